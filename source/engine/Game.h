@@ -1,0 +1,57 @@
+#pragma once
+// The one application object: it owns the framework singletons and the whole world state of a
+// play-through. The framework side (construction, the frame, teardown) lives in Game.cpp; the world
+// side (records, flags, scripts, loaders, rules) in source/world/.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class C_FontDrawer;
+class C_AudioManager;
+class C_TemplateRegistry;
+class C_SmallGameHost;
+class C_ScreenOverlays;
+
+// ---- world types (source/world/) ----
+
+// ---- end of world types ----
+
+class C_Game
+{
+public:
+    C_Game();
+    ~C_Game();
+    C_Game(const C_Game&) = delete;
+    C_Game& operator=(const C_Game&) = delete;
+
+    static C_Game* GetInstance();
+
+    // ---- framework side (source/engine/Game.cpp) ----
+    void Tick();
+    void ReleaseAll();
+
+    // Framework fields, in the order of the original object.
+    C_FontDrawer* p_FontDrawer = nullptr;
+    C_AudioManager* p_AudioManager = nullptr;
+    C_TemplateRegistry* p_TemplateRegistry = nullptr;
+    C_SmallGameHost* p_SmallGameHost = nullptr;
+    C_ScreenOverlays* p_ScreenOverlays = nullptr;
+    uint8_t escapeFlag = 0;
+    uint8_t archiveFlag = 0;
+    char typedText[8] = {};
+    // ---- end of framework side ----
+
+
+
+    // ---- world side (source/world/): operations ----
+    void LoadData();
+
+    // ---- end of world operations ----
+
+
+
+    // ---- world side (source/world/): fields ----
+
+    // ---- end of world fields ----
+};
