@@ -5,7 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
+#include <cstdlib>
 
 namespace plat {
 namespace {
@@ -37,7 +37,12 @@ bool HasFamily(FcPattern* pattern, const std::string& family)
 
 bool FindFamilyFile(const std::string& family, const std::string& package, FontFile& out, std::string& reason)
 {
-    if (!FcInit()) {
+    static const bool initialised = [] {
+        if (!FcInit()) return false;
+        std::atexit(FcFini); // gives back fontconfig's caches, so that leak checks stay quiet
+        return true;
+    }();
+    if (!initialised) {
         reason = "fontconfig could not be initialised";
         return false;
     }
