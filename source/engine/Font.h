@@ -37,6 +37,7 @@ public:
     // Fails when there is no atlas.
     int Draw(float x, float y, uint32_t colour, const char* text, float scaleX, float scaleY, uint32_t drawFlags);
 
+    uint32_t GetFlags() const { return m_Flags; }
     uint32_t GetAtlasSize() const { return m_AtlasWidth; }
     float GetTextScale() const { return m_TextScale; }
     const std::string& LastReason() const { return m_LastReason; }
