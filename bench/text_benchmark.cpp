@@ -25,8 +25,14 @@ void* operator new(std::size_t size)
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -78,7 +84,12 @@ void BM_TextBoxFirstDraw(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TextBoxFirstDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextBoxFirstDraw)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_TextBoxCachedDraw(benchmark::State& state)
 {
@@ -92,6 +103,11 @@ void BM_TextBoxCachedDraw(benchmark::State& state)
     state.counters["allocations_per_frame"] = static_cast<double>(g_Allocations.load() - before) / frames;
     state.counters["rasterised_per_frame"] = (drawer.GetRasterisedGlyphs() - rasterised) / frames;
 }
-BENCHMARK(BM_TextBoxCachedDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TextBoxCachedDraw)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -9,8 +9,9 @@ bool C_TextFile::Open(const std::string& fileName, bool forWriting)
     stream.reset();
     name = fileName;
     writable = forWriting ? 1 : 0;
-    auto file = std::make_unique<std::fstream>(
-        fileName, forWriting ? std::ios::out | std::ios::trunc | std::ios::binary : std::ios::in | std::ios::binary);
+    auto file = std::make_unique<std::fstream>(fileName,
+                                               forWriting ? std::ios::out | std::ios::trunc | std::ios::binary
+                                                          : std::ios::in | std::ios::binary);
     if (!file->is_open()) return false;
     stream = std::move(file);
     return true;

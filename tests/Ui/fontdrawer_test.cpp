@@ -41,8 +41,8 @@ public:
 
 std::ostream& operator<<(std::ostream& out, const TextLog::Run& run)
 {
-    return out << '"' << run.text << "\" at (" << run.x << ", " << run.y << ") colour " << std::hex << run.colour
-               << std::dec;
+    return out << '"' << run.text << "\" at (" << run.x << ", " << run.y << ") colour " << std::hex
+               << run.colour << std::dec;
 }
 
 const std::string kZhong = "\xA4\xA4"; // a Big5 character
@@ -62,7 +62,10 @@ struct BoxCase
     int height = 0;
 };
 
-std::string A(int n) { return std::string(static_cast<size_t>(n), 'a'); }
+std::string A(int n)
+{
+    return std::string(static_cast<size_t>(n), 'a');
+}
 
 } // namespace
 
@@ -74,31 +77,79 @@ TEST(FontDrawerTest, TextBoxCases)
         {"a start in the future shows nothing", "abc", 5.0f, 1.0f, {}, false},
         {"empty text, all at once", "", -1, 0, {}, false},
         {"empty text, typed", "", 0, 5.0f, {}, false},
-        {"ten letters reach the byte limit on the last", "abcdefghij", -1, 0, {{"abcdefghij", 0, 0, kWhite}}, false},
-        {"a colour code keeps the column", "ab~1;cd", -1, 0, {{"ab", 0, 0, kWhite}, {"cd", 20, 0, kYellow}}, true},
+        {"ten letters reach the byte limit on the last",
+         "abcdefghij",
+         -1,
+         0,
+         {{"abcdefghij", 0, 0, kWhite}},
+         false},
+        {"a colour code keeps the column",
+         "ab~1;cd",
+         -1,
+         0,
+         {{"ab", 0, 0, kWhite}, {"cd", 20, 0, kYellow}},
+         true},
         {"a double-byte character counts once", kZhong, -1, 0, {{kZhong, 0, 0, kWhite}}, true},
         {"57 letters wrap at column 56", A(57), -1, 0, {{A(56), 0, 0, kWhite}, {"a", 0, 26, kWhite}}, false},
-        {"a double-byte character at column 55 moves down", A(55) + kZhong, -1, 0,
-         {{A(55), 0, 0, kWhite}, {kZhong, 0, 26, kWhite}}, true},
-        {"a single byte at column 55 ends the line", A(55) + "bc", -1, 0,
-         {{A(55) + "b", 0, 0, kWhite}, {"c", 0, 26, kWhite}}, false},
+        {"a double-byte character at column 55 moves down",
+         A(55) + kZhong,
+         -1,
+         0,
+         {{A(55), 0, 0, kWhite}, {kZhong, 0, 26, kWhite}},
+         true},
+        {"a single byte at column 55 ends the line",
+         A(55) + "bc",
+         -1,
+         0,
+         {{A(55) + "b", 0, 0, kWhite}, {"c", 0, 26, kWhite}},
+         false},
         {"line break", "ab~l;cd", -1, 0, {{"ab", 0, 0, kWhite}, {"cd", 0, 26, kWhite}}, true},
         {"capital line break", "ab~L;cd", -1, 0, {{"ab", 0, 0, kWhite}, {"cd", 0, 26, kWhite}}, true},
-        {"line break at the end leaves an empty run", "ab~l;", -1, 0, {{"ab", 0, 0, kWhite}, {"", 0, 26, kWhite}},
+        {"line break at the end leaves an empty run",
+         "ab~l;",
+         -1,
+         0,
+         {{"ab", 0, 0, kWhite}, {"", 0, 26, kWhite}},
          true},
         {"typewriter part way", "abcdef", 0, 0.36f, {{"abc", 0, 0, kWhite}}, false},
         {"typewriter done", "abcdef", 0, 0.75f, {{"abcdef", 0, 0, kWhite}}, true},
-        {"typewriter counts a pair once", kZhong + kZhong + "a", 0, 0.25f, {{kZhong + kZhong, 0, 0, kWhite}}, false},
-        {"only four lines fit", "a~l;b~l;c~l;d~l;e", -1, 0,
-         {{"a", 0, 0, kWhite}, {"b", 0, 26, kWhite}, {"c", 0, 52, kWhite}, {"d", 0, 78, kWhite}}, false},
-        {"an unknown code shows nothing", "ab~x;cd", -1, 0, {{"ab", 0, 0, kWhite}, {"cd", 20, 0, kWhite}}, true},
+        {"typewriter counts a pair once",
+         kZhong + kZhong + "a",
+         0,
+         0.25f,
+         {{kZhong + kZhong, 0, 0, kWhite}},
+         false},
+        {"only four lines fit",
+         "a~l;b~l;c~l;d~l;e",
+         -1,
+         0,
+         {{"a", 0, 0, kWhite}, {"b", 0, 26, kWhite}, {"c", 0, 52, kWhite}, {"d", 0, 78, kWhite}},
+         false},
+        {"an unknown code shows nothing",
+         "ab~x;cd",
+         -1,
+         0,
+         {{"ab", 0, 0, kWhite}, {"cd", 20, 0, kWhite}},
+         true},
         {"text ending in a tilde", "ab~", -1, 0, {{"ab", 0, 0, kWhite}}, true},
         {"text ending inside a code", "ab~1", -1, 0, {{"ab", 0, 0, kWhite}}, true},
         {"a lone lead byte at the end is one character", "ab\xA4", -1, 0, {{"ab\xA4", 0, 0, kWhite}}, false},
-        {"the box position is truncated per run", "ab~1;cd", -1, 0,
-         {{"ab", 155, 445, kWhite}, {"cd", 175, 445, kYellow}}, true, {155.7, 445.2}},
-        {"height 16: 11 columns of 8, a second line does not fit 30 pixels", "abcdefghijklm", -1, 0,
-         {{"abcdefghijk", 0, 0, kWhite}}, false, {0, 0}, {100, 30}, 16},
+        {"the box position is truncated per run",
+         "ab~1;cd",
+         -1,
+         0,
+         {{"ab", 155, 445, kWhite}, {"cd", 175, 445, kYellow}},
+         true,
+         {155.7, 445.2}},
+        {"height 16: 11 columns of 8, a second line does not fit 30 pixels",
+         "abcdefghijklm",
+         -1,
+         0,
+         {{"abcdefghijk", 0, 0, kWhite}},
+         false,
+         {0, 0},
+         {100, 30},
+         16},
         {"a box without a column holds nothing", "abc", -1, 0, {}, false, {0, 0}, {15, 100}},
     };
     C_FontDrawer drawer;

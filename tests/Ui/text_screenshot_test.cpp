@@ -21,7 +21,8 @@ struct Rgb
 Rgb At(const plat::Image& image, int x, int y)
 {
     const plat::Argb p = image.pixels[static_cast<size_t>(y) * image.width + x];
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+            static_cast<int>(p & 0xFF)};
 }
 bool Inked(const plat::Image& image, int x, int y)
 {
@@ -106,7 +107,8 @@ TEST_F(TextScreenshotTest, BothFacesAtBothHeights)
         EXPECT_GT(ink, p.height * p.height / 2); // four characters, each well inked
         // Every character has ink in its own cell.
         for (int c = 0; c < 4; ++c) {
-            const plat::IntRect cell{p.x + c * p.height, p.y - 2, p.x + (c + 1) * p.height, p.y + p.height + 2};
+            const plat::IntRect cell{p.x + c * p.height, p.y - 2, p.x + (c + 1) * p.height,
+                                     p.y + p.height + 2};
             EXPECT_GT(Count(cell, [&](int x, int y) { return Inked(image, x, y); }), p.height);
         }
     }
@@ -132,8 +134,11 @@ TEST_F(TextScreenshotTest, WrappedColouredTextBox)
     const int x = 100;
     const int y = 300;
     bool complete = false;
-    const plat::Image image =
-        Frame([&] { complete = drawer.DrawTextBox({x, y}, {210, 115}, 0, text, 0xFFFFFFFF, -1); }, "text-box.png");
+    const plat::Image image = Frame(
+        [&] {
+            complete = drawer.DrawTextBox({x, y}, {210, 115}, 0, text, 0xFFFFFFFF, -1);
+        },
+        "text-box.png");
     EXPECT_TRUE(complete);
 
     auto white = [&](int px, int py) {

@@ -18,7 +18,10 @@
 namespace {
 
 // Runs `line` as typed: the characters, then Enter.
-void Type(C_Console& console, const std::string& line) { console.HandleInput(line + "\r"); }
+void Type(C_Console& console, const std::string& line)
+{
+    console.HandleInput(line + "\r");
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -212,7 +215,7 @@ TEST(ConsoleCommandsTest, LinesFollowThePanelOrStayUnderIt)
     C_Timer timer;
     C_Timer::SetInstance(&timer);
     C_Console console;
-    console.HandleInput("clear\r"); // closed: nothing happens
+    console.HandleInput("clear\r");                                 // closed: nothing happens
     for (int i = 0; i < 16; ++i) console << "x" << C_Console::endl; // one glyph per line
     console.SetOpen(true);
     plat::AdvanceVirtualClock(1.0);

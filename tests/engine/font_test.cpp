@@ -29,7 +29,9 @@ TEST(ConsoleFontTest, DrawsOneSpritePerVisibleCharacter)
     C_Font font("KV_TERMINAL", 8);
     DrawLog log;
     // Spaces advance without a quad; bytes outside 32..126 are skipped without advancing.
-    font.Render("a b\x7F\xA4" "c\nd", 13, 40, 0xFF00FF00, 1, 1, C_GlyphFont::kFiltered);
+    font.Render("a b\x7F\xA4"
+                "c\nd",
+                13, 40, 0xFF00FF00, 1, 1, C_GlyphFont::kFiltered);
     ASSERT_EQ(log.draws.size(), 4u);
     const float advance = static_cast<float>(log.draws[0].source.Width());
     const float lineStep = static_cast<float>(log.draws[0].source.Height());

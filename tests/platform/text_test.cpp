@@ -93,7 +93,9 @@ TEST(TextTest, FontDrawsCellsClipsAndNeverSplitsAPair)
     ASSERT_TRUE(font) << reason;
     DrawLog log;
     // 中 (two cells), a, a lone lead byte at the end (one cell, the replacement character).
-    font->Draw("\xA4\xA4" "a\xA4", 100, 50, {0, 0, 800, 600}, 0xFF00FF00);
+    font->Draw("\xA4\xA4"
+               "a\xA4",
+               100, 50, {0, 0, 800, 600}, 0xFF00FF00);
     ASSERT_EQ(log.draws.size(), 3u);
     EXPECT_GE(log.draws[1].position.x, 116 - 2);
     EXPECT_LT(log.draws[1].position.x, 116 + 8);
@@ -104,7 +106,9 @@ TEST(TextTest, FontDrawsCellsClipsAndNeverSplitsAPair)
 
     // A clip that cuts through the first glyph draws only its part; the rest are gone.
     log.draws.clear();
-    font->Draw("\xA4\xA4" "a\xA4", 100, 50, {0, 0, 108, 600}, 0xFF00FF00);
+    font->Draw("\xA4\xA4"
+               "a\xA4",
+               100, 50, {0, 0, 108, 600}, 0xFF00FF00);
     ASSERT_EQ(log.draws.size(), 1u);
     EXPECT_LE(log.draws[0].position.x + log.draws[0].source.Width(), 108);
     EXPECT_EQ(font->RasterisedGlyphs(), rasterised);

@@ -18,7 +18,8 @@ bool RasteriseAsciiAtlas(std::string_view faceCp950, int pixelHeight, int atlasS
         ~Closer() { FT_Done_Face(face); }
     } closer{face};
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight)) != 0) {
-        reason = "the face " + Cp950ToUtf8(std::string(faceCp950)) + " cannot be sized to " + std::to_string(pixelHeight) + " pixels";
+        reason = "the face " + std::string(faceCp950) + " cannot be sized to " + std::to_string(pixelHeight) +
+                 " pixels";
         return false;
     }
     const int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);

@@ -1,8 +1,6 @@
 // Font faces by the names the game uses, found through fontconfig.
 #include "platform/Text.h"
 
-#include "platform/Encoding.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -19,7 +17,7 @@ struct KnownFace
 
 // The game's face names and the free faces that stand in for them.
 constexpr KnownFace kKnownFaces[] = {
-    {"\xBC\xD0\xB7\xA2\xC5\xE9", "AR PL UKai TW", "fonts-arphic-ukai"},  // the Kai face
+    {"\xBC\xD0\xB7\xA2\xC5\xE9", "AR PL UKai TW", "fonts-arphic-ukai"},   // the Kai face
     {"\xB2\xD3\xA9\xFA\xC5\xE9", "AR PL UMing TW", "fonts-arphic-uming"}, // the Ming face
     {"KV_TERMINAL", "DejaVu Sans Mono", "fonts-dejavu-core"},
 };
@@ -77,11 +75,11 @@ bool FindFontFile(std::string_view faceCp950, FontFile& out, std::string& reason
     for (const KnownFace& known : kKnownFaces) {
         if (faceCp950 == known.faceCp950) {
             if (FindFamilyFile(known.family, known.package, out, reason)) return true;
-            reason = "no font for the face " + Cp950ToUtf8(std::string(faceCp950)) + ": " + reason;
+            reason = "no font for the face " + std::string(faceCp950) + ": " + reason;
             return false;
         }
     }
-    reason = "no font is known for the face " + Cp950ToUtf8(std::string(faceCp950));
+    reason = "no font is known for the face " + std::string(faceCp950);
     return false;
 }
 
