@@ -4,7 +4,7 @@
 #include "platform/Render.h"
 #include "platform/Text.h"
 
-#include "support/DrawLog.h"
+#include "support/PassRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST(FontDrawerTest, DrawStringOutlinesThenDraws)
 {
     C_FontDrawer drawer;
     TextLog text;
-    DrawLog sprites;
+    PassRecorder sprites;
     const std::pair<double, double> at{10.7, 20.2};
     drawer.DrawString(&at, 0, "A", 0xFF00FF00);
 
@@ -249,7 +249,7 @@ TEST(FontDrawerTest, FontsPerHeight)
 TEST(FontDrawerTest, RedrawingCachedTextRasterisesNothing)
 {
     C_FontDrawer drawer;
-    DrawLog sprites; // draws succeed without a device
+    PassRecorder sprites; // draws succeed without a device
     const std::string text = "\xA4\xA4\xA4\xE5~2;ab\xA4\xA4";
     drawer.DrawTextBox({0, 0}, {570, 115}, 16, text, kWhite, -1);
     const int first = drawer.GetRasterisedGlyphs();

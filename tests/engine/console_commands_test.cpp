@@ -6,7 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Render.h"
 
-#include "support/DrawLog.h"
+#include "support/PassRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +222,7 @@ TEST(ConsoleCommandsTest, LinesFollowThePanelOrStayUnderIt)
     timer.Update();
     console.Update(); // 15 lines left, the panel fully down
     {
-        DrawLog log;
+        PassRecorder log;
         console.Render();
         // Translate: the oldest line at 0, then every 12 pixels, down to 168.
         ASSERT_EQ(log.draws.size(), 15u);
@@ -238,7 +238,7 @@ TEST(ConsoleCommandsTest, LinesFollowThePanelOrStayUnderIt)
     timer.Update();
     console.Update();
     ASSERT_NEAR(console.GetSlide(), 100, 1e-3);
-    DrawLog log;
+    PassRecorder log;
     console.Render();
     int lines = 0;
     for (const auto& d : log.draws) lines += d.colour == 0xFF00FF00u ? 1 : 0;

@@ -2,7 +2,7 @@
 
 #include "platform/Render.h"
 
-#include "support/DrawLog.h"
+#include "support/PassRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(ConsoleFontTest, AtlasSizeAndLineHeightFollowTheHeight)
 TEST(ConsoleFontTest, DrawsOneSpritePerVisibleCharacter)
 {
     C_Font font("KV_TERMINAL", 8);
-    DrawLog log;
+    PassRecorder log;
     // Spaces advance without a quad; bytes outside 32..126 are skipped without advancing.
     font.Render("a b\x7F\xA4"
                 "c\nd",
@@ -53,7 +53,7 @@ TEST(ConsoleFontTest, DrawsOneSpritePerVisibleCharacter)
 TEST(ConsoleFontTest, DeviceObjectsComeAndGoWithTheList)
 {
     C_Font font("KV_TERMINAL", 8);
-    DrawLog log;
+    PassRecorder log;
     C_Font::ReleaseAllDeviceFonts();
     font.Render("ab", 0, 0, 0xFFFFFFFF, 1, 1, 4); // released: draws nothing, no failure
     EXPECT_TRUE(log.draws.empty());

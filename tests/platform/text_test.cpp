@@ -1,6 +1,6 @@
 #include "platform/Text.h"
 
-#include "support/DrawLog.h"
+#include "support/PassRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST(TextTest, FontDrawsCellsClipsAndNeverSplitsAPair)
     std::string reason;
     auto font = plat::Font::Open(kMing, 16, 8, reason);
     ASSERT_TRUE(font) << reason;
-    DrawLog log;
+    PassRecorder log;
     // 中 (two cells), a, a lone lead byte at the end (one cell, the replacement character).
     font->Draw("\xA4\xA4"
                "a\xA4",

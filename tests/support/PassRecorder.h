@@ -5,23 +5,23 @@
 
 #include <vector>
 
-class DrawLog : public plat::DrawRecorder
+class PassRecorder : public plat::DrawRecorder
 {
 public:
-    DrawLog()
+    PassRecorder()
     {
         plat::SetDrawRecorder(this);
         plat::BeginScene();
         plat::SpriteBegin();
     }
-    ~DrawLog() override
+    ~PassRecorder() override
     {
         plat::SpriteEnd();
         plat::EndScene();
         plat::SetDrawRecorder(nullptr);
     }
-    DrawLog(const DrawLog&) = delete;
-    DrawLog& operator=(const DrawLog&) = delete;
+    PassRecorder(const PassRecorder&) = delete;
+    PassRecorder& operator=(const PassRecorder&) = delete;
 
     void OnDraw(const plat::DrawRecord& record) override { draws.push_back(record); }
     std::vector<plat::DrawRecord> draws;
