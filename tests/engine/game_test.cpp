@@ -174,6 +174,10 @@ TEST_F(GameTest, InputMethodResultKeepsTwoBig5Characters)
     m.text = "\xA4\xA4";
     WndProc(m);
     EXPECT_STREQ(game->typedText, "\xA4\xA4");
+    // A character that does not fit whole is left out rather than cut in two.
+    m.text = "?\xA4\xA4\xA4\xE5";
+    WndProc(m);
+    EXPECT_STREQ(game->typedText, "?\xA4\xA4");
     EXPECT_TRUE(handedOn.empty());
 }
 
