@@ -5,6 +5,8 @@
 #include "engine/Error.h"
 #include "engine/Model.h"
 
+#include "Ui/FontDrawer.h"
+
 #include "platform/Cursor.h"
 
 namespace {
@@ -76,12 +78,15 @@ void C_Game::ReleaseAll()
     // the world: compiled scripts, items, characters, map events
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays
+    delete p_FontDrawer;
+    p_FontDrawer = nullptr;
 }
 
 void C_Game::Tick()
 {
     // 1. the controller polls: keyboard, mouse, joystick, console input, the state's input handler
     // 2. the font drawer samples the clock
+    if (p_FontDrawer) p_FontDrawer->Update();
     // 3. the audio manager updates the music
     // 4. the screen overlays update
     // 5. the model: console, timer, the state's update, a pending state change
