@@ -215,7 +215,6 @@ C_RecordDb* RecordDbOpen(const std::string& name, int mode)
     if (hstThere && datThere) {
         if (!(db->hst = IioOpen(hstName, writable))) return FailOpen(std::move(db), kRecordDbErrHst);
         if (!(db->blocks = BlockFileOpen(datName, writable))) return FailOpen(std::move(db), kRecordDbErrDat);
-        if (db->hst->channels.size() < 4) return FailOpen(std::move(db), kRecordDbErrOpenIndex);
         if (!(db->index = NameIndexOpen(db->hst, 0, 1)))
             return FailOpen(std::move(db), kRecordDbErrOpenIndex);
         if (!(db->inodes = InodeTableOpen(db->hst, 2)))
