@@ -113,7 +113,9 @@ void SetDeviceState(DeviceState state);
 // Called after every successful Present (qvplay's screenshots). Empty function: none.
 void SetPresentHook(std::function<void()> hook);
 
-// The last presented frame, 800 x 600 ARGB, opaque. False when nothing was presented yet.
+// The last presented frame, 800 x 600 ARGB, opaque. Read it from the present hook, or after
+// Present and before the next frame's first clear or draw (then it is read from the surface);
+// false when no presented frame is available.
 bool ReadFrame(Image& out);
 // Writes `image` as a PNG file (8-bit RGBA). False with LastRenderError() set on failure.
 bool WritePng(const std::string& path, const Image& image);
@@ -152,6 +154,7 @@ public:
     Impl* GetImpl() const { return p_Impl.get(); }
 
 private:
+    explicit Texture(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> p_Impl;
 };
 
