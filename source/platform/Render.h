@@ -96,8 +96,8 @@ const std::string& LastRenderError();
 // Fills `rect` of the back buffer with `colour` (no blending). False without a device.
 bool ClearRect(const IntRect& rect, Argb colour);
 // Bracket the drawing of one frame; pairs. False without a device or out of order.
-bool BeginFrame();
-bool EndFrame();
+bool BeginScene();
+bool EndScene();
 // Shows the back buffer (never waits for the vertical retrace) and keeps it for ReadFrame.
 // False when the device is not Ok. Calls the present hook after a successful present.
 bool Present();
@@ -162,7 +162,7 @@ private:
 
 // One alpha-blended pass: draws between SpriteBegin and SpriteEnd appear strictly in call order,
 // each blended over what is below (source alpha times the modulated colour). Begin and End pair,
-// inside BeginFrame/EndFrame. The transform is reset to the identity by SpriteBegin.
+// inside BeginScene/EndScene. The transform is reset to the identity by SpriteBegin.
 bool SpriteBegin();
 bool SpriteEnd();
 bool InSpritePass();

@@ -70,11 +70,11 @@ protected:
     plat::Image Frame(plat::Argb background, const std::function<void()>& draw)
     {
         EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, background));
-        EXPECT_TRUE(plat::BeginFrame());
+        EXPECT_TRUE(plat::BeginScene());
         EXPECT_TRUE(plat::SpriteBegin());
         draw();
         EXPECT_TRUE(plat::SpriteEnd());
-        EXPECT_TRUE(plat::EndFrame());
+        EXPECT_TRUE(plat::EndScene());
         EXPECT_TRUE(plat::Present());
         plat::Image img;
         EXPECT_TRUE(plat::ReadFrame(img));
@@ -188,13 +188,13 @@ TEST_F(RenderTest, PassCallsMustPairAndNest)
     plat::Texture t = Flat(2, 2, 0xFFFFFFFF, "t");
     EXPECT_FALSE(plat::SpriteBegin()); // outside a frame
     EXPECT_FALSE(plat::SpriteDraw(t, {0, 0, 2, 2}, 0xFFFFFFFF));
-    ASSERT_TRUE(plat::BeginFrame());
-    EXPECT_FALSE(plat::BeginFrame());
+    ASSERT_TRUE(plat::BeginScene());
+    EXPECT_FALSE(plat::BeginScene());
     ASSERT_TRUE(plat::SpriteBegin());
-    EXPECT_FALSE(plat::EndFrame()); // the pass is still open
+    EXPECT_FALSE(plat::EndScene()); // the pass is still open
     EXPECT_FALSE(plat::SpriteDraw(plat::Texture(), {0, 0, 2, 2}, 0xFFFFFFFF));
     EXPECT_TRUE(plat::SpriteEnd());
-    EXPECT_TRUE(plat::EndFrame());
+    EXPECT_TRUE(plat::EndScene());
     EXPECT_FALSE(plat::OpenRenderDevice()); // open already
 }
 
@@ -264,11 +264,11 @@ TEST(RenderRecordOnlyTest, WithoutADeviceARecorderStillSeesTheFrame)
     plat::SetDrawRecorder(&rec);
     plat::Texture t = Flat(2, 2, 0xFFFFFFFF, "x.png");
     EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, 0xFF000000));
-    EXPECT_TRUE(plat::BeginFrame());
+    EXPECT_TRUE(plat::BeginScene());
     EXPECT_TRUE(plat::SpriteBegin());
     EXPECT_TRUE(plat::SpriteDraw(t, {0, 0, 2, 2}, 0xFFFFFFFF));
     EXPECT_TRUE(plat::SpriteEnd());
-    EXPECT_TRUE(plat::EndFrame());
+    EXPECT_TRUE(plat::EndScene());
     EXPECT_TRUE(plat::Present());
     plat::SetDrawRecorder(nullptr);
     EXPECT_EQ(rec.log.size(), 3u);

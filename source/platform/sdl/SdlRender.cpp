@@ -1,7 +1,10 @@
 // The device over SDL_Renderer: every frame is drawn into an 800 x 600 target texture, which
 // Present scales, letterboxed, into the window. Headless it is the software renderer.
+#include "platform/FrameHooks.h"
+#include "platform/Headless.h"
 #include "platform/headless/SoftRaster.h"
 #include "platform/sdl/RenderInternal.h"
+#include "platform/sdl/SdlMain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +19,6 @@ struct Device
 {
     bool open = false;
     bool ownWindow = false;
-    bool ownVideo = false;
     // SDL's software renderer maps geometry onto one texel less than a texture has and turns
     // axis-aligned quads into rectangle copies that lose their orientation; the software device
     // therefore draws into its own frame buffer (exact nearest-texel sampling, source-alpha
@@ -51,20 +53,6 @@ bool Fail(const std::string& what)
 {
     Dev().error = what + ": " + SDL_GetError();
     return false;
-}
-
-bool IsHeadlessDriver()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
-}
-
-// The program's main window is made by the window module; the device draws on the first window.
-SDL_Window* FindWindow()
-{
-    for (Uint32 id = 1; id < 256; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    return nullptr;
 }
 
 int SDLCALL WatchEvents(void* /*unused*/, SDL_Event* e)
@@ -210,22 +198,19 @@ bool OpenRenderDevice(const RenderSettings& settings)
         d.error = "the render device is open already";
         return false;
     }
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("could not start the video system");
-        d.ownVideo = true;
-    }
-    const bool headless = IsHeadlessDriver();
-    d.window = FindWindow();
+    if (!sdl::EnsureVideo()) return Fail("could not start the video system");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless =
+        plat::IsHeadless() ||
+        (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0));
+    d.window = sdl::MainWindow();
     d.ownWindow = d.window == nullptr;
     if (d.ownWindow) {
         Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kScreenWidth, kScreenHeight, flags);
         if (!d.window) {
-            Fail("could not create a window");
-            if (d.ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            d.ownVideo = false;
-            return false;
+            return Fail("could not create a window");
         }
     }
     if (!headless && !settings.windowed) SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -240,8 +225,6 @@ bool OpenRenderDevice(const RenderSettings& settings)
         Fail("could not create a renderer");
         if (d.ownWindow) SDL_DestroyWindow(d.window);
         d.window = nullptr;
-        if (d.ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        d.ownVideo = false;
         return false;
     }
     d.open = true;
@@ -273,8 +256,6 @@ void CloseRenderDevice()
     if (d.ownWindow) SDL_DestroyWindow(d.window);
     d.window = nullptr;
     d.ownWindow = false;
-    if (d.ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    d.ownVideo = false;
     d.open = false;
     d.inFrame = false;
     d.inPass = false;
@@ -311,7 +292,7 @@ bool ClearRect(const IntRect& rect, Argb colour)
     return true;
 }
 
-bool BeginFrame()
+bool BeginScene()
 {
     Device& d = Dev();
     if (d.inFrame) return false;
@@ -321,7 +302,7 @@ bool BeginFrame()
     return true;
 }
 
-bool EndFrame()
+bool EndScene()
 {
     Device& d = Dev();
     if (!d.inFrame || d.inPass) return false;
@@ -336,6 +317,7 @@ bool Present()
     if (RecordOnly()) {
         d.recorder->OnPresent();
         if (d.presentHook) d.presentHook();
+        FramePresented();
         return true;
     }
     if (!d.open || d.state != DeviceState::Ok) return false;
@@ -365,6 +347,7 @@ bool Present()
     }
     SDL_RenderPresent(d.renderer);
     if (d.presentHook) d.presentHook();
+    FramePresented();
     return true;
 }
 
