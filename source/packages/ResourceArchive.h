@@ -4,6 +4,7 @@
 // most, e.g. "./images/menu02/yes-3-3-1.tga"); keys are compared exactly, letter case counts.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct C_RecordDb;
@@ -43,6 +44,10 @@ public:
 
 private:
     C_RecordDb* database = nullptr;
-    uint8_t* entry = nullptr;
+    uint8_t* entry = nullptr; // points into storage while an entry is held
     int32_t entrySize = 0;
+    // Kept from one entry to the next, so that reading pictures one after another does not
+    // allocate (and fault in) fresh memory each time.
+    std::unique_ptr<uint8_t[]> storage;
+    size_t capacity = 0;
 };
