@@ -1,6 +1,7 @@
 #include "engine/View.h"
 
 #include "engine/Error.h"
+#include "engine/Model.h"
 #include "engine/Sprite.h"
 #include "platform/Render.h"
 #include "platform/ResultName.h"
@@ -122,6 +123,7 @@ void C_View::Render()
         p_LoadingSprite->Render(&at, &centre, &angle, &scale, 0xFFFFFFFF);
     } else {
         // The current state and the frame-rate text (the model), then the console.
+        if (C_Model* model = C_Model::GetInstance()) model->Draw();
     }
 
     if (!plat::SpriteEnd())

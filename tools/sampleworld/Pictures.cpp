@@ -1,31 +1,19 @@
 // The pictures of the sample world: generated placeholders packed into the record database, and
 // the sprite templates.
-#include "PictureWriters.h"
-#include "Placeholder.h"
+#include "PictureDatabase.h"
 #include "SampleWorld.h"
-
-#include "packages/ResourceArchive.h"
 
 #include <filesystem>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct PictureRequest
+std::vector<qvtools::PictureRequest>& Pictures()
 {
-    std::string name;
-    int frameWidth;
-    int frameHeight;
-    std::string label;
-};
-
-std::vector<PictureRequest>& Pictures()
-{
-    static std::vector<PictureRequest> list;
+    static std::vector<qvtools::PictureRequest> list;
     return list;
 }
 
@@ -38,8 +26,7 @@ std::vector<qvtools::TemplateRecord>& Templates()
 // What the engine itself draws: the loading animation, the pointer and the example templates.
 void QueueEnginePictures()
 {
-    AddSamplePicture("loadinganimation-12-2-6.tga", 64, 64, "LOAD");
-    AddSamplePicture("pointer.png", 32, 32, "PTR");
+    for (const qvtools::PictureRequest& p : qvtools::EnginePictures()) Pictures().push_back(p);
     AddSamplePicture("cursor/mouse-11-11-1.png", 32, 32, "CUR");
     AddSamplePicture("menu01/title-2-2-1.tga", 200, 60, "MNU_1_0");
     AddSamplePicture("scene/se0001-4-4-1.png", 96, 96, "SCN_SE_0001");
@@ -69,29 +56,8 @@ void WriteSampleWorldPictures(const std::string& dir)
 {
     QueueEnginePictures();
 
-    // Draw every picture into a staging folder, then pack it into a fresh database.
-    const fs::path staging = fs::temp_directory_path() / ("qv-sampleworld-" + std::to_string(::getpid()));
-    fs::remove_all(staging);
-    for (const PictureRequest& p : Pictures()) {
-        std::string label = p.label;
-        if (label.empty()) label = fs::path(p.name).stem().string();
-        const plat::Image img =
-            qvtools::MakePlaceholder(label, p.frameWidth, p.frameHeight, qvtools::GridOfName(p.name));
-        if (!qvtools::WriteBytes((staging / p.name).string(), qvtools::EncodeByName(img, p.name)))
-            throw std::runtime_error("could not write picture " + p.name);
-    }
-    for (const char* ext : {".hst", ".dat", ".lock"}) fs::remove(fs::path(dir) / (std::string("orv") + ext));
-    std::string why;
-    int stored = -1;
-    {
-        C_ResourceArchive archive((fs::path(dir) / "orv").string(), 3);
-        if (!archive.IsOpen())
-            why = "could not create the record database in " + dir;
-        else
-            stored = archive.PackImages(staging.string(), &why);
-    }
-    fs::remove_all(staging);
-    if (stored < 0) throw std::runtime_error("packing the pictures: " + why);
+    const std::string why = qvtools::WritePictureDatabase(dir, Pictures());
+    if (!why.empty()) throw std::runtime_error(why);
 
     if (!qvtools::WriteBytes((fs::path(dir) / "data/template/template.bin").string(),
                              qvtools::EncodeTemplates(Templates())))
