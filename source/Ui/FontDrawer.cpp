@@ -105,8 +105,8 @@ void C_FontDrawer::DrawLine(int fontIndex, int x, int y, std::string_view text, 
     font.Draw(text, x, y, {x, y, x + 1024, y + 768}, colour);
 }
 
-void C_FontDrawer::DrawString(const std::pair<double, double>* position, int height, const std::string& text,
-                              uint32_t colour, int count)
+void C_FontDrawer::DrawString(const C_Vector2* position, int height, const std::string& text, uint32_t colour,
+                              int count)
 {
     const int index = GetFontIndex(height);
     std::string_view shown = text;
@@ -117,35 +117,32 @@ void C_FontDrawer::DrawString(const std::pair<double, double>* position, int hei
         while (i < end) i += plat::IsLeadByte(static_cast<uint8_t>(shown[i])) ? 2 : 1;
         shown = shown.substr(0, std::min(i, shown.size()));
     }
-    DrawLine(index, static_cast<int>(position->first), static_cast<int>(position->second), shown, colour);
+    DrawLine(index, static_cast<int>(position->x), static_cast<int>(position->y), shown, colour);
 }
 
-bool C_FontDrawer::DrawTextBox(std::pair<double, double> position, std::pair<double, double> size,
-                               int fontHeight, const std::string& text, uint32_t colour, float startTime,
-                               float /*unused*/)
+bool C_FontDrawer::DrawTextBox(C_Vector2 position, C_Vector2 size, int fontHeight, const std::string& text,
+                               uint32_t colour, float startTime, float /*unused*/)
 {
     return LayOutAndDraw(position, size, fontHeight, text, colour, startTime, m_SecondsPerCharacter);
 }
 
-bool C_FontDrawer::DrawTextBoxAtSpeed(std::pair<double, double> position, std::pair<double, double> size,
-                                      int fontHeight, const std::string& text, uint32_t colour,
-                                      float startTime, float secondsPerCharacter)
+bool C_FontDrawer::DrawTextBoxAtSpeed(C_Vector2 position, C_Vector2 size, int fontHeight,
+                                      const std::string& text, uint32_t colour, float startTime,
+                                      float secondsPerCharacter)
 {
     return LayOutAndDraw(position, size, fontHeight, text, colour, startTime, secondsPerCharacter);
 }
 
-bool C_FontDrawer::LayOutAndDraw(std::pair<double, double> position, std::pair<double, double> size,
-                                 int fontHeight, const std::string& text, uint32_t colour, float startTime,
-                                 float secondsPerCharacter)
+bool C_FontDrawer::LayOutAndDraw(C_Vector2 position, C_Vector2 size, int fontHeight, const std::string& text,
+                                 uint32_t colour, float startTime, float secondsPerCharacter)
 {
     const int fontIndex = GetFontIndex(fontHeight);
     const FontDescription& font = m_FontDescriptions[fontIndex];
-    m_DrawingRect = {static_cast<int>(position.first), static_cast<int>(position.second),
-                     static_cast<int>(position.first + size.first),
-                     static_cast<int>(position.second + size.second)};
+    m_DrawingRect = {static_cast<int>(position.x), static_cast<int>(position.y),
+                     static_cast<int>(position.x + size.x), static_cast<int>(position.y + size.y)};
     m_LineGap = font.height / 3;
     const int pitch = font.height + m_LineGap;
-    const double columnsValue = size.first / font.width - 1;
+    const double columnsValue = size.x / font.width - 1;
     m_TextRuns.clear(); // keeps its storage: a text box redrawn every frame allocates nothing
 
     // A box without a single column holds nothing.
@@ -239,12 +236,12 @@ bool C_FontDrawer::LayOutAndDraw(std::pair<double, double> position, std::pair<d
             closeRun(runLength);
             break;
         }
-        if (linesBegun * pitch > size.second) break;
+        if (linesBegun * pitch > size.y) break;
     }
 
     for (const TextRun& run : m_TextRuns) {
-        const double x = position.first + static_cast<double>(font.width) * run.column;
-        const double y = position.second + static_cast<double>(pitch) * run.line;
+        const double x = position.x + static_cast<double>(font.width) * run.column;
+        const double y = position.y + static_cast<double>(pitch) * run.line;
         DrawLine(fontIndex, static_cast<int>(x), static_cast<int>(y), run.text, run.colour);
     }
     return complete;

@@ -3,6 +3,7 @@
 // line-break codes ("~2;", "~l;") and a typewriter reveal on the game clock. Text is CP950: a
 // double-byte character is never split and counts as one character of the reveal.
 
+#include "engine/Sprite.h"
 #include "platform/Text.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class C_FontDrawer
@@ -71,16 +71,15 @@ public:
 
     // One line with a one-pixel black outline; height 0 is the default font; `count` bytes, or
     // the whole text for -1.
-    void DrawString(const std::pair<double, double>* position, int height, const std::string& text,
-                    uint32_t colour, int count = -1);
+    void DrawString(const C_Vector2* position, int height, const std::string& text, uint32_t colour,
+                    int count = -1);
     // Wrapped text in the box, revealed from `startTime` (negative: all at once). True once the
     // whole text is shown. The last argument is not used.
-    bool DrawTextBox(std::pair<double, double> position, std::pair<double, double> size, int fontHeight,
-                     const std::string& text, uint32_t colour, float startTime, float unused = -1);
+    bool DrawTextBox(C_Vector2 position, C_Vector2 size, int fontHeight, const std::string& text,
+                     uint32_t colour, float startTime, float unused = -1);
     // The same at `secondsPerCharacter` instead of the drawer's own speed.
-    bool DrawTextBoxAtSpeed(std::pair<double, double> position, std::pair<double, double> size,
-                            int fontHeight, const std::string& text, uint32_t colour, float startTime,
-                            float secondsPerCharacter);
+    bool DrawTextBoxAtSpeed(C_Vector2 position, C_Vector2 size, int fontHeight, const std::string& text,
+                            uint32_t colour, float startTime, float secondsPerCharacter);
 
     uint32_t GetPaletteColour(int index) const { return m_Palette[index]; }
     const std::vector<FontDescription>& GetFontDescriptions() const { return m_FontDescriptions; }
@@ -92,8 +91,8 @@ public:
 
 private:
     int AddFont(int height, const char* face);
-    bool LayOutAndDraw(std::pair<double, double> position, std::pair<double, double> size, int fontHeight,
-                       const std::string& text, uint32_t colour, float startTime, float secondsPerCharacter);
+    bool LayOutAndDraw(C_Vector2 position, C_Vector2 size, int fontHeight, const std::string& text,
+                       uint32_t colour, float startTime, float secondsPerCharacter);
     void DrawLine(int fontIndex, int x, int y, std::string_view text, uint32_t colour);
 
     int m_DefaultHeight = kDefaultHeight;

@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 #include "engine/Font.h"
 #include "engine/Model.h"
+#include "engine/Sprite.h"
 #include "engine/TextFile.h"
 #include "engine/Timer.h"
 #include "engine/Utility.h"
@@ -27,6 +28,7 @@ constexpr uint32_t kInputColour = 0xFFFFFFFF;
 constexpr uint32_t kLineColour = 0xFF00FF00;
 constexpr int kQuitState = 7;
 constexpr int kGameState = 5;
+constexpr double kPi = 3.14159265358979323846;
 
 const char* OnOff(uint8_t value)
 {
@@ -145,7 +147,10 @@ void C_Console::Update()
     }
 }
 
-void C_Console::HandleInput() {}
+void C_Console::HandleInput()
+{
+    // (the frame's typed characters come from the controller)
+}
 
 void C_Console::HandleInput(std::string_view typed)
 {
@@ -299,7 +304,15 @@ void C_Console::RunScript(int id)
     open = 0;
 }
 
-void C_Console::RenderGrid() {}
+void C_Console::RenderGrid()
+{
+    if (!grid) grid = std::make_unique<C_Sprite>("grid.png", 0);
+    const C_Vector2 at{0, 0};
+    const C_Vector2 centre{0, static_cast<double>(grid->GetFrameHeight())};
+    const double angle = rotateGrid * kPi / 2;
+    const C_Vector2 scale{1, 1};
+    grid->Render(&at, &centre, &angle, &scale, whiteGrid ? 0xFFFFFFFF : 0xFF000000);
+}
 
 std::string C_Console::FrameRateText()
 {

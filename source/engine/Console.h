@@ -15,6 +15,7 @@
 #include <string_view>
 
 class C_Font;
+class C_Sprite;
 class C_TextFile;
 
 class C_Console
@@ -98,6 +99,7 @@ private:
     uint8_t showJoystick = 0;
     uint8_t noRender = 0;
     std::unique_ptr<C_Font> font;
+    std::unique_ptr<C_Sprite> grid; // made the first time the grid is drawn
     std::deque<std::string> lines;
     std::string input;
     int panelHeight = 0;

@@ -1,6 +1,8 @@
 #include "engine/View.h"
 
+#include "engine/Console.h"
 #include "engine/Error.h"
+#include "engine/Font.h"
 #include "engine/Model.h"
 #include "engine/Sprite.h"
 #include "platform/Render.h"
@@ -70,12 +72,14 @@ void C_View::InitWindow()
 void C_View::InitDevice()
 {
     // The device objects of the console fonts are restored here (after creation and every reset).
+    C_Font::RestoreAllDeviceFonts();
     // The sprite batch of the platform layer lives as long as the device.
 }
 
 void C_View::ResetDevice()
 {
     // The console fonts release their device objects before the reset.
+    C_Font::ReleaseAllDeviceFonts();
     if (!plat::ResetDevice())
         throw Error("C_View::Render(): Could not reset device", __FILE__, __LINE__, plat::kResultDeviceLost);
     InitDevice();
@@ -97,8 +101,10 @@ void C_View::Render()
                         plat::kResultInvalidCall);
     }
 
-    // (The console's no-render switch ends the frame here while no loading frame is shown and the
-    // console is closed.)
+    // The console's no-render switch ends the frame here while no loading frame is shown and the
+    // console is closed.
+    C_Console* console = C_Console::GetInstance();
+    if (!loadingFlag && console && console->NoRender() && !console->IsOpen()) return;
 
     switch (plat::TestDeviceState()) {
     case plat::DeviceState::Lost:
@@ -123,7 +129,9 @@ void C_View::Render()
         p_LoadingSprite->Render(&at, &centre, &angle, &scale, 0xFFFFFFFF);
     } else {
         // The current state and the frame-rate text (the model), then the console.
-        if (C_Model* model = C_Model::GetInstance()) model->Draw();
+        if (!console || !console->NoRender())
+            if (C_Model* model = C_Model::GetInstance()) model->Draw();
+        if (console) console->Render();
     }
 
     if (!plat::SpriteEnd())

@@ -57,8 +57,8 @@ struct BoxCase
     float clock;
     std::vector<TextLog::Run> runs;
     bool complete;
-    std::pair<double, double> position{0, 0};
-    std::pair<double, double> size{570, 115};
+    C_Vector2 position{0, 0};
+    C_Vector2 size{570, 115};
     int height = 0;
 };
 
@@ -202,7 +202,7 @@ TEST(FontDrawerTest, DrawStringOutlinesThenDraws)
     C_FontDrawer drawer;
     TextLog text;
     PassRecorder sprites;
-    const std::pair<double, double> at{10.7, 20.2};
+    const C_Vector2 at{10.7, 20.2};
     drawer.DrawString(&at, 0, "A", 0xFF00FF00);
 
     // Eight black copies around the text, in this order, then the text in its colour.
