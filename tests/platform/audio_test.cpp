@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -91,7 +90,6 @@ TEST(AudioOutputTest, NoSoundHardwareRefusesVoices)
 
 TEST(AudioOutputTest, TheDummyDeviceOpensHeadless)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     plat::SetAudioOutput(plat::AudioOutput::Device);
     EXPECT_TRUE(plat::AudioOpen());
     plat::AudioClose();

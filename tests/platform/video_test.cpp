@@ -1,3 +1,4 @@
+#include "platform/Clock.h"
 #include "platform/Video.h"
 
 #include "media/VideoFrames.h"
@@ -33,6 +34,20 @@ TEST(VideoTest, DecodesEveryFrameInOrderAndEnds)
     }
     EXPECT_EQ(tex[512 * 400], 0xFF000000u); // rows below the video stay as they were
     EXPECT_FALSE(v->DecodeFrame(tex.data(), 512 * 4, 512, 512));
+}
+
+TEST(VideoTest, WaitsOnTheVirtualClockForEachFrame)
+{
+    ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 64, 48, 15, 15, 0xFF808080u, false, &error)) << error;
+    auto v = plat::VideoDecoder::Open(dir / "v.bik");
+    ASSERT_TRUE(v);
+    std::vector<uint32_t> tex(512 * 512);
+    const int64_t start = plat::PerformanceCounter();
+    while (v->DecodeFrame(tex.data(), 512 * 4, 512, 512)) v->WaitForNextFrame();
+    const double seconds = double(plat::PerformanceCounter() - start) / double(plat::PerformanceFrequency());
+    EXPECT_NEAR(seconds, 1.0, 0.001); // headless: no real waiting, the clock jumps to each due time
 }
 
 TEST(VideoTest, LargerVideoIsClippedToTheTarget)

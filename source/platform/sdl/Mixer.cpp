@@ -1,4 +1,5 @@
 #include "platform/Audio.h"
+#include "platform/Headless.h"
 #include "platform/sdl/Mixer.h"
 
 #include <SDL.h>
@@ -39,6 +40,7 @@ void SDLCALL Callback(void*, Uint8* stream, int len)
 bool OpenDevice()
 {
     if (!g_sdlAudioInit) {
+        if (IsHeadless()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         g_sdlAudioInit = true;
     }

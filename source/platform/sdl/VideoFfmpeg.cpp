@@ -1,6 +1,6 @@
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Video.h"
-#include "platform/sdl/MediaClock.h"
 #include "platform/sdl/Mixer.h"
 
 extern "C" {
@@ -81,7 +81,7 @@ struct VideoDecoder::Impl
     int frameCount = 1;
     int current = 0;
     double fps = 15.0;
-    double start = 0.0;
+    int64_t start = 0; // counter value when the first frame was decoded
     bool demuxDone = false;
     bool videoFlushed = false;
     std::shared_ptr<SoundQueue> sound;
@@ -240,14 +240,15 @@ bool VideoDecoder::DecodeFrame(uint32_t* dst, int pitchBytes, int maxWidth, int 
         }
     }
     av_frame_unref(f);
-    if (d.current == 0) d.start = media_clock::Now();
+    if (d.current == 0) d.start = PerformanceCounter();
     ++d.current;
     return true;
 }
 
 void VideoDecoder::WaitForNextFrame()
 {
-    media_clock::WaitUntil(impl_->start + impl_->current / impl_->fps);
+    const double due = static_cast<double>(impl_->current) / impl_->fps;
+    SleepUntil(impl_->start + static_cast<int64_t>(due * static_cast<double>(PerformanceFrequency())));
 }
 
 } // namespace plat
