@@ -49,9 +49,15 @@ bool Pressed(int key)
 
 // ---- C_Menu ----
 
-C_Menu::C_Menu() { SetUpEngineState(false); }
+C_Menu::C_Menu()
+{
+    SetUpEngineState(false);
+}
 
-C_Menu::~C_Menu() { CloseConsole(); }
+C_Menu::~C_Menu()
+{
+    CloseConsole();
+}
 
 void C_Menu::HandleInput()
 {
@@ -62,7 +68,10 @@ void C_Menu::HandleInput()
 
 // ---- C_AviState ----
 
-C_AviState::C_AviState() { SetUpEngineState(true); }
+C_AviState::C_AviState()
+{
+    SetUpEngineState(true);
+}
 
 C_AviState::~C_AviState()
 {
@@ -94,7 +103,10 @@ void C_AviState::Draw()
 
 // ---- C_AviEndState ----
 
-C_AviEndState::C_AviEndState() : p_Player(std::make_unique<C_VideoPlayer>()) { SetUpEngineState(true); }
+C_AviEndState::C_AviEndState() : p_Player(std::make_unique<C_VideoPlayer>())
+{
+    SetUpEngineState(true);
+}
 
 C_AviEndState::~C_AviEndState()
 {
@@ -116,7 +128,10 @@ void C_AviEndState::Update()
     if (p_Player->Update() == -1) Request(kTitleState);
 }
 
-void C_AviEndState::Draw() { p_Player->Draw(); }
+void C_AviEndState::Draw()
+{
+    p_Player->Draw();
+}
 
 // ---- C_Quit ----
 

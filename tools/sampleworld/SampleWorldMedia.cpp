@@ -33,7 +33,8 @@ void WriteSampleWorldMedia(const std::string& dir)
 {
     std::string error;
     for (const SampleVideo& v : kVideos)
-        if (!qvtools::WriteNumberedVideo(dir + "/" + v.name, 512, 384, 15, v.frames, v.colour, v.withSound, &error))
+        if (!qvtools::WriteNumberedVideo(dir + "/" + v.name, 512, 384, 15, v.frames, v.colour, v.withSound,
+                                         &error))
             throw std::runtime_error("sample world: " + std::string(v.name) + ": " + error);
 
     for (int i = 0; i < int(std::size(kMenuSounds)); ++i) {
