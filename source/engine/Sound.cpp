@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 
 #include "platform/Music.h"
+#include "platform/Paths.h"
 #include "platform/ResultName.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ C_Sound::C_Sound(const std::string& key)
 {
     if (g_musicOff) return;
     fileName = "./sounds/" + key;
-    p_Stream = plat::MusicStream::Open(fileName);
+    p_Stream = plat::MusicStream::Open(plat::ResolvePath(fileName));
     if (!p_Stream) {
         if (C_Console* console = C_Console::GetInstance())
             *console << "C_Sound(): failed, possibly no sound card, disabling sound: " << fileName
