@@ -3,6 +3,9 @@
 // sound format (PCM, 22050 Hz, 16 bit, stereo); the other fields make the damaged and unusual files
 // the readers must cope with.
 
+// WriteBytes (a file with its folders) comes with the template writer.
+#include "TemplateWriter.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +35,5 @@ std::vector<uint8_t> SinePcm(int frames, double hz, int amplitude);
 
 // The same as 16-bit samples at any rate and channel count, for the MP3 writer.
 std::vector<int16_t> SineSamples(int frames, int rate, int channels, double hz, int amplitude);
-
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace qvtools

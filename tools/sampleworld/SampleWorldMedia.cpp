@@ -2,6 +2,7 @@
 #include "media/VideoFrames.h"
 #include "media/WaveWriter.h"
 #include "platform/MediaWriter.h"
+#include "sampleworld/SampleWorld.h"
 
 #include <stdexcept>
 #include <string>
