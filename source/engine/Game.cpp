@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 
 #include "engine/AppGlobals.h"
+#include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Error.h"
 #include "engine/Model.h"
@@ -8,6 +9,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture.h"
 #include "engine/View.h"
+#include "engine/Wave.h"
 #include "packages/ResourceArchive.h"
 
 #include "Ui/FontDrawer.h"
@@ -75,6 +77,7 @@ void C_Game::Teardown()
     // 2. the resource archive, then the face composer
     delete C_ResourceArchive::GetInstance();
     // 3. the sound-effect buffers and the sound device
+    C_Wave::ReleaseAll();
     // 4. the model, the controller, the console and the view, in this order
     delete C_Model::GetInstance();
     // 4. the controller
@@ -94,6 +97,8 @@ void C_Game::ReleaseAll()
     // registry, mini-game host, screen overlays
     delete p_FontDrawer;
     p_FontDrawer = nullptr;
+    delete p_AudioManager;
+    p_AudioManager = nullptr;
     delete p_TemplateRegistry;
     p_TemplateRegistry = nullptr;
 }
@@ -104,6 +109,7 @@ void C_Game::Tick()
     // 2. the font drawer samples the clock
     if (p_FontDrawer) p_FontDrawer->Update();
     // 3. the audio manager updates the music
+    if (p_AudioManager) p_AudioManager->Update();
     // 4. the screen overlays update
     // 5. the model: console, timer, the state's update, a pending state change
     if (C_Model* model = C_Model::GetInstance()) model->Update();

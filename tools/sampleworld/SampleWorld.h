@@ -12,6 +12,8 @@ void WriteSampleWorldPictures(const std::string& dir);
 
 // The console's grid picture (queued for WriteSampleWorldPictures).
 void WriteSampleWorldText(const std::string& dir);
+// Videos below anm/, the menu sounds and the title music below sounds/. Throws std::runtime_error.
+void WriteSampleWorldMedia(const std::string& dir);
 
 // Queues a placeholder picture `name` (its frame grid from the name, each frame
 // frameWidth x frameHeight, labelled `label` or the file part of the name).
