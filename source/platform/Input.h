@@ -127,6 +127,8 @@ void WarpSystemCursor(int x, int y);
 
 // ---- injection: the same road as the window system's events ----------------------------------
 
+// Whether some key of the window system gives scan code `dik`.
+bool IsKeyCode(int dik);
 // Queues a key event for scan code `dik`. False (nothing queued) for a code no key of the
 // window system produces.
 bool InjectKey(int dik, bool down);
