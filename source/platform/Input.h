@@ -122,7 +122,8 @@ int32_t SetJoystickAxisRange(int axis, int32_t min, int32_t max);
 int32_t ReadJoystick(JoystickState& state);
 
 // Moves the system pointer to (x, y) of the 800 x 600 screen in the main window. The movement
-// this causes is not reported to the mouse. Nothing while the mouse is captured or headless.
+// this causes is not reported to the mouse. Nothing full screen, while the mouse is captured, or
+// headless.
 void WarpSystemCursor(int x, int y);
 
 // ---- injection: the same road as the window system's events ----------------------------------

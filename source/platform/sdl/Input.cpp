@@ -4,8 +4,8 @@
 #include "platform/Input.h"
 
 #include "platform/Headless.h"
-#include "platform/detail/InputEvents.h"
 #include "platform/Render.h"
+#include "platform/detail/InputEvents.h"
 #include "platform/sdl/KeyTable.h"
 #include "platform/sdl/SdlMain.h"
 
@@ -440,7 +440,7 @@ void WarpSystemCursor(int x, int y)
 {
     if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetRelativeMouseMode()) return;
     SDL_Window* window = sdl::MainWindow();
-    if (!window) return;
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
