@@ -7,6 +7,7 @@
 #include "engine/Keyboard.h"
 #include "engine/Model.h"
 #include "engine/Mouse.h"
+#include "engine/Sprite.h"
 #include "engine/WindowProc.h"
 
 #include "platform/Input.h"
@@ -113,9 +114,17 @@ bool C_Controller::IsMouseOver(const C_GameObject2D& object) const
     return p_Mouse->IsOver(object);
 }
 
-void C_Controller::SpriteDeleter::operator()(C_Sprite*) const {}
-
-void C_Controller::AddCursor(const std::string&, const MousePoint*) {}
+void C_Controller::AddCursor(const std::string& file, const MousePoint* hotspot)
+{
+    CursorEntry entry;
+    // Key 0: the sprite records the default key and the picture is read as every screen reads it.
+    entry.p_Sprite = std::make_unique<C_Sprite>(file, 0);
+    if (hotspot) {
+        entry.hotspotX = hotspot->x;
+        entry.hotspotY = hotspot->y;
+    }
+    cursors.push_back(std::move(entry));
+}
 
 bool C_Controller::SetCursor(unsigned index)
 {

@@ -64,13 +64,9 @@ public:
     C_Joystick* GetJoystick() const { return p_Joystick.get(); }
 
 private:
-    struct SpriteDeleter
-    {
-        void operator()(C_Sprite* sprite) const;
-    };
     struct CursorEntry
     {
-        std::unique_ptr<C_Sprite, SpriteDeleter> p_Sprite;
+        std::unique_ptr<C_Sprite> p_Sprite;
         int32_t hotspotX = 0;
         int32_t hotspotY = 0;
     };

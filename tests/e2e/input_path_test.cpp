@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/MainLoop.h"
 #include "engine/Model.h"
+#include "engine/Mouse.h"
 
 #include "platform/FrameHooks.h"
 #include "platform/Window.h"
@@ -29,6 +30,7 @@ struct Seen
     bool operator==(const Seen&) const = default;
 };
 std::vector<Seen> g_seen;
+bool g_cursorSet = false;
 
 class C_InputProbeState : public C_GameState
 {
@@ -36,6 +38,7 @@ public:
     void HandleInput() override
     {
         const C_Controller* c = C_Controller::GetInstance();
+        g_cursorSet = c->GetMouse()->GetCursorSprite() != nullptr;
         g_seen.push_back({c->GetKeyState(kEscape), c->GetMouseButtonState(0), c->GetMouseX(), c->GetMouseY(),
                           c->GetTypedChars()});
     }
@@ -80,6 +83,8 @@ TEST_F(InputPathTest, ScriptedKeysAndMouseReachTheStatesInputHandler)
         if (frame == 6) plat::PostQuit();
     });
     ASSERT_EQ(RunGame({}), 0);
+    // The pointer cursor was made from its picture and handed to the mouse.
+    EXPECT_TRUE(g_cursorSet);
 
     const std::vector<Seen> expected{
         {kInputUp, kInputUp, 400, 300, ""},
