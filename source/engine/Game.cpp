@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 
 #include "engine/AppGlobals.h"
+#include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
 #include "engine/Error.h"
@@ -9,6 +10,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture.h"
 #include "engine/View.h"
+#include "engine/Wave.h"
 #include "packages/ResourceArchive.h"
 
 #include "platform/Cursor.h"
@@ -75,6 +77,7 @@ void C_Game::Teardown()
     // 2. the resource archive, then the face composer
     delete C_ResourceArchive::GetInstance();
     // 3. the sound-effect buffers and the sound device
+    C_Wave::ReleaseAll();
     // 4. the model, the controller, the console and the view, in this order
     delete C_Model::GetInstance();
     // 4. the controller
@@ -93,6 +96,8 @@ void C_Game::ReleaseAll()
     // the world: compiled scripts, items, characters, map events
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays
+    delete p_AudioManager;
+    p_AudioManager = nullptr;
     delete p_TemplateRegistry;
     p_TemplateRegistry = nullptr;
 }
@@ -103,6 +108,7 @@ void C_Game::Tick()
     if (C_Controller* controller = C_Controller::GetInstance()) controller->Poll();
     // 2. the font drawer samples the clock
     // 3. the audio manager updates the music
+    if (p_AudioManager) p_AudioManager->Update();
     // 4. the screen overlays update
     // 5. the model: console, timer, the state's update, a pending state change
     if (C_Model* model = C_Model::GetInstance()) model->Update();

@@ -10,6 +10,9 @@
 // (DIR/orv.*) and DIR/data/template/template.bin. Throws std::runtime_error on failure.
 void WriteSampleWorldPictures(const std::string& dir);
 
+// Videos below anm/, the menu sounds and the title music below sounds/. Throws std::runtime_error.
+void WriteSampleWorldMedia(const std::string& dir);
+
 // Queues a placeholder picture `name` (its frame grid from the name, each frame
 // frameWidth x frameHeight, labelled `label` or the file part of the name).
 void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight,
