@@ -18,7 +18,11 @@ C_Controller* g_Controller = nullptr;
 constexpr char kTab = 9;
 
 // The console's handling of the frame's typed characters and keys.
-void RunConsoleInput() {}
+void RunConsoleInput()
+{
+    if (C_Console* console = C_Console::GetInstance())
+        if (g_Controller) console->HandleInput(g_Controller->GetTypedChars());
+}
 
 // The current game state's input handler.
 void RunStateInput()

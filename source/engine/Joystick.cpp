@@ -15,9 +15,9 @@ constexpr int32_t kAxisMax = 1000;
 constexpr int32_t kDeadZone = 250;
 
 // The console's joystick display (its "joystick" command).
-bool ConsoleShowsJoystick(const C_Console&)
+bool ConsoleShowsJoystick(const C_Console& console)
 {
-    return false;
+    return console.ShowJoystick();
 }
 } // namespace
 

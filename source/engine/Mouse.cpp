@@ -18,9 +18,9 @@ const char* ButtonLetter(int code)
 }
 
 // The console's mouse display (its "mouse" command).
-bool ConsoleShowsMouse(const C_Console&)
+bool ConsoleShowsMouse(const C_Console& console)
 {
-    return false;
+    return console.ShowMouse();
 }
 } // namespace
 
