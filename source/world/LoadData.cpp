@@ -1,7 +1,6 @@
 // Loading the world at start-up: the record files, the scripts, the texts, the party and the
 // settings file, all from the working folder.
 #include "engine/Console.h"
-#include "engine/Game.h"
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
 #include "world/RecordText.h"
@@ -15,17 +14,6 @@ namespace {
 std::string Path(const std::string& folder, const char* name) { return folder + "/" + name; }
 
 } // namespace
-
-int C_Game::LoadData()
-{
-    // The shared managers, fetched in this order by their accessors as each area adds them:
-    // font drawer (C_FontDrawer::GetInstance), audio manager (C_AudioManager::GetInstance),
-    // template registry (C_TemplateRegistry::GetInstance), mini-game host
-    // (C_SmallGameHost::GetInstance), screen overlays (C_ScreenOverlays::GetInstance).
-    escapeFlag = 0;
-    std::memset(typedText, 0, sizeof typedText);
-    return LoadWorld(".");
-}
 
 int C_GameWorld::LoadWorld(const std::string& dataFolder)
 {
