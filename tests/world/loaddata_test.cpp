@@ -1,6 +1,8 @@
 #include "WorldDoubles.h"
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
+#include "platform/Encoding.h"
+#include "sampleworld/SampleWorldData.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +212,26 @@ TEST_F(LoadData, PhotoAlbum)
     EXPECT_EQ(fs::file_size(dir / "photo.dat"), 192u);
     world.LoadPhotoAlbum();
     for (int i = 0; i < 48; ++i) EXPECT_EQ(world.photoAlbum[i], (i == 0 || i == 5) ? -1 : 0) << i;
+}
+
+TEST_F(LoadData, SampleWorld)
+{
+    WriteSampleWorldData(dir.string());
+    EXPECT_EQ(world.LoadWorld(dir.string()), 1);
+    EXPECT_TRUE(world.GetNotes().empty());
+    for (int id = 2001; id <= 2004; ++id) EXPECT_STRNE(world.FindCharacter(id)->fullName, "") << id;
+    for (int id = 1001; id <= 1012; ++id) EXPECT_NE(world.FindCharacter(id), nullptr) << id;
+    // What a new game hands out, and the outfits it puts on.
+    for (int id : {2011, 2008, 2023, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1026, 3110, 3210})
+        EXPECT_NE(world.FindItem(id), nullptr) << id;
+    EXPECT_EQ(world.FindItem(3110)->page, 3);
+    for (int id : {0, 1, 2, 3, 4, 100, 861, 900, 1661, 3601, 3618, 3619, 3655}) EXPECT_NE(world.FindDrama(id), nullptr) << id;
+    EXPECT_EQ(world.FindDrama(3620), nullptr);
+    EXPECT_EQ(world.FindDrama(100)->displayName, plat::Utf8ToCp950("小鎮廣場"));
+    std::string line;
+    FormatString(line, world.GetMessage(127).c_str(), "A", 5, "B", 5);
+    EXPECT_EQ(line, plat::Utf8ToCp950("A 搶走了 5 元，B 失去了 5 元。"));
+    for (uint32_t id : {1u, 9u, 16u, 58u, 102u, 154u, 240u, 300u}) EXPECT_NE(world.GetMessage(id), "") << id;
+    EXPECT_FLOAT_EQ(settings.walk, 1.0f);
+    EXPECT_EQ(settings.music, 80);
 }
