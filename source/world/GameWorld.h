@@ -52,8 +52,6 @@ public:
     void LoadItems();
     void LoadCharacters();
     void LoadDramas();
-    // The scripts of a script pack held in memory (entries of size 0 and damaged ones left out).
-    void LoadDramasFromPack(const uint8_t* data, size_t size);
     void LoadDramaNames();
     void LoadMessages();
     int LoadSettings();

@@ -47,7 +47,7 @@ TEST(AssemblerTest, RoundTripThroughTheDisassembler)
     for (const ScriptSource& s : first) {
         const auto bytes = EncodeScript(s);
         ScriptSource decoded;
-        ASSERT_EQ(DecodeScript(bytes.data(), bytes.size(), decoded), "");
+        ASSERT_EQ(DecodeScript(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), decoded), "");
         EXPECT_EQ(decoded, s);
         text += DisassembleScript(decoded);
     }

@@ -9,7 +9,7 @@ namespace {
 C_Drama Make(const std::vector<C_DramaRecord>& records, const std::vector<std::string>& strings = {})
 {
     const auto e = MakeEntry(77, records, strings);
-    return C_Drama(e.data(), e.size());
+    return C_Drama(Bytes(e), e.size());
 }
 
 } // namespace
@@ -56,22 +56,22 @@ TEST(DramaTest, DamagedEntriesAreRefusedAndNeverReadPast)
 {
     auto tooMany = MakeEntry(1, {{1, 2, 3, 4}});
     tooMany[4] = 3; // three records claimed, one present
-    EXPECT_FALSE(C_Drama::CheckEntry(tooMany.data(), tooMany.size()).empty());
-    C_Drama cut(tooMany.data(), tooMany.size());
+    EXPECT_FALSE(C_Drama::CheckEntry(Bytes(tooMany), tooMany.size()).empty());
+    C_Drama cut(Bytes(tooMany), tooMany.size());
     EXPECT_EQ(cut.recordCount, 1);
 
     auto strings = MakeEntry(1, {}, {"abc"});
     strings.pop_back(); // the last string loses its NUL
-    EXPECT_FALSE(C_Drama::CheckEntry(strings.data(), strings.size()).empty());
-    C_Drama d(strings.data(), strings.size());
+    EXPECT_FALSE(C_Drama::CheckEntry(Bytes(strings), strings.size()).empty());
+    C_Drama d(Bytes(strings), strings.size());
     EXPECT_STREQ(d.GetString(0), "abc");
 
     const uint8_t shortHead[5] = {1, 2, 3, 4, 5};
     EXPECT_FALSE(C_Drama::CheckEntry(shortHead, sizeof shortHead).empty());
     auto negative = MakeEntry(1, {});
     negative[5] = 0x80;
-    EXPECT_FALSE(C_Drama::CheckEntry(negative.data(), negative.size()).empty());
-    EXPECT_TRUE(C_Drama::CheckEntry(MakeEntry(1, {{1, 0, 0, 0}}, {"", "x"}).data(), 8 + 16 + 3).empty());
+    EXPECT_FALSE(C_Drama::CheckEntry(Bytes(negative), negative.size()).empty());
+    EXPECT_TRUE(C_Drama::CheckEntry(Bytes(MakeEntry(1, {{1, 0, 0, 0}}, {"", "x"})), 8 + 16 + 3).empty());
 }
 
 TEST(DramaTest, SubstituteNames)

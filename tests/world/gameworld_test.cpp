@@ -16,7 +16,7 @@ struct World : ::testing::Test
     void AddScript(uint32_t id, const std::vector<C_DramaRecord>& records)
     {
         const auto e = MakeEntry(id, records);
-        world.AddDrama(std::make_unique<C_Drama>(e.data(), e.size()));
+        world.AddDrama(std::make_unique<C_Drama>(Bytes(e), e.size()));
     }
     C_GameWorld world;
     FakeScenario scenario;

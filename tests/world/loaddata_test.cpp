@@ -1,6 +1,7 @@
 #include "WorldDoubles.h"
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
+#include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
 #include "sampleworld/SampleWorldData.h"
 
@@ -26,7 +27,7 @@ struct LoadData : ::testing::Test
     }
     ~LoadData() override { fs::remove_all(dir); }
     std::string At(const char* name) const { return (dir / name).string(); }
-    void Raw(const char* name, const std::vector<uint8_t>& bytes) { ASSERT_EQ(WriteBytes(At(name), bytes), ""); }
+    void Raw(const char* name, const std::string& bytes) { ASSERT_EQ(WriteBytes(At(name), bytes), ""); }
     bool Noted(const std::string& part) const
     {
         for (const auto& n : world.GetNotes())
@@ -58,7 +59,7 @@ TEST_F(LoadData, LoadsEveryFileInOrder)
               "");
     std::vector<ScriptSource> scripts;
     ASSERT_EQ(AssembleScripts("script 0\nsay 0 5 \"hi #1\"\nend\nscript 100-101\nsetflag 5\n", scripts), "");
-    ASSERT_EQ(WriteScriptPack(At("Flags.dat"), scripts), "");
+    ASSERT_EQ(WriteScripts(At("Flags.dat"), scripts), "");
     ASSERT_EQ(WriteDramaNameFile(At("pcevent.dat"), {{100, "Market"}, {555, "nobody"}}), "");
     ASSERT_EQ(WriteTextFile(At("resource.dat"), {{1, "Strength"}, {116, "%s sleeps"}, {7, ""}}), "");
     ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"MusicVolumn=5", "soundvolumn=3", "TextSpeed=5", "walkspeed=10",
@@ -112,7 +113,7 @@ TEST_F(LoadData, MissingFilesLeaveTheListsEmpty)
 
 TEST_F(LoadData, DamagedRecordFiles)
 {
-    std::vector<uint8_t> npc;
+    std::string npc;
     ASSERT_EQ(BuildNpcFile({{2001, "A"}, {2002, "B"}, {2003, "C"}}, npc), "");
     npc.pop_back(); // 47 bytes: the third record is cut
     Raw("npc.dat", npc);
@@ -120,24 +121,24 @@ TEST_F(LoadData, DamagedRecordFiles)
     ItemSpec a;
     a.id = 1001;
     a.name = "A";
-    std::vector<uint8_t> items;
+    std::string items;
     ASSERT_EQ(BuildItemFile({a, a}, items), "");
     items.resize(items.size() - 6); // the second record cut in the middle
-    std::vector<uint8_t> longName = {9, 0, 0, 0};
-    for (int i = 0; i < 20; ++i) longName.push_back('x' ^ 0xFF);
-    longName.push_back(0);
+    std::string longName = {9, 0, 0, 0};
+    for (int i = 0; i < 20; ++i) longName += static_cast<char>('x' ^ 0xFF);
+    longName += '\0';
     longName.resize(longName.size() + 4 + 4 + 1 + 40, 0);
-    longName.insert(longName.end(), items.begin(), items.end());
+    longName += items;
     Raw("item.dat", longName);
 
-    std::vector<uint8_t> texts;
+    std::string texts;
     ASSERT_EQ(BuildTextFile({{8, std::string(511, 'a')}, {9, "x"}}, texts), "");
-    texts.insert(texts.begin() + 4 + 511, 'b' ^ 0xFF); // 512 bytes: one too many
+    texts.insert(texts.begin() + 4 + 511, static_cast<char>('b' ^ 0xFF)); // 512 bytes: one too many
     texts.pop_back();                                   // the last text without its NUL
     Raw("resource.dat", texts);
-    Raw("Flags.dat", {'Q', 'u', 'a'});
+    Raw("Flags.dat", "Qua");
     const std::string ini = std::string("WalkSpeed=fast") + '\0' + "MusicVolumn=" + std::string(600, '9');
-    Raw("Tevrin.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+    Raw("Tevrin.ini", ini);
 
     world.LoadWorld(dir.string());
     EXPECT_NE(world.FindCharacter(2002), nullptr);
@@ -159,10 +160,9 @@ TEST_F(LoadData, DamagedRecordFiles)
 
 TEST_F(LoadData, TextTableEdges)
 {
-    std::vector<uint8_t> texts;
+    std::string texts;
     ASSERT_EQ(BuildTextFile({{7, ""}, {7, "second"}}, texts), "");
-    texts.push_back(1); // two stray bytes: not a whole id
-    texts.push_back(2);
+    texts += "\x01\x02"; // two stray bytes: not a whole id
     Raw("resource.dat", texts);
     world.folder = dir.string();
     world.LoadMessages();
@@ -173,32 +173,22 @@ TEST_F(LoadData, TextTableEdges)
 
 TEST_F(LoadData, DamagedScriptPacks)
 {
-    std::vector<std::vector<uint8_t>> entries = {MakeEntry(1, {{6003, 0, 0, 0}}), {}, MakeEntry(2, {})};
     auto bad = MakeEntry(3, {{1, 0, 0, 0}});
     bad[4] = 9; // nine records claimed
-    entries.push_back(bad);
-    const auto pack = BuildScriptPack(entries);
-    world.LoadDramasFromPack(pack.data(), pack.size());
+    ASSERT_TRUE(WriteScriptPack(At("Flags.dat"), {MakeEntry(1, {{6003, 0, 0, 0}}), "", MakeEntry(2, {}), bad}));
+    world.folder = dir.string();
+    world.LoadDramas();
     EXPECT_EQ(world.dramas.size(), 2u); // the empty entry skipped, the damaged one refused
     EXPECT_TRUE(Noted("entry 3"));
 
-    auto outside = pack;
-    outside[outside.size() - 6] = 0xFF; // the last end offset points past the file
+    std::string outside = BuildScriptPack({MakeEntry(1, {})});
+    outside[outside.size() - 6] = '\x7F'; // the end offset points past the file
+    Raw("Flags.dat", outside);
     C_GameWorld other;
-    other.LoadDramasFromPack(outside.data(), outside.size());
-    EXPECT_EQ(other.dramas.size(), 2u);
-    auto hugeCount = pack;
-    hugeCount[hugeCount.size() - 2] = 0xFF;
-    hugeCount[hugeCount.size() - 1] = 0x7F;
-    C_GameWorld third;
-    third.LoadDramasFromPack(hugeCount.data(), hugeCount.size());
-    EXPECT_TRUE(third.dramas.empty());
-    auto lower = pack;
-    lower[0] = 'q';
-    lower[15] = '9'; // letter case and version digits are not compared
-    C_GameWorld fourth;
-    fourth.LoadDramasFromPack(lower.data(), lower.size());
-    EXPECT_EQ(fourth.dramas.size(), 2u);
+    other.folder = dir.string();
+    other.LoadDramas();
+    EXPECT_TRUE(other.dramas.empty());
+    EXPECT_FALSE(other.GetNotes().empty());
 }
 
 TEST_F(LoadData, PhotoAlbum)

@@ -145,7 +145,7 @@ void WriteSampleWorldData(const std::string& dir)
           "pcevent.dat");
     std::vector<qvtools::ScriptSource> scripts;
     Check(qvtools::AssembleScripts(kSampleScripts, scripts), "SampleScripts.qvs");
-    Check(qvtools::WriteScriptPack(at + "Flags.dat", scripts), "Flags.dat");
+    Check(qvtools::WriteScripts(at + "Flags.dat", scripts), "Flags.dat");
     Check(qvtools::WriteSettingsFile(at + "Tevrin.ini", {"LastSavePos=0", "MusicVolumn=8", "SoundVolumn=8",
                                                          "TextSpeed=5", "WalkSpeed=5"}),
           "Tevrin.ini");

@@ -1,42 +1,27 @@
 #include "world/RecordWriters.h"
 
+#include "packwriters/ByteWriter.h"
 #include "world/RecordFiles.h"
 #include "world/RecordText.h"
 
-#include <fstream>
-
 namespace qvtools {
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutI16(std::vector<uint8_t>& out, int16_t v)
-{
-    const auto u = static_cast<uint16_t>(v);
-    out.push_back(static_cast<uint8_t>(u));
-    out.push_back(static_cast<uint8_t>(u >> 8));
-}
-
-std::string PutScrambledText(std::vector<uint8_t>& out, const std::string& text, size_t maxBytes)
+std::string PutScrambledText(std::string& out, const std::string& text, size_t maxBytes)
 {
     if (text.size() > maxBytes) return "text \"" + text + "\" longer than " + std::to_string(maxBytes) + " bytes";
     for (char c : text)
         if (c == 0 || static_cast<uint8_t>(c) == kRecordTextMask) return "text holds a NUL or the mask byte";
-    for (char c : text) out.push_back(static_cast<uint8_t>(static_cast<uint8_t>(c) ^ kRecordTextMask));
-    out.push_back(0);
+    for (char c : text) out += static_cast<char>(static_cast<uint8_t>(c) ^ kRecordTextMask);
+    out += '\0';
     return {};
 }
 
-std::string WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+std::string WriteBytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return f ? std::string() : "cannot write " + path;
+    return WriteFileBytes(path, bytes) ? std::string() : "cannot write " + path;
 }
 
-std::string BuildItemFile(const std::vector<ItemSpec>& items, std::vector<uint8_t>& out)
+std::string BuildItemFile(const std::vector<ItemSpec>& items, std::string& out)
 {
     for (const ItemSpec& item : items) {
         PutU32(out, static_cast<uint32_t>(item.id));
@@ -54,7 +39,7 @@ std::string BuildItemFile(const std::vector<ItemSpec>& items, std::vector<uint8_
     return {};
 }
 
-std::string BuildNpcFile(const std::vector<TextRecord>& characters, std::vector<uint8_t>& out)
+std::string BuildNpcFile(const std::vector<TextRecord>& characters, std::string& out)
 {
     for (const auto& [id, name] : characters) {
         PutU32(out, id);
@@ -68,7 +53,7 @@ std::string BuildNpcFile(const std::vector<TextRecord>& characters, std::vector<
 
 namespace {
 
-std::string BuildIdTexts(const std::vector<TextRecord>& records, std::vector<uint8_t>& out)
+std::string BuildIdTexts(const std::vector<TextRecord>& records, std::string& out)
 {
     for (const auto& [id, text] : records) {
         PutU32(out, id);
@@ -80,14 +65,14 @@ std::string BuildIdTexts(const std::vector<TextRecord>& records, std::vector<uin
 
 template <class Build, class Records> std::string BuildAndWrite(const std::string& path, Build build, const Records& r)
 {
-    std::vector<uint8_t> bytes;
+    std::string bytes;
     const std::string why = build(r, bytes);
     return why.empty() ? WriteBytes(path, bytes) : why;
 }
 
 } // namespace
 
-std::string BuildTextFile(const std::vector<TextRecord>& texts, std::vector<uint8_t>& out)
+std::string BuildTextFile(const std::vector<TextRecord>& texts, std::string& out)
 {
     return BuildIdTexts(texts, out);
 }
@@ -114,18 +99,17 @@ std::string WriteTextFile(const std::string& path, const std::vector<TextRecord>
 
 std::string WriteSettingsFile(const std::string& path, const std::vector<std::string>& records)
 {
-    std::vector<uint8_t> bytes;
+    std::string bytes;
     for (const std::string& r : records) {
         if (r.size() > kMaxRecordText || r.find('\0') != std::string::npos) return "bad settings record " + r;
-        bytes.insert(bytes.end(), r.begin(), r.end());
-        bytes.push_back(0);
+        PutZString(bytes, r);
     }
     return WriteBytes(path, bytes);
 }
 
 std::string WritePhotoFile(const std::string& path, const std::array<int32_t, 48>& album)
 {
-    std::vector<uint8_t> bytes;
+    std::string bytes;
     for (int32_t v : album) PutU32(bytes, static_cast<uint32_t>(v));
     return WriteBytes(path, bytes);
 }

@@ -37,17 +37,14 @@ std::string WriteSettingsFile(const std::string& path, const std::vector<std::st
 std::string WritePhotoFile(const std::string& path, const std::array<int32_t, 48>& album);
 
 // The bytes of the same files, for tests and fuzz seeds.
-std::string BuildItemFile(const std::vector<ItemSpec>& items, std::vector<uint8_t>& out);
-std::string BuildNpcFile(const std::vector<TextRecord>& characters, std::vector<uint8_t>& out);
-std::string BuildTextFile(const std::vector<TextRecord>& texts, std::vector<uint8_t>& out);
+std::string BuildItemFile(const std::vector<ItemSpec>& items, std::string& out);
+std::string BuildNpcFile(const std::vector<TextRecord>& characters, std::string& out);
+std::string BuildTextFile(const std::vector<TextRecord>& texts, std::string& out);
 
-std::string WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+std::string WriteBytes(const std::string& path, const std::string& bytes);
 
-// Little-endian output helpers shared by the writers.
-void PutU32(std::vector<uint8_t>& out, uint32_t v);
-void PutI16(std::vector<uint8_t>& out, int16_t v);
 // Appends a text scrambled with the record mask and its NUL; refuses one longer than maxBytes or
 // holding a NUL or the mask byte.
-std::string PutScrambledText(std::vector<uint8_t>& out, const std::string& text, size_t maxBytes);
+std::string PutScrambledText(std::string& out, const std::string& text, size_t maxBytes);
 
 } // namespace qvtools

@@ -1,7 +1,8 @@
 #include "world/ScriptAssembler.h"
 
 #include "platform/Encoding.h"
-#include "world/RecordWriters.h"
+#include "packwriters/ByteWriter.h"
+#include "packwriters/ScriptPackWriter.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -232,18 +233,15 @@ std::string AssembleScripts(const std::string& source, std::vector<ScriptSource>
     return open ? Finish(pending, out) : std::string();
 }
 
-std::vector<uint8_t> EncodeScript(const ScriptSource& script)
+std::string EncodeScript(const ScriptSource& script)
 {
-    std::vector<uint8_t> out;
+    std::string out;
     PutU32(out, script.id);
-    PutI16(out, static_cast<int16_t>(script.commands.size()));
-    PutI16(out, static_cast<int16_t>(script.strings.size()));
+    PutU16(out, static_cast<uint16_t>(script.commands.size()));
+    PutU16(out, static_cast<uint16_t>(script.strings.size()));
     for (const ScriptCommand& c : script.commands)
-        for (int32_t v : {c.command, c.a1, c.a2, c.a3}) PutU32(out, static_cast<uint32_t>(v));
-    for (const std::string& s : script.strings) {
-        out.insert(out.end(), s.begin(), s.end());
-        out.push_back(0);
-    }
+        for (int32_t v : {c.command, c.a1, c.a2, c.a3}) PutI32(out, v);
+    for (const std::string& s : script.strings) PutZString(out, s);
     return out;
 }
 
@@ -331,28 +329,12 @@ std::string DisassembleScript(const ScriptSource& script)
     return out;
 }
 
-std::vector<uint8_t> BuildScriptPack(const std::vector<std::vector<uint8_t>>& entries)
-{
-    static const char kMagic[] = "QuandaCmbLnkV100";
-    std::vector<uint8_t> out(kMagic, kMagic + 16);
-    std::vector<uint32_t> ends;
-    uint32_t total = 0;
-    for (const auto& e : entries) {
-        out.insert(out.end(), e.begin(), e.end());
-        total += static_cast<uint32_t>(e.size());
-        ends.push_back(total);
-    }
-    for (uint32_t e : ends) PutU32(out, e);
-    PutI16(out, static_cast<int16_t>(entries.size()));
-    return out;
-}
-
-std::string WriteScriptPack(const std::string& path, const std::vector<ScriptSource>& scripts)
+std::string WriteScripts(const std::string& path, const std::vector<ScriptSource>& scripts)
 {
     if (scripts.size() > 32767) return "more scripts than a pack holds";
-    std::vector<std::vector<uint8_t>> entries;
+    std::vector<std::string> entries;
     for (const ScriptSource& s : scripts) entries.push_back(EncodeScript(s));
-    return WriteBytes(path, BuildScriptPack(entries));
+    return ::WriteScriptPack(path, entries) ? std::string() : "cannot write " + path;
 }
 
 } // namespace qvtools

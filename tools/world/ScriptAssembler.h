@@ -40,14 +40,13 @@ struct ScriptSource
 // Returns an empty text, or "line N: why" for the first fault.
 std::string AssembleScripts(const std::string& source, std::vector<ScriptSource>& out);
 
-std::vector<uint8_t> EncodeScript(const ScriptSource& script);
+std::string EncodeScript(const ScriptSource& script);
 // Returns an empty text, or why the entry is not a well-formed script.
 std::string DecodeScript(const uint8_t* data, size_t size, ScriptSource& out);
 std::string DisassembleScript(const ScriptSource& script);
 
-// The script pack around a list of entries: magic, entries, end offsets, count.
-std::vector<uint8_t> BuildScriptPack(const std::vector<std::vector<uint8_t>>& entries);
-std::string WriteScriptPack(const std::string& path, const std::vector<ScriptSource>& scripts);
+// Writes the scripts as the entries of a script pack.
+std::string WriteScripts(const std::string& path, const std::vector<ScriptSource>& scripts);
 
 // The command's name in the source ("say" for 3001), null when it has none; and back (-1 when unknown).
 const char* ScriptCommandName(int32_t command);
