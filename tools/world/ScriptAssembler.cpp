@@ -152,10 +152,19 @@ std::string Operand(Pending& p, const Token& t, int line, int32_t& out)
     return {};
 }
 
+// "line N: " (built by appending: g++ 12 warns wrongly about a literal added in front of a number).
+std::string LinePrefix(int line)
+{
+    std::string s = "line ";
+    s += std::to_string(line);
+    s += ": ";
+    return s;
+}
+
 std::string Finish(Pending& p, std::vector<ScriptSource>& out)
 {
     for (const auto& [name, line] : p.usedLine)
-        if (!p.definedLine.count(name)) return "line " + std::to_string(line) + ": label @" + name + " never defined";
+        if (!p.definedLine.count(name)) return LinePrefix(line) + "label @" + name + " never defined";
     if (p.body.commands.size() > 32767 || p.body.strings.size() > 32767) return "script too long";
     for (uint32_t id = p.firstId;; ++id) {
         ScriptSource s = p.body;
@@ -180,7 +189,7 @@ std::string AssembleScripts(const std::string& source, std::vector<ScriptSource>
         const std::string line = source.substr(at, end - at);
         at = end + 1;
         ++lineNumber;
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const std::string where = LinePrefix(lineNumber);
         std::vector<Token> tokens;
         const std::string why = Tokenize(line, tokens);
         if (!why.empty()) return where + why;
@@ -309,7 +318,8 @@ std::string Quote(const std::string& cp950)
 
 std::string DisassembleScript(const ScriptSource& script)
 {
-    std::string out = "script " + std::to_string(script.id) + "\n";
+    std::string out = "script ";
+    out += std::to_string(script.id) + "\n";
     for (const std::string& s : script.strings) out += "string " + Quote(s) + "\n";
     for (const ScriptCommand& c : script.commands) {
         const char* name = ScriptCommandName(c.command);
@@ -322,7 +332,8 @@ std::string DisassembleScript(const ScriptSource& script)
             const int32_t v = values[k];
             const bool literal = (strings >> k & 1) && v >= 0 && static_cast<size_t>(v) < script.strings.size() &&
                                  FirstIndex(script, script.strings[static_cast<size_t>(v)]) == v;
-            out += " " + (literal ? Quote(script.strings[static_cast<size_t>(v)]) : std::to_string(v));
+            out += ' ';
+            out += literal ? Quote(script.strings[static_cast<size_t>(v)]) : std::to_string(v);
         }
         out += "\n";
     }
