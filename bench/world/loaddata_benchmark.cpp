@@ -30,13 +30,16 @@ const std::string& WorldFolder()
             items[i].text = std::string(100, 'd');
         }
         std::vector<qvtools::TextRecord> characters, texts, names;
-        for (int i = 0; i < 20; ++i) characters.emplace_back(i < 4 ? 2001 + i : 1001 + i, "name" + std::to_string(i));
-        for (uint32_t i = 0; i < 3000; ++i) texts.emplace_back(i, "text of the table number " + std::to_string(i));
+        for (int i = 0; i < 20; ++i)
+            characters.emplace_back(i < 4 ? 2001 + i : 1001 + i, "name" + std::to_string(i));
+        for (uint32_t i = 0; i < 3000; ++i)
+            texts.emplace_back(i, "text of the table number " + std::to_string(i));
         std::vector<qvtools::ScriptSource> scripts(1000);
         for (uint32_t s = 0; s < 1000; ++s) {
             scripts[s].id = s;
             for (int r = 0; r < 50; ++r) scripts[s].commands.push_back({3001, 0, 5, r % 10});
-            for (int k = 0; k < 10; ++k) scripts[s].strings.push_back("line " + std::to_string(k) + " of the script");
+            for (int k = 0; k < 10; ++k)
+                scripts[s].strings.push_back("line " + std::to_string(k) + " of the script");
             names.emplace_back(s, "event " + std::to_string(s));
         }
         qvtools::WriteItemFile(at + "item.dat", items);
@@ -44,7 +47,8 @@ const std::string& WorldFolder()
         qvtools::WriteTextFile(at + "resource.dat", texts);
         qvtools::WriteDramaNameFile(at + "pcevent.dat", names);
         qvtools::WriteScripts(at + "Flags.dat", scripts);
-        qvtools::WriteSettingsFile(at + "Tevrin.ini", {"MusicVolumn=8", "SoundVolumn=8", "TextSpeed=5", "WalkSpeed=5"});
+        qvtools::WriteSettingsFile(at + "Tevrin.ini",
+                                   {"MusicVolumn=8", "SoundVolumn=8", "TextSpeed=5", "WalkSpeed=5"});
         return dir.string();
     }();
     // The generated world is removed when the program ends.
@@ -67,7 +71,8 @@ void BM_ReadFilesBaseline(benchmark::State& state)
     const std::string& folder = WorldFolder();
     for (auto _ : state) {
         size_t total = 0;
-        for (const char* name : {"item.dat", "npc.dat", "Flags.dat", "pcevent.dat", "resource.dat", "Tevrin.ini"}) {
+        for (const char* name :
+             {"item.dat", "npc.dat", "Flags.dat", "pcevent.dat", "resource.dat", "Tevrin.ini"}) {
             std::vector<uint8_t> bytes;
             ReadWholeFile(folder + "/" + name, bytes);
             total += bytes.size();
@@ -84,7 +89,8 @@ void BM_LoadWorld(benchmark::State& state)
     for (auto _ : state) {
         C_GameWorld world;
         benchmark::DoNotOptimize(world.LoadWorld(folder));
-        if (world.dramas.size() != 1000 || world.messages.size() != 3000) state.SkipWithError("world not loaded");
+        if (world.dramas.size() != 1000 || world.messages.size() != 3000)
+            state.SkipWithError("world not loaded");
     }
     ReportPeakMemory(state);
 }

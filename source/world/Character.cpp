@@ -14,9 +14,9 @@ namespace {
 
 // Base stats 0-5 for each date range.
 constexpr int kBirthStats[12][6] = {
-    {7, 7, 5, 7, 9, 6}, {4, 7, 10, 6, 7, 6}, {10, 6, 6, 6, 5, 7}, {6, 5, 6, 10, 7, 7},
-    {7, 7, 6, 7, 10, 4}, {5, 8, 9, 6, 5, 8}, {8, 7, 5, 6, 7, 7},  {6, 5, 6, 8, 6, 10},
-    {6, 10, 4, 5, 8, 8}, {5, 9, 9, 7, 6, 4}, {9, 6, 7, 6, 6, 6},  {6, 5, 5, 9, 7, 9},
+    {7, 7, 5, 7, 9, 6},  {4, 7, 10, 6, 7, 6}, {10, 6, 6, 6, 5, 7}, {6, 5, 6, 10, 7, 7},
+    {7, 7, 6, 7, 10, 4}, {5, 8, 9, 6, 5, 8},  {8, 7, 5, 6, 7, 7},  {6, 5, 6, 8, 6, 10},
+    {6, 10, 4, 5, 8, 8}, {5, 9, 9, 7, 6, 4},  {9, 6, 7, 6, 6, 6},  {6, 5, 5, 9, 7, 9},
 };
 
 // Last month × 100 + day of each date range 0-10 (range 0 starts on 121; the rest is range 11).
@@ -108,7 +108,10 @@ int C_Character::GetStat(int i) const
     return stats[i];
 }
 
-int C_Character::GetMaxHp() const { return stats[0] + outfitBonus[0] + 30; }
+int C_Character::GetMaxHp() const
+{
+    return stats[0] + outfitBonus[0] + 30;
+}
 
 void C_Character::Heal(int amount)
 {
@@ -193,8 +196,14 @@ int C_Character::UseItem(int itemId, int target)
     return 1;
 }
 
-int C_Character::GetScoreATotal() const { return scoresA[0] + scoresA[1] + scoresA[2] + scoresA[3]; }
-int C_Character::GetScoreBTotal() const { return scoresB[0] + scoresB[1] + scoresB[2] + scoresB[3]; }
+int C_Character::GetScoreATotal() const
+{
+    return scoresA[0] + scoresA[1] + scoresA[2] + scoresA[3];
+}
+int C_Character::GetScoreBTotal() const
+{
+    return scoresB[0] + scoresB[1] + scoresB[2] + scoresB[3];
+}
 
 void C_Character::SetAppointment(int partner, int place)
 {

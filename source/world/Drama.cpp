@@ -12,7 +12,10 @@ int32_t ReadI32(const uint8_t* p)
                                 uint32_t(p[3]) << 24);
 }
 
-int16_t ReadI16(const uint8_t* p) { return static_cast<int16_t>(uint16_t(p[0]) | uint16_t(p[1]) << 8); }
+int16_t ReadI16(const uint8_t* p)
+{
+    return static_cast<int16_t>(uint16_t(p[0]) | uint16_t(p[1]) << 8);
+}
 
 } // namespace
 

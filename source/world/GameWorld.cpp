@@ -31,7 +31,10 @@ C_GameWorld::~C_GameWorld()
     if (s_World == this) s_World = nullptr;
 }
 
-C_GameWorld* C_GameWorld::GetInstance() { return s_World; }
+C_GameWorld* C_GameWorld::GetInstance()
+{
+    return s_World;
+}
 
 // ---- lookups ----
 
@@ -83,8 +86,14 @@ std::string C_GameWorld::GetMessage(uint32_t id) const
     return it == messageIndex.end() ? std::string() : messages[it->second].second;
 }
 
-C_Cell C_GameWorld::GetSpotCell(int i) const { return (i >= 0 && i < kSpots) ? kSpotCells[i] : C_Cell{}; }
-C_Cell C_GameWorld::GetPlaceCell(int p) const { return (p >= 0 && p < kPlaces) ? kPlaceCells[p] : C_Cell{}; }
+C_Cell C_GameWorld::GetSpotCell(int i) const
+{
+    return (i >= 0 && i < kSpots) ? kSpotCells[i] : C_Cell{};
+}
+C_Cell C_GameWorld::GetPlaceCell(int p) const
+{
+    return (p >= 0 && p < kPlaces) ? kPlaceCells[p] : C_Cell{};
+}
 
 // ---- party ----
 
@@ -108,7 +117,10 @@ void C_GameWorld::GetPartySlot(C_PartySlot& out, int slot) const
     if (slot >= 0) out = party[static_cast<size_t>(slot)];
 }
 
-C_Character* C_GameWorld::GetPartyMember(int slot) const { return Member(slot); }
+C_Character* C_GameWorld::GetPartyMember(int slot) const
+{
+    return Member(slot);
+}
 
 int C_GameWorld::GetMemberController(int slot) const
 {
@@ -163,7 +175,10 @@ void C_GameWorld::AddStat(int i, int delta, int slot)
     c->stats[i] = static_cast<int32_t>(std::clamp<long long>(v, 0, INT32_MAX));
 }
 
-int C_GameWorld::GetMoney(int slot) const { return GetStat(7, slot); }
+int C_GameWorld::GetMoney(int slot) const
+{
+    return GetStat(7, slot);
+}
 
 int C_GameWorld::GetHpPercent(int slot) const
 {
@@ -326,7 +341,8 @@ void C_GameWorld::SetFlagBit(int n)
 {
     if (n < 0) return;
     if (n < kGlobalFlagFrom) {
-        if (C_Character* c = Member(-1)) c->flags[n / 8] = static_cast<uint8_t>(c->flags[n / 8] | 1 << (n % 8));
+        if (C_Character* c = Member(-1))
+            c->flags[n / 8] = static_cast<uint8_t>(c->flags[n / 8] | 1 << (n % 8));
     } else if (n <= kLastFlag) {
         globalFlags[n / 8] = static_cast<uint8_t>(globalFlags[n / 8] | 1 << (n % 8));
     } else if (n < kLockFlagFrom + 32) {
@@ -338,7 +354,8 @@ void C_GameWorld::ClearFlagBit(int n)
 {
     if (n < 0) return;
     if (n < kGlobalFlagFrom) {
-        if (C_Character* c = Member(-1)) c->flags[n / 8] = static_cast<uint8_t>(c->flags[n / 8] & ~(1 << (n % 8)));
+        if (C_Character* c = Member(-1))
+            c->flags[n / 8] = static_cast<uint8_t>(c->flags[n / 8] & ~(1 << (n % 8)));
     } else if (n <= kLastFlag) {
         globalFlags[n / 8] = static_cast<uint8_t>(globalFlags[n / 8] & ~(1 << (n % 8)));
     } else if (n < kLockFlagFrom + 32) {

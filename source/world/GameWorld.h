@@ -154,7 +154,7 @@ public:
     std::vector<std::unique_ptr<C_MapEvent>> mapEvents;
     std::vector<C_PartySlot> party;
     int32_t currentSlot = 0;
-    std::vector<std::pair<int32_t, int32_t>> schedule; // (day, event) in the order added
+    std::vector<std::pair<int32_t, int32_t>> schedule;      // (day, event) in the order added
     std::vector<std::pair<uint32_t, std::string>> messages; // the text table, in file order
     int32_t photoAlbum[kPhotos] = {};
     int32_t day = 1;

@@ -24,8 +24,8 @@ C_Item::C_Item(const char* line)
     if (!line) return;
     std::istringstream words(line);
     std::string w;
-    int32_t* const numbers[] = {&value,      &bonuses[0], &bonuses[1], &bonuses[2], &bonuses[3], &bonuses[4],
-                                &bonuses[5], &targetKind, &bagKind,    &unused};
+    int32_t* const numbers[] = {&value,      &bonuses[0], &bonuses[1], &bonuses[2], &bonuses[3],
+                                &bonuses[4], &bonuses[5], &targetKind, &bagKind,    &unused};
     if (words >> w) id = std::atoi(w.c_str());
     if (words >> w) CopyTextField(name, sizeof name, w);
     if (words >> w) page = std::atoi(w.c_str());

@@ -11,7 +11,10 @@
 
 namespace {
 
-std::string Path(const std::string& folder, const char* name) { return folder + "/" + name; }
+std::string Path(const std::string& folder, const char* name)
+{
+    return folder + "/" + name;
+}
 
 } // namespace
 
@@ -174,10 +177,12 @@ void C_GameWorld::LoadPhotoAlbum()
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(Path(folder, "photo.dat"), bytes)) return;
     if (bytes.size() != sizeof photoAlbum)
-        AddNote("photo.dat: " + std::to_string(bytes.size()) + " bytes instead of 192, read as far as it goes");
+        AddNote("photo.dat: " + std::to_string(bytes.size()) +
+                " bytes instead of 192, read as far as it goes");
     for (size_t i = 0; i < static_cast<size_t>(kPhotos) && i * 4 + 4 <= bytes.size(); ++i)
-        photoAlbum[i] = static_cast<int32_t>(uint32_t(bytes[i * 4]) | uint32_t(bytes[i * 4 + 1]) << 8 |
-                                             uint32_t(bytes[i * 4 + 2]) << 16 | uint32_t(bytes[i * 4 + 3]) << 24);
+        photoAlbum[i] =
+            static_cast<int32_t>(uint32_t(bytes[i * 4]) | uint32_t(bytes[i * 4 + 1]) << 8 |
+                                 uint32_t(bytes[i * 4 + 2]) << 16 | uint32_t(bytes[i * 4 + 3]) << 24);
 }
 
 void C_GameWorld::RecordPhoto(int i)

@@ -23,7 +23,8 @@ std::string TakeText(std::string text, size_t maxBytes, const std::string& what,
 
 } // namespace
 
-void ReadItemRecords(const uint8_t* data, size_t size, std::vector<std::unique_ptr<C_Item>>& out, C_Notes& notes)
+void ReadItemRecords(const uint8_t* data, size_t size, std::vector<std::unique_ptr<C_Item>>& out,
+                     C_Notes& notes)
 {
     C_ByteReader file(data, size);
     while (!file.IsEnd()) {
@@ -51,13 +52,14 @@ void ReadNpcRecords(const uint8_t* data, size_t size, std::vector<std::unique_pt
         const size_t length = strnlen(field, sizeof field);
         auto character = std::make_unique<C_Character>();
         character->id = static_cast<int32_t>(id);
-        std::string name =
-            TakeText(std::string(field, length), sizeof field - 1, "npc.dat: name of " + std::to_string(id), notes);
+        std::string name = TakeText(std::string(field, length), sizeof field - 1,
+                                    "npc.dat: name of " + std::to_string(id), notes);
         CopyTextField(character->fullName, sizeof character->fullName, name);
         out.push_back(std::move(character));
     }
     if (!file.IsEnd())
-        notes.push_back("npc.dat: " + std::to_string(file.Remaining()) + " bytes after the last whole record, left out");
+        notes.push_back("npc.dat: " + std::to_string(file.Remaining()) +
+                        " bytes after the last whole record, left out");
 }
 
 void ReadNameRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Notes& notes)
@@ -70,7 +72,8 @@ void ReadNameRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
             notes.push_back("pcevent.dat: record cut short, left out");
             return;
         }
-        out.emplace_back(id, TakeText(text, kMaxRecordText, "pcevent.dat: name of " + std::to_string(id), notes));
+        out.emplace_back(id,
+                         TakeText(text, kMaxRecordText, "pcevent.dat: name of " + std::to_string(id), notes));
     }
 }
 
@@ -80,24 +83,27 @@ void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
     while (!file.IsEnd()) {
         uint32_t id = 0;
         if (!file.ReadU32(id)) {
-            notes.push_back("resource.dat: " + std::to_string(file.Remaining()) + " stray bytes at the end, left out");
+            notes.push_back("resource.dat: " + std::to_string(file.Remaining()) +
+                            " stray bytes at the end, left out");
             return;
         }
         std::string text;
         file.ReadText(text);
-        out.emplace_back(id, TakeText(text, kMaxRecordText, "resource.dat: text " + std::to_string(id), notes));
+        out.emplace_back(id,
+                         TakeText(text, kMaxRecordText, "resource.dat: text " + std::to_string(id), notes));
     }
 }
 
-void ReadSettingsRecords(const uint8_t* data, size_t size, std::vector<std::pair<std::string, std::string>>& out,
-                         C_Notes& notes)
+void ReadSettingsRecords(const uint8_t* data, size_t size,
+                         std::vector<std::pair<std::string, std::string>>& out, C_Notes& notes)
 {
     C_ByteReader file(data, size);
     while (!file.IsEnd()) {
         std::string record;
         file.ReadText(record);
         if (record.size() > kMaxRecordText) {
-            notes.push_back("Tevrin.ini: record longer than " + std::to_string(kMaxRecordText) + " bytes, cut");
+            notes.push_back("Tevrin.ini: record longer than " + std::to_string(kMaxRecordText) +
+                            " bytes, cut");
             record.resize(kMaxRecordText);
         }
         const size_t equals = record.find('=');

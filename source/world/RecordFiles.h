@@ -19,7 +19,8 @@ inline constexpr size_t kMaxRecordText = 511;
 // npc.dat: 4-byte id and a 12-byte name field.
 inline constexpr size_t kNpcRecordSize = 16;
 
-void ReadItemRecords(const uint8_t* data, size_t size, std::vector<std::unique_ptr<C_Item>>& out, C_Notes& notes);
+void ReadItemRecords(const uint8_t* data, size_t size, std::vector<std::unique_ptr<C_Item>>& out,
+                     C_Notes& notes);
 void ReadNpcRecords(const uint8_t* data, size_t size, std::vector<std::unique_ptr<C_Character>>& out,
                     C_Notes& notes);
 // pcevent.dat: (script id, name) records.
@@ -27,8 +28,8 @@ void ReadNameRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
 // resource.dat: (text id, text) records; the last text may end at the end of the file.
 void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Notes& notes);
 // Tevrin.ini: NUL-terminated "key=value" records; records without "=" are left out.
-void ReadSettingsRecords(const uint8_t* data, size_t size, std::vector<std::pair<std::string, std::string>>& out,
-                         C_Notes& notes);
+void ReadSettingsRecords(const uint8_t* data, size_t size,
+                         std::vector<std::pair<std::string, std::string>>& out, C_Notes& notes);
 
 // The C runtime's decimal reading of a settings value (leading blanks, a sign, digits up to the
 // first other character), clamped to the 32-bit range. False when the value holds no digits.

@@ -2,7 +2,8 @@
 
 #include "packwriters/ByteWriter.h"
 
-std::string MakeEntry(uint32_t id, const std::vector<C_DramaRecord>& records, const std::vector<std::string>& strings)
+std::string MakeEntry(uint32_t id, const std::vector<C_DramaRecord>& records,
+                      const std::vector<std::string>& strings)
 {
     std::string out;
     PutU32(out, id);

@@ -71,6 +71,10 @@ inline void FillTestWorld(C_GameWorld& world)
 }
 
 // One script entry: records (command, a1, a2, a3) then strings.
-std::string MakeEntry(uint32_t id, const std::vector<C_DramaRecord>& records, const std::vector<std::string>& strings = {});
+std::string MakeEntry(uint32_t id, const std::vector<C_DramaRecord>& records,
+                      const std::vector<std::string>& strings = {});
 
-inline const uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+inline const uint8_t* Bytes(const std::string& s)
+{
+    return reinterpret_cast<const uint8_t*>(s.data());
+}

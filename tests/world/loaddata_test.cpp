@@ -1,9 +1,9 @@
 #include "WorldDoubles.h"
-#include "world/RecordWriters.h"
-#include "world/ScriptAssembler.h"
 #include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
 #include "sampleworld/SampleWorldData.h"
+#include "world/RecordWriters.h"
+#include "world/ScriptAssembler.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +55,18 @@ TEST_F(LoadData, LoadsEveryFileInOrder)
     coat.page = 3;
     coat.name = "Coat";
     ASSERT_EQ(WriteItemFile(At("item.dat"), {card, coat}), "");
-    ASSERT_EQ(WriteNpcFile(At("npc.dat"), {{2001, "Ann"}, {2002, "Bo"}, {2003, "Cy"}, {2004, "Di"}, {1001, "Ed"}}),
-              "");
+    ASSERT_EQ(
+        WriteNpcFile(At("npc.dat"), {{2001, "Ann"}, {2002, "Bo"}, {2003, "Cy"}, {2004, "Di"}, {1001, "Ed"}}),
+        "");
     std::vector<ScriptSource> scripts;
     ASSERT_EQ(AssembleScripts("script 0\nsay 0 5 \"hi #1\"\nend\nscript 100-101\nsetflag 5\n", scripts), "");
     ASSERT_EQ(WriteScripts(At("Flags.dat"), scripts), "");
     ASSERT_EQ(WriteDramaNameFile(At("pcevent.dat"), {{100, "Market"}, {555, "nobody"}}), "");
     ASSERT_EQ(WriteTextFile(At("resource.dat"), {{1, "Strength"}, {116, "%s sleeps"}, {7, ""}}), "");
-    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"MusicVolumn=5", "soundvolumn=3", "TextSpeed=5", "walkspeed=10",
-                                                  "Player2=AB CD EF *", "LastSavePos=4", "NoEquals"}),
-              "");
+    ASSERT_EQ(
+        WriteSettingsFile(At("Tevrin.ini"), {"MusicVolumn=5", "soundvolumn=3", "TextSpeed=5", "walkspeed=10",
+                                             "Player2=AB CD EF *", "LastSavePos=4", "NoEquals"}),
+        "");
 
     EXPECT_EQ(world.LoadWorld(dir.string()), 1);
     ASSERT_EQ(world.items.size(), 2u);
@@ -134,7 +136,7 @@ TEST_F(LoadData, DamagedRecordFiles)
     std::string texts;
     ASSERT_EQ(BuildTextFile({{8, std::string(511, 'a')}, {9, "x"}}, texts), "");
     texts.insert(texts.begin() + 4 + 511, static_cast<char>('b' ^ 0xFF)); // 512 bytes: one too many
-    texts.pop_back();                                   // the last text without its NUL
+    texts.pop_back();                                                     // the last text without its NUL
     Raw("resource.dat", texts);
     Raw("Flags.dat", "Qua");
     const std::string ini = std::string("WalkSpeed=fast") + '\0' + "MusicVolumn=" + std::string(600, '9');
@@ -175,7 +177,8 @@ TEST_F(LoadData, DamagedScriptPacks)
 {
     auto bad = MakeEntry(3, {{1, 0, 0, 0}});
     bad[4] = 9; // nine records claimed
-    ASSERT_TRUE(WriteScriptPack(At("Flags.dat"), {MakeEntry(1, {{6003, 0, 0, 0}}), "", MakeEntry(2, {}), bad}));
+    ASSERT_TRUE(
+        WriteScriptPack(At("Flags.dat"), {MakeEntry(1, {{6003, 0, 0, 0}}), "", MakeEntry(2, {}), bad}));
     world.folder = dir.string();
     world.LoadDramas();
     EXPECT_EQ(world.dramas.size(), 2u); // the empty entry skipped, the damaged one refused
@@ -215,7 +218,8 @@ TEST_F(LoadData, SampleWorld)
     for (int id : {2011, 2008, 2023, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1026, 3110, 3210})
         EXPECT_NE(world.FindItem(id), nullptr) << id;
     EXPECT_EQ(world.FindItem(3110)->page, 3);
-    for (int id : {0, 1, 2, 3, 4, 100, 861, 900, 1661, 3601, 3618, 3619, 3655}) EXPECT_NE(world.FindDrama(id), nullptr) << id;
+    for (int id : {0, 1, 2, 3, 4, 100, 861, 900, 1661, 3601, 3618, 3619, 3655})
+        EXPECT_NE(world.FindDrama(id), nullptr) << id;
     EXPECT_EQ(world.FindDrama(3620), nullptr);
     EXPECT_EQ(world.FindDrama(100)->displayName, plat::Utf8ToCp950("小鎮廣場"));
     std::string line;

@@ -18,7 +18,10 @@ const char* const kSampleScripts =
 using qvtools::ItemSpec;
 using qvtools::TextRecord;
 
-std::string Big5(const char* utf8) { return plat::Utf8ToCp950(utf8); }
+std::string Big5(const char* utf8)
+{
+    return plat::Utf8ToCp950(utf8);
+}
 
 void Check(const std::string& why, const char* file)
 {
@@ -53,13 +56,14 @@ std::vector<ItemSpec> Items()
     {
         int id;
         const char* name;
-    } cards[] = {{1001, "前進卡"}, {1002, "後退卡"},  {1003, "停留卡"}, {1004, "加倍卡"}, {1005, "傳送卡"},
-                 {1006, "休息卡"}, {1008, "交換卡"},  {1009, "均分卡"}, {1011, "睡眠卡"}, {1017, "攻擊卡"},
-                 {1018, "重擊卡"}, {1021, "搶錢卡"},  {1023, "偷竊卡"}, {1026, "幸運卡"}, {1027, "治療卡"},
+    } cards[] = {{1001, "前進卡"}, {1002, "後退卡"}, {1003, "停留卡"}, {1004, "加倍卡"}, {1005, "傳送卡"},
+                 {1006, "休息卡"}, {1008, "交換卡"}, {1009, "均分卡"}, {1011, "睡眠卡"}, {1017, "攻擊卡"},
+                 {1018, "重擊卡"}, {1021, "搶錢卡"}, {1023, "偷竊卡"}, {1026, "幸運卡"}, {1027, "治療卡"},
                  {1028, "復活卡"}, {1030, "還債卡"}};
     for (const auto& c : cards) {
         ItemSpec item = Item(c.id, 1, 105 + c.id % 100 * 10, c.name, "可以在自己的回合使用。");
-        item.targetKind = (c.id == 1011 || c.id == 1017 || c.id == 1018 || c.id == 1021 || c.id == 1023) ? 2 : 0;
+        item.targetKind =
+            (c.id == 1011 || c.id == 1017 || c.id == 1018 || c.id == 1021 || c.id == 1023) ? 2 : 0;
         items.push_back(item);
     }
     items.push_back(Item(2001, 2, 301, "花束", "送給重要的人。"));
@@ -72,8 +76,8 @@ std::vector<ItemSpec> Items()
         int id;
         const char* name;
         int bonus;
-    } outfits[] = {{3103, "運動服", 1}, {3104, "西裝", 3}, {3110, "制服", 2}, {3208, "洋裝", 1}, {3209, "禮服", 3},
-                   {3210, "水手服", 2}};
+    } outfits[] = {{3103, "運動服", 1}, {3104, "西裝", 3}, {3110, "制服", 2},
+                   {3208, "洋裝", 1},   {3209, "禮服", 3}, {3210, "水手服", 2}};
     for (const auto& o : outfits) {
         ItemSpec item = Item(o.id, 3, 1200 + o.bonus * 300, o.name, "換上新衣服。");
         item.bagKind = 5;
@@ -139,9 +143,9 @@ void WriteSampleWorldData(const std::string& dir)
     Check(qvtools::WriteNpcFile(at + "npc.dat", Characters()), "npc.dat");
     Check(qvtools::WriteItemFile(at + "item.dat", Items()), "item.dat");
     Check(qvtools::WriteTextFile(at + "resource.dat", Texts()), "resource.dat");
-    Check(qvtools::WriteDramaNameFile(at + "pcevent.dat",
-                                      {{100, Big5("小鎮廣場")}, {110, Big5("商店")}, {120, Big5("圖書館")},
-                                       {130, Big5("公園")}}),
+    Check(qvtools::WriteDramaNameFile(
+              at + "pcevent.dat",
+              {{100, Big5("小鎮廣場")}, {110, Big5("商店")}, {120, Big5("圖書館")}, {130, Big5("公園")}}),
           "pcevent.dat");
     std::vector<qvtools::ScriptSource> scripts;
     Check(qvtools::AssembleScripts(kSampleScripts, scripts), "SampleScripts.qvs");

@@ -8,7 +8,8 @@ namespace qvtools {
 
 std::string PutScrambledText(std::string& out, const std::string& text, size_t maxBytes)
 {
-    if (text.size() > maxBytes) return "text \"" + text + "\" longer than " + std::to_string(maxBytes) + " bytes";
+    if (text.size() > maxBytes)
+        return "text \"" + text + "\" longer than " + std::to_string(maxBytes) + " bytes";
     for (char c : text)
         if (c == 0 || static_cast<uint8_t>(c) == kRecordTextMask) return "text holds a NUL or the mask byte";
     for (char c : text) out += static_cast<char>(static_cast<uint8_t>(c) ^ kRecordTextMask);
@@ -63,7 +64,8 @@ std::string BuildIdTexts(const std::vector<TextRecord>& records, std::string& ou
     return {};
 }
 
-template <class Build, class Records> std::string BuildAndWrite(const std::string& path, Build build, const Records& r)
+template <class Build, class Records>
+std::string BuildAndWrite(const std::string& path, Build build, const Records& r)
 {
     std::string bytes;
     const std::string why = build(r, bytes);

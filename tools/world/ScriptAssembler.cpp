@@ -1,8 +1,8 @@
 #include "world/ScriptAssembler.h"
 
-#include "platform/Encoding.h"
 #include "packwriters/ByteWriter.h"
 #include "packwriters/ScriptPackWriter.h"
+#include "platform/Encoding.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -78,7 +78,8 @@ std::string Tokenize(const std::string& line, std::vector<Token>& tokens)
             tokens.push_back(t);
         } else {
             Token t;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                t.text += line[i++];
             tokens.push_back(t);
         }
     }
@@ -100,9 +101,9 @@ struct Pending
 {
     uint32_t firstId = 0, lastId = 0;
     ScriptSource body;
-    std::map<std::string, int32_t> labels;   // named label -> number
-    std::map<std::string, int> definedLine;  // named label -> line of its definition
-    std::map<std::string, int> usedLine;     // named label -> first line using it
+    std::map<std::string, int32_t> labels;  // named label -> number
+    std::map<std::string, int> definedLine; // named label -> line of its definition
+    std::map<std::string, int> usedLine;    // named label -> first line using it
 };
 
 int32_t LabelNumber(Pending& p, const std::string& name)
@@ -208,7 +209,8 @@ std::string AssembleScripts(const std::string& source, std::vector<ScriptSource>
             int32_t first = 0, last = 0;
             if (!ParseInt(ids.substr(0, dash), first)) return where + "bad script id " + ids;
             last = first;
-            if (dash != std::string::npos && !ParseInt(ids.substr(dash + 1), last)) return where + "bad range " + ids;
+            if (dash != std::string::npos && !ParseInt(ids.substr(dash + 1), last))
+                return where + "bad range " + ids;
             if (first < 0 || last < first || last - first >= kMaxRangeIds) return where + "bad range " + ids;
             pending.firstId = static_cast<uint32_t>(first);
             pending.lastId = static_cast<uint32_t>(last);
@@ -232,7 +234,8 @@ std::string AssembleScripts(const std::string& source, std::vector<ScriptSource>
             const std::string w = Operand(pending, tokens[k], lineNumber, *operands[k - 1]);
             if (!w.empty()) return where + w;
         }
-        if (c.command == kLabel && tokens.size() > 1 && tokens[1].text.size() > 1 && tokens[1].text[0] == '@') {
+        if (c.command == kLabel && tokens.size() > 1 && tokens[1].text.size() > 1 &&
+            tokens[1].text[0] == '@') {
             const std::string name = tokens[1].text.substr(1);
             if (pending.definedLine.count(name)) return where + "label @" + name + " defined twice";
             pending.definedLine.emplace(name, lineNumber);
@@ -330,7 +333,8 @@ std::string DisassembleScript(const ScriptSource& script)
         while (last >= 0 && values[last] == 0 && !(strings >> last & 1)) --last;
         for (int k = 0; k <= last; ++k) {
             const int32_t v = values[k];
-            const bool literal = (strings >> k & 1) && v >= 0 && static_cast<size_t>(v) < script.strings.size() &&
+            const bool literal = (strings >> k & 1) && v >= 0 &&
+                                 static_cast<size_t>(v) < script.strings.size() &&
                                  FirstIndex(script, script.strings[static_cast<size_t>(v)]) == v;
             out += ' ';
             out += literal ? Quote(script.strings[static_cast<size_t>(v)]) : std::to_string(v);
