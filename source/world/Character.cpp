@@ -49,26 +49,10 @@ C_Character::C_Character(const char* line)
 
 void C_Character::Reset()
 {
-    const int32_t keepId = id;
-    char keepName[sizeof fullName];
-    std::memcpy(keepName, fullName, sizeof fullName);
-    std::memset(flags, 0, sizeof flags);
-    kind = birthday = starSign = outfit = type = 0;
-    std::memset(variables, 0, sizeof variables);
-    std::memset(stats, 0, sizeof stats);
-    std::memset(reserved, 0, sizeof reserved);
-    std::memset(outfitBonus, 0, sizeof outfitBonus);
-    std::memset(affections, 0, sizeof affections);
-    std::memset(scoresA, 0, sizeof scoresA);
-    std::memset(scoresB, 0, sizeof scoresB);
-    std::memset(inventory, 0, sizeof inventory);
-    std::memset(looks, 0, sizeof looks);
-    std::memset(appointments, 0, sizeof appointments);
-    std::memset(thirdName, 0, sizeof thirdName);
-    std::memset(givenName, 0, sizeof givenName);
-    std::memset(familyName, 0, sizeof familyName);
-    id = keepId;
-    std::memcpy(fullName, keepName, sizeof fullName);
+    C_Character blank{BlankTag{}};
+    blank.id = id;
+    std::memcpy(blank.fullName, fullName, sizeof fullName);
+    *this = blank;
     stats[6] = GetMaxHp();
     SetBirthday(10, 13, 1);
 }

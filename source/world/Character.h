@@ -69,5 +69,10 @@ public:
     int32_t type = 0;
 
 private:
+    struct BlankTag
+    {
+    };
+    // Every field 0: the start of Reset.
+    explicit C_Character(BlankTag) {}
     int RemoveAt(int page, int slot);
 };

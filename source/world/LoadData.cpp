@@ -63,57 +63,47 @@ void C_GameWorld::AddNote(const std::string& line)
 
 void C_GameWorld::LoadItems()
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(Path(folder, "item.dat"), bytes)) return;
     std::vector<std::unique_ptr<C_Item>> read;
-    C_Notes notes;
-    ReadItemRecords(bytes.data(), bytes.size(), read, notes);
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "item.dat"), ReadItemRecords, read, lines);
     for (auto& item : read) AddItem(std::move(item));
-    for (const auto& n : notes) AddNote(n);
+    for (const auto& n : lines) AddNote(n);
 }
 
 void C_GameWorld::LoadCharacters()
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(Path(folder, "npc.dat"), bytes)) return;
     std::vector<std::unique_ptr<C_Character>> read;
-    C_Notes notes;
-    ReadNpcRecords(bytes.data(), bytes.size(), read, notes);
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "npc.dat"), ReadNpcRecords, read, lines);
     for (auto& character : read) AddCharacter(std::move(character));
-    for (const auto& n : notes) AddNote(n);
+    for (const auto& n : lines) AddNote(n);
 }
 
 void C_GameWorld::LoadDramaNames()
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(Path(folder, "pcevent.dat"), bytes)) return;
     C_TextRecords names;
-    C_Notes notes;
-    ReadNameRecords(bytes.data(), bytes.size(), names, notes);
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "pcevent.dat"), ReadNameRecords, names, lines);
     for (const auto& [id, name] : names)
         if (C_Drama* drama = FindDrama(static_cast<int>(id))) drama->SetName(name);
-    for (const auto& n : notes) AddNote(n);
+    for (const auto& n : lines) AddNote(n);
 }
 
 void C_GameWorld::LoadMessages()
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(Path(folder, "resource.dat"), bytes)) return;
-    C_Notes notes;
-    ReadTextRecords(bytes.data(), bytes.size(), messages, notes);
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "resource.dat"), ReadTextRecords, messages, lines);
     messageIndex.clear();
     for (size_t i = 0; i < messages.size(); ++i) messageIndex.try_emplace(messages[i].first, i);
-    for (const auto& n : notes) AddNote(n);
+    for (const auto& n : lines) AddNote(n);
 }
 
 int C_GameWorld::LoadSettings()
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(Path(folder, "Tevrin.ini"), bytes)) return 0;
     std::vector<std::pair<std::string, std::string>> records;
-    C_Notes notes;
-    ReadSettingsRecords(bytes.data(), bytes.size(), records, notes);
-    for (const auto& n : notes) AddNote(n);
+    C_Notes lines;
+    if (!ReadRecordFile(Path(folder, "Tevrin.ini"), ReadSettingsRecords, records, lines)) return 0;
+    for (const auto& n : lines) AddNote(n);
     for (const auto& [key, value] : records) ApplySetting(key, value);
     return 1;
 }
