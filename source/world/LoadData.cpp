@@ -16,6 +16,16 @@ std::string Path(const std::string& folder, const char* name)
     return folder + "/" + name;
 }
 
+// Reads a record file whole and parses it; false when the file cannot be opened.
+template <class Reader, class Records>
+bool ReadRecordFile(const std::string& path, Reader reader, Records& out, C_Notes& notes)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    reader(bytes.data(), bytes.size(), out, notes);
+    return true;
+}
+
 } // namespace
 
 int C_GameWorld::LoadWorld(const std::string& dataFolder)
