@@ -48,6 +48,8 @@ int C_GameWorld::LoadWorld(const std::string& dataFolder)
     LoadMessages();
 
     party.clear();
+    // Without npc.dat at all (no characters) the blanks are made silently, as for any missing file.
+    const bool reportMissing = !characters.empty();
     static constexpr int kControllers[4] = {0, 2, 3, 4};
     for (int i = 0; i < 4; ++i) {
         C_PartySlot slot;
@@ -56,7 +58,9 @@ int C_GameWorld::LoadWorld(const std::string& dataFolder)
         party.push_back(slot);
         // The party cannot do without its four player characters.
         if (!FindCharacter(slot.character)) {
-            AddNote("npc.dat: player character " + std::to_string(slot.character) + " missing, made blank");
+            if (reportMissing)
+                AddNote("npc.dat: player character " + std::to_string(slot.character) +
+                        " missing, made blank");
             auto blank = std::make_unique<C_Character>();
             blank->id = slot.character;
             AddCharacter(std::move(blank));
