@@ -1,6 +1,7 @@
 // Loading the world at start-up: the record files, the scripts, the texts, the party and the
 // settings file, all from the working folder.
 #include "engine/Console.h"
+#include "platform/Paths.h"
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
 #include "world/RecordText.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::string Path(const std::string& folder, const char* name)
 {
-    return folder + "/" + name;
+    return plat::ResolvePath(folder + "/" + name);
 }
 
 // Reads a record file whole and parses it; false when the file cannot be opened.
