@@ -4,6 +4,10 @@
 #include "engine/Console.h"
 #include "engine/Error.h"
 #include "engine/Model.h"
+#include "engine/Sprite.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Texture.h"
+#include "engine/View.h"
 #include "packages/ResourceArchive.h"
 
 #include "platform/Cursor.h"
@@ -31,19 +35,24 @@ C_Game::C_Game()
         // 3. the resource archive
         C_ResourceArchive::GetInstance();
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
+        C_Sprite::SetDefaultColorKey(0xFFFF00FF);
         // 5. COM: nothing to initialise on this platform
         // 6. the view: window "Quorvane", device, sprite batch, first loading frame
+        new C_View();
         if (g_QuitFlag) return; // start-up was cancelled: nothing more is made and no frame runs
         // 7. the console, then the controller and its pointer cursor "pointer.png"
         new C_Console();
         // 7. the controller
         // 8. one loading frame
+        C_View::GetInstance()->ShowLoading();
         // 9. LoadData: the five shared managers, then the world
         LoadData();
         // 10. the model: timer, states, the first state
         new C_Model();
         // 11. a second loading frame, the system cursor off, the end of the loading display
+        C_View::GetInstance()->ShowLoading();
         plat::ShowSystemCursor(false);
+        C_View::GetInstance()->HideLoading();
     } catch (...) {
         // A failed start-up still takes down what it made, so that the report is the only trace.
         Teardown();
@@ -70,7 +79,9 @@ void C_Game::Teardown()
     // 4. the controller
     delete C_Console::GetInstance();
     // 4. the view
+    delete C_View::GetInstance();
     // 5. every cached texture, in use or not
+    C_Texture::Purge(true);
     // 6. COM: nothing to release on this platform
     // 7. the world's fields
 }
@@ -81,6 +92,8 @@ void C_Game::ReleaseAll()
     ReleaseWorld();
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays
+    delete p_TemplateRegistry;
+    p_TemplateRegistry = nullptr;
 }
 
 void C_Game::Tick()
@@ -97,6 +110,7 @@ void C_Game::Tick()
         return;
     }
     // 6. the view renders the frame
+    if (C_View* view = C_View::GetInstance()) view->Render();
 }
 
 // ---- end of framework side ----

@@ -9,7 +9,8 @@ qv_add_test(e2e_found_tests
     ${CMAKE_CURRENT_LIST_DIR}/run_game_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_script_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_qvplay_input qv_game)
+    ${CMAKE_SOURCE_DIR}/tests/support/PictureFolder.cpp
+  LIBS qv_qvplay_input qv_game qv_tools)
 target_include_directories(e2e_found_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
 
 # The driver itself, as a person runs it: an empty folder, ten frames, a trace.

@@ -62,8 +62,10 @@ TEST_F(RunGameTest, NormalQuitTearsDownAndExitsZero)
     options.seed = 1;
     EXPECT_EQ(RunGame(options), 0);
     EXPECT_EQ(traced, (std::vector<std::string>{"0 state 2", "2 request 7", "2 state 7"}));
-    EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "update 2", "update 2", "delete 2", "make 7",
-                                                    "update 7", "update 7", "delete 7"}));
+    // The frame of each switch is not drawn.
+    EXPECT_EQ(g_stateLog,
+              (std::vector<std::string>{"make 2", "update 2", "draw 2", "update 2", "delete 2", "make 7",
+                                        "update 7", "draw 7", "update 7", "draw 7", "delete 7"}));
     EXPECT_EQ(C_Game::GetInstance(), nullptr);
 }
 

@@ -103,7 +103,9 @@ TEST_F(GameTest, TickSwitchesAfterTheUpdateAndSkipsOnlyThatFrame)
     EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "update 2", "delete 2", "make 3"}));
     EXPECT_EQ(g_RenderSkipFlag, 0); // the skip was taken by this frame
     game->Tick();
-    EXPECT_EQ(g_stateLog.back(), "update 3"); // the new state runs before it is ever drawn
+    // The new state runs before it is ever drawn, then the view draws it.
+    EXPECT_EQ(g_stateLog,
+              (std::vector<std::string>{"make 2", "update 2", "delete 2", "make 3", "update 3", "draw 3"}));
     EXPECT_EQ(g_RenderSkipFlag, 0);
 }
 

@@ -1,0 +1,65 @@
+// The pictures of the sample world: generated placeholders packed into the record database, and
+// the sprite templates.
+#include "PictureDatabase.h"
+#include "SampleWorld.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<qvtools::PictureRequest>& Pictures()
+{
+    static std::vector<qvtools::PictureRequest> list;
+    return list;
+}
+
+std::vector<qvtools::TemplateRecord>& Templates()
+{
+    static std::vector<qvtools::TemplateRecord> list;
+    return list;
+}
+
+// What the engine itself draws: the loading animation, the pointer and the example templates.
+void QueueEnginePictures()
+{
+    for (const qvtools::PictureRequest& p : qvtools::EnginePictures()) Pictures().push_back(p);
+    AddSamplePicture("cursor/mouse-11-11-1.png", 32, 32, "CUR");
+    AddSamplePicture("menu01/title-2-2-1.tga", 200, 60, "MNU_1_0");
+    AddSamplePicture("scene/se0001-4-4-1.png", 96, 96, "SCN_SE_0001");
+    AddSamplePicture("chara/c0001-2-2-1.tga", 120, 160, "C_0001");
+
+    qvtools::TemplateRecord mouse{"MOUSE.txt", "cursor/mouse-11-11-1.png", 0, 0, {}};
+    for (int shape = 0; shape < 11; ++shape) mouse.animations.push_back({shape, shape, 0.0f});
+    AddSampleTemplate(mouse);
+    AddSampleTemplate({"MNU_1_0.txt", "menu01/title-2-2-1.tga", 0, 0, {{0, 0, 0.0f}, {1, 1, 0.0f}}});
+    AddSampleTemplate({"SCN_SE_0001.txt", "scene/se0001-4-4-1.png", -48, -48, {{0, 3, 0.1f}}});
+    AddSampleTemplate({"C_0001.txt", "chara/c0001-2-2-1.tga", -60, -160, {{0, 1, 0.5f}}});
+}
+
+} // namespace
+
+void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight, const std::string& label)
+{
+    Pictures().push_back({name, frameWidth, frameHeight, label});
+}
+
+void AddSampleTemplate(const qvtools::TemplateRecord& record)
+{
+    Templates().push_back(record);
+}
+
+void WriteSampleWorldPictures(const std::string& dir)
+{
+    QueueEnginePictures();
+
+    const std::string why = qvtools::WritePictureDatabase(dir, Pictures());
+    if (!why.empty()) throw std::runtime_error(why);
+
+    if (!qvtools::WriteBytes((fs::path(dir) / "data/template/template.bin").string(),
+                             qvtools::EncodeTemplates(Templates())))
+        throw std::runtime_error("could not write data/template/template.bin");
+}
