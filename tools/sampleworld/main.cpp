@@ -1,5 +1,6 @@
 // qv-sampleworld DIR: writes the sample world into DIR (created when missing).
 #include "SampleWorld.h"
+#include "SampleWorldData.h"
 
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
         // The other areas' writers come first; the pictures last, since they pack what the others queued.
         WriteSampleWorldText(dir);
         WriteSampleWorldMedia(dir);
+        WriteSampleWorldData(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
