@@ -1,0 +1,44 @@
+#pragma once
+// The one exception type of the program. Thrown by value, caught by reference:
+//   throw Error("C_X::Y(): text", __FILE__, __LINE__);
+// Kinds: 0 message only; 1 with the source file and line; 2 with a platform result code as well.
+#include <cstdint>
+#include <exception>
+#include <string>
+
+class Error : public std::exception
+{
+public:
+    explicit Error(std::string message);
+    Error(std::string message, const char* file, int line);
+    Error(std::string message, const char* file, int line, int32_t result);
+
+    // The message, so that an Error caught as a standard exception still says what failed.
+    const char* what() const noexcept override;
+
+    // The message; for kind 2 "\nDirectX Error String: " and the result's name; for kinds 1 and 2
+    // "\n", the file, "\nLine " and the line.
+    std::string GetReportText() const;
+
+    // The report in a stop box (the system cursor is shown first); returns when it is closed.
+    void ShowFatal() const;
+
+    // The report with "\nQuit Program?". No: returns. Yes: asks again whether to end at once; Yes
+    // ends the process with code 1 without teardown, No posts the quit message for the normal end.
+    void ShowNonFatal() const;
+
+    int32_t GetKind() const { return kind; }
+    const std::string& GetTitle() const { return title; }
+    const std::string& GetMessage() const { return message; }
+    const std::string& GetFile() const { return file; }
+    int32_t GetLine() const { return line; }
+    int32_t GetResult() const { return result; }
+
+private:
+    int32_t kind;
+    std::string title;
+    std::string message;
+    std::string file;
+    int32_t line;
+    int32_t result;
+};

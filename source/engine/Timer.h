@@ -1,0 +1,43 @@
+#pragma once
+// The one clock of the game: the duration of each frame (real time) and the game time, which stands
+// still while the game is paused. One instance, owned by the model and reached through GetInstance.
+#include <cstdint>
+
+// Process-wide pause flag (the console's "pause"): while set, the game time stands still and the
+// current state is not updated.
+inline uint8_t g_PauseFlag = 0;
+
+class C_Timer
+{
+public:
+    C_Timer();
+
+    // Once per frame (and right after a long blocking step, so that its time counts at once).
+    void Update();
+
+    // Seconds of game time (pauses excluded): the clock of every timed behaviour.
+    double GetGameSeconds() const;
+    // Real seconds of the last frame (pauses included); computed once per update.
+    double GetFrameSeconds();
+    // True when the game time less `offset` reached a whole multiple of `interval` during the last
+    // frame (at most once per frame, however long it was).
+    bool CrossedInterval(double interval, double offset) const;
+
+    // The counter value read at the last update (the mini-games seed from its low 32 bits).
+    int64_t GetLastCounter() const { return now; }
+    uint32_t GetFrameCount() const { return frameCount; }
+
+    // The global timer (null when none exists); recorded by its owner.
+    static C_Timer* GetInstance();
+    static void SetInstance(C_Timer* timer);
+
+private:
+    int64_t now;
+    int64_t last;
+    int64_t frequency;
+    int64_t delta = 0;
+    uint8_t frameSecondsValid = 0;
+    double frameSeconds = 0.0;
+    int64_t gameTicks = 0;
+    uint32_t frameCount = 0;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The main window and its message queue.
+// The program takes one message at a time without waiting (PeekMessage) and runs a frame whenever
+// none waits. Messages come from the system (SDL events, translated here) and from the program
+// itself (PostQuit, PostMessage). Text is CP950 bytes.
+#include <string>
+
+namespace plat {
+
+// Opens the main window titled `title` (CP950), full screen over the desktop; the game draws an
+// width x height surface into it (letterboxed by the renderer). Headless: a window of the dummy
+// driver, active from its creation (an Activate message is queued). Returns false on failure.
+bool CreateMainWindow(const std::string& title, int width, int height);
+// Closes the main window (nothing when there is none).
+void DestroyMainWindow();
+bool HasMainWindow();
+
+enum class MessageKind
+{
+    Quit,      // the program asked to end the loop (PostQuit)
+    Close,     // the user closed the window
+    Activate,  // the window became active or inactive (`active`)
+    Char,      // one typed character `ch`; `synthetic` when it did not come from a key stroke
+    ImeResult, // the input method's result text `text`, already CP950
+};
+
+struct Message
+{
+    MessageKind kind = MessageKind::Quit;
+    bool active = false;
+    unsigned char ch = 0;
+    bool synthetic = false;
+    std::string text;
+};
+
+// Takes the oldest waiting message. Returns false at once when none waits.
+bool PeekMessage(Message& out);
+
+// Queues a Quit message behind the waiting ones.
+void PostQuit();
+
+// Queues a message as if the system had sent it (scripted input, tests).
+void PostMessage(const Message& message);
+
+// Queues what the keyboard or input method typed (UTF-8), exactly as a system text event is
+// queued: each printable ASCII character as a Char, every other run as one ImeResult in CP950.
+void PostTypedText(const std::string& utf8);
+
+// Drops every waiting message (tests).
+void ClearMessages();
+
+} // namespace plat
