@@ -96,8 +96,8 @@ const std::string& LastRenderError();
 // Fills `rect` of the back buffer with `colour` (no blending). False without a device.
 bool ClearRect(const IntRect& rect, Argb colour);
 // Bracket the drawing of one frame; pairs. False without a device or out of order.
-bool BeginFrame();
-bool EndFrame();
+bool BeginScene();
+bool EndScene();
 // Shows the back buffer (never waits for the vertical retrace) and keeps it for ReadFrame.
 // False when the device is not Ok. Calls the present hook after a successful present.
 bool Present();
@@ -113,7 +113,9 @@ void SetDeviceState(DeviceState state);
 // Called after every successful Present (qvplay's screenshots). Empty function: none.
 void SetPresentHook(std::function<void()> hook);
 
-// The last presented frame, 800 x 600 ARGB, opaque. False when nothing was presented yet.
+// The last presented frame, 800 x 600 ARGB, opaque. Read it from the present hook, or after
+// Present and before the next frame's first clear or draw (then it is read from the surface);
+// false when no presented frame is available.
 bool ReadFrame(Image& out);
 // Writes `image` as a PNG file (8-bit RGBA). False with LastRenderError() set on failure.
 bool WritePng(const std::string& path, const Image& image);
@@ -152,6 +154,7 @@ public:
     Impl* GetImpl() const { return p_Impl.get(); }
 
 private:
+    explicit Texture(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> p_Impl;
 };
 
@@ -159,7 +162,7 @@ private:
 
 // One alpha-blended pass: draws between SpriteBegin and SpriteEnd appear strictly in call order,
 // each blended over what is below (source alpha times the modulated colour). Begin and End pair,
-// inside BeginFrame/EndFrame. The transform is reset to the identity by SpriteBegin.
+// inside BeginScene/EndScene. The transform is reset to the identity by SpriteBegin.
 bool SpriteBegin();
 bool SpriteEnd();
 bool InSpritePass();

@@ -7,8 +7,7 @@ TEST(RandomTest, MatchesTheCRuntimeGeneratorAfterSeedOne)
 {
     plat::Srand(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169};
-    for (int value : expected)
-        EXPECT_EQ(plat::Rand(), value);
+    for (int value : expected) EXPECT_EQ(plat::Rand(), value);
 }
 
 TEST(RandomTest, SameSeedSameSequence)

@@ -1,0 +1,5 @@
+list(APPEND QV_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Wave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
+)

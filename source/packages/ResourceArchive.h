@@ -1,0 +1,48 @@
+#pragma once
+// The one reader of pictures: the record database "orv" in the working folder, opened once for the
+// whole run. Every picture is a stored file keyed "./images/" + its name (one subfolder level at
+// most, e.g. "./images/menu02/yes-3-3-1.tga"); keys are compared exactly, letter case counts.
+
+#include <cstdint>
+#include <string>
+
+struct C_RecordDb;
+
+class C_ResourceArchive
+{
+public:
+    // The instance, created on first call: opens the database "orv" (mode 3) in the working folder.
+    // A database that cannot be opened leaves the archive empty: every ReadEntry then fails.
+    // The application object deletes the instance at shut-down; the destructor clears the pointer.
+    static C_ResourceArchive* GetInstance();
+
+    // Opens the database NAME (NAME.hst, NAME.dat, optional NAME.lock) with the record database
+    // mode (1 read-only, 3 writable). GetInstance uses ("orv", 3); tools and tests may make their own.
+    explicit C_ResourceArchive(const std::string& name = "orv", int mode = 3);
+    ~C_ResourceArchive();
+    C_ResourceArchive(const C_ResourceArchive&) = delete;
+    C_ResourceArchive& operator=(const C_ResourceArchive&) = delete;
+
+    // Reads the whole stored file KEY. Returns its bytes, or null when the key is not stored, the
+    // database is not open or the stored file is damaged (then EntrySize() is 0). The bytes stay
+    // valid until the next ReadEntry, FreeEntry or the archive's destruction; the caller never frees
+    // them. An empty stored file gives a non-null pointer and size 0.
+    const uint8_t* ReadEntry(const std::string& key);
+    const uint8_t* EntryData() const { return entry; }
+    int32_t EntrySize() const { return entrySize; }
+    void FreeEntry();
+
+    // True when the database was opened.
+    bool IsOpen() const { return database != nullptr; }
+
+    // The image packer: stores every regular file of IMAGESDIR and of its direct subfolders under
+    // "./images/" + name and "./images/" + subfolder + "/" + name. Names beginning with "." and
+    // symbolic links are passed over; deeper folders are ignored; the working folder is never
+    // changed. Returns the number of files stored, or -1 on the first failure (reason in *why).
+    int PackImages(const std::string& imagesDir, std::string* why = nullptr);
+
+private:
+    C_RecordDb* database = nullptr;
+    uint8_t* entry = nullptr;
+    int32_t entrySize = 0;
+};

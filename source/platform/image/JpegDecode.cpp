@@ -1,0 +1,97 @@
+// JPEG through libjpeg. libjpeg reports fatal errors by calling a function that must not return:
+// ours jumps back to the decoding function, which holds nothing that needs a destructor there.
+#include "platform/image/Decoders.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace plat::image {
+
+namespace {
+
+struct ErrorManager
+{
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void OnError(j_common_ptr cinfo)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void OnMessage(j_common_ptr /*cinfo*/, int /*level*/) {}
+
+// Reads the header; true when width and height are known. Only plain data lives here.
+bool ReadHeader(jpeg_decompress_struct& cinfo, ErrorManager& err, const uint8_t* data, size_t size)
+{
+    if (setjmp(err.jump)) return false;
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK)
+        cinfo.out_color_space = JCS_CMYK;
+    else
+        cinfo.out_color_space = JCS_RGB;
+    return true;
+}
+
+// Decodes into `out` (width x height ARGB, allocated by the caller).
+bool ReadPixels(jpeg_decompress_struct& cinfo, ErrorManager& err, Argb* out, JSAMPLE* row, int width)
+{
+    if (setjmp(err.jump)) return false;
+    jpeg_start_decompress(&cinfo);
+    const bool cmyk = cinfo.out_color_space == JCS_CMYK;
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW rows[1] = {row};
+        const JDIMENSION y = cinfo.output_scanline;
+        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) return false;
+        Argb* dst = out + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            const JSAMPLE* p = row + x * (cmyk ? 4 : 3);
+            uint32_t r = p[0], g = p[1], b = p[2];
+            if (cmyk) { // Adobe's inverted CMYK, as nearly every CMYK JPEG stores it
+                r = p[0] * p[3] / 255;
+                g = p[1] * p[3] / 255;
+                b = p[2] * p[3] / 255;
+            }
+            dst[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+DecodeResult DecodeJpeg(const uint8_t* data, size_t size)
+{
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    cinfo.err = jpeg_std_error(&err.base);
+    err.base.error_exit = OnError;
+    err.base.emit_message = OnMessage;
+    jpeg_create_decompress(&cinfo);
+    DecodeResult r;
+    if (!ReadHeader(cinfo, err, data, size)) {
+        r = Failure(std::string("damaged JPEG: ") + err.message);
+    } else if (CheckSize(cinfo.image_width, cinfo.image_height, r)) {
+        const int width = static_cast<int>(cinfo.image_width);
+        r.image.width = width;
+        r.image.height = static_cast<int>(cinfo.image_height);
+        r.image.pixels.assign(static_cast<size_t>(width) * cinfo.image_height, 0);
+        std::vector<JSAMPLE> row(static_cast<size_t>(width) * 4);
+        if (ReadPixels(cinfo, err, r.image.pixels.data(), row.data(), width))
+            r.ok = true;
+        else
+            r = Failure(std::string("damaged JPEG: ") + err.message);
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return r;
+}
+
+} // namespace plat::image

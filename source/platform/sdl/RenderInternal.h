@@ -1,0 +1,34 @@
+#pragma once
+// What the SDL renderer keeps per texture: a CPU copy of the pixels (uploaded lazily, and again
+// after a device reset) and the device texture of the current device generation.
+#include "platform/Render.h"
+
+#include <SDL.h>
+
+namespace plat {
+
+struct Texture::Impl
+{
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<Argb> pixels;
+    bool locked = false;
+    bool dirty = true;
+    SDL_Texture* device = nullptr;
+    uint64_t generation = 0;
+};
+
+namespace sdl {
+// The renderer of the open device, or null.
+SDL_Renderer* CurrentRenderer();
+// The device texture of `impl`, created or refreshed from its pixels as needed; null on failure.
+SDL_Texture* DeviceTexture(Texture::Impl& impl);
+// Bookkeeping of live textures, so a closing or resetting device can drop their device copies.
+void TextureCreated(Texture::Impl* impl);
+void TextureDestroyed(Texture::Impl* impl);
+// Sets the text LastRenderError() gives.
+void SetRenderError(std::string text);
+} // namespace sdl
+
+} // namespace plat

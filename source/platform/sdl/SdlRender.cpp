@@ -1,0 +1,483 @@
+// The device over SDL_Renderer: every frame is drawn into an 800 x 600 target texture, which
+// Present scales, letterboxed, into the window. Headless it is the software renderer.
+#include "platform/FrameHooks.h"
+#include "platform/Headless.h"
+#include "platform/headless/SoftRaster.h"
+#include "platform/sdl/RenderInternal.h"
+#include "platform/sdl/SdlMain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+namespace plat {
+
+namespace {
+
+struct Device
+{
+    bool open = false;
+    bool ownWindow = false;
+    // SDL's software renderer maps geometry onto one texel less than a texture has and turns
+    // axis-aligned quads into rectangle copies that lose their orientation; the software device
+    // therefore draws into its own frame buffer (exact nearest-texel sampling, source-alpha
+    // blending) and hands SDL only the finished frame.
+    bool software = false;
+    std::vector<Argb> fb;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+    uint64_t generation = 0;
+    DeviceState state = DeviceState::Ok;
+    bool inFrame = false;
+    bool inPass = false;
+    Transform2D transform;
+    bool presented = false;          // a frame was presented since the device opened
+    bool writtenSincePresent = true; // the target was drawn on after the last present
+    bool captured = false;           // `frame` holds the last presented frame
+    Image frame;
+    std::function<void()> presentHook;
+    DrawRecorder* recorder = nullptr;
+    std::string error;
+    std::unordered_set<Texture::Impl*> textures;
+};
+
+Device& Dev()
+{
+    static Device d;
+    return d;
+}
+
+bool Fail(const std::string& what)
+{
+    Dev().error = what + ": " + SDL_GetError();
+    return false;
+}
+
+int SDLCALL WatchEvents(void* /*unused*/, SDL_Event* e)
+{
+    Device& d = Dev();
+    if (!d.open) return 0;
+    if (e->type == SDL_RENDER_DEVICE_RESET || e->type == SDL_RENDER_TARGETS_RESET) {
+        d.state = DeviceState::NeedsReset;
+    } else if (e->type == SDL_WINDOWEVENT && d.window && e->window.windowID == SDL_GetWindowID(d.window)) {
+        // A hidden or minimised full-screen surface cannot be shown: frames are skipped until it
+        // comes back, then it is reset as after a render reset.
+        if (e->window.event == SDL_WINDOWEVENT_MINIMIZED || e->window.event == SDL_WINDOWEVENT_HIDDEN)
+            d.state = DeviceState::Lost;
+        else if ((e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN) &&
+                 d.state == DeviceState::Lost)
+            d.state = DeviceState::NeedsReset;
+    }
+    return 0;
+}
+
+void DropDeviceTextures()
+{
+    Device& d = Dev();
+    for (Texture::Impl* t : d.textures) {
+        if (t->device) SDL_DestroyTexture(t->device);
+        t->device = nullptr;
+        t->dirty = true;
+    }
+}
+
+bool MakeTarget()
+{
+    Device& d = Dev();
+    if (d.target) SDL_DestroyTexture(d.target);
+    d.target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                 d.software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+                                 kScreenWidth, kScreenHeight);
+    if (!d.target) return Fail("could not create the 800 x 600 surface");
+    SDL_SetTextureBlendMode(d.target, SDL_BLENDMODE_NONE);
+    if (d.software) {
+        d.fb.assign(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u);
+        return true;
+    }
+    SDL_SetRenderTarget(d.renderer, d.target);
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    return true;
+}
+
+bool UseTarget()
+{
+    Device& d = Dev();
+    if (d.software) return true;
+    if (SDL_GetRenderTarget(d.renderer) != d.target && SDL_SetRenderTarget(d.renderer, d.target) != 0)
+        return Fail("could not draw on the surface");
+    return true;
+}
+
+// Reads the target into `out` (alpha forced opaque: the shown screen has none).
+bool ReadTarget(Image& out)
+{
+    Device& d = Dev();
+    if (!UseTarget()) return false;
+    out.width = kScreenWidth;
+    out.height = kScreenHeight;
+    if (d.software) {
+        out.pixels = d.fb;
+        for (Argb& p : out.pixels) p |= 0xFF000000u;
+        return true;
+    }
+    out.pixels.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
+    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(),
+                             kScreenWidth * 4) != 0)
+        return Fail("could not read the frame back");
+    for (Argb& p : out.pixels) p |= 0xFF000000u;
+    return true;
+}
+
+bool RecordOnly()
+{
+    return !Dev().open && Dev().recorder != nullptr;
+}
+
+} // namespace
+
+namespace sdl {
+
+SDL_Renderer* CurrentRenderer()
+{
+    return Dev().open ? Dev().renderer : nullptr;
+}
+
+void TextureCreated(Texture::Impl* impl)
+{
+    Dev().textures.insert(impl);
+}
+
+void SetRenderError(std::string text)
+{
+    Dev().error = std::move(text);
+}
+
+void TextureDestroyed(Texture::Impl* impl)
+{
+    Dev().textures.erase(impl);
+    if (impl->device) SDL_DestroyTexture(impl->device);
+    impl->device = nullptr;
+}
+
+SDL_Texture* DeviceTexture(Texture::Impl& t)
+{
+    Device& d = Dev();
+    if (!d.open) return nullptr;
+    if (!t.device) {
+        t.device = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width,
+                                     t.height);
+        if (!t.device) {
+            Fail("could not create texture " + t.name);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t.device, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.device, SDL_ScaleModeNearest);
+        t.dirty = true;
+    }
+    if (t.dirty) {
+        if (SDL_UpdateTexture(t.device, nullptr, t.pixels.data(), t.width * 4) != 0) {
+            Fail("could not upload texture " + t.name);
+            return nullptr;
+        }
+        t.dirty = false;
+    }
+    t.generation = d.generation;
+    return t.device;
+}
+
+} // namespace sdl
+
+bool OpenRenderDevice(const RenderSettings& settings)
+{
+    Device& d = Dev();
+    d.error.clear();
+    if (d.open) {
+        d.error = "the render device is open already";
+        return false;
+    }
+    if (!sdl::EnsureVideo()) return Fail("could not start the video system");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless =
+        plat::IsHeadless() ||
+        (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0));
+    d.window = sdl::MainWindow();
+    d.ownWindow = d.window == nullptr;
+    if (d.ownWindow) {
+        Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+        d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    kScreenWidth, kScreenHeight, flags);
+        if (!d.window) {
+            return Fail("could not create a window");
+        }
+    }
+    if (!headless && !settings.windowed) SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!headless)
+        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    d.software = !d.renderer || SDL_GetRendererInfo(d.renderer, &info) != 0 ||
+                 (info.flags & SDL_RENDERER_SOFTWARE) ||
+                 std::strcmp(info.name ? info.name : "", "software") == 0;
+    if (!d.renderer) {
+        Fail("could not create a renderer");
+        if (d.ownWindow) SDL_DestroyWindow(d.window);
+        d.window = nullptr;
+        return false;
+    }
+    d.open = true;
+    ++d.generation;
+    d.state = DeviceState::Ok;
+    d.presented = false;
+    d.captured = false;
+    d.writtenSincePresent = true;
+    if (!MakeTarget()) {
+        std::string why = d.error;
+        CloseRenderDevice();
+        d.error = why;
+        return false;
+    }
+    SDL_AddEventWatch(WatchEvents, nullptr);
+    return true;
+}
+
+void CloseRenderDevice()
+{
+    Device& d = Dev();
+    if (!d.open) return;
+    SDL_DelEventWatch(WatchEvents, nullptr);
+    DropDeviceTextures();
+    if (d.target) SDL_DestroyTexture(d.target);
+    d.target = nullptr;
+    SDL_DestroyRenderer(d.renderer);
+    d.renderer = nullptr;
+    if (d.ownWindow) SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    d.ownWindow = false;
+    d.open = false;
+    d.inFrame = false;
+    d.inPass = false;
+    d.state = DeviceState::Ok;
+}
+
+bool IsRenderDeviceOpen()
+{
+    return Dev().open;
+}
+
+const std::string& LastRenderError()
+{
+    return Dev().error;
+}
+
+bool ClearRect(const IntRect& rect, Argb colour)
+{
+    Device& d = Dev();
+    if (d.recorder) d.recorder->OnClear(rect, colour);
+    if (RecordOnly()) return true;
+    if (!d.open) return false;
+    if (!UseTarget()) return false;
+    d.writtenSincePresent = true;
+    if (d.software) {
+        soft::Fill({d.fb.data(), kScreenWidth, kScreenHeight}, rect, colour);
+        return true;
+    }
+    SDL_Rect r{rect.left, rect.top, rect.Width(), rect.Height()};
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,
+                           colour >> 24);
+    if (SDL_RenderFillRect(d.renderer, &r) != 0) return Fail("could not clear");
+    return true;
+}
+
+bool BeginScene()
+{
+    Device& d = Dev();
+    if (d.inFrame) return false;
+    if (RecordOnly()) return d.inFrame = true;
+    if (!d.open || !UseTarget()) return false;
+    d.inFrame = true;
+    return true;
+}
+
+bool EndScene()
+{
+    Device& d = Dev();
+    if (!d.inFrame || d.inPass) return false;
+    d.inFrame = false;
+    return true;
+}
+
+bool Present()
+{
+    Device& d = Dev();
+    if (d.inFrame) return false;
+    if (RecordOnly()) {
+        d.recorder->OnPresent();
+        if (d.presentHook) d.presentHook();
+        FramePresented();
+        return true;
+    }
+    if (!d.open || d.state != DeviceState::Ok) return false;
+    if (d.recorder) d.recorder->OnPresent();
+    d.presented = true;
+    d.writtenSincePresent = false;
+    d.captured = false;
+    if (d.software) SDL_UpdateTexture(d.target, nullptr, d.fb.data(), kScreenWidth * 4);
+    // Show the surface letterboxed in whatever the window's drawable size is.
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(d.renderer, &w, &h);
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    if (w > 0 && h > 0) {
+        SDL_Rect dst;
+        if (static_cast<long long>(w) * kScreenHeight > static_cast<long long>(h) * kScreenWidth) {
+            dst.h = h;
+            dst.w = static_cast<int>(static_cast<long long>(h) * kScreenWidth / kScreenHeight);
+        } else {
+            dst.w = w;
+            dst.h = static_cast<int>(static_cast<long long>(w) * kScreenHeight / kScreenWidth);
+        }
+        dst.x = (w - dst.w) / 2;
+        dst.y = (h - dst.h) / 2;
+        SDL_RenderCopy(d.renderer, d.target, nullptr, &dst);
+    }
+    SDL_RenderPresent(d.renderer);
+    if (d.presentHook) d.presentHook();
+    FramePresented();
+    return true;
+}
+
+DeviceState TestDeviceState()
+{
+    return Dev().state;
+}
+
+bool ResetDevice()
+{
+    Device& d = Dev();
+    if (d.state == DeviceState::Lost) return false;
+    if (d.open) {
+        DropDeviceTextures();
+        ++d.generation;
+        if (!MakeTarget()) return false;
+        d.writtenSincePresent = true;
+        d.captured = false;
+    }
+    d.state = DeviceState::Ok;
+    return true;
+}
+
+void SetDeviceState(DeviceState state)
+{
+    Dev().state = state;
+}
+
+void SetPresentHook(std::function<void()> hook)
+{
+    Dev().presentHook = std::move(hook);
+}
+
+bool ReadFrame(Image& out)
+{
+    Device& d = Dev();
+    if (!d.open || !d.presented) return false;
+    if (d.captured) {
+        out = d.frame;
+        return true;
+    }
+    if (d.writtenSincePresent) return false;
+    if (!ReadTarget(d.frame)) return false;
+    d.captured = true;
+    out = d.frame;
+    return true;
+}
+
+bool SpriteBegin()
+{
+    Device& d = Dev();
+    if (!d.inFrame || d.inPass) return false;
+    d.inPass = true;
+    d.transform = Transform2D::Identity();
+    return true;
+}
+
+bool SpriteEnd()
+{
+    Device& d = Dev();
+    if (!d.inPass) return false;
+    d.inPass = false;
+    d.transform = Transform2D::Identity();
+    return true;
+}
+
+bool InSpritePass()
+{
+    return Dev().inPass;
+}
+
+void SpriteSetTransform(const Transform2D& transform)
+{
+    Dev().transform = transform;
+}
+
+Transform2D SpriteGetTransform()
+{
+    return Dev().transform;
+}
+
+bool SpriteDraw(const Texture& texture, const IntRect& source, Argb colour, Vec2 position)
+{
+    Device& d = Dev();
+    if (!d.inPass || !texture) return false;
+    if (d.recorder) d.recorder->OnDraw({texture.Name(), source, d.transform, position, colour});
+    if (RecordOnly()) return true;
+    Texture::Impl& t = *texture.GetImpl();
+    IntRect src = source;
+    if (src.left < 0) src.left = 0;
+    if (src.top < 0) src.top = 0;
+    if (src.right > t.width) src.right = t.width;
+    if (src.bottom > t.height) src.bottom = t.height;
+    if (src.Width() <= 0 || src.Height() <= 0) return true;
+    d.writtenSincePresent = true;
+
+    // The quad keeps the source's offset from the requested rectangle's corner when clipped.
+    const float x0 = position.x + static_cast<float>(src.left - source.left);
+    const float y0 = position.y + static_cast<float>(src.top - source.top);
+    const float x1 = x0 + static_cast<float>(src.Width());
+    const float y1 = y0 + static_cast<float>(src.Height());
+    const Transform2D& m = d.transform;
+    if (d.software) {
+        soft::DrawQuad({d.fb.data(), kScreenWidth, kScreenHeight}, t.pixels.data(), t.width, src, {x0, y0}, m,
+                       colour);
+        return true;
+    }
+    SDL_Texture* tex = sdl::DeviceTexture(t);
+    if (!tex || !UseTarget()) return false;
+    const Uint8 r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF, a = colour >> 24;
+
+    const float u0 = static_cast<float>(src.left) / static_cast<float>(t.width);
+    const float v0 = static_cast<float>(src.top) / static_cast<float>(t.height);
+    const float u1 = static_cast<float>(src.right) / static_cast<float>(t.width);
+    const float v1 = static_cast<float>(src.bottom) / static_cast<float>(t.height);
+    const SDL_Color c{r, g, b, a};
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x0, y1}), m.Apply({x1, y1})};
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, c, {uv[i][0], uv[i][1]}};
+    static const int indices[6] = {0, 1, 2, 2, 1, 3};
+    if (SDL_RenderGeometry(d.renderer, tex, v, 4, indices, 6) != 0) return Fail("could not draw " + t.name);
+    return true;
+}
+
+void SetDrawRecorder(DrawRecorder* recorder)
+{
+    Dev().recorder = recorder;
+}
+
+} // namespace plat

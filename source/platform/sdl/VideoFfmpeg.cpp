@@ -1,0 +1,254 @@
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Video.h"
+#include "platform/sdl/Mixer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+// Keeps at most this much of a video's sound waiting; older samples are dropped (a headless run
+// decodes faster than the dummy device plays).
+constexpr size_t kMaxQueuedFrames = kMixRate * 4;
+
+// A damaged frame rate must not make the wait endless or the video race.
+constexpr double kMinFps = 1.0;
+constexpr double kMaxFps = 120.0;
+
+struct SoundQueue : mixer::Source
+{
+    std::deque<int16_t> samples;
+
+    void Mix(int32_t* acc, int frames) override
+    {
+        size_t n = std::min(samples.size(), static_cast<size_t>(frames) * 2);
+        for (size_t i = 0; i < n; ++i) acc[i] += samples[i];
+        samples.erase(samples.begin(), samples.begin() + static_cast<long>(n));
+    }
+
+    void Push(const int16_t* data, size_t count)
+    {
+        auto guard = mixer::Lock();
+        samples.insert(samples.end(), data, data + count);
+        if (samples.size() > kMaxQueuedFrames * 2)
+            samples.erase(samples.begin(), samples.begin() + static_cast<long>(samples.size() - kMaxQueuedFrames * 2));
+    }
+};
+
+int CountVideoPackets(const std::string& path, int streamIndex)
+{
+    AVFormatContext* fmt = nullptr;
+    if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0) return 0;
+    int count = 0;
+    AVPacket* pkt = av_packet_alloc();
+    while (pkt && av_read_frame(fmt, pkt) >= 0) {
+        if (pkt->stream_index == streamIndex) ++count;
+        av_packet_unref(pkt);
+    }
+    av_packet_free(&pkt);
+    avformat_close_input(&fmt);
+    return count;
+}
+
+} // namespace
+
+struct VideoDecoder::Impl
+{
+    AVFormatContext* format = nullptr;
+    AVCodecContext* video = nullptr;
+    AVCodecContext* audio = nullptr;
+    SwsContext* scaler = nullptr;
+    SwrContext* resampler = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    AVFrame* audioFrame = nullptr;
+    int videoStream = -1;
+    int audioStream = -1;
+    int width = 0, height = 0;
+    int frameCount = 1;
+    int current = 0;
+    double fps = 15.0;
+    int64_t start = 0; // counter value when the first frame was decoded
+    bool demuxDone = false;
+    bool videoFlushed = false;
+    std::shared_ptr<SoundQueue> sound;
+    std::vector<int16_t> resampled;
+
+    ~Impl()
+    {
+        if (sound) mixer::Remove(sound.get());
+        sws_freeContext(scaler);
+        swr_free(&resampler);
+        av_frame_free(&frame);
+        av_frame_free(&audioFrame);
+        av_packet_free(&packet);
+        avcodec_free_context(&video);
+        avcodec_free_context(&audio);
+        avformat_close_input(&format);
+    }
+
+    static AVCodecContext* OpenCodec(AVStream* st)
+    {
+        const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+        if (!codec) return nullptr;
+        AVCodecContext* ctx = avcodec_alloc_context3(codec);
+        if (!ctx) return nullptr;
+        ctx->thread_count = 1;
+        if (avcodec_parameters_to_context(ctx, st->codecpar) < 0 || avcodec_open2(ctx, codec, nullptr) < 0) {
+            avcodec_free_context(&ctx);
+            return nullptr;
+        }
+        return ctx;
+    }
+
+    bool SetUpSound()
+    {
+        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kMixRate, &audio->ch_layout,
+                                audio->sample_fmt, audio->sample_rate, 0, nullptr) < 0 ||
+            swr_init(resampler) < 0)
+            return false;
+        audioFrame = av_frame_alloc();
+        sound = std::make_shared<SoundQueue>();
+        mixer::Add(sound);
+        return audioFrame != nullptr;
+    }
+
+    void DecodeSound(const AVPacket* pkt)
+    {
+        if (avcodec_send_packet(audio, pkt) < 0) return;
+        while (avcodec_receive_frame(audio, audioFrame) >= 0) {
+            int out = swr_get_out_samples(resampler, audioFrame->nb_samples);
+            if (out > 0) {
+                resampled.resize(static_cast<size_t>(out) * 2);
+                uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(resampled.data())};
+                int got = swr_convert(resampler, dst, out, const_cast<const uint8_t**>(audioFrame->extended_data),
+                                      audioFrame->nb_samples);
+                if (got > 0) sound->Push(resampled.data(), static_cast<size_t>(got) * 2);
+            }
+            av_frame_unref(audioFrame);
+        }
+    }
+
+    // Gets the next decoded picture into `frame`; false at the end or when the rest is unreadable.
+    bool NextPicture()
+    {
+        for (;;) {
+            int rc = avcodec_receive_frame(video, frame);
+            if (rc >= 0) return true;
+            if (rc != AVERROR(EAGAIN)) return false; // end of stream or a broken decoder state
+            if (demuxDone) {
+                if (videoFlushed) return false;
+                videoFlushed = true;
+                avcodec_send_packet(video, nullptr);
+                continue;
+            }
+            if (av_read_frame(format, packet) < 0) {
+                demuxDone = true;
+                continue;
+            }
+            if (packet->stream_index == videoStream) {
+                // A damaged packet is skipped; the decoder goes on with the next one.
+                avcodec_send_packet(video, packet);
+            } else if (packet->stream_index == audioStream && sound) {
+                DecodeSound(packet);
+            }
+            av_packet_unref(packet);
+        }
+    }
+};
+
+VideoDecoder::VideoDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+VideoDecoder::~VideoDecoder() = default;
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool withSound)
+{
+    av_log_set_level(AV_LOG_QUIET);
+    auto impl = std::make_unique<Impl>();
+    if (avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+    if (avformat_find_stream_info(impl->format, nullptr) < 0) return nullptr;
+    impl->videoStream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (impl->videoStream < 0) return nullptr;
+    AVStream* vs = impl->format->streams[impl->videoStream];
+    impl->video = Impl::OpenCodec(vs);
+    if (!impl->video || impl->video->width <= 0 || impl->video->height <= 0) return nullptr;
+    impl->width = impl->video->width;
+    impl->height = impl->video->height;
+
+    AVRational rate = vs->avg_frame_rate.num > 0 && vs->avg_frame_rate.den > 0 ? vs->avg_frame_rate : vs->r_frame_rate;
+    if (rate.num > 0 && rate.den > 0) impl->fps = std::clamp(av_q2d(rate), kMinFps, kMaxFps);
+
+    if (vs->nb_frames > 0 && vs->nb_frames < INT32_MAX) {
+        impl->frameCount = static_cast<int>(vs->nb_frames);
+    } else {
+        impl->frameCount = std::max(1, CountVideoPackets(path, impl->videoStream));
+    }
+
+    if (withSound && AudioIsOpen()) {
+        impl->audioStream = av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, impl->videoStream, nullptr, 0);
+        if (impl->audioStream >= 0) {
+            impl->audio = Impl::OpenCodec(impl->format->streams[impl->audioStream]);
+            if (!impl->audio || !impl->SetUpSound()) impl->audioStream = -1;
+        }
+    }
+    impl->packet = av_packet_alloc();
+    impl->frame = av_frame_alloc();
+    if (!impl->packet || !impl->frame) return nullptr;
+    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
+}
+
+int VideoDecoder::Width() const { return impl_->width; }
+int VideoDecoder::Height() const { return impl_->height; }
+int VideoDecoder::FrameCount() const { return impl_->frameCount; }
+int VideoDecoder::CurrentFrame() const { return impl_->current; }
+double VideoDecoder::FramesPerSecond() const { return impl_->fps; }
+
+bool VideoDecoder::DecodeFrame(uint32_t* dst, int pitchBytes, int maxWidth, int maxHeight)
+{
+    Impl& d = *impl_;
+    if (!d.NextPicture()) return false;
+    AVFrame* f = d.frame;
+    int w = std::min(f->width, maxWidth);
+    int h = std::min(f->height, maxHeight);
+    if (w > 0 && h > 0 && dst) {
+        // Clipping happens on the source side: the scaler reads only the top-left w x h of the
+        // picture and writes exactly w x h pixels.
+        d.scaler = sws_getCachedContext(d.scaler, w, h, static_cast<AVPixelFormat>(f->format), w, h,
+                                        AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+        if (d.scaler) {
+            uint8_t* out[4] = {reinterpret_cast<uint8_t*>(dst), nullptr, nullptr, nullptr};
+            int outPitch[4] = {pitchBytes, 0, 0, 0};
+            sws_scale(d.scaler, f->data, f->linesize, 0, h, out, outPitch);
+            // Opaque whatever the source's alpha says: the picture is drawn blended.
+            for (int y = 0; y < h; ++y) {
+                uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + static_cast<ptrdiff_t>(y) * pitchBytes);
+                for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+            }
+        }
+    }
+    av_frame_unref(f);
+    if (d.current == 0) d.start = PerformanceCounter();
+    ++d.current;
+    return true;
+}
+
+void VideoDecoder::WaitForNextFrame()
+{
+    const double due = static_cast<double>(impl_->current) / impl_->fps;
+    SleepUntil(impl_->start + static_cast<int64_t>(due * static_cast<double>(PerformanceFrequency())));
+}
+
+} // namespace plat

@@ -1,0 +1,70 @@
+// Each case runs in a process of its own (CTest runs every case alone): switching sound off is for
+// the rest of the run.
+#include "engine/AudioManager.h"
+#include "engine/Console.h"
+#include "engine/Sound.h"
+#include "engine/Wave.h"
+
+#include "platform/Audio.h"
+
+#include "support/SoundFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int CountLines(const C_Console& console, const std::string& start)
+{
+    int n = 0;
+    for (const auto& line : console.GetLines()) n += line.rfind(start, 0) == 0;
+    return n;
+}
+
+TEST(AudioNoDeviceTest, SoundEffectsSwitchOffWithOneConsoleLine)
+{
+    C_Console console;
+    SoundFolder folder;
+    plat::SetAudioOutput(plat::AudioOutput::None);
+    C_AudioManager manager;
+    manager.LoadSound("missing.wav"); // no error: nothing is read without sound hardware
+    manager.LoadSound("other.wav");
+    manager.PlaySound("missing.wav");
+    EXPECT_TRUE(C_Wave::IsSoundOff());
+    EXPECT_EQ(CountLines(console, "C_Wave(): failed, possibly no sound card, disabling sound"), 1);
+}
+
+TEST(AudioNoDeviceTest, MusicSwitchesOffWithOneConsoleLine)
+{
+    C_Console console;
+    SoundFolder folder;
+    plat::SetAudioOutput(plat::AudioOutput::None);
+    ASSERT_TRUE(folder.Mp3("a.mp3"));
+    C_AudioManager manager;
+    manager.LoadMusic("a.mp3", true);
+    manager.LoadMusic("b.mp3", true);
+    manager.PlayMusic("a.mp3");
+    EXPECT_FALSE(manager.IsMusicPlaying("a.mp3"));
+    EXPECT_EQ(CountLines(console, "C_Sound(): failed, possibly no sound card, disabling sound: "), 1);
+    EXPECT_EQ(console.GetLines().front(),
+              "C_Sound(): failed, possibly no sound card, disabling sound: ./sounds/Music/a.mp3");
+}
+
+TEST(AudioNoDeviceTest, AnUnplayableMusicSwitchesAllMusicOff)
+{
+    C_Console console;
+    SoundFolder folder;
+    plat::SetAudioOutput(plat::AudioOutput::Manual);
+    ASSERT_TRUE(folder.Mp3("good.mp3"));
+    qvtools::WriteBytes(folder / "sounds/Music/bad.mp3", std::vector<uint8_t>(2000, 'x'));
+    C_AudioManager manager;
+    manager.LoadMusic("bad.mp3", false);
+    manager.LoadMusic("good.mp3", false); // built inert: music is off for the run
+    manager.PlayMusic("good.mp3");
+    EXPECT_TRUE(C_Sound::IsMusicOff());
+    EXPECT_FALSE(manager.IsMusicPlaying("good.mp3"));
+    EXPECT_FALSE(manager.FindMusic("good.mp3")->SetVolume(50));
+    EXPECT_EQ(manager.FindMusic("good.mp3")->GetStream(), nullptr);
+    plat::AudioClose();
+}
+
+} // namespace

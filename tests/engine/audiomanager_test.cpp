@@ -1,0 +1,135 @@
+#include "engine/AudioManager.h"
+#include "engine/Console.h"
+#include "engine/Error.h"
+#include "engine/Sound.h"
+#include "engine/Wave.h"
+
+#include "platform/Audio.h"
+#include "platform/Music.h"
+#include "platform/Trace.h"
+
+#include "support/SoundFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class AudioManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        plat::SetAudioOutput(plat::AudioOutput::Manual);
+        plat::SetTraceSink([this](const char* kind, const std::string& text) {
+            if (std::string(kind) != "console") trace.push_back(std::string(kind) + " " + text);
+        });
+        manager = C_AudioManager::GetInstance();
+    }
+    void TearDown() override
+    {
+        delete manager;
+        C_Wave::ReleaseAll();
+        plat::SetTraceSink({});
+    }
+
+    // Mixes until every loaded music had the chance to reach its end, one frame's update per block.
+    void PlayFor(double seconds)
+    {
+        std::vector<int16_t> block(2 * 735); // one frame at 60 frames a second
+        for (int i = 0; i < seconds * 60; ++i) {
+            plat::MixAudio(block.data(), 735);
+            manager->Update();
+        }
+    }
+
+    C_Console console;
+    SoundFolder folder;
+    C_AudioManager* manager = nullptr;
+    std::vector<std::string> trace;
+};
+
+TEST_F(AudioManagerTest, VolumesStartAt97And88AndIgnoreValuesAbove100)
+{
+    ASSERT_TRUE(folder.Mp3("1.mp3"));
+    EXPECT_EQ(manager->GetMusicVolume(), 97u);
+    EXPECT_EQ(manager->GetSoundVolume(), 88u);
+    manager->LoadMusic("1.mp3", false);
+    EXPECT_EQ(manager->FindMusic("1.mp3")->GetStream()->Volume(), -400);
+    manager->SetMusicVolume(101);
+    manager->SetSoundVolume(250);
+    EXPECT_EQ(manager->GetMusicVolume(), 97u);
+    EXPECT_EQ(manager->GetSoundVolume(), 88u);
+    manager->SetMusicVolume(0); // stored as 0, played at the lowest volume
+    EXPECT_EQ(manager->GetMusicVolume(), 0u);
+    EXPECT_EQ(manager->FindMusic("1.mp3")->GetStream()->Volume(), -10000);
+    manager->SetMusicVolume(100);
+    EXPECT_EQ(manager->FindMusic("1.mp3")->GetStream()->Volume(), -100);
+}
+
+TEST_F(AudioManagerTest, MusicVolumeScale)
+{
+    for (auto [volume, centibels] : {std::pair{0, -10000}, {1, -10000}, {50, -5100}, {100, -100}, {150, -100}})
+        EXPECT_EQ(C_Sound::VolumeToCentibels(volume), centibels) << volume;
+}
+
+TEST_F(AudioManagerTest, MusicEndsWithItsEndEventOrLoops)
+{
+    ASSERT_TRUE(folder.Mp3("once.mp3"));
+    ASSERT_TRUE(folder.Mp3("loop.mp3"));
+    manager->LoadMusic("once.mp3", false);
+    manager->LoadMusic("loop.mp3", true);
+    manager->LoadMusic("loop.mp3", false); // already loaded: it keeps looping
+    manager->PlayMusic("once.mp3");
+    manager->PlayMusic("loop.mp3");
+    EXPECT_TRUE(manager->IsMusicPlaying("once.mp3"));
+    PlayFor(1.0);
+    EXPECT_FALSE(manager->IsMusicPlaying("once.mp3"));
+    EXPECT_TRUE(manager->IsMusicPlaying("loop.mp3"));
+    // The looping one runs on from its start: there is sound again after its end.
+    std::vector<int16_t> block(2 * 4410);
+    plat::MixAudio(block.data(), 4410);
+    int loud = 0;
+    for (int16_t s : block) loud += std::abs(s) > 500;
+    EXPECT_GT(loud, 1000);
+    EXPECT_EQ(trace, (std::vector<std::string>{"music once.mp3", "music loop.mp3"}));
+}
+
+TEST_F(AudioManagerTest, PlayingAgainRestartsAndStopRewinds)
+{
+    ASSERT_TRUE(folder.Mp3("m.mp3", 0.5));
+    manager->LoadMusic("m.mp3", false);
+    manager->PlayMusic("m.mp3");
+    PlayFor(0.3);
+    manager->PlayMusic("m.mp3"); // from the start again: it lasts another 0.5 s
+    PlayFor(0.3);
+    EXPECT_TRUE(manager->IsMusicPlaying("m.mp3"));
+    manager->StopAllMusic();
+    EXPECT_FALSE(manager->IsMusicPlaying("m.mp3"));
+    manager->UnloadMusic("m.mp3");
+    EXPECT_EQ(manager->FindMusic("m.mp3"), nullptr);
+}
+
+TEST_F(AudioManagerTest, SoundsPlayByNameFromTheCache)
+{
+    folder.Wave("8001.wav");
+    manager->PlaySound("8001.wav"); // not loaded: nothing happens
+    manager->LoadSound("8001.wav");
+    manager->PlaySound("8001.wav");
+    EXPECT_EQ(manager->FindSound("8001.wav")->GetVoice()->Volume(), -360);
+    manager->UnloadSound("8001.wav");
+    std::filesystem::remove(folder / "sounds/Sound/8001.wav");
+    manager->LoadSound("8001.wav");
+    manager->PlaySound("8001.wav");
+    EXPECT_TRUE(manager->FindSound("8001.wav")->GetVoice()->IsPlaying());
+    EXPECT_EQ(trace, (std::vector<std::string>{"sound 8001.wav", "sound 8001.wav"}));
+}
+
+TEST_F(AudioManagerTest, UnreadableSoundThrows)
+{
+    EXPECT_THROW(manager->LoadSound("none.wav"), Error);
+    EXPECT_EQ(manager->FindSound("none.wav"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "platform/Audio.h"
+#include "platform/MediaWriter.h"
+#include "platform/Music.h"
+
+#include "media/WaveWriter.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class MusicTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        plat::SetAudioOutput(plat::AudioOutput::Manual);
+        ASSERT_TRUE(plat::AudioOpen());
+        std::string error;
+        // 0.2 s of a loud tone.
+        ASSERT_TRUE(plat::WriteMp3(mp3, qvtools::SineSamples(8820, 44100, 2, 440, 12000), 44100, 2, 128, &error))
+            << error;
+    }
+    void TearDown() override { plat::AudioClose(); }
+
+    // Mixes in blocks until the stream reports its end; returns the frames mixed and counts the
+    // blocks that held sound.
+    static int MixUntilComplete(plat::MusicStream& m, int& loudFrames, int limit = 44100 * 2)
+    {
+        std::vector<int16_t> block(2 * 441);
+        loudFrames = 0;
+        for (int done = 0; done < limit; done += 441) {
+            plat::MixAudio(block.data(), 441);
+            for (int i = 0; i < 441; ++i) loudFrames += std::abs(block[2 * i]) > 1000;
+            int code = 0;
+            if (m.PollEvent(code)) {
+                EXPECT_EQ(code, plat::kMusicComplete);
+                return done + 441;
+            }
+        }
+        return -1;
+    }
+
+    ScratchDir dir;
+    std::string mp3 = dir / "tone.mp3";
+};
+
+TEST_F(MusicTest, PlaysToTheEndThenSignalsCompletionOnceAndStaysSilent)
+{
+    auto m = plat::MusicStream::Open(mp3);
+    ASSERT_TRUE(m);
+    m->Run();
+    int loud = 0;
+    int frames = MixUntilComplete(*m, loud);
+    ASSERT_GT(frames, 0) << "no completion event";
+    EXPECT_GT(loud, 6000);  // most of the 8820 frames are well above the threshold
+    EXPECT_LT(frames, 44100); // about 0.2 s plus the encoder's padding
+    EXPECT_TRUE(m->IsRunning());
+    int code = 0;
+    std::vector<int16_t> block(2 * 4410);
+    plat::MixAudio(block.data(), 4410);
+    EXPECT_FALSE(m->PollEvent(code));
+    for (int16_t s : block) ASSERT_EQ(s, 0);
+}
+
+TEST_F(MusicTest, RewindAfterTheEndPlaysItAgain)
+{
+    auto m = plat::MusicStream::Open(mp3);
+    m->Run();
+    int loud = 0;
+    ASSERT_GT(MixUntilComplete(*m, loud), 0);
+    m->Rewind();
+    ASSERT_GT(MixUntilComplete(*m, loud), 0);
+    EXPECT_GT(loud, 6000);
+}
+
+TEST_F(MusicTest, StoppedStreamIsSilentAndVolumeScales)
+{
+    auto m = plat::MusicStream::Open(mp3);
+    std::vector<int16_t> block(2 * 2000);
+    plat::MixAudio(block.data(), 2000);
+    for (int16_t s : block) ASSERT_EQ(s, 0);
+    m->SetVolume(plat::kVolumeSilent);
+    m->Run();
+    plat::MixAudio(block.data(), 2000);
+    for (int16_t s : block) ASSERT_EQ(s, 0);
+    EXPECT_EQ(m->Volume(), plat::kVolumeSilent);
+}
+
+TEST_F(MusicTest, TruncatedFileCompletesAndGarbageIsRefused)
+{
+    std::ifstream in(mp3, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    bytes.resize(bytes.size() / 2);
+    qvtools::WriteBytes(dir / "half.mp3", bytes);
+    auto half = plat::MusicStream::Open(dir / "half.mp3");
+    ASSERT_TRUE(half);
+    half->Run();
+    int loud = 0;
+    EXPECT_GT(MixUntilComplete(*half, loud), 0);
+
+    qvtools::WriteBytes(dir / "text.mp3", std::vector<uint8_t>(3000, 'x'));
+    EXPECT_EQ(plat::MusicStream::Open(dir / "text.mp3"), nullptr);
+    EXPECT_EQ(plat::MusicStream::Open(dir / "missing.mp3"), nullptr);
+}
+
+TEST(MusicOutputTest, NoSoundHardwareMeansNoStream)
+{
+    ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(plat::WriteMp3(dir / "a.mp3", qvtools::SineSamples(2000, 22050, 1, 300, 5000), 22050, 1, 64, &error));
+    plat::SetAudioOutput(plat::AudioOutput::None);
+    EXPECT_EQ(plat::MusicStream::Open(dir / "a.mp3"), nullptr);
+    plat::SetAudioOutput(plat::AudioOutput::Manual);
+    EXPECT_NE(plat::MusicStream::Open(dir / "a.mp3"), nullptr) << "mono files at other rates play too";
+    plat::AudioClose();
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+qv_add_test(platform_render_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/picture_test.cpp ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp
+  LIBS qv_tools qv_platform)

@@ -1,0 +1,278 @@
+#include "platform/Picture.h"
+#include "platform/Render.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+plat::Argb At(const plat::Image& img, int x, int y)
+{
+    return img.pixels[size_t(y) * img.width + x];
+}
+
+plat::Texture Flat(int w, int h, plat::Argb colour, const char* name)
+{
+    return plat::Texture::FromImage({w, h, std::vector<plat::Argb>(size_t(w) * h, colour)}, name);
+}
+
+TEST(Transform2DTest, ScalesAboutTheCornerRotatesAboutTheCentreThenMoves)
+{
+    // Scale (2, 1), a quarter turn about (0, 0), moved to (100, 100): a 10 x 10 frame covers
+    // x 90..100 and y 100..120 (clockwise on the y-down screen).
+    const auto t = plat::Transform2D::Transformation2D({0, 0}, {2, 1}, {0, 0}, kPi / 2, {100, 100});
+    auto near = [](plat::Vec2 a, plat::Vec2 b) {
+        return std::abs(a.x - b.x) < 1e-4 && std::abs(a.y - b.y) < 1e-4;
+    };
+    EXPECT_TRUE(near(t.Apply({0, 0}), {100, 100}));
+    EXPECT_TRUE(near(t.Apply({10, 0}), {100, 120}));
+    EXPECT_TRUE(near(t.Apply({0, 10}), {90, 100}));
+    // Rotation about a centre keeps the centre where it is; a scaling centre stays fixed too.
+    const auto r = plat::Transform2D::Transformation2D({0, 0}, {1, 1}, {5, 5}, 1.0f, {0, 0});
+    EXPECT_TRUE(near(r.Apply({5, 5}), {5, 5}));
+    const auto s = plat::Transform2D::Transformation2D({4, 4}, {3, 3}, {0, 0}, 0, {0, 0});
+    EXPECT_TRUE(near(s.Apply({4, 4}), {4, 4}));
+    EXPECT_TRUE(near(s.Apply({5, 4}), {7, 4}));
+}
+
+struct Recorder : plat::DrawRecorder
+{
+    std::vector<std::string> log;
+    std::vector<plat::DrawRecord> draws;
+    void OnClear(const plat::IntRect& r, plat::Argb c) override
+    {
+        log.push_back("clear " + std::to_string(r.right) + "x" + std::to_string(r.bottom) + " " +
+                      std::to_string(c));
+    }
+    void OnDraw(const plat::DrawRecord& d) override
+    {
+        log.push_back("draw " + d.texture);
+        draws.push_back(d);
+    }
+    void OnPresent() override { log.push_back("present"); }
+};
+
+class RenderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(plat::OpenRenderDevice()) << plat::LastRenderError(); }
+    void TearDown() override
+    {
+        plat::SetDrawRecorder(nullptr);
+        plat::SetPresentHook({});
+        plat::CloseRenderDevice();
+    }
+    // Clears to `background`, runs `draw` in one sprite pass, presents and reads the frame back.
+    plat::Image Frame(plat::Argb background, const std::function<void()>& draw)
+    {
+        EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, background));
+        EXPECT_TRUE(plat::BeginScene());
+        EXPECT_TRUE(plat::SpriteBegin());
+        draw();
+        EXPECT_TRUE(plat::SpriteEnd());
+        EXPECT_TRUE(plat::EndScene());
+        EXPECT_TRUE(plat::Present());
+        plat::Image img;
+        EXPECT_TRUE(plat::ReadFrame(img));
+        return img;
+    }
+};
+
+TEST_F(RenderTest, RotatedScaledQuadLandsWhereTheTransformSays)
+{
+    plat::Texture white = Flat(10, 10, 0xFFFFFFFF, "white");
+    const plat::Image img = Frame(0xFF000000, [&] {
+        plat::SpriteSetTransform(
+            plat::Transform2D::Transformation2D({0, 0}, {2, 1}, {0, 0}, kPi / 2, {100, 100}));
+        plat::SpriteDraw(white, {0, 0, 10, 10}, 0xFFFFFFFF);
+    });
+    ASSERT_EQ(img.width, 800);
+    int count = 0, minX = 800, maxX = -1, minY = 600, maxY = -1;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (At(img, x, y) == 0xFFFFFFFF) {
+                ++count;
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    EXPECT_EQ(count, 200);
+    EXPECT_EQ(minX, 90);
+    EXPECT_EQ(maxX, 99);
+    EXPECT_EQ(minY, 100);
+    EXPECT_EQ(maxY, 119);
+
+    // Texels keep their orientation: a 4 x 2 ramp turned a quarter, scaled 2, at (20, 20).
+    plat::Texture ramp = plat::Texture::FromImage(
+        {4,
+         2,
+         {0xFF000010, 0xFF000020, 0xFF000030, 0xFF000040, 0xFF000050, 0xFF000060, 0xFF000070, 0xFF000080}},
+        "ramp");
+    const plat::Image turned = Frame(0xFF000000, [&] {
+        plat::SpriteSetTransform(
+            plat::Transform2D::Transformation2D({0, 0}, {2, 2}, {0, 0}, kPi / 2, {20, 20}));
+        plat::SpriteDraw(ramp, {0, 0, 4, 2}, 0xFFFFFFFF);
+    });
+    const int expect[4][8] = {{0x50, 0x50, 0x60, 0x60, 0x70, 0x70, 0x80, 0x80},
+                              {0x50, 0x50, 0x60, 0x60, 0x70, 0x70, 0x80, 0x80},
+                              {0x10, 0x10, 0x20, 0x20, 0x30, 0x30, 0x40, 0x40},
+                              {0x10, 0x10, 0x20, 0x20, 0x30, 0x30, 0x40, 0x40}};
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 8; ++y)
+            EXPECT_EQ(At(turned, 16 + x, 20 + y) & 0xFF, unsigned(expect[x][y])) << x << "," << y;
+    EXPECT_EQ(At(turned, 15, 20), 0xFF000000u);
+    EXPECT_EQ(At(turned, 20, 20), 0xFF000000u);
+    EXPECT_EQ(At(turned, 16, 28), 0xFF000000u);
+}
+
+TEST_F(RenderTest, DrawsBlendInCallOrderWithColourModulation)
+{
+    plat::Texture red = Flat(20, 20, 0xFFFF0000, "red");
+    plat::Texture green = Flat(20, 20, 0xFF00FF00, "green");
+    plat::Texture halfWhite = Flat(20, 20, 0x80FFFFFF, "halfwhite");
+    const plat::Image img = Frame(0xFF0000FF, [&] {
+        plat::SpriteDraw(red, {0, 0, 20, 20}, 0xFFFFFFFF, {0, 0});
+        plat::SpriteDraw(green, {0, 0, 20, 20}, 0xFFFFFFFF, {10, 0});      // covers the right half of red
+        plat::SpriteDraw(red, {0, 0, 20, 20}, 0x80FFFFFF, {100, 0});       // half-faded red over blue
+        plat::SpriteDraw(halfWhite, {0, 0, 20, 20}, 0xFF00FF00, {200, 0}); // texel alpha times green
+        plat::SpriteDraw(red, {5, 5, 10, 10}, 0xFFFFFFFF, {300, 0});       // a 5 x 5 source rectangle
+    });
+    EXPECT_EQ(At(img, 5, 5), 0xFFFF0000u);
+    EXPECT_EQ(At(img, 15, 5), 0xFF00FF00u);
+    EXPECT_EQ(At(img, 25, 5), 0xFF00FF00u);
+    EXPECT_EQ(At(img, 35, 5), 0xFF0000FFu);
+    auto near = [](plat::Argb p, int r, int g, int b) {
+        return std::abs(int((p >> 16) & 0xFF) - r) <= 2 && std::abs(int((p >> 8) & 0xFF) - g) <= 2 &&
+               std::abs(int(p & 0xFF) - b) <= 2;
+    };
+    EXPECT_TRUE(near(At(img, 110, 10), 128, 0, 127)) << std::hex << At(img, 110, 10);
+    EXPECT_TRUE(near(At(img, 210, 10), 0, 128, 127)) << std::hex << At(img, 210, 10);
+    EXPECT_EQ(At(img, 304, 4), 0xFFFF0000u);
+    EXPECT_EQ(At(img, 305, 4), 0xFF0000FFu);
+    EXPECT_EQ(At(img, 304, 5), 0xFF0000FFu);
+}
+
+TEST_F(RenderTest, RecorderSeesEveryCallInOrderAndClearOnlyTouchesItsRectangle)
+{
+    Recorder rec;
+    plat::SetDrawRecorder(&rec);
+    plat::Texture t = Flat(4, 4, 0xFFFFFFFF, "menu/a-2-2-1.tga");
+    plat::ClearRect({0, 0, 800, 600}, 0xFF000000);
+    const plat::Image img = Frame(0xFF112233, [&] {
+        const auto m = plat::Transform2D::Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, {7, 8});
+        plat::SpriteSetTransform(m);
+        plat::SpriteDraw(t, {2, 0, 4, 4}, 0x80FFFFFF);
+    });
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"clear 800x600 4278190080", "clear 800x600 4279312947",
+                                                 "draw menu/a-2-2-1.tga", "present"}));
+    ASSERT_EQ(rec.draws.size(), 1u);
+    EXPECT_EQ(rec.draws[0].source, (plat::IntRect{2, 0, 4, 4}));
+    EXPECT_EQ(rec.draws[0].transform.dx, 7);
+    EXPECT_EQ(rec.draws[0].colour, 0x80FFFFFFu);
+
+    // A partial clear leaves the rest of the back buffer as it was.
+    plat::ClearRect({10, 10, 20, 20}, 0xFFFFFFFF);
+    plat::Present();
+    plat::Image after;
+    ASSERT_TRUE(plat::ReadFrame(after));
+    EXPECT_EQ(At(after, 15, 15), 0xFFFFFFFFu);
+    EXPECT_EQ(At(after, 25, 25), 0xFF112233u);
+    EXPECT_EQ(At(after, 9, 9), 0xFF112233u);
+}
+
+TEST_F(RenderTest, PassCallsMustPairAndNest)
+{
+    plat::Texture t = Flat(2, 2, 0xFFFFFFFF, "t");
+    EXPECT_FALSE(plat::SpriteBegin()); // outside a frame
+    EXPECT_FALSE(plat::SpriteDraw(t, {0, 0, 2, 2}, 0xFFFFFFFF));
+    ASSERT_TRUE(plat::BeginScene());
+    EXPECT_FALSE(plat::BeginScene());
+    ASSERT_TRUE(plat::SpriteBegin());
+    EXPECT_FALSE(plat::EndScene()); // the pass is still open
+    EXPECT_FALSE(plat::SpriteDraw(plat::Texture(), {0, 0, 2, 2}, 0xFFFFFFFF));
+    EXPECT_TRUE(plat::SpriteEnd());
+    EXPECT_TRUE(plat::EndScene());
+    EXPECT_FALSE(plat::OpenRenderDevice()); // open already
+}
+
+TEST_F(RenderTest, LostDeviceRefusesToPresentUntilReset)
+{
+    plat::Texture blue = Flat(8, 8, 0xFF0000FF, "blue");
+    Frame(0xFF000000, [&] { plat::SpriteDraw(blue, {0, 0, 8, 8}, 0xFFFFFFFF); });
+    plat::SetDeviceState(plat::DeviceState::Lost);
+    EXPECT_EQ(plat::TestDeviceState(), plat::DeviceState::Lost);
+    EXPECT_FALSE(plat::ResetDevice());
+    EXPECT_FALSE(plat::Present());
+    plat::SetDeviceState(plat::DeviceState::NeedsReset);
+    ASSERT_TRUE(plat::ResetDevice());
+    EXPECT_EQ(plat::TestDeviceState(), plat::DeviceState::Ok);
+    // Textures survive: the same texture draws again after the reset.
+    const plat::Image img = Frame(0xFF000000, [&] {
+        plat::SpriteDraw(blue, {0, 0, 8, 8}, 0xFFFFFFFF, {50, 50});
+    });
+    EXPECT_EQ(At(img, 53, 53), 0xFF0000FFu);
+}
+
+TEST_F(RenderTest, LockedTexturesAndFrameReadBackRules)
+{
+    plat::Texture t = plat::Texture::Blank(4, 2, "blank");
+    plat::Argb* px = nullptr;
+    int pitch = 0;
+    ASSERT_TRUE(t.Lock(&px, &pitch));
+    EXPECT_FALSE(t.Lock(&px, &pitch));
+    EXPECT_GE(pitch, 16);
+    px[1] = 0xFFFFFF00;
+    px[pitch / 4 + 3] = 0xFF00FFFF;
+    t.Unlock();
+    int hookCalls = 0;
+    plat::Image inHook;
+    plat::SetPresentHook([&] {
+        ++hookCalls;
+        EXPECT_TRUE(plat::ReadFrame(inHook));
+    });
+    const plat::Image img = Frame(0xFF000000, [&] {
+        plat::SpriteDraw(t, {0, 0, 4, 2}, 0xFFFFFFFF, {10, 10});
+    });
+    EXPECT_EQ(hookCalls, 1);
+    EXPECT_EQ(At(inHook, 11, 10), 0xFFFFFF00u);
+    EXPECT_EQ(At(img, 13, 11), 0xFF00FFFFu);
+    EXPECT_EQ(At(img, 10, 10), 0xFF000000u); // transparent black over black
+    // After the next frame started drawing, the presented frame read earlier is still given.
+    plat::ClearRect({0, 0, 800, 600}, 0xFFFFFFFF);
+    plat::Image again;
+    ASSERT_TRUE(plat::ReadFrame(again));
+    EXPECT_EQ(again.pixels, img.pixels);
+
+    const std::string path = ::testing::TempDir() + "frame.png";
+    ASSERT_TRUE(plat::WritePng(path, img)) << plat::LastRenderError();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<uint8_t> bytes(1 << 20);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+    const plat::DecodeResult back = plat::DecodePicture(bytes.data(), bytes.size());
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.image.pixels, img.pixels);
+}
+
+TEST(RenderRecordOnlyTest, WithoutADeviceARecorderStillSeesTheFrame)
+{
+    Recorder rec;
+    plat::SetDrawRecorder(&rec);
+    plat::Texture t = Flat(2, 2, 0xFFFFFFFF, "x.png");
+    EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, 0xFF000000));
+    EXPECT_TRUE(plat::BeginScene());
+    EXPECT_TRUE(plat::SpriteBegin());
+    EXPECT_TRUE(plat::SpriteDraw(t, {0, 0, 2, 2}, 0xFFFFFFFF));
+    EXPECT_TRUE(plat::SpriteEnd());
+    EXPECT_TRUE(plat::EndScene());
+    EXPECT_TRUE(plat::Present());
+    plat::SetDrawRecorder(nullptr);
+    EXPECT_EQ(rec.log.size(), 3u);
+    EXPECT_FALSE(plat::ClearRect({0, 0, 800, 600}, 0xFF000000));
+}
+
+} // namespace

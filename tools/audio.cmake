@@ -1,0 +1,4 @@
+list(APPEND QV_TOOLS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/media/WaveWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media/VideoFrames.cpp
+)
