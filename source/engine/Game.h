@@ -30,6 +30,8 @@ public:
     // ---- framework side (source/engine/Game.cpp) ----
     void Tick();
     void ReleaseAll();
+    // The destructor's steps; also run when construction fails part-way.
+    void Teardown();
 
     // Framework fields, in the order of the original object.
     C_FontDrawer* p_FontDrawer = nullptr;

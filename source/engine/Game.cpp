@@ -1,0 +1,97 @@
+#include "engine/Game.h"
+
+#include "engine/AppGlobals.h"
+#include "engine/Console.h"
+#include "engine/Error.h"
+#include "engine/Model.h"
+
+#include "platform/Cursor.h"
+
+namespace {
+C_Game* g_game = nullptr;
+} // namespace
+
+// ---- framework side ----
+
+C_Game* C_Game::GetInstance()
+{
+    return g_game;
+}
+
+C_Game::C_Game()
+{
+    // 1. the world's fields start empty and the five manager pointers null (their initialisers)
+    // 2. one instance only
+    if (g_game) throw Error("C_Game created twice");
+    g_game = this;
+    try {
+        // 3. every picture comes from the resource archive, which opens the record database
+        archiveFlag = 1;
+        // 3. the resource archive
+        // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
+        // 5. COM: nothing to initialise on this platform
+        // 6. the view: window "Quorvane", device, sprite batch, first loading frame
+        if (g_QuitFlag) return; // start-up was cancelled: nothing more is made and no frame runs
+        // 7. the console, then the controller and its pointer cursor "pointer.png"
+        new C_Console();
+        // 7. the controller
+        // 8. one loading frame
+        // 9. LoadData: the five shared managers, then the world
+        // 10. the model: timer, states, the first state
+        new C_Model();
+        // 11. a second loading frame, the system cursor off, the end of the loading display
+        plat::ShowSystemCursor(false);
+    } catch (...) {
+        // A failed start-up still takes down what it made, so that the report is the only trace.
+        Teardown();
+        g_game = nullptr;
+        throw;
+    }
+}
+
+C_Game::~C_Game()
+{
+    Teardown();
+    g_game = nullptr;
+}
+
+void C_Game::Teardown()
+{
+    // 1. the world's records, then the shared managers
+    ReleaseAll();
+    // 2. the resource archive, then the face composer
+    // 3. the sound-effect buffers and the sound device
+    // 4. the model, the controller, the console and the view, in this order
+    delete C_Model::GetInstance();
+    // 4. the controller
+    delete C_Console::GetInstance();
+    // 4. the view
+    // 5. every cached texture, in use or not
+    // 6. COM: nothing to release on this platform
+    // 7. the world's fields
+}
+
+void C_Game::ReleaseAll()
+{
+    // the world: compiled scripts, items, characters, map events
+    // the shared managers, each pointer null afterwards: font drawer, audio manager, template
+    // registry, mini-game host, screen overlays
+}
+
+void C_Game::Tick()
+{
+    // 1. the controller polls: keyboard, mouse, joystick, console input, the state's input handler
+    // 2. the font drawer samples the clock
+    // 3. the audio manager updates the music
+    // 4. the screen overlays update
+    // 5. the model: console, timer, the state's update, a pending state change
+    if (C_Model* model = C_Model::GetInstance()) model->Update();
+    // 6. the frame of a state change is not rendered
+    if (g_RenderSkipFlag) {
+        g_RenderSkipFlag = 0;
+        return;
+    }
+    // 6. the view renders the frame
+}
+
+// ---- end of framework side ----

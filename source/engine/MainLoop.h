@@ -1,0 +1,17 @@
+#pragma once
+// The program's run, shared by the game's entry point and the headless driver: makes C_Game, runs
+// the message loop (a frame whenever no message waits) until the quit message or the quit flag,
+// tears down, and reports a fatal failure.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct RunOptions
+{
+    std::string commandLine;
+    // The generator's seed; without one it is seeded with the calendar time.
+    std::optional<uint32_t> seed;
+};
+
+// Returns the exit code: 0 after a normal end, 1 after a fatal report.
+int RunGame(const RunOptions& options);

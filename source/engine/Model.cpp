@@ -1,0 +1,92 @@
+#include "engine/Model.h"
+
+#include "engine/Console.h"
+#include "engine/Error.h"
+#include "engine/GameState.h"
+#include "engine/Timer.h"
+
+namespace {
+C_Model* g_model = nullptr;
+std::vector<C_Model::Registration> g_testStates;
+} // namespace
+
+C_Model::C_Model() : C_StateManager(kInitialState)
+{
+    // 2. one instance only
+    if (g_model) throw Error("C_Model created twice");
+    g_model = this;
+    try {
+        // 3. the frame-rate font ("KV_TERMINAL", 14)
+        // 4. the global timer
+        if (C_Timer::GetInstance()) throw Error("C_Model(): global timer created twice");
+        timer = new C_Timer();
+        C_Timer::SetInstance(timer);
+        // 5. the states, in id order
+        if (!g_testStates.empty()) {
+            for (const Registration& r : g_testStates) RegisterState(r.first, r.second);
+        } else {
+            // 1: C_Menu, the engine's test state
+            // 2: C_AviState, the start-up videos
+            // 3: C_MenuOfTitle, the title menu
+            // 4: C_StateOfStartUp, the new-game setup
+            // 5: C_Scenario, the game itself
+            // 6: C_AviEndState, the credits video
+            // 7: C_Quit
+        }
+        // 6. the first state
+        CreateRequestedState();
+    } catch (...) {
+        // The destructor does not run for a constructor that throws: undo what was done here.
+        if (C_Timer::GetInstance() == timer) C_Timer::SetInstance(nullptr);
+        delete timer;
+        g_model = nullptr;
+        throw;
+    }
+    // 7. frames, elapsed and fps start at 0 (their initialisers)
+}
+
+C_Model::~C_Model()
+{
+    g_model = nullptr;
+    // the frame-rate font
+    C_Timer::SetInstance(nullptr);
+    delete timer;
+}
+
+C_Model* C_Model::GetInstance()
+{
+    return g_model;
+}
+
+void C_Model::SetStateFactoriesForTest(std::vector<Registration> registrations)
+{
+    g_testStates = std::move(registrations);
+}
+
+void C_Model::Update()
+{
+    // 1. the console
+    if (C_Console* console = C_Console::GetInstance()) console->Update();
+    // 2. the timer
+    timer->Update();
+    // 3. the current state, unless the game is paused
+    if (g_PauseFlag == 0 && current) current->Update();
+    // 4. a pending state change
+    C_StateManager::Update();
+    // 5. with the console's FPS switch on: the frame-rate text, at most four times a second of game time
+}
+
+void C_Model::Draw()
+{
+    // 1. the current state
+    if (current) current->Draw();
+    // 2. with the console's FPS switch on: the frame-rate text at (0, 20)
+    // 3. the frame-rate figure, once a second of real time
+    elapsed += static_cast<float>(timer->GetFrameSeconds());
+    ++frames;
+    if (elapsed >= 1.0f) {
+        fps = static_cast<float>(frames) / elapsed;
+        elapsed = 0.0f;
+        frames = 0;
+    }
+}

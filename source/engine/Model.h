@@ -1,0 +1,44 @@
+#pragma once
+// The one state manager of the program, made by C_Game: it also runs the console's and the timer's
+// update each frame and keeps the frame-rate figure.
+#include "engine/StateManager.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class C_Timer;
+
+// The frame-rate text ("FPS " and the figure), shown while the console's FPS switch is on.
+inline std::string g_FrameRateText;
+
+class C_Model : public C_StateManager
+{
+public:
+    // The first state of every run.
+    static constexpr int kInitialState = 2;
+
+    C_Model();
+    ~C_Model() override;
+
+    static C_Model* GetInstance();
+
+    // Console, timer, the current state (unless paused), then a pending state change.
+    void Update() override;
+    // Inside the sprite pass: the current state, then the frame-rate text; counts the frame.
+    void Draw();
+
+    float GetFps() const { return fps; }
+
+    // Tests: the states the next model registers instead of the game's own (an empty list restores
+    // the game's own).
+    using Registration = std::pair<int, Factory>;
+    static void SetStateFactoriesForTest(std::vector<Registration> registrations);
+
+private:
+    uint32_t frames = 0;
+    float elapsed = 0.0f;
+    float fps = 0.0f;
+    C_Timer* timer = nullptr;
+};

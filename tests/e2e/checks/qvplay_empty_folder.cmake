@@ -1,0 +1,15 @@
+# qvplay in an empty folder, ten frames, a trace file: exits 0 and writes the trace.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${QVPLAY} --frames 10 --trace t.txt WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "qvplay exited with ${code}\n${out}\n${err}")
+endif()
+if(NOT EXISTS ${WORK}/t.txt)
+  message(FATAL_ERROR "no trace file written")
+endif()
+file(READ ${WORK}/t.txt trace)
+if(NOT trace MATCHES "^0 console Please Enter")
+  message(FATAL_ERROR "the trace does not start with the console's first line:\n${trace}")
+endif()

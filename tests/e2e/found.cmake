@@ -1,0 +1,22 @@
+# qvplay, the headless driver of the real game, and the tests that drive the game through it.
+add_library(qv_qvplay_input STATIC ${CMAKE_CURRENT_LIST_DIR}/InputScript.cpp)
+target_link_libraries(qv_qvplay_input PUBLIC qv_platform)
+add_executable(qvplay ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp)
+target_link_libraries(qvplay PRIVATE qv_qvplay_input qv_game)
+
+qv_add_test(e2e_found_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/run_game_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/input_script_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
+  LIBS qv_qvplay_input qv_game)
+target_include_directories(e2e_found_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
+
+# The driver itself, as a person runs it: an empty folder, ten frames, a trace.
+add_test(NAME qvplay.EmptyFolderTenFrames
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-empty
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_empty_folder.cmake)
+set_tests_properties(qvplay.EmptyFolderTenFrames PROPERTIES TIMEOUT 120)
+add_test(NAME qvplay.BadInputLineExitsTwo
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-bad
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_bad_input.cmake)

@@ -1,0 +1,67 @@
+#include "InputScript.h"
+
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+TEST(InputScriptTest, QueuesEachFramesEventsInFileOrder)
+{
+    plat::ClearMessages();
+    InputScript script;
+    std::string error;
+    for (const char* line :
+         {"# start", "", "2 char 9", "2 text a中文 # kept", "3 char 102 synthetic  # fps", "2 char 27"})
+        ASSERT_TRUE(script.AddLine(line, error)) << line << ": " << error;
+    script.Deliver(1);
+    plat::Message m;
+    EXPECT_FALSE(plat::PeekMessage(m));
+
+    script.Deliver(2);
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.kind, plat::MessageKind::Char);
+    EXPECT_EQ(m.ch, 9);
+    EXPECT_FALSE(m.synthetic);
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.ch, 'a');
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.kind, plat::MessageKind::ImeResult);
+    EXPECT_EQ(m.text, "\xA4\xA4\xA4\xE5");
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.kind, plat::MessageKind::Char);
+    EXPECT_EQ(m.ch, ' ');
+    for (char c : std::string("# kept")) {
+        ASSERT_TRUE(plat::PeekMessage(m));
+        EXPECT_EQ(m.ch, static_cast<unsigned char>(c));
+    }
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.ch, 27);
+    EXPECT_FALSE(plat::PeekMessage(m));
+
+    script.Deliver(3);
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.ch, 'f');
+    EXPECT_TRUE(m.synthetic);
+}
+
+TEST(InputScriptTest, RefusesBadLinesWithTheReason)
+{
+    struct Case
+    {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"0 char 9", "frames start at 1"},    {"x char 9", "bad frame number"},
+        {"2 char 300", "bad character code"}, {"2 char 9 loud", "unexpected"},
+        {"2 text", "needs its text"},         {"2 warp 1", "unknown event 'warp'"},
+    };
+    for (const Case& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.AddLine(c.line, error)) << c.line;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << ": " << error;
+    }
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.Load("/nonexistent/in.txt", error));
+}

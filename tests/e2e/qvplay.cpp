@@ -1,0 +1,155 @@
+// qvplay: runs the real game on the headless platform, driven by a script of input events, and
+// records what happens in a trace file.
+//   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--trace FILE]
+// Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
+// or input script.
+#include "InputScript.h"
+
+#include "engine/MainLoop.h"
+
+#include "platform/Clock.h"
+#include "platform/Encoding.h"
+#include "platform/FrameHooks.h"
+#include "platform/Headless.h"
+#include "platform/Trace.h"
+#include "platform/Window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options
+{
+    std::string data = ".";
+    std::optional<long> frames;
+    double step = 1.0 / 60.0;
+    std::optional<uint32_t> seed;
+    std::string input;
+    std::string trace;
+};
+
+int Usage(const std::string& why)
+{
+    std::cerr << "qvplay: " << why << "\n"
+              << "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
+                 "[--trace FILE]\n";
+    return 2;
+}
+
+bool ParseNumber(const std::string& text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+bool ParseInteger(const std::string& text, long& out)
+{
+    char* end = nullptr;
+    out = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && end && *end == '\0';
+}
+
+// Paths given on the command line are relative to where qvplay was started, not to the data folder.
+std::string Absolute(const std::string& path)
+{
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+// One trace line: line breaks inside the text are written as "\n" so that each event is one line.
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : plat::Cp950ToUtf8(text)) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage("missing value after " + arg);
+        const std::string value = argv[++i];
+        long integer = 0;
+        if (arg == "--data")
+            options.data = value;
+        else if (arg == "--frames") {
+            if (!ParseInteger(value, integer) || integer < 0) return Usage("bad frame count " + value);
+            options.frames = integer;
+        } else if (arg == "--step") {
+            if (!ParseNumber(value, options.step) || options.step < 0) return Usage("bad step " + value);
+        } else if (arg == "--seed") {
+            if (!ParseInteger(value, integer)) return Usage("bad seed " + value);
+            options.seed = static_cast<uint32_t>(integer);
+        } else if (arg == "--input")
+            options.input = Absolute(value);
+        else if (arg == "--trace")
+            options.trace = Absolute(value);
+        else
+            return Usage("unknown option " + arg);
+    }
+
+    plat::SetHeadless(true);
+
+    InputScript script;
+    if (!options.input.empty()) {
+        std::string error;
+        if (!script.Load(options.input, error)) {
+            std::cerr << "qvplay: " << error << "\n";
+            return 2;
+        }
+    }
+
+    std::ofstream trace;
+    if (!options.trace.empty()) {
+        trace.open(options.trace, std::ios::binary | std::ios::trunc);
+        if (!trace) {
+            std::cerr << "qvplay: cannot write " << options.trace << "\n";
+            return 2;
+        }
+        plat::SetTraceSink([&trace](const char* kind, const std::string& text) {
+            trace << plat::CurrentFrame() << ' ' << kind << ' ' << Escaped(text) << '\n';
+        });
+    }
+
+    std::error_code ec;
+    std::filesystem::current_path(options.data, ec);
+    if (ec) {
+        std::cerr << "qvplay: cannot enter the data folder " << options.data << ": " << ec.message() << "\n";
+        return 2;
+    }
+
+    const double step = options.step;
+    plat::SetBeforeFrameHook([&script, step](int frame) {
+        plat::AdvanceVirtualClock(step);
+        script.Deliver(frame);
+    });
+    const std::optional<long> frames = options.frames;
+    plat::SetAfterFrameHook([frames](int frame) {
+        if (frames && frame >= *frames) plat::PostQuit();
+    });
+    if (frames && *frames == 0) plat::PostQuit();
+
+    RunOptions run;
+    run.seed = options.seed;
+    const int code = RunGame(run);
+    plat::SetTraceSink(nullptr);
+    trace.close();
+    return code;
+}

@@ -1,0 +1,113 @@
+// The whole run as the entry point makes it: C_Game, the message loop with the frame hooks, the
+// teardown and the exit code.
+#include "RecordingStates.h"
+
+#include "engine/AppGlobals.h"
+#include "engine/Game.h"
+#include "engine/MainLoop.h"
+#include "engine/Model.h"
+
+#include "platform/FrameHooks.h"
+#include "platform/Random.h"
+#include "platform/Trace.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RunGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_stateLog.clear();
+        plat::ClearMessages();
+        plat::ResetFrames();
+        C_Model::SetStateFactoriesForTest(RecordingStates());
+        plat::SetTraceSink([this](const char* kind, const std::string& text) {
+            if (std::string(kind) != "console")
+                traced.push_back(std::to_string(plat::CurrentFrame()) + " " + kind + " " + text);
+        });
+    }
+    void TearDown() override
+    {
+        C_Model::SetStateFactoriesForTest({});
+        plat::SetTraceSink(nullptr);
+        plat::ResetFrames();
+        plat::ClearMessages();
+    }
+    static C_RecordingState& Current()
+    {
+        return *static_cast<C_RecordingState*>(C_Model::GetInstance()->GetCurrentState());
+    }
+    static void QuitAfter(int last)
+    {
+        plat::SetAfterFrameHook([last](int frame) {
+            if (frame == last) plat::PostQuit();
+        });
+    }
+    std::vector<std::string> traced;
+};
+
+} // namespace
+
+TEST_F(RunGameTest, NormalQuitTearsDownAndExitsZero)
+{
+    plat::SetBeforeFrameHook([](int frame) {
+        if (frame == 2) Current().request = 7;
+    });
+    QuitAfter(4);
+    RunOptions options;
+    options.seed = 1;
+    EXPECT_EQ(RunGame(options), 0);
+    EXPECT_EQ(traced, (std::vector<std::string>{"0 state 2", "2 request 7", "2 state 7"}));
+    EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "update 2", "update 2", "delete 2", "make 7",
+                                                    "update 7", "update 7", "delete 7"}));
+    EXPECT_EQ(C_Game::GetInstance(), nullptr);
+}
+
+TEST_F(RunGameTest, FatalErrorInAStateIsReportedOnStderrAndExitsOne)
+{
+    plat::SetBeforeFrameHook([](int frame) {
+        if (frame == 3) Current().throwOnUpdate = true;
+    });
+    QuitAfter(10);
+    testing::internal::CaptureStderr();
+    const int code = RunGame({});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find("Engine Exception: C_RecordingState::Update(): broken\nstate.cpp\nLine 42"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(traced.back(), "3 box C_RecordingState::Update(): broken\nstate.cpp\nLine 42");
+    EXPECT_EQ(g_stateLog.back(), "delete 2"); // the teardown still ran
+    EXPECT_EQ(C_Game::GetInstance(), nullptr);
+}
+
+TEST_F(RunGameTest, EventsOfAFrameArriveBeforeItAndCloseEndsTheLoop)
+{
+    std::vector<std::string> seen;
+    plat::SetBeforeFrameHook([](int frame) {
+        if (frame == 2) plat::PostTypedText("x");
+        if (frame == 3) {
+            plat::Message close;
+            close.kind = plat::MessageKind::Close;
+            plat::PostMessage(close);
+        }
+    });
+    plat::SetAfterFrameHook(
+        [&](int frame) { seen.push_back(std::to_string(frame) + C_Game::GetInstance()->typedText); });
+    EXPECT_EQ(RunGame({}), 0);
+    // Frame 3 never ran: the close posted the quit message, which the loop took first.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2x"}));
+}
+
+TEST_F(RunGameTest, SeedReplacesTheClockSeed)
+{
+    QuitAfter(1);
+    RunOptions options;
+    options.seed = 1;
+    RunGame(options);
+    EXPECT_EQ(plat::Rand(), 41);
+}

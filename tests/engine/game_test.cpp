@@ -1,0 +1,170 @@
+#include "RecordingStates.h"
+
+#include "engine/AppGlobals.h"
+#include "engine/Console.h"
+#include "engine/Game.h"
+#include "engine/Model.h"
+#include "engine/Timer.h"
+#include "engine/WindowProc.h"
+
+#include "platform/Cursor.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class GameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_stateLog.clear();
+        g_RenderSkipFlag = 0;
+        g_QuitFlag = 0;
+        plat::ClearMessages();
+        C_Model::SetStateFactoriesForTest(RecordingStates());
+        SetCharReceiver([this](unsigned char c) { handedOn.push_back(c); });
+    }
+    void TearDown() override
+    {
+        game.reset();
+        C_Model::SetStateFactoriesForTest({});
+        SetCharReceiver(nullptr);
+        g_QuitFlag = 0;
+        plat::ClearMessages();
+    }
+    C_RecordingState& Current()
+    {
+        return *static_cast<C_RecordingState*>(C_Model::GetInstance()->GetCurrentState());
+    }
+    static void Char(unsigned char c, bool synthetic = false)
+    {
+        plat::Message m;
+        m.kind = plat::MessageKind::Char;
+        m.ch = c;
+        m.synthetic = synthetic;
+        WndProc(m);
+    }
+
+    std::unique_ptr<C_Game> game;
+    std::vector<unsigned char> handedOn;
+};
+
+} // namespace
+
+TEST_F(GameTest, BuildsConsoleAndModelWithTheFirstStateAndTearsThemDown)
+{
+    game = std::make_unique<C_Game>();
+    EXPECT_EQ(C_Game::GetInstance(), game.get());
+    EXPECT_EQ(game->archiveFlag, 1);
+    ASSERT_NE(C_Console::GetInstance(), nullptr);
+    ASSERT_NE(C_Model::GetInstance(), nullptr);
+    EXPECT_EQ(C_Model::GetInstance()->GetCurrentStateId(), 2);
+    EXPECT_FALSE(plat::IsSystemCursorShown());
+    EXPECT_THROW(C_Game second, Error);
+    EXPECT_EQ(C_Game::GetInstance(), game.get()); // the refused second one changed nothing
+    game.reset();
+    EXPECT_EQ(C_Game::GetInstance(), nullptr);
+    EXPECT_EQ(C_Model::GetInstance(), nullptr);
+    EXPECT_EQ(C_Console::GetInstance(), nullptr);
+    EXPECT_EQ(g_stateLog.back(), "delete 2");
+}
+
+TEST_F(GameTest, CancelledStartUpMakesNothingAndTearsDownNothing)
+{
+    g_QuitFlag = 1; // as the view sets it when start-up is cancelled
+    game = std::make_unique<C_Game>();
+    EXPECT_EQ(C_Console::GetInstance(), nullptr);
+    EXPECT_EQ(C_Model::GetInstance(), nullptr);
+    game.reset();
+    EXPECT_TRUE(g_stateLog.empty());
+}
+
+TEST_F(GameTest, FailedStartUpLeavesNoInstanceBehind)
+{
+    C_Model::SetStateFactoriesForTest({{2, []() -> C_GameState* { throw Error("C_Broken(): no"); }}});
+    EXPECT_THROW(game = std::make_unique<C_Game>(), Error);
+    EXPECT_EQ(C_Game::GetInstance(), nullptr);
+    EXPECT_EQ(C_Model::GetInstance(), nullptr);
+    EXPECT_EQ(C_Console::GetInstance(), nullptr);
+    EXPECT_EQ(C_Timer::GetInstance(), nullptr);
+}
+
+TEST_F(GameTest, TickSwitchesAfterTheUpdateAndSkipsOnlyThatFrame)
+{
+    game = std::make_unique<C_Game>();
+    Current().request = 3;
+    game->Tick();
+    EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "update 2", "delete 2", "make 3"}));
+    EXPECT_EQ(g_RenderSkipFlag, 0); // the skip was taken by this frame
+    game->Tick();
+    EXPECT_EQ(g_stateLog.back(), "update 3"); // the new state runs before it is ever drawn
+    EXPECT_EQ(g_RenderSkipFlag, 0);
+}
+
+TEST_F(GameTest, TypedTextTakesItsTwoRoads)
+{
+    game = std::make_unique<C_Game>();
+    Char('a');
+    EXPECT_STREQ(game->typedText, "a");
+    EXPECT_TRUE(handedOn.empty()); // a printable key stroke does not reach the controller
+
+    Char(27);
+    EXPECT_EQ(game->escapeFlag, 1);
+    EXPECT_EQ(handedOn, (std::vector<unsigned char>{27}));
+    EXPECT_STREQ(game->typedText, "a");
+
+    Char(8);
+    EXPECT_STREQ(game->typedText, "\b");
+    Char(9);
+    EXPECT_STREQ(game->typedText, "\t");
+    Char('b', true); // a synthetic printable character goes to the controller only
+    EXPECT_STREQ(game->typedText, "\t");
+    EXPECT_EQ(handedOn, (std::vector<unsigned char>{27, 8, 9, 'b'}));
+
+    // While the console is open, printable key strokes reach it as well.
+    C_Console::GetInstance()->SetOpen(true);
+    Char('q');
+    EXPECT_STREQ(game->typedText, "q");
+    EXPECT_EQ(handedOn.back(), 'q');
+}
+
+TEST_F(GameTest, InputMethodResultKeepsTwoBig5Characters)
+{
+    game = std::make_unique<C_Game>();
+    plat::Message m;
+    m.kind = plat::MessageKind::ImeResult;
+    m.text = "\xA4\xA4\xA4\xE5\xA4\xE5";
+    WndProc(m);
+    EXPECT_EQ(std::memcmp(game->typedText, "\xA4\xA4\xA4\xE5\0", 5), 0);
+    m.text = "\xA4\xA4";
+    WndProc(m);
+    EXPECT_STREQ(game->typedText, "\xA4\xA4");
+    EXPECT_TRUE(handedOn.empty());
+}
+
+TEST_F(GameTest, CloseAsksTheLoopToEndAndActivationSetsTheFlag)
+{
+    std::vector<bool> acquired;
+    SetActivationReceiver([&](bool a) { acquired.push_back(a); });
+    plat::Message m;
+    m.kind = plat::MessageKind::Activate;
+    m.active = false;
+    WndProc(m);
+    EXPECT_EQ(g_ActiveFlag, 0);
+    m.active = true;
+    WndProc(m);
+    EXPECT_EQ(g_ActiveFlag, 1);
+    EXPECT_EQ(acquired, (std::vector<bool>{false, true}));
+    SetActivationReceiver(nullptr);
+
+    m.kind = plat::MessageKind::Close;
+    WndProc(m);
+    plat::Message taken;
+    ASSERT_TRUE(plat::PeekMessage(taken));
+    EXPECT_EQ(taken.kind, plat::MessageKind::Quit);
+}
