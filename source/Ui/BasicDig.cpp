@@ -1,6 +1,9 @@
 #include "BasicDig.h"
 
-C_BasicDig::C_BasicDig() { Init(0, 0, 200, 100, true, true, true, true, "gui/"); }
+C_BasicDig::C_BasicDig()
+{
+    Init(0, 0, 200, 100, true, true, true, true, "gui/");
+}
 
 C_BasicDig::~C_BasicDig() = default;
 

@@ -28,7 +28,10 @@ void C_Button::SetPosition(double x, double y)
     C_GameObject2D::SetPosition(&point);
 }
 
-bool C_Button::IsMouseOver() const { return C_UiBackend::Get().IsMouseOver(*this); }
+bool C_Button::IsMouseOver() const
+{
+    return C_UiBackend::Get().IsMouseOver(*this);
+}
 
 void C_Button::ShowCell(int cell)
 {

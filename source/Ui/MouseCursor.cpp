@@ -10,7 +10,10 @@ C_MouseCursor* C_MouseCursor::GetInstance()
     return s_Cursor;
 }
 
-C_MouseCursor* C_MouseCursor::PeekInstance() { return s_Cursor; }
+C_MouseCursor* C_MouseCursor::PeekInstance()
+{
+    return s_Cursor;
+}
 
 C_MouseCursor::C_MouseCursor()
     : hotspots{{{-2, -2},
@@ -49,7 +52,10 @@ void C_MouseCursor::Update()
     sheet->Advance();
 }
 
-Vector2D C_MouseCursor::GetDrawPosition() const { return {x + hotspots[shape].x, y + hotspots[shape].y}; }
+Vector2D C_MouseCursor::GetDrawPosition() const
+{
+    return {x + hotspots[shape].x, y + hotspots[shape].y};
+}
 
 void C_MouseCursor::Draw()
 {

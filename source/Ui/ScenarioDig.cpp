@@ -1,6 +1,9 @@
 #include "ScenarioDig.h"
 
-C_ScenarioDig::C_ScenarioDig() { Init(); }
+C_ScenarioDig::C_ScenarioDig()
+{
+    Init();
+}
 
 C_ScenarioDig::~C_ScenarioDig()
 {
@@ -141,8 +144,8 @@ void C_ScenarioDig::Draw()
         rowSheet->DrawEx(highlightPos.x, highlightPos.y, 570, 27, hover == 1 ? hoverColour : pressColour);
     C_UiBackend& ui = C_UiBackend::Get();
     if (!text.empty()) {
-        const bool done = ui.DrawTextBox(textPos.x, textPos.y, textSize.x, textSize.y, 0, text, 0xFFFFFFFF,
-                                         textStart);
+        const bool done =
+            ui.DrawTextBox(textPos.x, textPos.y, textSize.x, textSize.y, 0, text, 0xFFFFFFFF, textStart);
         if (done && state == kTyping) {
             state = kComplete;
             textStart = -1.0f;

@@ -26,8 +26,10 @@ C_PatternBackground* C_PatternBackground::GetInstance()
 
 C_PatternBackground::C_PatternBackground()
     : backSheet(C_UiBackend::Get().MakeTemplateSprite("SCN_SE_0001.txt")),
-      tileSheet(C_UiBackend::Get().MakeTemplateSprite("SCN_SE_0002.txt")),
-      anchors{{20, 20}, {20, 220}, {20, 420}, {120, 520}, {320, 520}, {520, 520}, {720, 520}}
+      tileSheet(C_UiBackend::Get().MakeTemplateSprite("SCN_SE_0002.txt")), anchors{{20, 20},   {20, 220},
+                                                                                   {20, 420},  {120, 520},
+                                                                                   {320, 520}, {520, 520},
+                                                                                   {720, 520}}
 {
 }
 
@@ -36,8 +38,14 @@ C_PatternBackground::~C_PatternBackground()
     if (s_Background == this) s_Background = nullptr;
 }
 
-void C_PatternBackground::SetBackColor(int a, int r, int g, int b) { backColour = PackArgb(a, r, g, b); }
-void C_PatternBackground::SetTileColor(int a, int r, int g, int b) { tileColour = PackArgb(a, r, g, b); }
+void C_PatternBackground::SetBackColor(int a, int r, int g, int b)
+{
+    backColour = PackArgb(a, r, g, b);
+}
+void C_PatternBackground::SetTileColor(int a, int r, int g, int b)
+{
+    tileColour = PackArgb(a, r, g, b);
+}
 
 void C_PatternBackground::Update()
 {
@@ -156,7 +164,8 @@ void C_Tooltip::Draw()
         return;
     }
     sheet->DrawEx(position.x, position.y, size.x, size.y, colour);
-    C_UiBackend::Get().DrawTextBox(position.x + 5, position.y + 5, size.x, size.y, 16, text, 0xFFFFFFFF, -1.0f);
+    C_UiBackend::Get().DrawTextBox(position.x + 5, position.y + 5, size.x, size.y, 16, text, 0xFFFFFFFF,
+                                   -1.0f);
 }
 
 // ---- the holder ----
@@ -167,7 +176,10 @@ C_ScreenOverlays* C_ScreenOverlays::GetInstance()
     return s_Overlays;
 }
 
-C_ScreenOverlays* C_ScreenOverlays::PeekInstance() { return s_Overlays; }
+C_ScreenOverlays* C_ScreenOverlays::PeekInstance()
+{
+    return s_Overlays;
+}
 
 C_ScreenOverlays::C_ScreenOverlays()
 {

@@ -4,6 +4,12 @@ namespace {
 C_UiBackend* s_Installed = nullptr;
 }
 
-C_UiBackend& C_UiBackend::Get() { return s_Installed ? *s_Installed : GetEngineUiBackend(); }
+C_UiBackend& C_UiBackend::Get()
+{
+    return s_Installed ? *s_Installed : GetEngineUiBackend();
+}
 
-void C_UiBackend::Install(C_UiBackend* backend) { s_Installed = backend; }
+void C_UiBackend::Install(C_UiBackend* backend)
+{
+    s_Installed = backend;
+}

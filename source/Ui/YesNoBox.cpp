@@ -53,9 +53,15 @@ C_YesNoBoard* C_YesNoBoard::GetInstance()
     return s_Board;
 }
 
-C_YesNoBoard* C_YesNoBoard::PeekInstance() { return s_Board; }
+C_YesNoBoard* C_YesNoBoard::PeekInstance()
+{
+    return s_Board;
+}
 
-C_YesNoBoard::C_YesNoBoard() { Init(); }
+C_YesNoBoard::C_YesNoBoard()
+{
+    Init();
+}
 
 C_YesNoBoard::~C_YesNoBoard()
 {

@@ -5,6 +5,8 @@
 #include "engine/Error.h"
 #include "engine/Model.h"
 
+#include "Ui/ScreenOverlays.h"
+
 #include "platform/Cursor.h"
 
 namespace {
@@ -76,6 +78,8 @@ void C_Game::ReleaseAll()
     // the world: compiled scripts, items, characters, map events
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays
+    delete p_ScreenOverlays;
+    p_ScreenOverlays = nullptr;
 }
 
 void C_Game::Tick()
@@ -84,6 +88,7 @@ void C_Game::Tick()
     // 2. the font drawer samples the clock
     // 3. the audio manager updates the music
     // 4. the screen overlays update
+    if (p_ScreenOverlays) p_ScreenOverlays->Update();
     // 5. the model: console, timer, the state's update, a pending state change
     if (C_Model* model = C_Model::GetInstance()) model->Update();
     // 6. the frame of a state change is not rendered

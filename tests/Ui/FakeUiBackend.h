@@ -56,7 +56,8 @@ public:
     double GetGameSeconds() override { return gameSeconds; }
     void DrawString(double x, double y, int height, const std::string& text, uint32_t colour) override
     {
-        draws.push_back("string " + text + " " + Point(x, y) + " h" + std::to_string(height) + " " + Hex(colour));
+        draws.push_back("string " + text + " " + Point(x, y) + " h" + std::to_string(height) + " " +
+                        Hex(colour));
     }
     bool DrawTextBox(double x, double y, double w, double h, int fontHeight, const std::string& text,
                      uint32_t colour, float startTime) override
@@ -92,8 +93,8 @@ public:
         void Draw(double x, double y) override { DrawEx(x, y, 1, 1, 0xFFFFFFFF); }
         void DrawEx(double x, double y, double sx, double sy, uint32_t colour) override
         {
-            owner.draws.push_back("template " + key + " " + std::to_string(animation) + " " + Point(x, y) + " " +
-                                  Size(sx, sy) + " " + Hex(colour));
+            owner.draws.push_back("template " + key + " " + std::to_string(animation) + " " + Point(x, y) +
+                                  " " + Size(sx, sy) + " " + Hex(colour));
         }
         FakeUiBackend& owner;
         std::string key;

@@ -33,8 +33,9 @@ TEST(ButtonTest, StateCellAndLabelColourFollowTheMouse)
         int cell;
         uint32_t colour;
     } cases[] = {
-        {false, 3, false, 1, 0, 0xFFFFFFFF}, {true, 1, false, 1, 1, 0xFF00FF00}, {true, 3, false, 3, 1, 0xFF00FF00},
-        {true, 0, false, 0, 2, 0xFFFF0000},  {true, 2, false, 2, 2, 0xFFFF0000}, {false, 1, true, 1, 2, 0xFFFF0000},
+        {false, 3, false, 1, 0, 0xFFFFFFFF}, {true, 1, false, 1, 1, 0xFF00FF00},
+        {true, 3, false, 3, 1, 0xFF00FF00},  {true, 0, false, 0, 2, 0xFFFF0000},
+        {true, 2, false, 2, 2, 0xFFFF0000},  {false, 1, true, 1, 2, 0xFFFF0000},
         {true, 3, true, 3, 2, 0xFFFF0000},
     };
     FakeUiBackend ui;
@@ -104,7 +105,9 @@ TEST(YesNoBoxTest, AnswersWithTheButtonPressedAndItsSound)
         int result;
         const char* sound;
         int afterOtherClick;
-    } cases[] = {{false, 380, 1, "8001.wav", 1}, {false, 452, 2, "8002.wav", 2}, {true, 452, 1, "8001.wav", 1},
+    } cases[] = {{false, 380, 1, "8001.wav", 1},
+                 {false, 452, 2, "8002.wav", 2},
+                 {true, 452, 1, "8001.wav", 1},
                  {true, 380, 0, nullptr, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "okOnly " << c.okOnly << " x " << c.clickX);
