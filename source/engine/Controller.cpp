@@ -1,0 +1,146 @@
+#include "engine/Controller.h"
+
+#include "engine/Console.h"
+#include "engine/Error.h"
+#include "engine/GameState.h"
+#include "engine/Joystick.h"
+#include "engine/Keyboard.h"
+#include "engine/Model.h"
+#include "engine/Mouse.h"
+
+#include "platform/Input.h"
+
+namespace {
+C_Controller* g_Controller = nullptr;
+
+constexpr char kTab = 9;
+
+// The console's handling of the frame's typed characters and keys.
+void RunConsoleInput() {}
+
+// The current game state's input handler.
+void RunStateInput()
+{
+    if (C_Model* model = C_Model::GetInstance())
+        if (C_GameState* state = model->GetCurrentState()) state->HandleInput();
+}
+} // namespace
+
+C_Controller::C_Controller()
+{
+    if (g_Controller) throw Error("C_Controller created twice");
+    g_Controller = this;
+    if (int32_t result = plat::OpenInput(); result != plat::kInputOk) {
+        g_Controller = nullptr;
+        throw Error("C_Controller(): DirectInput8Create failed", __FILE__, __LINE__, result);
+    }
+    try {
+        p_Keyboard = std::make_unique<C_Keyboard>();
+        p_Mouse = std::make_unique<C_Mouse>();
+        p_Joystick = std::make_unique<C_Joystick>();
+    } catch (...) {
+        ReleaseAll();
+        throw;
+    }
+}
+
+C_Controller::~C_Controller()
+{
+    ReleaseAll();
+}
+
+void C_Controller::ReleaseAll()
+{
+    if (p_Mouse) p_Mouse->SetCursor(nullptr, 0, 0);
+    cursors.clear();
+    if (g_Controller == this) g_Controller = nullptr;
+    p_Joystick.reset();
+    p_Keyboard.reset();
+    p_Mouse.reset();
+    plat::CloseInput();
+}
+
+C_Controller* C_Controller::GetInstance()
+{
+    return g_Controller;
+}
+
+void C_Controller::Poll()
+{
+    p_Keyboard->Poll();
+    p_Mouse->Poll();
+    if (joystickPolling) p_Joystick->Poll();
+    RunConsoleInput();
+    RunStateInput();
+    typedChars.clear();
+}
+
+int C_Controller::GetKeyState(int scanCode) const
+{
+    return p_Keyboard->GetKeyState(scanCode);
+}
+
+int C_Controller::GetMouseButtonState(int button) const
+{
+    return p_Mouse->GetButtonState(button);
+}
+
+int C_Controller::GetMouseX() const
+{
+    return p_Mouse->GetX();
+}
+
+int C_Controller::GetMouseY() const
+{
+    return p_Mouse->GetY();
+}
+
+void C_Controller::SetMousePosition(const MousePoint* position)
+{
+    p_Mouse->SetPosition(position);
+}
+
+bool C_Controller::IsMouseOver(const C_GameObject2D& object) const
+{
+    return p_Mouse->IsOver(object);
+}
+
+void C_Controller::SpriteDeleter::operator()(C_Sprite*) const {}
+
+void C_Controller::AddCursor(const std::string&, const MousePoint*) {}
+
+bool C_Controller::SetCursor(unsigned index)
+{
+    if (index >= cursors.size()) return false;
+    const CursorEntry& entry = cursors[index];
+    p_Mouse->SetCursor(entry.p_Sprite.get(), entry.hotspotX, entry.hotspotY);
+    return true;
+}
+
+void C_Controller::InitPointerCursor()
+{
+    const MousePoint hotspot{1, 1};
+    AddCursor("pointer.png", &hotspot);
+    SetCursor(0);
+}
+
+void C_Controller::SetJoystickEnabled(bool enabled)
+{
+    joystickPolling = enabled;
+}
+
+void C_Controller::OnChar(char c)
+{
+    if (c == kTab) {
+        if (C_Console* console = C_Console::GetInstance()) console->SetOpen(!console->IsOpen());
+    }
+    typedChars += c;
+}
+
+void C_Controller::SetAcquired()
+{
+    if (!g_Controller) return;
+    if (g_Controller->p_Mouse) C_Mouse::SetAcquired();
+    if (g_Controller->p_Keyboard) C_Keyboard::SetAcquired();
+    if (g_Controller->p_Joystick) C_Joystick::SetAcquired();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The one input hub: owns the input system and the keyboard, mouse and joystick, polls them as the
+// first step of every frame, hands the frame's input to the console and to the current game state,
+// and answers every other part's questions about keys, mouse buttons and the mouse position (as
+// input state codes, InputState.h). It also keeps the mouse cursors and the characters typed since
+// the last frame.
+#include "engine/InputState.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class C_Keyboard;
+class C_Mouse;
+class C_Joystick;
+class C_Sprite;
+class C_GameObject2D;
+
+class C_Controller
+{
+public:
+    // Opens the input system and creates the keyboard, the mouse and the joystick (in that order);
+    // throws Error when one fails or when a controller exists already.
+    C_Controller();
+    ~C_Controller();
+    C_Controller(const C_Controller&) = delete;
+    C_Controller& operator=(const C_Controller&) = delete;
+
+    static C_Controller* GetInstance();
+
+    // The first step of every frame: keyboard, mouse, joystick (when enabled), the console's
+    // input, the current state's input handler; then the typed characters are cleared.
+    void Poll();
+
+    int GetKeyState(int scanCode) const;
+    int GetMouseButtonState(int button) const;
+    // This frame's mouse position on the screen (0 to 800, 0 to 600, y downward).
+    int GetMouseX() const;
+    int GetMouseY() const;
+    // Replaces this frame's mouse position; the next poll moves on from there.
+    void SetMousePosition(const MousePoint* position);
+    bool IsMouseOver(const C_GameObject2D& object) const;
+
+    // Adds a cursor made from picture `file` (a missing picture throws) with its hotspot.
+    void AddCursor(const std::string& file, const MousePoint* hotspot);
+    // Hands cursor `index` to the mouse; false (nothing changed) when there is none.
+    bool SetCursor(unsigned index);
+    // "pointer.png" with the hotspot (1, 1), selected.
+    void InitPointerCursor();
+
+    void SetJoystickEnabled(bool enabled);
+    bool IsJoystickEnabled() const { return joystickPolling; }
+
+    // A character the window procedure passes on: a tab toggles the console; every character is
+    // kept for this frame's input handlers.
+    void OnChar(char c);
+    std::string GetTypedChars() const { return typedChars; }
+
+    // After every activation message: the devices follow the application's active flag.
+    static void SetAcquired();
+
+    C_Keyboard* GetKeyboard() const { return p_Keyboard.get(); }
+    C_Mouse* GetMouse() const { return p_Mouse.get(); }
+    C_Joystick* GetJoystick() const { return p_Joystick.get(); }
+
+private:
+    struct SpriteDeleter
+    {
+        void operator()(C_Sprite* sprite) const;
+    };
+    struct CursorEntry
+    {
+        std::unique_ptr<C_Sprite, SpriteDeleter> p_Sprite;
+        int32_t hotspotX = 0;
+        int32_t hotspotY = 0;
+    };
+
+    void ReleaseAll();
+
+    bool joystickPolling = false;
+    std::unique_ptr<C_Keyboard> p_Keyboard;
+    std::unique_ptr<C_Mouse> p_Mouse;
+    std::unique_ptr<C_Joystick> p_Joystick;
+    std::vector<CursorEntry> cursors;
+    std::string typedChars;
+};

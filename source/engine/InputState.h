@@ -1,0 +1,24 @@
+#pragma once
+// The four input state codes every key and mouse button is read as. Callers compare against the
+// numbers themselves, so these values are fixed.
+#include <cstdint>
+
+inline constexpr int kInputHeld = 0;     // down at the last poll and at this one
+inline constexpr int kInputUp = 1;       // up at both
+inline constexpr int kInputReleased = 2; // down at the last poll, up now
+inline constexpr int kInputPressed = 3;  // up at the last poll, down now
+
+// The code of one key or button from its byte in the previous and in the current state
+// (non-zero means down).
+inline int InputStateCode(uint8_t previous, uint8_t current)
+{
+    if (current) return previous ? kInputHeld : kInputPressed;
+    return previous ? kInputReleased : kInputUp;
+}
+
+// A position on the 800 x 600 screen, y downward (a mouse position, a cursor's hotspot).
+struct MousePoint
+{
+    int32_t x = 0;
+    int32_t y = 0;
+};

@@ -1,0 +1,136 @@
+#include "engine/Mouse.h"
+
+#include "engine/AppGlobals.h"
+#include "engine/Console.h"
+#include "engine/Error.h"
+#include "engine/GameObject2D.h"
+
+#include "platform/Cursor.h"
+#include "platform/Render.h"
+
+namespace {
+C_Mouse* g_Mouse = nullptr;
+
+const char* ButtonLetter(int code)
+{
+    static const char* const kLetters[] = {"D", "U", "R", "P"};
+    return kLetters[code];
+}
+
+// The console's mouse display (its "mouse" command).
+bool ConsoleShowsMouse(const C_Console&)
+{
+    return false;
+}
+} // namespace
+
+C_Mouse::C_Mouse()
+{
+    if (g_Mouse) throw Error("C_Mouse created twice");
+    g_Mouse = this;
+    try {
+        if (!plat::IsInputOpen())
+            throw Error("C_Mouse(): p_DI == NULL, DirectInput not initialized?", __FILE__, __LINE__, 0);
+        if (int32_t result = plat::OpenDevice(plat::InputDevice::Mouse); result != plat::kInputOk)
+            throw Error("C_Mouse(): CreateDevice() failed on mouse.", __FILE__, __LINE__, result);
+    } catch (...) {
+        g_Mouse = nullptr;
+        throw;
+    }
+    device = true;
+    for (plat::MouseState& state : states) {
+        state = plat::MouseState{};
+        state.x = plat::kScreenWidth / 2;
+        state.y = plat::kScreenHeight / 2;
+    }
+    plat::AcquireDevice(plat::InputDevice::Mouse);
+}
+
+C_Mouse::~C_Mouse()
+{
+    if (device) plat::CloseDevice(plat::InputDevice::Mouse);
+    if (g_Mouse == this) g_Mouse = nullptr;
+}
+
+C_Mouse* C_Mouse::GetInstance()
+{
+    return g_Mouse;
+}
+
+void C_Mouse::Poll()
+{
+    if (!g_ActiveFlag) return;
+    if (!device) throw Error("Poll(): p_DIMouse is NULL! It was not intialized.", __FILE__, __LINE__, 0);
+    const plat::MouseState& previous = states[currentIndex];
+    currentIndex = (currentIndex + 1) % 2;
+    plat::MouseState& current = states[currentIndex];
+    if (plat::ReadMouse(current) != plat::kInputOk) {
+        currentIndex = (currentIndex + 1) % 2;
+        return;
+    }
+    current.x += previous.x;
+    current.y += previous.y;
+    current.z += previous.z;
+    if (current.x <= 0) current.x = 0;
+    if (current.x >= plat::kScreenWidth) current.x = plat::kScreenWidth;
+    if (current.y <= 0) current.y = 0;
+    if (current.y >= plat::kScreenHeight) current.y = plat::kScreenHeight;
+
+    C_Console* console = C_Console::GetInstance();
+    if (console && ConsoleShowsMouse(*console)) {
+        *console << "X: " << current.x << "  -  Y: " << current.y << "  -  Z: " << current.z << " "
+                 << "Left - " << ButtonLetter(GetButtonState(0)) << " Right - "
+                 << ButtonLetter(GetButtonState(1)) << " Middle - " << ButtonLetter(GetButtonState(2))
+                 << C_Console::endl;
+    }
+    // In a window the system pointer follows the game's, so that it never leaves the game's
+    // area; full screen this does nothing.
+    plat::WarpSystemCursor(current.x, current.y);
+}
+
+int C_Mouse::GetButtonState(int button) const
+{
+    if (button < 0 || button >= plat::kMouseButtonCount) return kInputUp;
+    return InputStateCode(states[(currentIndex + 1) % 2].buttons[button],
+                          states[currentIndex].buttons[button]);
+}
+
+void C_Mouse::SetPosition(const MousePoint* position)
+{
+    if (!position) return;
+    states[currentIndex].x = position->x;
+    states[currentIndex].y = position->y;
+}
+
+void C_Mouse::SetCursor(C_Sprite* sprite, int hotspotX, int hotspotY)
+{
+    p_CursorSprite = sprite;
+    cursorHotspotX = hotspotX;
+    cursorHotspotY = hotspotY;
+}
+
+void C_Mouse::SetAcquired()
+{
+    const bool hasDevice = g_Mouse && g_Mouse->device;
+    if (g_ActiveFlag) {
+        plat::ShowSystemCursor(false);
+        if (hasDevice) plat::AcquireDevice(plat::InputDevice::Mouse);
+    } else {
+        plat::ShowSystemCursor(true);
+        if (hasDevice) plat::UnacquireDevice(plat::InputDevice::Mouse);
+    }
+}
+
+bool C_Mouse::IsOver(const C_GameObject2D& object) const
+{
+    const Vector2D corner = object.GetPosition();
+    const Vector2D& scale = object.GetScale();
+    return IsPointInScaledRect(GetX(), GetY(), corner.x, corner.y, object.GetWidth(), object.GetHeight(),
+                               scale.x, scale.y);
+}
+
+bool IsPointInScaledRect(double mx, double my, double left, double top, double width, double height,
+                         double scaleX, double scaleY)
+{
+    return left <= mx && mx < left + width * scaleX && top <= my && my < top + height * scaleY;
+}

@@ -1,0 +1,6 @@
+list(APPEND QV_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Joystick.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Keyboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Mouse.cpp
+)

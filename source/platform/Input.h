@@ -1,0 +1,153 @@
+#pragma once
+// The input devices: the system keyboard, the system mouse and the first attached joystick, each
+// read as a snapshot once a frame.
+//
+// Keys are DirectInput scan codes (PC set-1 codes, 0x80 added for the extended keys: 1 Escape,
+// 28 Enter, 57 Space, 200 Up, 203 Left, 205 Right, 208 Down, 79/81/71/73 keypad 1/3/7/9 ...).
+// Mouse movement is in pixels of the 800 x 600 logical screen (the window shows it scaled and
+// letterboxed; movement is scaled back), the wheel in steps of 120 per notch.
+//
+// Everything runs on the one thread of the message loop. The states follow the window system's
+// events as the message pump (PeekMessage, Window.h) takes them from the queue; events the program
+// synthesises (qvplay's input script, the Inject* calls) are queued as window-system events and
+// take exactly the same road. So an injected event counts from the next pump on.
+//
+// Headless: no physical joystick is looked at (only virtual ones attached by tests); keyboard
+// and mouse see only what is injected.
+#include "platform/ResultName.h"
+
+#include <cstdint>
+
+namespace plat {
+
+// Result codes of the input calls (ResultName.h names them); kResultOk is success.
+inline constexpr int32_t kInputOk = kResultOk;
+inline constexpr int32_t kInputNotAcquired = kResultNotAcquired; // device open but not acquired
+inline constexpr int32_t kInputLost = kResultInputLost;          // device gone (unplugged)
+inline constexpr int32_t kInputInvalidParam = kResultInvalidArgument;
+inline constexpr int32_t kInputAlreadyOpen = kResultFail;                          // second open
+inline constexpr int32_t kInputNotInitialized = static_cast<int32_t>(0x80070015u); // not open
+inline constexpr int32_t kInputDeviceNotFound = static_cast<int32_t>(0x80040154u); // none attached
+
+inline constexpr int kKeyCount = 256;
+inline constexpr int kMouseButtonCount = 8;
+inline constexpr int kWheelDelta = 120;      // wheel movement of one notch
+inline constexpr int kJoystickAxisCount = 6; // x, y, z, rx, ry, rz
+inline constexpr int kJoystickButtonCount = 128;
+inline constexpr int kJoystickPovCount = 4;
+inline constexpr uint32_t kPovCentred = 0xFFFFFFFF;
+
+// Down bytes in the states are 0x80; up bytes 0.
+inline constexpr uint8_t kDown = 0x80;
+
+// One mouse read: the movement since the previous read (x, y; z is the wheel) and the buttons
+// (0 left, 1 right, 2 middle, 3 and 4 the side buttons, 5 to 7 further ones). 20 bytes.
+struct MouseState
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    uint8_t buttons[kMouseButtonCount] = {};
+};
+static_assert(sizeof(MouseState) == 20);
+
+// One joystick read. Axes and sliders are in the range set by SetJoystickAxisRange (0 .. 65535
+// until then); a point of view is in hundredths of a degree clockwise from up, kPovCentred when
+// released. The velocity, acceleration and force sets stay zero. 272 bytes.
+struct JoystickState
+{
+    int32_t axes[kJoystickAxisCount] = {}; // x, y, z, rx, ry, rz
+    int32_t sliders[2] = {};
+    uint32_t povs[kJoystickPovCount] = {kPovCentred, kPovCentred, kPovCentred, kPovCentred};
+    uint8_t buttons[kJoystickButtonCount] = {};
+    int32_t velocity[8] = {};
+    int32_t acceleration[8] = {};
+    int32_t force[8] = {};
+};
+static_assert(sizeof(JoystickState) == 272);
+
+struct JoystickCaps
+{
+    int axes = 0;
+    int buttons = 0;
+    int povs = 0;
+};
+
+enum class InputDevice
+{
+    Keyboard,
+    Mouse,
+    Joystick,
+};
+
+// ---- the input system ----------------------------------------------------------------------
+
+// Opens the input system; every device call needs it. Pairs with CloseInput (which closes the
+// devices still open). A second open while open is refused with kInputAlreadyOpen.
+int32_t OpenInput();
+void CloseInput();
+bool IsInputOpen();
+
+// ---- devices -------------------------------------------------------------------------------
+
+// Opens the system keyboard or the system mouse. kInputNotInitialized without OpenInput,
+// kInputAlreadyOpen when it is open already. A device starts unacquired. For the joystick use
+// OpenJoystick.
+int32_t OpenDevice(InputDevice device);
+// Closes the device (unacquiring it); nothing when it is not open.
+void CloseDevice(InputDevice device);
+bool IsDeviceOpen(InputDevice device);
+
+// Starts and stops delivery. Acquiring the mouse captures it in the window (relative movement,
+// no system pointer); releasing gives it back. Reads of an unacquired device fail with
+// kInputNotAcquired. Acquiring an acquired device, or releasing a released one, does nothing.
+int32_t AcquireDevice(InputDevice device);
+void UnacquireDevice(InputDevice device);
+
+// The 256-byte key state (kDown = down), indexed by scan code.
+int32_t ReadKeyboard(uint8_t (&state)[kKeyCount]);
+// The movement since the last successful read and the buttons. A failed read keeps the movement
+// for the next one. Movement while the mouse is not acquired is dropped.
+int32_t ReadMouse(MouseState& state);
+
+// Number of attached joysticks (0 when none).
+int JoystickCount();
+// Opens the joystick `index` (0 .. JoystickCount() - 1) as the joystick device.
+int32_t OpenJoystick(int index);
+int32_t GetJoystickCaps(JoystickCaps& caps);
+// Sets the range axis `axis` (0 .. caps.axes - 1) is reported in; the full travel is mapped onto
+// min .. max, the centre onto their middle.
+int32_t SetJoystickAxisRange(int axis, int32_t min, int32_t max);
+// Updates the joystick and reads it; kInputLost once it has been unplugged.
+int32_t ReadJoystick(JoystickState& state);
+
+// Moves the system pointer to (x, y) of the 800 x 600 screen in the main window. The movement
+// this causes is not reported to the mouse. Nothing while the mouse is captured or headless.
+void WarpSystemCursor(int x, int y);
+
+// ---- injection: the same road as the window system's events ----------------------------------
+
+// Queues a key event for scan code `dik`. False (nothing queued) for a code no key of the
+// window system produces.
+bool InjectKey(int dik, bool down);
+// Queues a movement in screen pixels and wheel notches (positive away from the user).
+void InjectMouseMotion(int dx, int dy, int wheelNotches = 0);
+// Queues a button event (0 .. 7). False for another number.
+bool InjectMouseButton(int button, bool down);
+
+// ---- test seams ----------------------------------------------------------------------------
+
+// The next `count` reads of `device` fail with `result` (the device itself stays as it is).
+void FailNextReads(InputDevice device, int32_t result, int count = 1);
+// Attaches a virtual joystick (seen by JoystickCount and OpenJoystick also headless); returns its
+// index, or -1. Detached again by CloseInput.
+int AttachVirtualJoystick(int axes, int buttons, int povs);
+// Sets a virtual joystick's axis (-32768 .. 32767), button or point of view (hundredths of a
+// degree, multiples of 4500, or kPovCentred); seen at the next ReadJoystick.
+void SetVirtualJoystickAxis(int index, int axis, int value);
+void SetVirtualJoystickButton(int index, int button, bool down);
+void SetVirtualJoystickPov(int index, int pov, uint32_t hundredthsOfDegree);
+// Unplugs a virtual joystick: reads of it fail with kInputLost from then on.
+void DetachVirtualJoystick(int index);
+
+} // namespace plat

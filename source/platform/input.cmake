@@ -1,0 +1,4 @@
+list(APPEND QV_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/KeyTable.cpp
+)

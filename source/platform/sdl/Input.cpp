@@ -1,0 +1,537 @@
+// The input devices over SDL. The key, button and movement states are kept here from the events
+// the message pump takes from SDL's queue (the window system's and the synthesised ones alike);
+// SDL's own keyboard state is not used, since pushed events never reach it.
+#include "platform/Input.h"
+
+#include "platform/Headless.h"
+#include "platform/Render.h"
+#include "platform/sdl/KeyTable.h"
+#include "platform/sdl/SdlMain.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace plat {
+namespace {
+
+struct Failure
+{
+    int32_t result = 0;
+    int count = 0;
+};
+
+struct AxisRange
+{
+    int32_t min = 0;
+    int32_t max = 65535;
+};
+
+struct VirtualStick
+{
+    SDL_Joystick* handle = nullptr; // our own handle, to set its values
+    bool attached = false;
+};
+
+struct InputSystem
+{
+    bool open = false;
+    uint8_t keys[kKeyCount] = {};
+    uint8_t buttons[kMouseButtonCount] = {};
+
+    bool deviceOpen[3] = {};
+    bool acquired[3] = {};
+    Failure failures[3];
+
+    // Movement since the last successful mouse read, in screen pixels (fractions kept).
+    double moveX = 0, moveY = 0;
+    int32_t wheel = 0;
+    bool relativeMode = false;
+
+    SDL_Joystick* joystick = nullptr;
+    AxisRange ranges[kJoystickAxisCount + 2];
+    std::vector<VirtualStick> virtualSticks;
+};
+
+InputSystem g_Input;
+
+int Slot(InputDevice device)
+{
+    return static_cast<int>(device);
+}
+
+bool TakeFailure(InputDevice device, int32_t& result)
+{
+    Failure& failure = g_Input.failures[Slot(device)];
+    if (failure.count <= 0) return false;
+    --failure.count;
+    result = failure.result;
+    return true;
+}
+
+// Mouse buttons as SDL numbers them (1 left, 2 middle, 3 right, 4 and 5 the side buttons) and
+// as the game does (0 left, 1 right, 2 middle, 3 and 4 the side buttons).
+int GameButtonFromSdl(int sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return sdlButton >= 4 && sdlButton <= 8 ? sdlButton - 1 : -1;
+    }
+}
+
+int SdlButtonFromGame(int button)
+{
+    static constexpr int kMap[kMouseButtonCount] = {
+        SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, 4, 5, 6, 7, 8};
+    return kMap[button];
+}
+
+// How many window pixels one screen pixel covers in the letterboxed window of `windowId`. A
+// renderer with a logical size already scales the movement of its window's events.
+double WindowScale(uint32_t windowId)
+{
+    SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+    if (!window) return 1.0;
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+        int w = 0, h = 0;
+        SDL_RenderGetLogicalSize(renderer, &w, &h);
+        if (w > 0 && SDL_GetHintBoolean(SDL_HINT_MOUSE_RELATIVE_SCALING, SDL_TRUE)) return 1.0;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
+    return scale > 0 ? scale : 1.0;
+}
+
+bool MouseDelivers()
+{
+    return g_Input.deviceOpen[Slot(InputDevice::Mouse)] && g_Input.acquired[Slot(InputDevice::Mouse)];
+}
+
+void OnEvent(const SDL_Event& e)
+{
+    if (!g_Input.open) return;
+    const SDL_Event* event = &e;
+    switch (event->type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (int dik = sdl::ScanCodeFromSdl(event->key.keysym.scancode))
+            g_Input.keys[dik] = event->type == SDL_KEYDOWN ? kDown : 0;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int button = GameButtonFromSdl(event->button.button);
+        if (button >= 0) g_Input.buttons[button] = event->type == SDL_MOUSEBUTTONDOWN ? kDown : 0;
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (!MouseDelivers()) break;
+        {
+            double scale = WindowScale(event->motion.windowID);
+            g_Input.moveX += event->motion.xrel / scale;
+            g_Input.moveY += event->motion.yrel / scale;
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        if (!MouseDelivers()) break;
+        {
+            int notches = event->wheel.y;
+            if (event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            g_Input.wheel += notches * kWheelDelta;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Registered only around a warp of the system pointer: the movement the warp causes is not the
+// user's (watches see an event as it is queued, so it is cleared before the pump takes it).
+int SDLCALL ClearWarpMotion(void*, SDL_Event* event)
+{
+    if (event->type == SDL_MOUSEMOTION) event->motion.xrel = event->motion.yrel = 0;
+    return 0;
+}
+
+// The mouse is captured only in a real window: headless there is no pointer to capture.
+void SetMouseCapture(bool capture)
+{
+    if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (capture == g_Input.relativeMode) return;
+    g_Input.relativeMode = capture && SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    if (!capture) SDL_SetRelativeMouseMode(SDL_FALSE);
+}
+
+// The joysticks the game may see: every attached one, or only the virtual ones when headless.
+std::vector<int> VisibleJoysticks()
+{
+    std::vector<int> indices;
+    int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i)
+        if (!IsHeadless() || SDL_JoystickIsVirtual(i)) indices.push_back(i);
+    return indices;
+}
+
+int32_t ScaleAxis(int value, const AxisRange& range)
+{
+    // Rounded, so that the two halves of the travel are mirror images (-1 and 0 both at the centre).
+    int64_t span = int64_t(range.max) - range.min;
+    return int32_t(range.min + ((int64_t(value) + 32768) * span * 2 + 65535) / (2 * 65535));
+}
+
+uint32_t PovFromHat(uint8_t hat)
+{
+    switch (hat) {
+    case SDL_HAT_UP:
+        return 0;
+    case SDL_HAT_RIGHTUP:
+        return 4500;
+    case SDL_HAT_RIGHT:
+        return 9000;
+    case SDL_HAT_RIGHTDOWN:
+        return 13500;
+    case SDL_HAT_DOWN:
+        return 18000;
+    case SDL_HAT_LEFTDOWN:
+        return 22500;
+    case SDL_HAT_LEFT:
+        return 27000;
+    case SDL_HAT_LEFTUP:
+        return 31500;
+    default:
+        return kPovCentred;
+    }
+}
+
+uint8_t HatFromPov(uint32_t pov)
+{
+    static constexpr uint8_t kHats[8] = {SDL_HAT_UP,   SDL_HAT_RIGHTUP,  SDL_HAT_RIGHT, SDL_HAT_RIGHTDOWN,
+                                         SDL_HAT_DOWN, SDL_HAT_LEFTDOWN, SDL_HAT_LEFT,  SDL_HAT_LEFTUP};
+    if (pov == kPovCentred || pov >= 36000) return SDL_HAT_CENTERED;
+    return kHats[((pov + 2250) / 4500) % 8];
+}
+
+VirtualStick* GetVirtual(int index)
+{
+    if (index < 0 || index >= int(g_Input.virtualSticks.size())) return nullptr;
+    VirtualStick& stick = g_Input.virtualSticks[index];
+    return stick.attached ? &stick : nullptr;
+}
+
+int DeviceIndexOf(SDL_Joystick* handle)
+{
+    SDL_JoystickID id = SDL_JoystickInstanceID(handle);
+    for (int i = 0, n = SDL_NumJoysticks(); i < n; ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) return i;
+    return -1;
+}
+
+bool PushEvent(SDL_Event& event)
+{
+    return SDL_PushEvent(&event) >= 0;
+}
+
+} // namespace
+
+// ---- the input system ----------------------------------------------------------------------
+
+int32_t OpenInput()
+{
+    if (g_Input.open) return kInputAlreadyOpen;
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) return kInputNotInitialized;
+    static const bool listening = [] {
+        sdl::AddEventListener(OnEvent);
+        return true;
+    }();
+    (void)listening;
+    g_Input = InputSystem{};
+    g_Input.open = true;
+    return kInputOk;
+}
+
+void CloseInput()
+{
+    if (!g_Input.open) return;
+    CloseDevice(InputDevice::Joystick);
+    CloseDevice(InputDevice::Mouse);
+    CloseDevice(InputDevice::Keyboard);
+    for (VirtualStick& stick : g_Input.virtualSticks) {
+        if (stick.attached) {
+            int index = DeviceIndexOf(stick.handle);
+            if (index >= 0) SDL_JoystickDetachVirtual(index);
+        }
+        SDL_JoystickClose(stick.handle);
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+    g_Input = InputSystem{};
+}
+
+bool IsInputOpen()
+{
+    return g_Input.open;
+}
+
+// ---- devices -------------------------------------------------------------------------------
+
+int32_t OpenDevice(InputDevice device)
+{
+    if (!g_Input.open) return kInputNotInitialized;
+    if (device == InputDevice::Joystick) return kInputInvalidParam;
+    if (g_Input.deviceOpen[Slot(device)]) return kInputAlreadyOpen;
+    g_Input.deviceOpen[Slot(device)] = true;
+    g_Input.acquired[Slot(device)] = false;
+    return kInputOk;
+}
+
+void CloseDevice(InputDevice device)
+{
+    if (!g_Input.deviceOpen[Slot(device)]) return;
+    UnacquireDevice(device);
+    g_Input.deviceOpen[Slot(device)] = false;
+    if (device == InputDevice::Joystick) {
+        SDL_JoystickClose(g_Input.joystick);
+        g_Input.joystick = nullptr;
+    }
+}
+
+bool IsDeviceOpen(InputDevice device)
+{
+    return g_Input.deviceOpen[Slot(device)];
+}
+
+int32_t AcquireDevice(InputDevice device)
+{
+    if (!g_Input.deviceOpen[Slot(device)]) return kInputNotInitialized;
+    if (g_Input.acquired[Slot(device)]) return kInputOk;
+    g_Input.acquired[Slot(device)] = true;
+    if (device == InputDevice::Mouse) {
+        // Movement from before the capture is not the game's.
+        g_Input.moveX = g_Input.moveY = 0;
+        g_Input.wheel = 0;
+        SetMouseCapture(true);
+    }
+    return kInputOk;
+}
+
+void UnacquireDevice(InputDevice device)
+{
+    if (!g_Input.acquired[Slot(device)]) return;
+    g_Input.acquired[Slot(device)] = false;
+    if (device == InputDevice::Mouse) SetMouseCapture(false);
+}
+
+int32_t ReadKeyboard(uint8_t (&state)[kKeyCount])
+{
+    const int slot = Slot(InputDevice::Keyboard);
+    if (!g_Input.deviceOpen[slot]) return kInputNotInitialized;
+    if (!g_Input.acquired[slot]) return kInputNotAcquired;
+    int32_t result;
+    if (TakeFailure(InputDevice::Keyboard, result)) return result;
+    std::memcpy(state, g_Input.keys, kKeyCount);
+    return kInputOk;
+}
+
+int32_t ReadMouse(MouseState& state)
+{
+    const int slot = Slot(InputDevice::Mouse);
+    if (!g_Input.deviceOpen[slot]) return kInputNotInitialized;
+    if (!g_Input.acquired[slot]) return kInputNotAcquired;
+    int32_t result;
+    if (TakeFailure(InputDevice::Mouse, result)) return result;
+    double wholeX = std::trunc(g_Input.moveX), wholeY = std::trunc(g_Input.moveY);
+    state.x = int32_t(wholeX);
+    state.y = int32_t(wholeY);
+    state.z = g_Input.wheel;
+    g_Input.moveX -= wholeX;
+    g_Input.moveY -= wholeY;
+    g_Input.wheel = 0;
+    std::memcpy(state.buttons, g_Input.buttons, kMouseButtonCount);
+    return kInputOk;
+}
+
+int JoystickCount()
+{
+    return g_Input.open ? int(VisibleJoysticks().size()) : 0;
+}
+
+int32_t OpenJoystick(int index)
+{
+    if (!g_Input.open) return kInputNotInitialized;
+    const int slot = Slot(InputDevice::Joystick);
+    if (g_Input.deviceOpen[slot]) return kInputAlreadyOpen;
+    std::vector<int> visible = VisibleJoysticks();
+    if (index < 0 || index >= int(visible.size())) return kInputDeviceNotFound;
+    SDL_Joystick* joystick = SDL_JoystickOpen(visible[index]);
+    if (!joystick) return kInputDeviceNotFound;
+    g_Input.joystick = joystick;
+    g_Input.deviceOpen[slot] = true;
+    g_Input.acquired[slot] = false;
+    std::fill(std::begin(g_Input.ranges), std::end(g_Input.ranges), AxisRange{});
+    return kInputOk;
+}
+
+int32_t GetJoystickCaps(JoystickCaps& caps)
+{
+    if (!g_Input.joystick) return kInputNotInitialized;
+    caps.axes = std::clamp(SDL_JoystickNumAxes(g_Input.joystick), 0, kJoystickAxisCount + 2);
+    caps.buttons = std::clamp(SDL_JoystickNumButtons(g_Input.joystick), 0, kJoystickButtonCount);
+    caps.povs = std::clamp(SDL_JoystickNumHats(g_Input.joystick), 0, kJoystickPovCount);
+    return kInputOk;
+}
+
+int32_t SetJoystickAxisRange(int axis, int32_t min, int32_t max)
+{
+    if (!g_Input.joystick) return kInputNotInitialized;
+    JoystickCaps caps;
+    GetJoystickCaps(caps);
+    if (axis < 0 || axis >= caps.axes || min >= max) return kInputInvalidParam;
+    g_Input.ranges[axis] = {min, max};
+    return kInputOk;
+}
+
+int32_t ReadJoystick(JoystickState& state)
+{
+    const int slot = Slot(InputDevice::Joystick);
+    if (!g_Input.deviceOpen[slot]) return kInputNotInitialized;
+    if (!g_Input.acquired[slot]) return kInputNotAcquired;
+    int32_t result;
+    if (TakeFailure(InputDevice::Joystick, result)) return result;
+    SDL_JoystickUpdate();
+    SDL_Joystick* joystick = g_Input.joystick;
+    if (!SDL_JoystickGetAttached(joystick)) return kInputLost;
+    JoystickCaps caps;
+    GetJoystickCaps(caps);
+    state = JoystickState{};
+    for (int axis = 0; axis < caps.axes; ++axis) {
+        int32_t value = ScaleAxis(SDL_JoystickGetAxis(joystick, axis), g_Input.ranges[axis]);
+        if (axis < kJoystickAxisCount)
+            state.axes[axis] = value;
+        else
+            state.sliders[axis - kJoystickAxisCount] = value;
+    }
+    for (int button = 0; button < caps.buttons; ++button)
+        state.buttons[button] = SDL_JoystickGetButton(joystick, button) ? kDown : 0;
+    for (int pov = 0; pov < caps.povs; ++pov) state.povs[pov] = PovFromHat(SDL_JoystickGetHat(joystick, pov));
+    return kInputOk;
+}
+
+void WarpSystemCursor(int x, int y)
+{
+    if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetRelativeMouseMode()) return;
+    SDL_Window* window = sdl::MainWindow();
+    if (!window) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
+    if (scale <= 0) return;
+    int left = int((w - kScreenWidth * scale) / 2), top = int((h - kScreenHeight * scale) / 2);
+    SDL_AddEventWatch(ClearWarpMotion, nullptr);
+    SDL_WarpMouseInWindow(window, left + int(x * scale), top + int(y * scale));
+    SDL_DelEventWatch(ClearWarpMotion, nullptr);
+}
+
+// ---- injection -----------------------------------------------------------------------------
+
+bool InjectKey(int dik, bool down)
+{
+    SDL_Scancode code = sdl::SdlFromScanCode(dik);
+    if (code == SDL_SCANCODE_UNKNOWN || !g_Input.open) return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    if (SDL_Window* window = sdl::MainWindow()) event.key.windowID = SDL_GetWindowID(window);
+    return PushEvent(event);
+}
+
+void InjectMouseMotion(int dx, int dy, int wheelNotches)
+{
+    if (!g_Input.open) return;
+    // No window: the movement is in screen pixels already.
+    if (dx || dy) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.xrel = dx;
+        event.motion.yrel = dy;
+        PushEvent(event);
+    }
+    if (wheelNotches) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = wheelNotches;
+        event.wheel.preciseY = float(wheelNotches);
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        PushEvent(event);
+    }
+}
+
+bool InjectMouseButton(int button, bool down)
+{
+    if (button < 0 || button >= kMouseButtonCount || !g_Input.open) return false;
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = uint8_t(SdlButtonFromGame(button));
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    return PushEvent(event);
+}
+
+// ---- test seams ----------------------------------------------------------------------------
+
+void FailNextReads(InputDevice device, int32_t result, int count)
+{
+    g_Input.failures[Slot(device)] = {result, count};
+}
+
+int AttachVirtualJoystick(int axes, int buttons, int povs)
+{
+    if (!g_Input.open) return -1;
+    int deviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, povs);
+    if (deviceIndex < 0) return -1;
+    SDL_Joystick* handle = SDL_JoystickOpen(deviceIndex);
+    if (!handle) {
+        SDL_JoystickDetachVirtual(deviceIndex);
+        return -1;
+    }
+    g_Input.virtualSticks.push_back({handle, true});
+    return int(g_Input.virtualSticks.size()) - 1;
+}
+
+void SetVirtualJoystickAxis(int index, int axis, int value)
+{
+    if (VirtualStick* stick = GetVirtual(index))
+        SDL_JoystickSetVirtualAxis(stick->handle, axis, Sint16(std::clamp(value, -32768, 32767)));
+}
+
+void SetVirtualJoystickButton(int index, int button, bool down)
+{
+    if (VirtualStick* stick = GetVirtual(index))
+        SDL_JoystickSetVirtualButton(stick->handle, button, down ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void SetVirtualJoystickPov(int index, int pov, uint32_t hundredthsOfDegree)
+{
+    if (VirtualStick* stick = GetVirtual(index))
+        SDL_JoystickSetVirtualHat(stick->handle, pov, HatFromPov(hundredthsOfDegree));
+}
+
+void DetachVirtualJoystick(int index)
+{
+    VirtualStick* stick = GetVirtual(index);
+    if (!stick) return;
+    int deviceIndex = DeviceIndexOf(stick->handle);
+    if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
+    stick->attached = false;
+}
+
+} // namespace plat

@@ -1,0 +1,323 @@
+#include "engine/AppGlobals.h"
+#include "engine/Console.h"
+#include "engine/Controller.h"
+#include "engine/Error.h"
+#include "engine/GameObject2D.h"
+#include "engine/Joystick.h"
+#include "engine/Keyboard.h"
+#include "engine/Mouse.h"
+
+#include "platform/Input.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int kEscape = 1;
+constexpr int kEnter = 28;
+
+class ControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_ActiveFlag = 1;
+        console.emplace();
+        controller.emplace();
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        console.reset();
+        plat::ClearMessages();
+        g_ActiveFlag = 0;
+    }
+
+    // One frame's worth: the window messages (and with them the input events) are taken, then
+    // the controller polls.
+    void Frame()
+    {
+        plat::Message message;
+        while (plat::PeekMessage(message)) {
+        }
+        controller->Poll();
+    }
+
+    bool ConsoleHas(const std::string& line) const
+    {
+        for (const std::string& l : console->GetLines())
+            if (l == line) return true;
+        return false;
+    }
+
+    std::optional<C_Console> console;
+    std::optional<C_Controller> controller;
+};
+
+TEST_F(ControllerTest, EveryKeyAndButtonReadsUpBeforeTheFirstPoll)
+{
+    for (int code = 0; code < 256; ++code) ASSERT_EQ(controller->GetKeyState(code), kInputUp) << code;
+    for (int button = 0; button < 8; ++button) ASSERT_EQ(controller->GetMouseButtonState(button), kInputUp);
+    EXPECT_EQ(controller->GetMouseX(), 400);
+    EXPECT_EQ(controller->GetMouseY(), 300);
+}
+
+TEST_F(ControllerTest, KeyAndButtonCodesOverASequenceOfPolls)
+{
+    // Before the first poll, then: pressed, held, held, released, up.
+    std::vector<int> keyCodes{controller->GetKeyState(kEnter)};
+    std::vector<int> buttonCodes{controller->GetMouseButtonState(0)};
+    const std::optional<bool> steps[] = {true, std::nullopt, std::nullopt, false, std::nullopt};
+    for (const std::optional<bool>& step : steps) {
+        if (step) {
+            plat::InjectKey(kEnter, *step);
+            plat::InjectMouseButton(0, *step);
+        }
+        Frame();
+        keyCodes.push_back(controller->GetKeyState(kEnter));
+        buttonCodes.push_back(controller->GetMouseButtonState(0));
+    }
+    const std::vector<int> expected{kInputUp,   kInputPressed,  kInputHeld,
+                                    kInputHeld, kInputReleased, kInputUp};
+    EXPECT_EQ(keyCodes, expected);
+    EXPECT_EQ(buttonCodes, expected);
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
+}
+
+TEST_F(ControllerTest, AKeyPressedAndReleasedBetweenTwoPollsIsNeverSeen)
+{
+    plat::InjectKey(kEnter, true);
+    plat::InjectKey(kEnter, false);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEnter), kInputUp);
+}
+
+TEST_F(ControllerTest, MousePositionIsClampedToTheScreenWithBothBoundsReachable)
+{
+    struct Case
+    {
+        int dx, dy, x, y;
+    };
+    // Each movement starts where the previous one ended.
+    const Case cases[] = {{-5000, -5000, 0, 0}, {-1, -1, 0, 0},         {799, 599, 799, 599},
+                          {1, 1, 800, 600},     {5000, 5000, 800, 600}, {-400, -300, 400, 300}};
+    for (const Case& c : cases) {
+        plat::InjectMouseMotion(c.dx, c.dy);
+        Frame();
+        EXPECT_EQ(controller->GetMouseX(), c.x) << c.dx;
+        EXPECT_EQ(controller->GetMouseY(), c.y) << c.dy;
+    }
+}
+
+TEST_F(ControllerTest, MovementContinuesFromASetPosition)
+{
+    const MousePoint position{100, 100};
+    controller->SetMousePosition(&position);
+    EXPECT_EQ(controller->GetMouseX(), 100);
+    plat::InjectMouseMotion(5, 0);
+    Frame();
+    EXPECT_EQ(controller->GetMouseX(), 105);
+    EXPECT_EQ(controller->GetMouseY(), 100);
+}
+
+TEST_F(ControllerTest, AnInactiveWindowAnswersAsAtTheLastPoll)
+{
+    plat::InjectKey(kEscape, true);
+    plat::InjectMouseMotion(10, 0);
+    Frame();
+    ASSERT_EQ(controller->GetKeyState(kEscape), kInputPressed);
+
+    g_ActiveFlag = 0;
+    C_Controller::SetAcquired();
+    plat::InjectKey(kEscape, false);
+    plat::InjectMouseMotion(10, 0);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_EQ(controller->GetKeyState(kEscape), kInputPressed);
+        EXPECT_EQ(controller->GetMouseX(), 410);
+    }
+
+    // Back again: the key went up meanwhile; movement while inactive does not count.
+    g_ActiveFlag = 1;
+    C_Controller::SetAcquired();
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputReleased);
+    EXPECT_EQ(controller->GetMouseX(), 410);
+}
+
+TEST_F(ControllerTest, AFailedReadIsReportedAndPollingGoesOn)
+{
+    plat::InjectKey(kEnter, true);
+    plat::InjectMouseButton(1, true);
+    plat::InjectMouseMotion(20, 0);
+    Frame();
+    const size_t linesBefore = console->GetLines().size();
+
+    plat::FailNextReads(plat::InputDevice::Keyboard, plat::kInputLost);
+    plat::FailNextReads(plat::InputDevice::Mouse, plat::kInputLost);
+    plat::InjectMouseMotion(7, 0);
+    Frame();
+    // The previous poll stays current: codes and position as they were.
+    EXPECT_EQ(controller->GetKeyState(kEnter), kInputPressed);
+    EXPECT_EQ(controller->GetMouseButtonState(1), kInputPressed);
+    EXPECT_EQ(controller->GetMouseX(), 420);
+    // One line for the keyboard, none for the mouse.
+    ASSERT_EQ(console->GetLines().size(), linesBefore + 1);
+    EXPECT_EQ(console->GetLines().front(), "lost keyboard: DIERR_INPUTLOST");
+
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEnter), kInputHeld);
+    EXPECT_EQ(controller->GetMouseX(), 427);
+    EXPECT_EQ(console->GetLines().size(), linesBefore + 1);
+}
+
+TEST_F(ControllerTest, TabTogglesTheConsoleAndEveryCharacterIsKeptForTheFrame)
+{
+    ASSERT_FALSE(console->IsOpen());
+    controller->OnChar('\t');
+    controller->OnChar(27);
+    EXPECT_TRUE(console->IsOpen());
+    EXPECT_EQ(controller->GetTypedChars(), "\t\x1b");
+    Frame();
+    EXPECT_EQ(controller->GetTypedChars(), "");
+    controller->OnChar('\t');
+    EXPECT_FALSE(console->IsOpen());
+}
+
+TEST_F(ControllerTest, MouseOverIncludesTheLeftAndTopEdgesOnly)
+{
+    C_GameObject2D object;
+    const Vector2D corner{200, 100};
+    const double width = 100, height = 50;
+    object.SetWidth(&width);
+    object.SetHeight(&height);
+    object.SetPosition(&corner);
+    struct Case
+    {
+        int x, y;
+        bool over;
+    };
+    const Case cases[] = {{200, 100, true},  {299, 149, true},  {300, 120, false},
+                          {199, 120, false}, {250, 150, false}, {250, 99, false}};
+    for (const Case& c : cases) {
+        const MousePoint position{c.x, c.y};
+        controller->SetMousePosition(&position);
+        EXPECT_EQ(controller->IsMouseOver(object), c.over) << c.x << "," << c.y;
+    }
+}
+
+TEST(MouseOverTest, ScaleWidensTheRectangle)
+{
+    EXPECT_TRUE(IsPointInScaledRect(399, 0, 200, 0, 100, 10, 2.0, 1.0));
+    EXPECT_FALSE(IsPointInScaledRect(400, 0, 200, 0, 100, 10, 2.0, 1.0));
+    EXPECT_FALSE(IsPointInScaledRect(200, 5, 200, 0, 100, 10, 1.0, 0.5));
+}
+
+TEST_F(ControllerTest, SelectingACursorBeyondTheListFails)
+{
+    EXPECT_FALSE(controller->SetCursor(0));
+    EXPECT_FALSE(controller->SetCursor(5));
+}
+
+TEST_F(ControllerTest, DevicesAndTheHubAreSingleInstances)
+{
+    auto message = [](auto make) {
+        try {
+            make();
+        } catch (const Error& e) {
+            return e.GetMessage();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([] { C_Controller second; }), "C_Controller created twice");
+    EXPECT_EQ(message([] { C_Keyboard second; }), "C_Keyboard created twice");
+    EXPECT_EQ(message([] { C_Mouse second; }), "C_Mouse created twice");
+    EXPECT_EQ(message([] { C_Joystick second; }), "C_Joystick created twice");
+    // The first ones still work.
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEnter), kInputUp);
+}
+
+TEST_F(ControllerTest, NoJoystickAttachedMeansNoJoystickLine)
+{
+    EXPECT_FALSE(controller->GetJoystick()->HasDevice());
+    EXPECT_FALSE(ConsoleHas("Joystick enabled"));
+    controller->SetJoystickEnabled(true);
+    Frame(); // a joystick poll without a device does nothing
+    EXPECT_FALSE(ConsoleHas("lost joystick: DIERR_INPUTLOST"));
+}
+
+TEST(DeviceTest, DevicesNeedTheInputSystem)
+{
+    struct Case
+    {
+        std::function<void()> make;
+        std::string message;
+        int kind;
+    };
+    const Case cases[] = {
+        {[] { C_Keyboard k; }, "C_Keyboard(): p_DI == NULL. Was not initialized, or something like that.", 2},
+        {[] { C_Mouse m; }, "C_Mouse(): p_DI == NULL, DirectInput not initialized?", 2},
+        {[] { C_Joystick j; }, "C_Joystick(): p_DI == NULL. Was not initialized, or something like that.", 0},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.make();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.GetMessage(), c.message);
+            EXPECT_EQ(e.GetKind(), c.kind);
+        }
+    }
+    // A failed construction leaves no instance behind.
+    EXPECT_EQ(C_Keyboard::GetInstance(), nullptr);
+    EXPECT_EQ(C_Mouse::GetInstance(), nullptr);
+    EXPECT_EQ(C_Joystick::GetInstance(), nullptr);
+}
+
+TEST(JoystickTest, DirectionFromTheAxes)
+{
+    struct Case
+    {
+        int x, y, code;
+    };
+    const Case cases[] = {{0, 0, 0},        {250, -251, 1}, {0, 251, 2},    {251, 0, 3},
+                          {1000, -1000, 4}, {300, 300, 5},  {-251, 0, 6},   {-251, -251, 7},
+                          {-251, 251, 8},   {250, 250, 0},  {-250, -250, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(C_Joystick::DirectionFromAxes(c.x, c.y), c.code) << c.x << "," << c.y;
+}
+
+TEST(JoystickTest, AnAttachedJoystickIsSetUpButOnlyPolledWhenEnabled)
+{
+    g_ActiveFlag = 1;
+    C_Console console;
+    ASSERT_EQ(plat::OpenInput(), plat::kInputOk);
+    const int stick = plat::AttachVirtualJoystick(2, 2, 0);
+    ASSERT_GE(stick, 0);
+    plat::SetVirtualJoystickAxis(stick, 0, -32768);
+    plat::SetVirtualJoystickAxis(stick, 1, 32767);
+    // The controller opens the input system itself: hand the attached joystick over to it.
+    {
+        C_Joystick joystick;
+        ASSERT_TRUE(joystick.HasDevice());
+        EXPECT_EQ(console.GetLines().front(), "Joystick enabled");
+        joystick.Poll();
+        EXPECT_EQ(joystick.GetState().axes[0], -1000);
+        EXPECT_EQ(joystick.GetState().axes[1], 1000);
+        EXPECT_EQ(joystick.GetDirection(), 8);
+
+        plat::DetachVirtualJoystick(stick);
+        joystick.Poll();
+        EXPECT_EQ(console.GetLines().front(), "lost joystick: DIERR_INPUTLOST");
+        EXPECT_EQ(joystick.GetDirection(), 8);
+        EXPECT_THROW(joystick.NewJoystick(), Error);
+    }
+    plat::CloseInput();
+    g_ActiveFlag = 0;
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "platform/Input.h"
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// What the message loop does between frames: takes every waiting message.
+void Pump()
+{
+    plat::Message message;
+    while (plat::PeekMessage(message)) {
+    }
+}
+
+class InputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(plat::OpenInput(), plat::kInputOk);
+        ASSERT_EQ(plat::OpenDevice(plat::InputDevice::Keyboard), plat::kInputOk);
+        ASSERT_EQ(plat::OpenDevice(plat::InputDevice::Mouse), plat::kInputOk);
+        plat::AcquireDevice(plat::InputDevice::Keyboard);
+        plat::AcquireDevice(plat::InputDevice::Mouse);
+    }
+    void TearDown() override
+    {
+        plat::CloseInput();
+        plat::ClearMessages();
+    }
+};
+
+// Every key of a 105-key keyboard and the keypad, by scan code.
+constexpr int kFullKeyboard[] = {
+    0x01, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x57, 0x58, 0xB7, 0x46,
+    0xC5, 0x29, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E,
+    0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x3A,
+    0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x2B, 0x2A, 0x56, 0x2C,
+    0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x1D, 0xDB, 0x38, 0x39, 0xB8,
+    0xDC, 0xDD, 0x9D, 0xD2, 0xC7, 0xC9, 0xD3, 0xCF, 0xD1, 0xC8, 0xCB, 0xD0, 0xCD, 0x45, 0xB5,
+    0x37, 0x4A, 0x47, 0x48, 0x49, 0x4E, 0x4B, 0x4C, 0x4D, 0x4F, 0x50, 0x51, 0x9C, 0x52, 0x53,
+};
+
+TEST_F(InputTest, EveryKeyOfTheKeyboardReachesItsScanCodeAndNoOther)
+{
+    uint8_t state[plat::kKeyCount];
+    for (int dik : kFullKeyboard) {
+        SCOPED_TRACE(dik);
+        ASSERT_TRUE(plat::InjectKey(dik, true));
+        Pump();
+        ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+        for (int code = 0; code < plat::kKeyCount; ++code)
+            ASSERT_EQ(state[code], code == dik ? plat::kDown : 0) << "code " << code;
+        ASSERT_TRUE(plat::InjectKey(dik, false));
+        Pump();
+        ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+        ASSERT_EQ(state[dik], 0);
+    }
+}
+
+TEST_F(InputTest, CodesNoKeyGivesAreRefused)
+{
+    for (int dik : {0, 0x54, 0x91, 0x97, 0xFF, 256, -1}) EXPECT_FALSE(plat::InjectKey(dik, true)) << dik;
+}
+
+TEST_F(InputTest, ReadsFailWhileNotAcquiredAndOnInjectedFailures)
+{
+    uint8_t state[plat::kKeyCount];
+    plat::FailNextReads(plat::InputDevice::Keyboard, plat::kInputLost, 2);
+    EXPECT_EQ(plat::ReadKeyboard(state), plat::kInputLost);
+    EXPECT_EQ(plat::ReadKeyboard(state), plat::kInputLost);
+    EXPECT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+    plat::UnacquireDevice(plat::InputDevice::Keyboard);
+    EXPECT_EQ(plat::ReadKeyboard(state), plat::kInputNotAcquired);
+    plat::CloseInput();
+    EXPECT_EQ(plat::ReadKeyboard(state), plat::kInputNotInitialized);
+}
+
+TEST_F(InputTest, MouseReadsMovementSinceTheLastReadWithWheelAndButtons)
+{
+    plat::InjectMouseMotion(5, -3, 1);
+    plat::InjectMouseMotion(2, 0);
+    ASSERT_TRUE(plat::InjectMouseButton(1, true));
+    ASSERT_TRUE(plat::InjectMouseButton(4, true));
+    EXPECT_FALSE(plat::InjectMouseButton(8, true));
+    Pump();
+    plat::MouseState mouse;
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.x, 7);
+    EXPECT_EQ(mouse.y, -3);
+    EXPECT_EQ(mouse.z, plat::kWheelDelta);
+    const uint8_t down[plat::kMouseButtonCount] = {0, plat::kDown, 0, 0, plat::kDown, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(mouse.buttons, down, sizeof down), 0);
+
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.x, 0);
+    EXPECT_EQ(mouse.z, 0);
+    EXPECT_EQ(mouse.buttons[1], plat::kDown);
+
+    // A failed read keeps the movement for the next one; movement while released is dropped.
+    plat::InjectMouseMotion(4, 4);
+    Pump();
+    plat::FailNextReads(plat::InputDevice::Mouse, plat::kInputLost);
+    EXPECT_EQ(plat::ReadMouse(mouse), plat::kInputLost);
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.x, 4);
+    plat::UnacquireDevice(plat::InputDevice::Mouse);
+    plat::InjectMouseMotion(9, 9);
+    Pump();
+    plat::AcquireDevice(plat::InputDevice::Mouse);
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.x, 0);
+}
+
+TEST_F(InputTest, VirtualJoystickAxesInTheirRangeButtonsPovsAndUnplugging)
+{
+    EXPECT_EQ(plat::JoystickCount(), 0); // headless: no physical joystick is looked at
+    int stick = plat::AttachVirtualJoystick(2, 4, 1);
+    ASSERT_GE(stick, 0);
+    ASSERT_EQ(plat::JoystickCount(), 1);
+    ASSERT_EQ(plat::OpenJoystick(0), plat::kInputOk);
+    EXPECT_EQ(plat::OpenJoystick(0), plat::kInputAlreadyOpen);
+    plat::JoystickCaps caps;
+    ASSERT_EQ(plat::GetJoystickCaps(caps), plat::kInputOk);
+    EXPECT_EQ(caps.axes, 2);
+    EXPECT_EQ(caps.buttons, 4);
+    EXPECT_EQ(caps.povs, 1);
+    for (int axis = 0; axis < caps.axes; ++axis)
+        EXPECT_EQ(plat::SetJoystickAxisRange(axis, -1000, 1000), plat::kInputOk);
+    EXPECT_EQ(plat::SetJoystickAxisRange(2, -1000, 1000), plat::kInputInvalidParam);
+    ASSERT_EQ(plat::AcquireDevice(plat::InputDevice::Joystick), plat::kInputOk);
+
+    struct Case
+    {
+        int raw;
+        int32_t scaled;
+    };
+    for (Case c : {Case{-32768, -1000}, Case{32767, 1000}, Case{0, 0}, Case{8192, 250}}) {
+        plat::SetVirtualJoystickAxis(stick, 0, c.raw);
+        plat::SetVirtualJoystickAxis(stick, 1, -c.raw - 1);
+        plat::JoystickState state;
+        ASSERT_EQ(plat::ReadJoystick(state), plat::kInputOk);
+        EXPECT_EQ(state.axes[0], c.scaled) << c.raw;
+        EXPECT_EQ(state.axes[1], -c.scaled) << c.raw;
+    }
+    plat::SetVirtualJoystickButton(stick, 3, true);
+    plat::SetVirtualJoystickPov(stick, 0, 9000);
+    plat::JoystickState state;
+    ASSERT_EQ(plat::ReadJoystick(state), plat::kInputOk);
+    EXPECT_EQ(state.buttons[3], plat::kDown);
+    EXPECT_EQ(state.buttons[0], 0);
+    EXPECT_EQ(state.povs[0], 9000u);
+    EXPECT_EQ(state.povs[1], plat::kPovCentred);
+
+    plat::DetachVirtualJoystick(stick);
+    EXPECT_EQ(plat::ReadJoystick(state), plat::kInputLost);
+}
+
+} // namespace
