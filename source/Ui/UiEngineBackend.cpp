@@ -1,6 +1,7 @@
 // The toolkit's backend in the running game: the controller, the audio manager, the timer, the
 // font drawer and the sprite classes.
 #include "AudioManager.h"
+#include "Controller.h"
 #include "FontDrawer.h"
 #include "Timer.h"
 #include "UiBackend.h"
@@ -12,11 +13,32 @@ namespace {
 class C_EngineUiBackend final : public C_UiBackend
 {
 public:
-    int GetMouseX() override { return 400; }
-    int GetMouseY() override { return 300; }
-    int GetMouseButtonState(int) override { return 1; }
-    int GetKeyState(int) override { return 1; }
-    bool IsMouseOver(const C_GameObject2D&) override { return false; }
+    // Without a controller (it is made early in start-up) the mouse rests at the screen centre.
+    int GetMouseX() override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c ? c->GetMouseX() : 400;
+    }
+    int GetMouseY() override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c ? c->GetMouseY() : 300;
+    }
+    int GetMouseButtonState(int button) override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c ? c->GetMouseButtonState(button) : 1;
+    }
+    int GetKeyState(int scanCode) override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c ? c->GetKeyState(scanCode) : 1;
+    }
+    bool IsMouseOver(const C_GameObject2D& object) override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c && c->IsMouseOver(object);
+    }
 
     void PlaySound(const std::string& name) override { C_AudioManager::GetInstance()->PlaySound(name); }
 
