@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 #include "platform/Render.h"
+#include "support/DrawLog.h"
 
 #include <gtest/gtest.h>
 
@@ -38,23 +39,6 @@ TEST(Transform2DTest, ScalesAboutTheCornerRotatesAboutTheCentreThenMoves)
     EXPECT_TRUE(near(s.Apply({4, 4}), {4, 4}));
     EXPECT_TRUE(near(s.Apply({5, 4}), {7, 4}));
 }
-
-struct Recorder : plat::DrawRecorder
-{
-    std::vector<std::string> log;
-    std::vector<plat::DrawRecord> draws;
-    void OnClear(const plat::IntRect& r, plat::Argb c) override
-    {
-        log.push_back("clear " + std::to_string(r.right) + "x" + std::to_string(r.bottom) + " " +
-                      std::to_string(c));
-    }
-    void OnDraw(const plat::DrawRecord& d) override
-    {
-        log.push_back("draw " + d.texture);
-        draws.push_back(d);
-    }
-    void OnPresent() override { log.push_back("present"); }
-};
 
 class RenderTest : public ::testing::Test
 {
@@ -157,8 +141,7 @@ TEST_F(RenderTest, DrawsBlendInCallOrderWithColourModulation)
 
 TEST_F(RenderTest, RecorderSeesEveryCallInOrderAndClearOnlyTouchesItsRectangle)
 {
-    Recorder rec;
-    plat::SetDrawRecorder(&rec);
+    DrawLog rec;
     plat::Texture t = Flat(4, 4, 0xFFFFFFFF, "menu/a-2-2-1.tga");
     plat::ClearRect({0, 0, 800, 600}, 0xFF000000);
     const plat::Image img = Frame(0xFF112233, [&] {
@@ -260,8 +243,7 @@ TEST_F(RenderTest, LockedTexturesAndFrameReadBackRules)
 
 TEST(RenderRecordOnlyTest, WithoutADeviceARecorderStillSeesTheFrame)
 {
-    Recorder rec;
-    plat::SetDrawRecorder(&rec);
+    DrawLog rec;
     plat::Texture t = Flat(2, 2, 0xFFFFFFFF, "x.png");
     EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, 0xFF000000));
     EXPECT_TRUE(plat::BeginScene());
@@ -270,9 +252,7 @@ TEST(RenderRecordOnlyTest, WithoutADeviceARecorderStillSeesTheFrame)
     EXPECT_TRUE(plat::SpriteEnd());
     EXPECT_TRUE(plat::EndScene());
     EXPECT_TRUE(plat::Present());
-    plat::SetDrawRecorder(nullptr);
     EXPECT_EQ(rec.log.size(), 3u);
-    EXPECT_FALSE(plat::ClearRect({0, 0, 800, 600}, 0xFF000000));
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+// The pictures every render test of this program reads, packed once before the tests run.
+#include "PictureWorld.h"
+#include "platform/PictureWrite.h"
+
+namespace {
+
+class PictureEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        using testworld::FlatFrames;
+        auto tga = [](const plat::Image& i) { return qvtools::EncodeTga(i, {32, true, false}); };
+        auto png = [](const plat::Image& i) { return plat::EncodePng(i); };
+        std::vector<uint8_t> damaged = tga(FlatFrames(8, 8, 1, 1));
+        damaged.resize(damaged.size() / 2);
+        testworld::Enter({
+            {"loadinganimation-12-2-6.tga", tga(FlatFrames(128, 128, 2, 6))},
+            {"x-7-2-3.png", png(FlatFrames(10, 10, 2, 3))},
+            {"a-b.png", png(FlatFrames(10, 6, 1, 1))},
+            {"a-b-c-d.png", png(FlatFrames(10, 6, 1, 1))},
+            {"sub-2/x-3-1.png", png(FlatFrames(5, 4, 3, 1))},
+            {"key.png", png({2, 1, {0xFFFF00FF, 0xFFFF0000}})},
+            {"white.png", png({10, 10, std::vector<plat::Argb>(100, 0xFFFFFFFF)})},
+            {"anim-6-6-1.png", png(FlatFrames(8, 8, 6, 1))},
+            {"damaged.tga", damaged},
+        });
+    }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PictureEnvironment);
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "TemplateWriter.h"
+#include "engine/Error.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/TemplateSprite.h"
+#include "engine/Timer.h"
+#include "platform/Clock.h"
+#include "support/DrawLog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+std::vector<qvtools::TemplateRecord> Records()
+{
+    return {
+        {"ANIM.txt", "anim-6-6-1.png", 0, 0, {{2, 5, 0.1f}, {0, 0, 0.0f}, {4, 4, 0.0f}}},
+        {"OFFSET.txt", "anim-6-6-1.png", -16, -8, {}},
+        {"ANIM.txt", "a-b.png", 1, 1, {}}, // a second template of one key: the first stays
+    };
+}
+
+void WriteTemplateFile(const std::vector<uint8_t>& bytes)
+{
+    ASSERT_TRUE(qvtools::WriteBytes("data/template/template.bin", bytes));
+}
+
+TEST(TemplateRegistryTest, ReadsTheFileAndKeepsTheFirstOfEqualKeys)
+{
+    WriteTemplateFile(qvtools::EncodeTemplates(Records()));
+    C_TemplateRegistry registry;
+    EXPECT_EQ(registry.Size(), 2u);
+    const C_Template* t = registry.Find("ANIM.txt");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->texture, "anim-6-6-1.png");
+    EXPECT_EQ(t->animationCount, 3);
+    EXPECT_EQ(t->firstFrame[0], 2);
+    EXPECT_EQ(t->lastFrame[0], 5);
+    EXPECT_FLOAT_EQ(t->delay[0], 0.1f);
+    EXPECT_EQ(registry.Find("ANIM.txt"), t); // the remembered lookup
+    EXPECT_EQ(registry.Find("anim.txt"), nullptr);
+
+    std::filesystem::remove("data/template/template.bin");
+    C_TemplateRegistry empty;
+    EXPECT_EQ(empty.Size(), 0u);
+}
+
+TEST(TemplateRegistryTest, DamagedFilesAreRefusedWithoutHangingOrOverflowing)
+{
+    const std::vector<uint8_t> good = qvtools::EncodeTemplates(Records());
+    std::map<std::string, C_Template> out;
+    for (size_t len = 0; len < good.size(); ++len) {
+        out.clear();
+        EXPECT_FALSE(C_TemplateRegistry::Parse(good.data(), len, out).empty()) << "length " << len;
+    }
+    auto patched = [&](size_t at, int32_t value) {
+        std::vector<uint8_t> b = good;
+        std::memcpy(b.data() + at, &value, 4);
+        return b;
+    };
+    const size_t animCountAt = 4 + 4 + strlen("ANIM.txt") + 1 + 4 + strlen("anim-6-6-1.png") + 1;
+    const std::vector<uint8_t> cases[] = {
+        patched(0, 0x7FFFFFFF),   // a count far beyond the file
+        patched(0, -1),           // a negative count
+        patched(4, 0x7FFFFFF0),   // a name longer than the file
+        patched(animCountAt, 65), // more animations than a template holds
+        patched(animCountAt, -3),
+    };
+    for (const auto& bytes : cases) {
+        out.clear();
+        EXPECT_FALSE(C_TemplateRegistry::Parse(bytes.data(), bytes.size(), out).empty());
+    }
+    WriteTemplateFile(patched(animCountAt, 65));
+    try {
+        C_TemplateRegistry registry;
+        ADD_FAILURE() << "damaged file accepted";
+    } catch (const Error& e) {
+        EXPECT_NE(e.GetMessage().find("data/template/template.bin"), std::string::npos) << e.GetMessage();
+    }
+}
+
+class TemplateSpriteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WriteTemplateFile(qvtools::EncodeTemplates(Records()));
+        C_TemplateRegistry::GetInstance();
+        timer = std::make_unique<C_Timer>();
+        C_Timer::SetInstance(timer.get());
+    }
+    void TearDown() override
+    {
+        C_Timer::SetInstance(nullptr);
+        delete C_TemplateRegistry::GetInstance();
+        g_PauseFlag = 0;
+    }
+    void Step(double seconds)
+    {
+        plat::AdvanceVirtualClock(seconds);
+        timer->Update();
+    }
+    std::unique_ptr<C_Timer> timer;
+};
+
+TEST_F(TemplateSpriteTest, FramesStepOnTheGameClockAndCycle)
+{
+    Step(1.0); // the game has run a while: the first step comes at once
+    C_TemplateSprite s("ANIM.txt");
+    EXPECT_EQ(s.GetSprite()->GetFrame(), 0); // the picture's frame 0 until the first step
+    std::vector<unsigned> shown;
+    std::vector<double> changedAt;
+    unsigned last = 99;
+    for (int frame = 0; frame < 60; ++frame) {
+        s.Advance();
+        if (s.GetFrame() != last) {
+            last = s.GetFrame();
+            shown.push_back(last);
+            changedAt.push_back(timer->GetGameSeconds());
+            EXPECT_EQ(s.GetSprite()->GetFrame(), int(last));
+        }
+        Step(1.0 / 60);
+    }
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_EQ(std::vector<unsigned>(shown.begin(), shown.begin() + 6),
+              (std::vector<unsigned>{3, 4, 5, 2, 3, 4}));
+    for (size_t i = 1; i < changedAt.size(); ++i) {
+        EXPECT_GE(changedAt[i] - changedAt[i - 1], 0.1 - 1e-6);
+        EXPECT_LT(changedAt[i] - changedAt[i - 1], 0.1 + 1.0 / 60 + 1e-6);
+    }
+
+    s.SetAnimation(0); // the current one: no rewind
+    EXPECT_EQ(s.GetFrame(), last);
+    s.SetAnimation(2);
+    EXPECT_EQ(s.GetFrame(), 4u);
+    EXPECT_EQ(s.GetSprite()->GetFrame(), 4);
+    s.SetAnimation(3); // past the template's animations
+    EXPECT_EQ(s.GetAnimation(), 2u);
+
+    // Paused, the game clock stands still and so does the animation.
+    s.SetAnimation(0);
+    g_PauseFlag = 1;
+    const unsigned before = s.GetFrame();
+    for (int i = 0; i < 30; ++i) {
+        Step(1.0 / 60);
+        s.Advance();
+    }
+    EXPECT_EQ(s.GetFrame(), before);
+}
+
+TEST_F(TemplateSpriteTest, DrawsAtThePointPlusTheOffset)
+{
+    C_TemplateSprite s("OFFSET.txt");
+    DrawLog rec;
+    plat::BeginScene();
+    plat::SpriteBegin();
+    s.Draw({100, 100});
+    plat::SpriteEnd();
+    plat::EndScene();
+    ASSERT_EQ(rec.draws.size(), 1u);
+    EXPECT_EQ(rec.draws[0].transform.dx, 84);
+    EXPECT_EQ(rec.draws[0].transform.dy, 92);
+    EXPECT_EQ(rec.draws[0].colour, 0xFFFFFFFFu);
+    EXPECT_THROW(C_TemplateSprite("NONE.txt"), Error);
+}
+
+} // namespace

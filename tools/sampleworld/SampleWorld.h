@@ -1,0 +1,18 @@
+#pragma once
+// The sample world: a small, complete data folder written by the project's own writers. Each area
+// writes its part with one function; main calls them in turn.
+#include "TemplateWriter.h"
+
+#include <string>
+
+// Pictures and templates. Called last: it also draws and packs the pictures and templates that the
+// other writers queued with AddSamplePicture and AddSampleTemplate, into the record database
+// (DIR/orv.*) and DIR/data/template/template.bin. Throws std::runtime_error on failure.
+void WriteSampleWorldPictures(const std::string& dir);
+
+// Queues a placeholder picture `name` (its frame grid from the name, each frame
+// frameWidth x frameHeight, labelled `label` or the file part of the name).
+void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight,
+                      const std::string& label = "");
+// Queues a template; its picture must be queued as well.
+void AddSampleTemplate(const qvtools::TemplateRecord& record);

@@ -1,0 +1,24 @@
+// qv-sampleworld DIR: writes the sample world into DIR (created when missing).
+#include "SampleWorld.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: qv-sampleworld DIR\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    try {
+        std::filesystem::create_directories(dir);
+        // The other areas' writers come first; the pictures last, since they pack what the others queued.
+        WriteSampleWorldPictures(dir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
