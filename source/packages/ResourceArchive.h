@@ -4,6 +4,7 @@
 // most, e.g. "./images/menu02/yes-3-3-1.tga"); keys are compared exactly, letter case counts.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct C_RecordDb;
@@ -28,7 +29,7 @@ public:
     // valid until the next ReadEntry, FreeEntry or the archive's destruction; the caller never frees
     // them. An empty stored file gives a non-null pointer and size 0.
     const uint8_t* ReadEntry(const std::string& key);
-    const uint8_t* EntryData() const { return entry; }
+    const uint8_t* EntryData() const { return entry.get(); }
     int32_t EntrySize() const { return entrySize; }
     void FreeEntry();
 
@@ -43,6 +44,6 @@ public:
 
 private:
     C_RecordDb* database = nullptr;
-    uint8_t* entry = nullptr;
+    std::unique_ptr<uint8_t[]> entry;
     int32_t entrySize = 0;
 };

@@ -1,0 +1,121 @@
+#include "packages/BlockFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool Flush(C_BlockFile* f)
+{
+    if (f->clean) return true;
+    if (!f->writable || std::fseek(f->file, static_cast<long>(f->base), SEEK_SET) != 0 ||
+        std::fwrite(f->buffer.get(), 1, kBlockWindowSize, f->file) != static_cast<size_t>(kBlockWindowSize))
+        return false;
+    f->clean = true;
+    return true;
+}
+
+// Reads from OFFSET into DEST; whatever lies past the end of the file reads as zeros.
+void ReadZeroFilled(std::FILE* file, int64_t offset, uint8_t* dest, size_t bytes)
+{
+    size_t got = 0;
+    if (std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0) got = std::fread(dest, 1, bytes, file);
+    std::clearerr(file);
+    if (got < bytes) std::memset(dest + got, 0, bytes - got);
+}
+
+bool Fill(C_BlockFile* f, int64_t base)
+{
+    if (!Flush(f)) return false;
+    f->base = base;
+    ReadZeroFilled(f->file, base, f->buffer.get(), kBlockWindowSize);
+    return true;
+}
+
+uint8_t* Locate(C_BlockFile* f, int64_t block)
+{
+    if (!f || block < 0) return nullptr;
+    const int64_t at = block * kBlockSize;
+    if (at < f->base || at >= f->base + kBlockWindowSize) {
+        if (!Fill(f, at)) return nullptr;
+    }
+    return f->buffer.get() + (at - f->base);
+}
+
+C_BlockFile* Make(std::FILE* file, const std::string& name, bool writable)
+{
+    auto f = std::make_unique<C_BlockFile>();
+    f->file = file;
+    f->name = name;
+    f->writable = writable;
+    f->buffer = std::make_unique<uint8_t[]>(kBlockWindowSize);
+    if (std::fseek(file, 0, SEEK_END) == 0) f->extent = std::ftell(file);
+    Fill(f.get(), 0);
+    return f.release();
+}
+
+} // namespace
+
+C_BlockFile* BlockFileCreate(const std::string& name)
+{
+    std::FILE* file = std::fopen(name.c_str(), "w+b");
+    return file ? Make(file, name, true) : nullptr;
+}
+
+C_BlockFile* BlockFileOpen(const std::string& name, bool writable)
+{
+    std::FILE* file = std::fopen(name.c_str(), writable ? "r+b" : "rb");
+    return file ? Make(file, name, writable) : nullptr;
+}
+
+int BlockRead(C_BlockFile* f, int64_t block, void* destination)
+{
+    const uint8_t* at = Locate(f, block);
+    if (!at) return -1;
+    std::memcpy(destination, at, kBlockSize);
+    return 0;
+}
+
+int BlockWrite(C_BlockFile* f, int64_t block, const void* source)
+{
+    if (f && !f->writable) return -1;
+    uint8_t* at = Locate(f, block);
+    if (!at) return -1;
+    std::memcpy(at, source, kBlockSize);
+    f->clean = false;
+    f->extent = std::max(f->extent, f->base + kBlockWindowSize);
+    return 0;
+}
+
+int BlockReadRun(C_BlockFile* f, int64_t first, int64_t count, void* destination)
+{
+    if (!f || first < 0 || count < 1) return -1;
+    const int64_t from = first * kBlockSize;
+    const int64_t to = (first + count) * kBlockSize;
+    if (to <= f->base || from >= f->base + kBlockWindowSize) {
+        // Nothing of the run is in the window: the file holds the current bytes.
+        ReadZeroFilled(f->file, from, static_cast<uint8_t*>(destination), static_cast<size_t>(to - from));
+        return 0;
+    }
+    auto* out = static_cast<uint8_t*>(destination);
+    for (int64_t i = 0; i < count; ++i)
+        if (BlockRead(f, first + i, out + i * kBlockSize) < 0) return -1;
+    return 0;
+}
+
+bool BlockFileClose(C_BlockFile* f)
+{
+    if (!f) return false;
+    std::unique_ptr<C_BlockFile> owner(f);
+    bool ok = Flush(f);
+    ok = std::fclose(f->file) == 0 && ok;
+    return ok;
+}
+
+bool BlockFileDelete(C_BlockFile* f)
+{
+    if (!f) return false;
+    const std::string name = f->name;
+    const bool ok = BlockFileClose(f);
+    return std::remove(name.c_str()) == 0 && ok;
+}

@@ -1,0 +1,133 @@
+#include "packages/ResourceArchive.h"
+
+#include "packages/RecordDb.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+C_ResourceArchive* instance = nullptr;
+
+const std::string kKeyPrefix = "./images/";
+
+bool Hidden(const fs::path& p)
+{
+    const std::string name = p.filename().string();
+    return name.empty() || name[0] == '.';
+}
+
+// The entries of DIR sorted by name, so that a packed database does not depend on the listing.
+std::vector<fs::directory_entry> Listing(const fs::path& dir, std::error_code& ec)
+{
+    std::vector<fs::directory_entry> out;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) out.push_back(*it);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
+    return out;
+}
+
+bool ReadWhole(const fs::path& p, std::vector<char>* bytes)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool Fail(std::string* why, const std::string& text)
+{
+    if (why) *why = text;
+    return false;
+}
+
+bool PackFile(C_RecordDb* db, const fs::path& file, const std::string& key, std::string* why)
+{
+    std::vector<char> bytes;
+    if (!ReadWhole(file, &bytes)) return Fail(why, "cannot read " + file.string());
+    if (bytes.size() > static_cast<size_t>(INT32_MAX / 2)) return Fail(why, "too large: " + file.string());
+    const int h = RecordDbCreateFile(db, key);
+    if (h < 0) return Fail(why, "cannot store " + key + ": " + RecordDbErrorText(RecordDbLastError()));
+    const int32_t n = static_cast<int32_t>(bytes.size());
+    const bool ok = RecordDbWrite(db, h, bytes.data(), n) == n;
+    RecordDbCloseFile(db, h);
+    return ok || Fail(why, "cannot write " + key + ": " + RecordDbErrorText(RecordDbLastError()));
+}
+
+} // namespace
+
+C_ResourceArchive* C_ResourceArchive::GetInstance()
+{
+    if (!instance) new C_ResourceArchive(); // the constructor registers itself; C_Game deletes it
+    return instance;
+}
+
+C_ResourceArchive::C_ResourceArchive(const std::string& name, int mode)
+{
+    database = RecordDbOpen(name, mode);
+    if (!instance) instance = this;
+}
+
+C_ResourceArchive::~C_ResourceArchive()
+{
+    if (database) RecordDbClose(database, false);
+    FreeEntry();
+    if (instance == this) instance = nullptr;
+}
+
+const uint8_t* C_ResourceArchive::ReadEntry(const std::string& key)
+{
+    FreeEntry();
+    if (!database) return nullptr;
+    const int h = RecordDbOpenFile(database, key, 2);
+    if (h < 0) return nullptr;
+    const int32_t size = RecordDbGetFileSize(database, h);
+    if (size >= 0) {
+        // At least one byte, so that an empty entry is still a valid pointer.
+        auto bytes = std::make_unique<uint8_t[]>(static_cast<size_t>(size) + 1);
+        if (RecordDbRead(database, h, bytes.get(), size) == size) {
+            entry = std::move(bytes);
+            entrySize = size;
+        }
+    }
+    RecordDbCloseFile(database, h);
+    return entry.get();
+}
+
+void C_ResourceArchive::FreeEntry()
+{
+    entry.reset();
+    entrySize = 0;
+}
+
+int C_ResourceArchive::PackImages(const std::string& imagesDir, std::string* why)
+{
+    if (!database) return Fail(why, "the database is not open"), -1;
+    std::error_code ec;
+    const auto top = Listing(imagesDir, ec);
+    if (ec) return Fail(why, "cannot list " + imagesDir + ": " + ec.message()), -1;
+    int stored = 0;
+    for (const fs::directory_entry& e : top) {
+        if (Hidden(e.path()) || e.is_symlink(ec)) continue;
+        const std::string name = e.path().filename().string();
+        if (e.is_directory(ec)) {
+            const auto inner = Listing(e.path(), ec);
+            if (ec) return Fail(why, "cannot list " + e.path().string() + ": " + ec.message()), -1;
+            for (const fs::directory_entry& f : inner) {
+                if (Hidden(f.path()) || f.is_symlink(ec) || !f.is_regular_file(ec)) continue;
+                if (!PackFile(database, f.path(), kKeyPrefix + name + "/" + f.path().filename().string(),
+                              why))
+                    return -1;
+                ++stored;
+            }
+        } else if (e.is_regular_file(ec)) {
+            if (!PackFile(database, e.path(), kKeyPrefix + name, why)) return -1;
+            ++stored;
+        }
+    }
+    return stored;
+}

@@ -1,0 +1,11 @@
+list(APPEND QV_PACKAGES_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/IioFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NameIndex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InodeTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChainTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BlockFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordDb.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceArchive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CmbLnkPack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PackFile.cpp
+)
