@@ -3,12 +3,50 @@
 #include "AudioManager.h"
 #include "Controller.h"
 #include "FontDrawer.h"
+#include "Sprite.h"
+#include "TemplateSprite.h"
 #include "Timer.h"
 #include "UiBackend.h"
 
 #include <utility>
 
 namespace {
+
+class C_EnginePicture final : public C_UiPicture
+{
+public:
+    explicit C_EnginePicture(const std::string& path) : sprite(path, 0) {}
+    int GetFrameWidth() const override { return sprite.GetFrameWidth(); }
+    int GetFrameHeight() const override { return sprite.GetFrameHeight(); }
+    void SetFrame(int frame) override { sprite.SetFrame(frame); }
+    void Render(double x, double y, double scaleX, double scaleY, uint32_t colour) override
+    {
+        const C_Vector2 at{x, y};
+        const C_Vector2 centre{0, 0};
+        const C_Vector2 scale{scaleX, scaleY};
+        const double angle = 0.0;
+        sprite.Render(&at, &centre, &angle, &scale, colour);
+    }
+
+private:
+    C_Sprite sprite;
+};
+
+class C_EngineTemplateSprite final : public C_UiTemplateSprite
+{
+public:
+    explicit C_EngineTemplateSprite(const std::string& key) : sprite(key) {}
+    void SetAnimation(unsigned animation) override { sprite.SetAnimation(animation); }
+    void Advance() override { sprite.Advance(); }
+    void Draw(double x, double y) override { sprite.Draw({x, y}); }
+    void DrawEx(double x, double y, double scaleX, double scaleY, uint32_t colour) override
+    {
+        sprite.DrawEx({x, y}, {0, 0}, 0.0, {scaleX, scaleY}, colour);
+    }
+
+private:
+    C_TemplateSprite sprite;
+};
 
 class C_EngineUiBackend final : public C_UiBackend
 {
@@ -61,8 +99,14 @@ public:
                                                         startTime);
     }
 
-    std::unique_ptr<C_UiPicture> MakePicture(const std::string&) override { return nullptr; }
-    std::unique_ptr<C_UiTemplateSprite> MakeTemplateSprite(const std::string&) override { return nullptr; }
+    std::unique_ptr<C_UiPicture> MakePicture(const std::string& path) override
+    {
+        return std::make_unique<C_EnginePicture>(path);
+    }
+    std::unique_ptr<C_UiTemplateSprite> MakeTemplateSprite(const std::string& key) override
+    {
+        return std::make_unique<C_EngineTemplateSprite>(key);
+    }
 };
 
 } // namespace

@@ -81,15 +81,4 @@ std::vector<uint8_t> SinePcm(int frames, double hz, int amplitude)
     return out;
 }
 
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 } // namespace qvtools

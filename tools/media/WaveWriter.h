@@ -33,6 +33,7 @@ std::vector<uint8_t> SinePcm(int frames, double hz, int amplitude);
 // The same as 16-bit samples at any rate and channel count, for the MP3 writer.
 std::vector<int16_t> SineSamples(int frames, int rate, int channels, double hz, int amplitude);
 
+// Writes `bytes` to `path`, creating its folders (one definition for every writer, in TemplateWriter.cpp).
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace qvtools

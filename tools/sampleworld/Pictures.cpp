@@ -21,6 +21,7 @@ struct PictureRequest
     int frameWidth;
     int frameHeight;
     std::string label;
+    plat::Image image; // given pixels, used instead of a placeholder when not empty
 };
 
 std::vector<PictureRequest>& Pictures()
@@ -57,7 +58,12 @@ void QueueEnginePictures()
 
 void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight, const std::string& label)
 {
-    Pictures().push_back({name, frameWidth, frameHeight, label});
+    Pictures().push_back({name, frameWidth, frameHeight, label, {}});
+}
+
+void AddSampleImage(const std::string& name, const plat::Image& image)
+{
+    Pictures().push_back({name, image.width, image.height, "", image});
 }
 
 void AddSampleTemplate(const qvtools::TemplateRecord& record)
@@ -76,7 +82,8 @@ void WriteSampleWorldPictures(const std::string& dir)
         std::string label = p.label;
         if (label.empty()) label = fs::path(p.name).stem().string();
         const plat::Image img =
-            qvtools::MakePlaceholder(label, p.frameWidth, p.frameHeight, qvtools::GridOfName(p.name));
+            p.image.width > 0 ? p.image
+                              : qvtools::MakePlaceholder(label, p.frameWidth, p.frameHeight, qvtools::GridOfName(p.name));
         if (!qvtools::WriteBytes((staging / p.name).string(), qvtools::EncodeByName(img, p.name)))
             throw std::runtime_error("could not write picture " + p.name);
     }

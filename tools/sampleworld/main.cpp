@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     try {
         std::filesystem::create_directories(dir);
         // The other areas' writers come first; the pictures last, since they pack what the others queued.
+        WriteSampleWorldToolkit(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
