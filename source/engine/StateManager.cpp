@@ -42,18 +42,28 @@ void C_StateManager::ReportMissing(int id) const
     if (C_Console* console = C_Console::GetInstance()) *console << text << C_Console::endl;
 }
 
+bool C_StateManager::MakeState(int id)
+{
+    // Looked up before the old state goes, so that an unknown id leaves the game in a state.
+    const Factory* factory = FindFactory(id);
+    if (!factory) {
+        ReportMissing(id);
+        return false;
+    }
+    // The old state goes before the new one is made: the new one never sees the old one's objects.
+    delete current;
+    current = nullptr;
+    current = (*factory)();
+    currentId = id;
+    plat::Trace("state", std::to_string(id));
+    return true;
+}
+
 void C_StateManager::CreateRequestedState()
 {
     const int id = requested;
     requested = 0;
-    const Factory* factory = FindFactory(id);
-    if (!factory) {
-        ReportMissing(id);
-        return;
-    }
-    current = (*factory)();
-    currentId = id;
-    plat::Trace("state", std::to_string(id));
+    MakeState(id);
 }
 
 void C_StateManager::Update()
@@ -61,17 +71,7 @@ void C_StateManager::Update()
     if (requested == 0) return;
     const int id = requested;
     requested = 0;
-    // Looked up before the old state goes, so that an unknown id leaves the game in a state.
-    const Factory* factory = FindFactory(id);
-    if (!factory) {
-        ReportMissing(id);
-        return;
-    }
-    delete current;
-    current = nullptr;
-    current = (*factory)();
-    currentId = id;
-    plat::Trace("state", std::to_string(id));
+    if (!MakeState(id)) return;
     // Release the textures that only the old state used (C_Texture::Purge without force).
     g_RenderSkipFlag = 1;
 }

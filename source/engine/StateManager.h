@@ -40,5 +40,7 @@ protected:
 
 private:
     const Factory* FindFactory(int id) const;
+    // Replaces the current state by a new one of `id`; false (and said) when no factory has it.
+    bool MakeState(int id);
     void ReportMissing(int id) const;
 };

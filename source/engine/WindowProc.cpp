@@ -47,7 +47,14 @@ void OnImeResult(const std::string& text)
 {
     C_Game* game = C_Game::GetInstance();
     if (!game) return;
-    const size_t n = std::min(text.size(), kMaxTypedBytes);
+    // Whole characters only: a Big5 lead byte (0x81 to 0xFE) takes its trail byte with it.
+    size_t n = 0;
+    while (n < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[n]);
+        const size_t length = (c >= 0x81 && c <= 0xFE) ? 2 : 1;
+        if (n + length > kMaxTypedBytes || n + length > text.size()) break;
+        n += length;
+    }
     std::memcpy(game->typedText, text.data(), n);
     game->typedText[n] = '\0';
 }

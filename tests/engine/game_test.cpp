@@ -7,6 +7,7 @@
 #include "engine/Timer.h"
 #include "engine/WindowProc.h"
 
+#include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Window.h"
 
@@ -106,6 +107,35 @@ TEST_F(GameTest, TickSwitchesAfterTheUpdateAndSkipsOnlyThatFrame)
     EXPECT_EQ(g_RenderSkipFlag, 0);
 }
 
+namespace {
+// Reads the clock and the console in its update, to show what the model ran before it.
+class C_ClockReadingState : public C_GameState
+{
+public:
+    void Update() override
+    {
+        frameSeconds.push_back(C_Timer::GetInstance()->GetFrameSeconds());
+        lineCount.push_back(C_Console::GetInstance()->GetLines().size());
+        for (int i = 0; i < 20; ++i) *C_Console::GetInstance() << "x" << C_Console::endl;
+    }
+    static inline std::vector<double> frameSeconds;
+    static inline std::vector<size_t> lineCount;
+};
+} // namespace
+
+TEST_F(GameTest, TickUpdatesConsoleAndTimerBeforeTheState)
+{
+    C_Model::SetStateFactoriesForTest({{2, [] { return new C_ClockReadingState; }}});
+    game = std::make_unique<C_Game>();
+    plat::AdvanceVirtualClock(0.25);
+    game->Tick();
+    plat::AdvanceVirtualClock(0.5);
+    game->Tick();
+    // The state sees this frame's duration, and a console already cut to its 15 lines.
+    EXPECT_EQ(C_ClockReadingState::frameSeconds, (std::vector<double>{0.25, 0.5}));
+    EXPECT_EQ(C_ClockReadingState::lineCount, (std::vector<size_t>{1, 15}));
+}
+
 TEST_F(GameTest, TypedTextTakesItsTwoRoads)
 {
     game = std::make_unique<C_Game>();
@@ -144,6 +174,10 @@ TEST_F(GameTest, InputMethodResultKeepsTwoBig5Characters)
     m.text = "\xA4\xA4";
     WndProc(m);
     EXPECT_STREQ(game->typedText, "\xA4\xA4");
+    // A character that does not fit whole is left out rather than cut in two.
+    m.text = "?\xA4\xA4\xA4\xE5";
+    WndProc(m);
+    EXPECT_STREQ(game->typedText, "?\xA4\xA4");
     EXPECT_TRUE(handedOn.empty());
 }
 
