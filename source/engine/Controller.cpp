@@ -7,6 +7,7 @@
 #include "engine/Keyboard.h"
 #include "engine/Model.h"
 #include "engine/Mouse.h"
+#include "engine/WindowProc.h"
 
 #include "platform/Input.h"
 
@@ -42,6 +43,9 @@ C_Controller::C_Controller()
         ReleaseAll();
         throw;
     }
+    // The window procedure hands on the characters it does not keep, and every activation.
+    SetCharReceiver([this](unsigned char c) { OnChar(static_cast<char>(c)); });
+    SetActivationReceiver([](bool) { SetAcquired(); });
 }
 
 C_Controller::~C_Controller()
@@ -51,6 +55,10 @@ C_Controller::~C_Controller()
 
 void C_Controller::ReleaseAll()
 {
+    if (g_Controller == this) {
+        SetCharReceiver(nullptr);
+        SetActivationReceiver(nullptr);
+    }
     if (p_Mouse) p_Mouse->SetCursor(nullptr, 0, 0);
     cursors.clear();
     if (g_Controller == this) g_Controller = nullptr;

@@ -122,11 +122,14 @@ int32_t SetJoystickAxisRange(int axis, int32_t min, int32_t max);
 int32_t ReadJoystick(JoystickState& state);
 
 // Moves the system pointer to (x, y) of the 800 x 600 screen in the main window. The movement
-// this causes is not reported to the mouse. Nothing while the mouse is captured or headless.
+// this causes is not reported to the mouse. Nothing full screen, while the mouse is captured, or
+// headless.
 void WarpSystemCursor(int x, int y);
 
 // ---- injection: the same road as the window system's events ----------------------------------
 
+// Whether some key of the window system gives scan code `dik`.
+bool IsKeyCode(int dik);
 // Queues a key event for scan code `dik`. False (nothing queued) for a code no key of the
 // window system produces.
 bool InjectKey(int dik, bool down);

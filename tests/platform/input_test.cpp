@@ -63,7 +63,11 @@ TEST_F(InputTest, EveryKeyOfTheKeyboardReachesItsScanCodeAndNoOther)
 
 TEST_F(InputTest, CodesNoKeyGivesAreRefused)
 {
-    for (int dik : {0, 0x54, 0x91, 0x97, 0xFF, 256, -1}) EXPECT_FALSE(plat::InjectKey(dik, true)) << dik;
+    for (int dik : {0, 0x54, 0x91, 0x97, 0xFF, 256, -1}) {
+        EXPECT_FALSE(plat::IsKeyCode(dik)) << dik;
+        EXPECT_FALSE(plat::InjectKey(dik, true)) << dik;
+    }
+    for (int dik : kFullKeyboard) EXPECT_TRUE(plat::IsKeyCode(dik)) << dik;
 }
 
 TEST_F(InputTest, ReadsFailWhileNotAcquiredAndOnInjectedFailures)

@@ -5,6 +5,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Render.h"
+#include "platform/detail/InputEvents.h"
 #include "platform/sdl/KeyTable.h"
 #include "platform/sdl/SdlMain.h"
 
@@ -242,12 +243,23 @@ bool PushEvent(SDL_Event& event)
 
 } // namespace
 
+namespace detail {
+
+bool HasWaitingEvents()
+{
+    return SDL_WasInit(SDL_INIT_EVENTS) && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+} // namespace detail
+
 // ---- the input system ----------------------------------------------------------------------
 
 int32_t OpenInput()
 {
     if (g_Input.open) return kInputAlreadyOpen;
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) return kInputNotInitialized;
+    // Video first: key names (and so the characters the message pump makes of keys) come from it.
+    if (!sdl::EnsureVideo() || SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0)
+        return kInputNotInitialized;
     static const bool listening = [] {
         sdl::AddEventListener(OnEvent);
         return true;
@@ -428,7 +440,7 @@ void WarpSystemCursor(int x, int y)
 {
     if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetRelativeMouseMode()) return;
     SDL_Window* window = sdl::MainWindow();
-    if (!window) return;
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
@@ -440,6 +452,11 @@ void WarpSystemCursor(int x, int y)
 }
 
 // ---- injection -----------------------------------------------------------------------------
+
+bool IsKeyCode(int dik)
+{
+    return sdl::SdlFromScanCode(dik) != SDL_SCANCODE_UNKNOWN;
+}
 
 bool InjectKey(int dik, bool down)
 {
