@@ -59,7 +59,10 @@ int C_FontDrawer::AddFont(int height, const char* face)
     return static_cast<int>(m_Fonts.size()) - 1;
 }
 
-void C_FontDrawer::CreateDefaultFont() { AddFont(m_DefaultHeight, kDefaultFace); }
+void C_FontDrawer::CreateDefaultFont()
+{
+    AddFont(m_DefaultHeight, kDefaultFace);
+}
 
 int C_FontDrawer::GetFontIndex(int height)
 {
@@ -117,15 +120,16 @@ void C_FontDrawer::DrawString(const std::pair<double, double>* position, int hei
     DrawLine(index, static_cast<int>(position->first), static_cast<int>(position->second), shown, colour);
 }
 
-bool C_FontDrawer::DrawTextBox(std::pair<double, double> position, std::pair<double, double> size, int fontHeight,
-                               const std::string& text, uint32_t colour, float startTime, float /*unused*/)
+bool C_FontDrawer::DrawTextBox(std::pair<double, double> position, std::pair<double, double> size,
+                               int fontHeight, const std::string& text, uint32_t colour, float startTime,
+                               float /*unused*/)
 {
     return LayOutAndDraw(position, size, fontHeight, text, colour, startTime, m_SecondsPerCharacter);
 }
 
 bool C_FontDrawer::DrawTextBoxAtSpeed(std::pair<double, double> position, std::pair<double, double> size,
-                                      int fontHeight, const std::string& text, uint32_t colour, float startTime,
-                                      float secondsPerCharacter)
+                                      int fontHeight, const std::string& text, uint32_t colour,
+                                      float startTime, float secondsPerCharacter)
 {
     return LayOutAndDraw(position, size, fontHeight, text, colour, startTime, secondsPerCharacter);
 }
@@ -137,7 +141,8 @@ bool C_FontDrawer::LayOutAndDraw(std::pair<double, double> position, std::pair<d
     const int fontIndex = GetFontIndex(fontHeight);
     const FontDescription& font = m_FontDescriptions[fontIndex];
     m_DrawingRect = {static_cast<int>(position.first), static_cast<int>(position.second),
-                     static_cast<int>(position.first + size.first), static_cast<int>(position.second + size.second)};
+                     static_cast<int>(position.first + size.first),
+                     static_cast<int>(position.second + size.second)};
     m_LineGap = font.height / 3;
     const int pitch = font.height + m_LineGap;
     const double columnsValue = size.first / font.width - 1;
@@ -154,8 +159,9 @@ bool C_FontDrawer::LayOutAndDraw(std::pair<double, double> position, std::pair<d
     if (startTime >= 0) {
         const float elapsed = m_Clock - startTime;
         if (!(elapsed > 0)) return false;
-        const double characters =
-            secondsPerCharacter > 0 ? std::trunc(static_cast<double>(elapsed / secondsPerCharacter)) : length + 1.0;
+        const double characters = secondsPerCharacter > 0
+                                      ? std::trunc(static_cast<double>(elapsed / secondsPerCharacter))
+                                      : length + 1.0;
         limit = static_cast<size_t>(std::min(characters, length + 1.0));
     }
     if (limit == 0) return false;

@@ -78,8 +78,9 @@ public:
     bool DrawTextBox(std::pair<double, double> position, std::pair<double, double> size, int fontHeight,
                      const std::string& text, uint32_t colour, float startTime, float unused = -1);
     // The same at `secondsPerCharacter` instead of the drawer's own speed.
-    bool DrawTextBoxAtSpeed(std::pair<double, double> position, std::pair<double, double> size, int fontHeight,
-                            const std::string& text, uint32_t colour, float startTime, float secondsPerCharacter);
+    bool DrawTextBoxAtSpeed(std::pair<double, double> position, std::pair<double, double> size,
+                            int fontHeight, const std::string& text, uint32_t colour, float startTime,
+                            float secondsPerCharacter);
 
     uint32_t GetPaletteColour(int index) const { return m_Palette[index]; }
     const std::vector<FontDescription>& GetFontDescriptions() const { return m_FontDescriptions; }

@@ -2,9 +2,16 @@
 
 #include "engine/AppGlobals.h"
 #include "engine/Error.h"
+#include "engine/Font.h"
+#include "engine/TextFile.h"
+#include "engine/Timer.h"
 
+#include "platform/Random.h"
 #include "platform/Trace.h"
 
+#include <cctype>
+#include <climits>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -12,17 +19,45 @@ C_Console* g_console = nullptr;
 
 // The panel shows this many lines; older ones are dropped.
 constexpr size_t kPanelLines = 15;
+// How fast the panel slides, in pixels per second.
+constexpr double kSlideSpeed = 700.0;
+constexpr int kTextX = 13;
+constexpr uint32_t kInputColour = 0xFFFFFFFF;
+constexpr uint32_t kLineColour = 0xFF00FF00;
+
+// The number at the start of `text` by the C library's atoi rules (blanks, a sign, digits),
+// clamped to the int range instead of overflowing.
+int ParseInt(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) value = INT_MAX;
+    return static_cast<int>(value);
+}
+
+const char* OnOff(uint8_t value) { return value ? "1" : "0"; }
 } // namespace
 
 C_Console::C_Console()
 {
     if (g_console) throw Error("C_Console created twice");
     g_console = this;
+    font = std::make_unique<C_Font>("KV_TERMINAL", 8);
+    panelHeight = font->GetLineHeight() * static_cast<int>(kPanelLines);
     PushLine("Please Enter [ Run XXXX ] for running the Test: " + g_CommandLine + "'");
 }
 
 C_Console::~C_Console()
 {
+    log.reset();
     if (g_console == this) g_console = nullptr;
 }
 
@@ -104,11 +139,162 @@ void C_Console::Flush()
 void C_Console::Update()
 {
     while (lines.size() > kPanelLines) lines.pop_back();
+
+    C_Timer* timer = C_Timer::GetInstance();
+    const double seconds = timer ? timer->GetFrameSeconds() : 0.0;
+    if (effect == 2) {
+        slide = open ? panelHeight : 0.0;
+    } else if (open && slide < panelHeight) {
+        slide = std::min<double>(slide + seconds * kSlideSpeed, panelHeight);
+    } else if (!open && slide > 0) {
+        slide = std::max(slide - seconds * kSlideSpeed, 0.0);
+    }
+
+    // While the game is not drawn, the frame rate becomes a line four times a second.
+    if (showFps && noRender && timer && timer->CrossedInterval(0.25, 0)) {
+        AppendText(FrameRateText());
+        Flush();
+    }
+}
+
+void C_Console::HandleInput() {}
+
+void C_Console::HandleInput(std::string_view typed)
+{
+    if (!open) return;
+    for (const char c : typed) {
+        if (c == 8) {
+            if (!input.empty()) input.pop_back();
+        } else if (c == 13) {
+            Execute();
+            input.clear();
+        } else if (c == 27) {
+            input.clear();
+        } else {
+            input += c;
+        }
+    }
+}
+
+void C_Console::Render()
+{
+    if (open || slide > 0) {
+        const int lineHeight = font->GetLineHeight();
+        font->Render(input, kTextX, slide + static_cast<int>(lineHeight * 0.2), kInputColour, 1.0, 1.0,
+                     C_GlyphFont::kFiltered);
+        // With the translate effect the lines move down with the panel; otherwise they stay and
+        // are uncovered from the top.
+        int y = effect == 0 ? static_cast<int>(slide) - panelHeight : 0;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line, y += lineHeight) {
+            if (y > slide - lineHeight) break;
+            font->Render(*line, kTextX, y, kLineColour, 1.0, 1.0, C_GlyphFont::kFiltered);
+        }
+    }
+    if (showGrid) RenderGrid();
+}
+
+void C_Console::Execute()
+{
+    auto pushPrompt = [this] { PushLine("> "); };
+    if (input.empty()) {
+        pushPrompt();
+        return;
+    }
+    size_t blanks = 0;
+    while (blanks < input.size() && std::isspace(static_cast<unsigned char>(input[blanks]))) ++blanks;
+    input.erase(0, blanks);
+    if (input.empty()) {
+        pushPrompt();
+        return;
+    }
+    const std::string word = input.substr(0, input.find(' '));
+    const bool hasArgument = input != word;
+    const int argument = hasArgument ? ParseInt(input.substr(std::min(word.size() + 1, input.size()))) : 0;
+    try {
+        RunCommand(word, hasArgument, argument);
+    } catch (const Error& error) {
+        CloseLog();
+        error.ShowNonFatal();
+        PushLine("> " + input);
+    }
+}
+
+void C_Console::Reply(const std::string& reply)
+{
+    input = reply;
+    PushLine("> " + input);
+}
+
+void C_Console::CloseLog() { log.reset(); }
+
+void C_Console::RunCommand(const std::string& word, bool hasArgument, int argument)
+{
+    auto toggle = [](uint8_t& flag) { return flag = flag ? 0 : 1; };
+    if (word == "quit" || word == "exit") {
+        RequestQuit();
+    } else if (word == "clear") {
+        lines.clear();
+    } else if (word == "mouse") {
+        Reply(toggle(showMouse) ? "Mouse Coordinates Turned On" : "Mouse Coordinates Turned Off");
+    } else if (word == "joystick") {
+        Reply(toggle(showJoystick) ? "Joystick Coordinates Turned On" : "Joystick Coordinates Turned Off");
+    } else if (word == "fps") {
+        Reply(toggle(showFps) ? "FPS Turned On" : "FPS Turned Off");
+    } else if (word == "pause") {
+        Reply(toggle(g_PauseFlag) ? "Game Paused (Type Pause again to play)" : "Game On!");
+    } else if (word == "log") {
+        if (log) {
+            CloseLog();
+            Reply("Log file closed");
+        } else {
+            auto file = std::make_unique<C_TextFile>();
+            if (!file->Open(kLogFileName, true)) {
+                throw Error(std::string("C_Console::Execute(): Could not open ") + kLogFileName, __FILE__, __LINE__);
+            }
+            log = std::move(file);
+            Reply(std::string("Logging console to file: ") + kLogFileName);
+        }
+    } else if (word == "srand") {
+        const int seed = hasArgument ? argument : 1;
+        plat::Srand(static_cast<uint32_t>(seed));
+        Reply("Called srand(" + std::to_string(seed) + ")");
+    } else if (word == "alpha") {
+        alpha = hasArgument ? argument % 256 : 256;
+        Reply("New alpha value: " + std::to_string(alpha));
+    } else if (word == "norender") {
+        Reply(std::string("noRender set to: ") + OnOff(toggle(noRender)));
+    } else if (word == "test") {
+        Reply(std::string("showTest set to: ") + OnOff(toggle(showTest)));
+    } else if (word == "grid") {
+        Reply(std::string("showGrid set to: ") + OnOff(toggle(showGrid)));
+    } else if (word == "gridcolor") {
+        Reply(std::string("whiteGrid set to: ") + OnOff(toggle(whiteGrid)));
+    } else if (word == "gridrotate") {
+        rotateGrid = (rotateGrid + 1) % 4;
+        Reply("rotateGrid set to: " + std::to_string(rotateGrid));
+    } else if (word == "consoleeffect") {
+        effect = (effect + 1) % 3;
+        static const char* const kEffects[] = {"Console translate effect.", "Console wipe effect.",
+                                               "Console toggle effect."};
+        Reply(kEffects[effect]);
+    } else if (word == "run") {
+        RunScript(hasArgument ? argument : 0);
+    } else {
+        Reply("Unknown Command: \"" + input + "\" ?");
+    }
 }
 
 void C_Console::PushLine(const std::string& line)
 {
     lines.push_front(line);
-    // (the log file, when one is open, gets the line as well)
+    if (log) log->PutLine(line);
     plat::Trace("console", line);
 }
+
+void C_Console::RequestQuit() {}
+
+void C_Console::RunScript(int /*id*/) {}
+
+void C_Console::RenderGrid() {}
+
+std::string C_Console::FrameRateText() { return ""; }

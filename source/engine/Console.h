@@ -4,9 +4,18 @@
 //   if (C_Console* c = C_Console::GetInstance()) *c << "loaded " << n << " items" << C_Console::endl;
 // C_Console::endl ends the line: it is kept in the line list (newest first) and traced as
 // "console TEXT". One instance, made by C_Game; GetInstance is null when none exists.
+//
+// The panel of the last 15 lines slides down from the top of the screen while it is open (the tab
+// character toggles it); typed lines run as commands that switch debug displays, pause the game,
+// seed the random generator or log the lines to "console-log.txt".
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
+
+class C_Font;
+class C_TextFile;
 
 class C_Console
 {
@@ -35,8 +44,17 @@ public:
     // Turns the pending text into lines: each newline ends one, and the rest (even empty) is the last.
     void Flush();
 
-    // Per frame, from the model: keeps the panel's last lines.
+    // Per frame, from the controller's poll, while open: the characters typed this frame
+    // (8 deletes, 13 runs the line, 27 empties it, anything else is typed).
+    void HandleInput();
+    void HandleInput(std::string_view typed);
+    // Per frame, from the model: keeps the panel's last lines, slides the panel, echoes the
+    // frame rate while the game is not drawn.
     void Update();
+    // Per drawn frame, inside the sprite pass.
+    void Render();
+    // Runs the input line as a command.
+    void Execute();
 
     // Lines, newest first.
     const std::deque<std::string>& GetLines() const { return lines; }
@@ -45,10 +63,50 @@ public:
     bool IsOpen() const { return open != 0; }
     void SetOpen(bool isOpen) { open = isOpen ? 1 : 0; }
 
+    // The debug switches, read by the model, the view and the input devices.
+    bool ShowFps() const { return showFps != 0; }
+    bool ShowMouse() const { return showMouse != 0; }
+    bool ShowJoystick() const { return showJoystick != 0; }
+    bool NoRender() const { return noRender != 0; }
+    void SetNoRender(bool on) { noRender = on ? 1 : 0; }
+
+    const std::string& GetInput() const { return input; }
+    double GetSlide() const { return slide; }
+    int GetPanelHeight() const { return panelHeight; }
+    int GetEffect() const { return effect; }
+    int GetAlpha() const { return alpha; }
+    bool IsLogging() const { return log != nullptr; }
+
+    static constexpr const char* kLogFileName = "console-log.txt";
+
 private:
     void PushLine(const std::string& line);
+    // Replaces the input by the command's reply and shows it as "> reply".
+    void Reply(const std::string& reply);
+    void RunCommand(const std::string& word, bool hasArgument, int argument);
+    void CloseLog();
+    // Steps that reach other parts of the game.
+    void RequestQuit();
+    void RunScript(int id);
+    void RenderGrid();
+    static std::string FrameRateText();
 
     uint8_t open = 0;
+    uint8_t showFps = 0;
+    uint8_t showTest = 0;
+    uint8_t showMouse = 0;
+    uint8_t showJoystick = 0;
+    uint8_t noRender = 0;
+    std::unique_ptr<C_Font> font;
     std::deque<std::string> lines;
+    std::string input;
+    int panelHeight = 0;
+    double slide = 0.0;
+    std::unique_ptr<C_TextFile> log;
+    int alpha = 225;
     std::string pending;
+    uint8_t showGrid = 0;
+    uint8_t whiteGrid = 1;
+    int rotateGrid = 0;
+    int effect = 0;
 };

@@ -11,7 +11,10 @@ constexpr int kFail = static_cast<int>(0x80004005); // E_FAIL
 constexpr int kLogicalPixelsPerInch = 96;
 
 // a * b / c rounded to the nearest integer, as the system's MulDiv does for positive values.
-int MulDiv(int a, int b, int c) { return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c); }
+int MulDiv(int a, int b, int c)
+{
+    return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c);
+}
 
 } // namespace
 
@@ -37,8 +40,10 @@ int C_GlyphFont::BuildAtlas()
     m_TextScale = 1.0f; // the renderer takes textures of any of these sizes
 
     plat::AsciiAtlas atlas;
-    const int pixels = MulDiv(static_cast<int>(m_Height), static_cast<int>(kLogicalPixelsPerInch * m_TextScale), 72);
-    if (!plat::RasteriseAsciiAtlas(m_Face, pixels, static_cast<int>(m_AtlasWidth), atlas, m_LastReason)) return kFail;
+    const int pixels =
+        MulDiv(static_cast<int>(m_Height), static_cast<int>(kLogicalPixelsPerInch * m_TextScale), 72);
+    if (!plat::RasteriseAsciiAtlas(m_Face, pixels, static_cast<int>(m_AtlasWidth), atlas, m_LastReason))
+        return kFail;
     for (int c = 0; c < 95; ++c) {
         const plat::IntRect& cell = atlas.glyphs[c];
         m_Cells[c] = cell;
@@ -47,7 +52,8 @@ int C_GlyphFont::BuildAtlas()
         m_TexCoords[c][2] = static_cast<float>(cell.right) / m_AtlasWidth;
         m_TexCoords[c][3] = static_cast<float>(cell.bottom) / m_AtlasHeight;
     }
-    m_Atlas = plat::Texture::FromImage(atlas.image, std::string("glyphs:") + m_Face + ":" + std::to_string(m_Height));
+    m_Atlas = plat::Texture::FromImage(atlas.image,
+                                       std::string("glyphs:") + m_Face + ":" + std::to_string(m_Height));
     m_HasDevice = static_cast<bool>(m_Atlas);
     return m_HasDevice ? 0 : kFail;
 }
@@ -59,7 +65,10 @@ int C_GlyphFont::CreateBuffers()
     return 0;
 }
 
-void C_GlyphFont::ReleaseBuffers() { m_BuffersReady = false; }
+void C_GlyphFont::ReleaseBuffers()
+{
+    m_BuffersReady = false;
+}
 
 void C_GlyphFont::ReleaseAtlas()
 {
@@ -155,8 +164,8 @@ C_Font::~C_Font()
     delete p_GlyphFont;
 }
 
-void C_Font::Render(const std::string& text, double x, double y, uint32_t colour, double scaleX, double scaleY,
-                    uint32_t drawFlags)
+void C_Font::Render(const std::string& text, double x, double y, uint32_t colour, double scaleX,
+                    double scaleY, uint32_t drawFlags)
 {
     const int result = p_GlyphFont->Draw(static_cast<float>(x), static_cast<float>(y), colour, text.c_str(),
                                          static_cast<float>(scaleX), static_cast<float>(scaleY), drawFlags);

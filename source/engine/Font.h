@@ -35,8 +35,10 @@ public:
     // Widest line and number of lines times the space's height, in pixels. Fails for null.
     int GetTextExtent(const char* text, int* width, int* height) const;
     // Fails when there is no atlas.
-    int Draw(float x, float y, uint32_t colour, const char* text, float scaleX, float scaleY, uint32_t drawFlags);
+    int Draw(float x, float y, uint32_t colour, const char* text, float scaleX, float scaleY,
+             uint32_t drawFlags);
 
+    uint32_t GetFlags() const { return m_Flags; }
     uint32_t GetAtlasSize() const { return m_AtlasWidth; }
     float GetTextScale() const { return m_TextScale; }
     const std::string& LastReason() const { return m_LastReason; }

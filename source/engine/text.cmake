@@ -1,3 +1,4 @@
 list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
 )

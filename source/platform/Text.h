@@ -23,7 +23,10 @@ namespace plat {
 // ---- CP950 ----------------------------------------------------------------------------------
 
 // The lead byte of a double-byte character (0x81 to 0xFE). The byte after it always belongs to it.
-inline bool IsLeadByte(uint8_t b) { return b >= 0x81 && b <= 0xFE; }
+inline bool IsLeadByte(uint8_t b)
+{
+    return b >= 0x81 && b <= 0xFE;
+}
 
 // (Whole-text conversions are in Encoding.h.)
 // The code point of one CP950 character: `trail` is ignored for a single byte (lead < 0x81 or
@@ -40,12 +43,13 @@ struct FontFile
 };
 
 // Finds the file of a face named as the game names it (CP950). False with `reason` set when the
-// name is unknown or its family is not installed; the reason names the face and the Debian
-// package that holds it.
+// name is unknown or its family is not installed; the reason (CP950, like every text of the game)
+// names the face and the Debian package that holds it.
 bool FindFontFile(std::string_view faceCp950, FontFile& out, std::string& reason);
 // The same for a fontconfig family that must be installed as such; `package` is named in the
 // reason when it is missing.
-bool FindFamilyFile(const std::string& family, const std::string& package, FontFile& out, std::string& reason);
+bool FindFamilyFile(const std::string& family, const std::string& package, FontFile& out,
+                    std::string& reason);
 
 // ---- fonts for game text ----------------------------------------------------------------------
 

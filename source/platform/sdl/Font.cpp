@@ -23,7 +23,10 @@ struct Glyph
 
 } // namespace
 
-void SetTextRecorder(TextRecorder* recorder) { g_TextRecorder = recorder; }
+void SetTextRecorder(TextRecorder* recorder)
+{
+    g_TextRecorder = recorder;
+}
 
 struct Font::Impl
 {
@@ -66,7 +69,8 @@ struct Font::Impl
             image.height = kPageSize;
             image.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
             pages.push_back(std::move(image));
-            textures.push_back(Texture::Blank(kPageSize, kPageSize, name + "#" + std::to_string(pages.size() - 1)));
+            textures.push_back(
+                Texture::Blank(kPageSize, kPageSize, name + "#" + std::to_string(pages.size() - 1)));
             dirty.push_back({});
             shelfX = 0;
             shelfY = 0;
@@ -96,7 +100,8 @@ struct Font::Impl
             if (textures[p].Lock(&pixels, &pitch)) {
                 for (int y = d.top; y < d.bottom; ++y) {
                     std::memcpy(reinterpret_cast<char*>(pixels) + static_cast<size_t>(y) * pitch,
-                                &pages[p].pixels[static_cast<size_t>(y) * kPageSize], kPageSize * sizeof(Argb));
+                                &pages[p].pixels[static_cast<size_t>(y) * kPageSize],
+                                kPageSize * sizeof(Argb));
                 }
                 textures[p].Unlock();
             }
@@ -106,15 +111,20 @@ struct Font::Impl
 };
 
 Font::Font(std::string face, int cellHeight, int cellWidth)
-    : m_Face(std::move(face)), m_CellHeight(cellHeight), m_CellWidth(cellWidth), p_Impl(std::make_unique<Impl>())
+    : m_Face(std::move(face)), m_CellHeight(cellHeight), m_CellWidth(cellWidth),
+      p_Impl(std::make_unique<Impl>())
 {
 }
 
 Font::~Font() = default;
 
-const std::vector<Image>& Font::AtlasPages() const { return p_Impl->pages; }
+const std::vector<Image>& Font::AtlasPages() const
+{
+    return p_Impl->pages;
+}
 
-std::unique_ptr<Font> Font::Open(std::string_view faceCp950, int cellHeight, int cellWidth, std::string& reason)
+std::unique_ptr<Font> Font::Open(std::string_view faceCp950, int cellHeight, int cellWidth,
+                                 std::string& reason)
 {
     if (cellHeight <= 0 || cellWidth <= 0) {
         reason = "a font needs a positive size";
@@ -125,7 +135,7 @@ std::unique_ptr<Font> Font::Open(std::string_view faceCp950, int cellHeight, int
     std::unique_ptr<Font> font(new Font(std::string(faceCp950), cellHeight, cellWidth));
     Impl& impl = *font->p_Impl;
     impl.face = face;
-    impl.name = "font:" + Cp950ToUtf8(std::string(faceCp950)) + ":" + std::to_string(cellHeight);
+    impl.name = "font:" + std::string(faceCp950) + ":" + std::to_string(cellHeight);
 
     // Size the face so that its ascent and descent fill the cell, and a full-width character
     // fills two single-byte cells.
@@ -134,7 +144,8 @@ std::unique_ptr<Font> Font::Open(std::string_view faceCp950, int cellHeight, int
     const long emY = static_cast<long>(cellHeight) * 64 * face->units_per_EM / units;
     const long emX = static_cast<long>(cellWidth) * 2 * 64;
     if (FT_Set_Char_Size(face, emX, emY, 72, 72) != 0) {
-        reason = "the face " + Cp950ToUtf8(std::string(faceCp950)) + " cannot be sized to " + std::to_string(cellHeight) + " pixels";
+        reason = "the face " + std::string(faceCp950) + " cannot be sized to " + std::to_string(cellHeight) +
+                 " pixels";
         return nullptr;
     }
     impl.ascent = static_cast<int>((static_cast<long>(cellHeight) * face->ascender + units / 2) / units);
@@ -193,7 +204,8 @@ void Font::Draw(std::string_view text, int x, int y, const IntRect& clip, Argb c
                 for (int row = 0; row < h; ++row) {
                     const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
                     Argb* dst = &image.pixels[static_cast<size_t>(rect.top + row) * kPageSize + rect.left];
-                    for (int col = 0; col < w; ++col) dst[col] = src[col] ? (Argb(src[col]) << 24) | 0xFFFFFF : 0;
+                    for (int col = 0; col < w; ++col)
+                        dst[col] = src[col] ? (Argb(src[col]) << 24) | 0xFFFFFF : 0;
                 }
                 glyph.page = page;
                 glyph.source = rect;
@@ -220,71 +232,12 @@ void Font::Draw(std::string_view text, int x, int y, const IntRect& clip, Argb c
                           std::min(dest.right, clip.right), std::min(dest.bottom, clip.bottom)};
         if (cut.Width() <= 0 || cut.Height() <= 0) return;
         const IntRect source{glyph.source.left + cut.left - dest.left, glyph.source.top + cut.top - dest.top,
-                             glyph.source.left + cut.right - dest.left, glyph.source.top + cut.bottom - dest.top};
+                             glyph.source.left + cut.right - dest.left,
+                             glyph.source.top + cut.bottom - dest.top};
         SpriteDraw(impl.textures[glyph.page], source, colour,
                    {static_cast<float>(cut.left), static_cast<float>(cut.top)});
     });
     SpriteSetTransform(saved);
-}
-
-// ---- the console's ASCII atlas ----------------------------------------------------------------
-
-bool RasteriseAsciiAtlas(std::string_view faceCp950, int pixelHeight, int atlasSize, AsciiAtlas& out,
-                         std::string& reason)
-{
-    if (pixelHeight <= 0 || atlasSize <= 0) {
-        reason = "an atlas needs a positive size";
-        return false;
-    }
-    FT_Face face = detail::OpenFace(faceCp950, reason);
-    if (!face) return false;
-    struct Closer
-    {
-        FT_Face face;
-        ~Closer() { FT_Done_Face(face); }
-    } closer{face};
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight)) != 0) {
-        reason = "the face " + Cp950ToUtf8(std::string(faceCp950)) + " cannot be sized to " + std::to_string(pixelHeight) + " pixels";
-        return false;
-    }
-    const int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
-    const int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
-    const int cellHeight = ascent + descent;
-
-    out.image.width = atlasSize;
-    out.image.height = atlasSize;
-    out.image.pixels.assign(static_cast<size_t>(atlasSize) * atlasSize, 0);
-    int x = 0;
-    int y = 0;
-    for (int c = 32; c <= 126; ++c) {
-        if (!detail::RenderChar(face, static_cast<char32_t>(c))) {
-            reason = "the character " + std::to_string(c) + " cannot be rendered";
-            return false;
-        }
-        const FT_GlyphSlot slot = face->glyph;
-        const int width = static_cast<int>((slot->advance.x + 32) >> 6);
-        if (x + width + 1 > atlasSize) {
-            x = 0;
-            y += cellHeight + 1;
-        }
-        const IntRect cell{x, y, x + width, y + cellHeight};
-        out.glyphs[c - 32] = cell;
-        // The glyph's coverage inside its cell, as white with a 4-bit alpha.
-        const FT_Bitmap& bitmap = slot->bitmap;
-        for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-            const int ty = y + ascent - slot->bitmap_top + row;
-            if (ty < cell.top || ty >= cell.bottom || ty >= atlasSize) continue;
-            for (int col = 0; col < static_cast<int>(bitmap.width); ++col) {
-                const int tx = x + slot->bitmap_left + col;
-                if (tx < cell.left || tx >= cell.right || tx >= atlasSize) continue;
-                const int a4 = bitmap.buffer[row * bitmap.pitch + col] >> 4;
-                out.image.pixels[static_cast<size_t>(ty) * atlasSize + tx] =
-                    a4 > 0 ? (static_cast<Argb>(a4 * 17) << 24) | 0xFFFFFF : 0;
-            }
-        }
-        x += width + 1;
-    }
-    return true;
 }
 
 } // namespace plat

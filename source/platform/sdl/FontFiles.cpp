@@ -1,11 +1,9 @@
 // Font faces by the names the game uses, found through fontconfig.
 #include "platform/Text.h"
 
-#include "platform/Encoding.h"
-
 #include <fontconfig/fontconfig.h>
 
-#include <cstring>
+#include <cstdlib>
 
 namespace plat {
 namespace {
@@ -19,7 +17,7 @@ struct KnownFace
 
 // The game's face names and the free faces that stand in for them.
 constexpr KnownFace kKnownFaces[] = {
-    {"\xBC\xD0\xB7\xA2\xC5\xE9", "AR PL UKai TW", "fonts-arphic-ukai"},  // the Kai face
+    {"\xBC\xD0\xB7\xA2\xC5\xE9", "AR PL UKai TW", "fonts-arphic-ukai"},   // the Kai face
     {"\xB2\xD3\xA9\xFA\xC5\xE9", "AR PL UMing TW", "fonts-arphic-uming"}, // the Ming face
     {"KV_TERMINAL", "DejaVu Sans Mono", "fonts-dejavu-core"},
 };
@@ -37,7 +35,12 @@ bool HasFamily(FcPattern* pattern, const std::string& family)
 
 bool FindFamilyFile(const std::string& family, const std::string& package, FontFile& out, std::string& reason)
 {
-    if (!FcInit()) {
+    static const bool initialised = [] {
+        if (!FcInit()) return false;
+        std::atexit(FcFini); // gives back fontconfig's caches, so that leak checks stay quiet
+        return true;
+    }();
+    if (!initialised) {
         reason = "fontconfig could not be initialised";
         return false;
     }
@@ -72,11 +75,11 @@ bool FindFontFile(std::string_view faceCp950, FontFile& out, std::string& reason
     for (const KnownFace& known : kKnownFaces) {
         if (faceCp950 == known.faceCp950) {
             if (FindFamilyFile(known.family, known.package, out, reason)) return true;
-            reason = "no font for the face " + Cp950ToUtf8(std::string(faceCp950)) + ": " + reason;
+            reason = "no font for the face " + std::string(faceCp950) + ": " + reason;
             return false;
         }
     }
-    reason = "no font is known for the face " + Cp950ToUtf8(std::string(faceCp950));
+    reason = "no font is known for the face " + std::string(faceCp950);
     return false;
 }
 

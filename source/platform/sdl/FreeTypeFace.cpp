@@ -29,7 +29,8 @@ FT_Face OpenFace(std::string_view faceCp950, std::string& reason)
     if (!library) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) {
-        reason = "the font file " + file.path + " of the face " + Cp950ToUtf8(std::string(faceCp950)) + " could not be read";
+        reason =
+            "the font file " + file.path + " of the face " + std::string(faceCp950) + " could not be read";
         return nullptr;
     }
     return face;

@@ -1,6 +1,5 @@
 #pragma once
 // The one FreeType library of the program and faces opened from it (internal to the text code).
-#include "platform/Encoding.h"
 #include "platform/Text.h"
 
 #include <ft2build.h>

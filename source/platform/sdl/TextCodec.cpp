@@ -54,7 +54,8 @@ char32_t Cp950CharToCodePoint(uint8_t lead, uint8_t trail)
     unsigned char out[8];
     const int n = FromCp950().Convert(in, inSize, reinterpret_cast<char*>(out), sizeof out);
     if (n != 4) return 0xFFFD;
-    return static_cast<char32_t>(out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<uint32_t>(out[3]) << 24));
+    return static_cast<char32_t>(out[0] | (out[1] << 8) | (out[2] << 16) |
+                                 (static_cast<uint32_t>(out[3]) << 24));
 }
 
 } // namespace plat

@@ -1,0 +1,113 @@
+// A 200-character Big5 text box: the first draw, which rasterises every glyph, against the same box
+// drawn again with every glyph cached. Argument 1 draws through the real (headless) renderer;
+// argument 0 runs without a device, so that only the text code is measured (layout, glyph look-up
+// and the sprite calls, which then return at once). The cached draw also reports the heap
+// allocations and glyph rasterisations it makes per frame.
+#include "Ui/FontDrawer.h"
+
+#include "platform/Render.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> g_Allocations{0};
+} // namespace
+
+// Every allocation is counted; the replacements pair malloc with free, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+    ++g_Allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+// 200 different common characters (Big5 lead bytes 0xA4 and 0xA5).
+std::string Text()
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+        const int lead = 0xA4 + i / 157;
+        const int index = i % 157;
+        const int trail = index < 63 ? 0x40 + index : 0xA1 + (index - 63);
+        text += static_cast<char>(lead);
+        text += static_cast<char>(trail);
+    }
+    return text;
+}
+
+const std::string kText = Text();
+
+bool DrawFrame(C_FontDrawer& drawer)
+{
+    plat::BeginScene();
+    plat::SpriteBegin();
+    const bool complete = drawer.DrawTextBox({20, 20}, {570, 240}, 0, kText, 0xFFFFFFFF, -1);
+    plat::SpriteEnd();
+    plat::EndScene();
+    return complete;
+}
+
+struct Device
+{
+    explicit Device(bool open)
+    {
+        if (open) plat::OpenRenderDevice();
+    }
+    ~Device() { plat::CloseRenderDevice(); }
+};
+
+void BM_TextBoxFirstDraw(benchmark::State& state)
+{
+    Device device(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawer = std::make_unique<C_FontDrawer>(); // a new font: nothing cached
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(DrawFrame(*drawer));
+        state.PauseTiming();
+        drawer.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TextBoxFirstDraw)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_TextBoxCachedDraw(benchmark::State& state)
+{
+    Device device(state.range(0) != 0);
+    C_FontDrawer drawer;
+    DrawFrame(drawer);
+    const int rasterised = drawer.GetRasterisedGlyphs();
+    const long before = g_Allocations.load();
+    for (auto _ : state) benchmark::DoNotOptimize(DrawFrame(drawer));
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(g_Allocations.load() - before) / frames;
+    state.counters["rasterised_per_frame"] = (drawer.GetRasterisedGlyphs() - rasterised) / frames;
+}
+BENCHMARK(BM_TextBoxCachedDraw)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// A small line writer (the console's log file).
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+class C_TextFile
+{
+public:
+    C_TextFile() = default;
+    ~C_TextFile();
+    C_TextFile(const C_TextFile&) = delete;
+    C_TextFile& operator=(const C_TextFile&) = delete;
+
+    // Closes any open file, then opens `name` for reading, or for writing with its old content
+    // discarded. False when it cannot be opened.
+    bool Open(const std::string& name, bool writable);
+    // Writes the text and a newline and flushes; throws Error for a file opened for reading or a
+    // write that failed.
+    void PutLine(const std::string& text);
+
+    const std::string& GetName() const { return name; }
+
+private:
+    std::string name;
+    std::unique_ptr<std::fstream> stream;
+    uint8_t writable = 0;
+};
