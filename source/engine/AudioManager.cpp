@@ -9,8 +9,14 @@ namespace {
 C_AudioManager* g_audioManager = nullptr;
 constexpr uint32_t kMaxVolume = 100;
 
-std::string MusicKey(const std::string& name) { return "Music/" + name; }
-std::string SoundKey(const std::string& name) { return "Sound/" + name; }
+std::string MusicKey(const std::string& name)
+{
+    return "Music/" + name;
+}
+std::string SoundKey(const std::string& name)
+{
+    return "Sound/" + name;
+}
 } // namespace
 
 C_AudioManager* C_AudioManager::GetInstance()
@@ -82,7 +88,10 @@ bool C_AudioManager::IsMusicPlaying(const std::string& name)
     return sound && sound->IsPlaying();
 }
 
-void C_AudioManager::UnloadMusic(const std::string& name) { music.erase(MusicKey(name)); }
+void C_AudioManager::UnloadMusic(const std::string& name)
+{
+    music.erase(MusicKey(name));
+}
 
 void C_AudioManager::StopAllMusic()
 {
@@ -114,4 +123,7 @@ void C_AudioManager::StopSound(const std::string& name)
     if (C_Wave* wave = FindSound(name)) wave->Stop();
 }
 
-void C_AudioManager::UnloadSound(const std::string& name) { sounds.erase(SoundKey(name)); }
+void C_AudioManager::UnloadSound(const std::string& name)
+{
+    sounds.erase(SoundKey(name));
+}

@@ -1,9 +1,11 @@
 #include "engine/Game.h"
 
 #include "engine/AppGlobals.h"
+#include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Error.h"
 #include "engine/Model.h"
+#include "engine/Wave.h"
 
 #include "Ui/ScreenOverlays.h"
 
@@ -63,6 +65,7 @@ void C_Game::Teardown()
     ReleaseAll();
     // 2. the resource archive, then the face composer
     // 3. the sound-effect buffers and the sound device
+    C_Wave::ReleaseAll();
     // 4. the model, the controller, the console and the view, in this order
     delete C_Model::GetInstance();
     // 4. the controller
@@ -78,6 +81,8 @@ void C_Game::ReleaseAll()
     // the world: compiled scripts, items, characters, map events
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays
+    delete p_AudioManager;
+    p_AudioManager = nullptr;
     delete p_ScreenOverlays;
     p_ScreenOverlays = nullptr;
 }
@@ -87,6 +92,7 @@ void C_Game::Tick()
     // 1. the controller polls: keyboard, mouse, joystick, console input, the state's input handler
     // 2. the font drawer samples the clock
     // 3. the audio manager updates the music
+    if (p_AudioManager) p_AudioManager->Update();
     // 4. the screen overlays update
     if (p_ScreenOverlays) p_ScreenOverlays->Update();
     // 5. the model: console, timer, the state's update, a pending state change

@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 
 #include "platform/Music.h"
+#include "platform/Paths.h"
 #include "platform/ResultName.h"
 
 #include <algorithm>
@@ -17,10 +18,11 @@ C_Sound::C_Sound(const std::string& key)
 {
     if (g_musicOff) return;
     fileName = "./sounds/" + key;
-    p_Stream = plat::MusicStream::Open(fileName);
+    p_Stream = plat::MusicStream::Open(plat::ResolvePath(fileName));
     if (!p_Stream) {
         if (C_Console* console = C_Console::GetInstance())
-            *console << "C_Sound(): failed, possibly no sound card, disabling sound: " << fileName << C_Console::endl;
+            *console << "C_Sound(): failed, possibly no sound card, disabling sound: " << fileName
+                     << C_Console::endl;
         g_musicOff = true;
     }
 }
@@ -32,7 +34,10 @@ int C_Sound::VolumeToCentibels(int volume)
     return (std::clamp(volume, 1, 100) - 101) * 100;
 }
 
-bool C_Sound::IsMusicOff() { return g_musicOff; }
+bool C_Sound::IsMusicOff()
+{
+    return g_musicOff;
+}
 
 bool C_Sound::SetVolume(int volume)
 {

@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 
 #include "platform/Audio.h"
+#include "platform/Paths.h"
 #include "platform/ResultName.h"
 #include "platform/RiffReader.h"
 
@@ -54,11 +55,16 @@ WaveData ReadWaveFile(std::FILE* file)
         return out;
     }
     switch (reader.Descend(plat::FourCC('d', 'a', 't', 'a'), riff, data)) {
-    case plat::RiffFind::Found: break;
-    case plat::RiffFind::NotFound: out.failure = ": mmioDescend data failure"; return out;
+    case plat::RiffFind::Found:
+        break;
+    case plat::RiffFind::NotFound:
+        out.failure = ": mmioDescend data failure";
+        return out;
     // A count larger than the file: the sound cannot be read whole, and playing the missing part
     // would play whatever memory held.
-    case plat::RiffFind::Truncated: out.failure = ": mmioRead failure"; return out;
+    case plat::RiffFind::Truncated:
+        out.failure = ": mmioRead failure";
+        return out;
     }
     out.pcm.resize(data.size);
     if (reader.Read(out.pcm.data(), out.pcm.size()) != out.pcm.size()) {
@@ -103,13 +109,15 @@ void C_Wave::Load()
 {
     const std::string prefix = "C_Wave::Load(): " + name;
     const std::string path = "./sounds/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen(plat::ResolvePath(path).c_str(), "rb");
     if (!file) throw Error(prefix + ": mmioOpen failure", __FILE__, __LINE__);
     WaveData wave = ReadWaveFile(file);
     if (!wave.ok()) throw Error(prefix + wave.failure, __FILE__, __LINE__);
     std::unique_ptr<plat::SoundVoice> voice;
-    if (wave.pcm.size() >= kMinBufferBytes) voice = plat::SoundVoice::Create(wave.pcm.data(), wave.pcm.size());
-    if (!voice) throw Error(prefix + ": CreateSoundBuffer failed", __FILE__, __LINE__, plat::kResultInvalidArgument);
+    if (wave.pcm.size() >= kMinBufferBytes)
+        voice = plat::SoundVoice::Create(wave.pcm.data(), wave.pcm.size());
+    if (!voice)
+        throw Error(prefix + ": CreateSoundBuffer failed", __FILE__, __LINE__, plat::kResultInvalidArgument);
     p_Buffer = voice.get();
     if (shared)
         g_cache[name] = std::move(voice);
@@ -136,8 +144,11 @@ void C_Wave::Stop()
 void C_Wave::ReleaseAll()
 {
     g_cache.clear();
-    if (g_deviceReady) plat::AudioClose();
+    plat::AudioClose();
     g_deviceReady = false;
 }
 
-bool C_Wave::IsSoundOff() { return g_soundOff; }
+bool C_Wave::IsSoundOff()
+{
+    return g_soundOff;
+}

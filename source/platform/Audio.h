@@ -31,7 +31,8 @@ inline constexpr int kMixRate = 44100;
 // Linear gain of a volume in hundredths of a decibel: 10^(v / 2000); kVolumeSilent and below give 0.
 double VolumeToGain(int centibels);
 
-enum class AudioOutput {
+enum class AudioOutput
+{
     Device, // the SDL audio device (dummy driver when headless)
     Manual, // no device, no thread: MixAudio() mixes on demand (tests)
     None    // behaves as a machine without sound hardware: AudioOpen() fails

@@ -3,12 +3,18 @@
 namespace plat {
 
 namespace {
-uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const unsigned char* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+}
 constexpr uint32_t kRiff = FourCC('R', 'I', 'F', 'F');
 constexpr uint32_t kList = FourCC('L', 'I', 'S', 'T');
 } // namespace
 
-RiffReader::~RiffReader() { Close(); }
+RiffReader::~RiffReader()
+{
+    Close();
+}
 
 bool RiffReader::Open(const std::string& path)
 {
@@ -22,7 +28,8 @@ bool RiffReader::Adopt(FILE* file)
     Close();
     if (!file) return false;
     file_ = file;
-    if (std::fseek(file_, 0, SEEK_END) != 0 || (size_ = std::ftell(file_)) < 0 || std::fseek(file_, 0, SEEK_SET) != 0) {
+    if (std::fseek(file_, 0, SEEK_END) != 0 || (size_ = std::ftell(file_)) < 0 ||
+        std::fseek(file_, 0, SEEK_SET) != 0) {
         Close();
         return false;
     }
@@ -36,7 +43,10 @@ void RiffReader::Close()
     size_ = 0;
 }
 
-bool RiffReader::Seek(long offset) { return offset >= 0 && offset <= size_ && std::fseek(file_, offset, SEEK_SET) == 0; }
+bool RiffReader::Seek(long offset)
+{
+    return offset >= 0 && offset <= size_ && std::fseek(file_, offset, SEEK_SET) == 0;
+}
 
 bool RiffReader::ReadHeader(uint32_t& id, uint32_t& size)
 {

@@ -22,13 +22,18 @@ constexpr uint32_t FourCC(char a, char b, char c, char d)
 struct RiffChunk
 {
     uint32_t id = 0;
-    uint32_t size = 0;   // the byte count of the data, as checked against the file
-    uint32_t form = 0;   // the form type of a "RIFF" or "LIST" chunk, else 0
-    long dataStart = 0;  // file offset of the data (after the form type for RIFF/LIST)
-    long end = 0;        // file offset just after the data, before padding
+    uint32_t size = 0;  // the byte count of the data, as checked against the file
+    uint32_t form = 0;  // the form type of a "RIFF" or "LIST" chunk, else 0
+    long dataStart = 0; // file offset of the data (after the form type for RIFF/LIST)
+    long end = 0;       // file offset just after the data, before padding
 };
 
-enum class RiffFind { Found, NotFound, Truncated };
+enum class RiffFind
+{
+    Found,
+    NotFound,
+    Truncated
+};
 
 class RiffReader
 {

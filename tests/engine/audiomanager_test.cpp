@@ -70,7 +70,8 @@ TEST_F(AudioManagerTest, VolumesStartAt97And88AndIgnoreValuesAbove100)
 
 TEST_F(AudioManagerTest, MusicVolumeScale)
 {
-    for (auto [volume, centibels] : {std::pair{0, -10000}, {1, -10000}, {50, -5100}, {100, -100}, {150, -100}})
+    for (auto [volume, centibels] :
+         {std::pair{0, -10000}, {1, -10000}, {50, -5100}, {100, -100}, {150, -100}})
         EXPECT_EQ(C_Sound::VolumeToCentibels(volume), centibels) << volume;
 }
 

@@ -36,7 +36,12 @@ protected:
 
 TEST_F(WaveTest, EveryLoadFailureHasItsOwnText)
 {
-    struct Case { const char* file; const char* suffix; int kind; };
+    struct Case
+    {
+        const char* file;
+        const char* suffix;
+        int kind;
+    };
     qvtools::WaveSpec notWave;
     notWave.formType = "AVI ";
     qvtools::WaveSpec noFmt;
@@ -64,10 +69,10 @@ TEST_F(WaveTest, EveryLoadFailureHasItsOwnText)
     folder.Wave("shortfmt.wav", shortFmt);
 
     const Case cases[] = {
-        {"missing.wav", ": mmioOpen failure", 1},       {"notwave.wav", ": mmioDescend WAVE failure", 1},
-        {"nofmt.wav", ": mmioDescend fmt failure", 1},  {"shortfmt.wav", ": mmioRead failure", 1},
-        {"adpcm.wav", ": not WAVE_FORMAT_PCM", 1},       {"nodata.wav", ": mmioDescend data failure", 1},
-        {"longdata.wav", ": mmioRead failure", 1},      {"empty.wav", ": CreateSoundBuffer failed", 2},
+        {"missing.wav", ": mmioOpen failure", 1},      {"notwave.wav", ": mmioDescend WAVE failure", 1},
+        {"nofmt.wav", ": mmioDescend fmt failure", 1}, {"shortfmt.wav", ": mmioRead failure", 1},
+        {"adpcm.wav", ": not WAVE_FORMAT_PCM", 1},     {"nodata.wav", ": mmioDescend data failure", 1},
+        {"longdata.wav", ": mmioRead failure", 1},     {"empty.wav", ": CreateSoundBuffer failed", 2},
     };
     for (const Case& c : cases) {
         int kind = -1;

@@ -17,7 +17,10 @@ protected:
     }
     void TearDown() override { plat::AudioClose(); }
 
-    static std::vector<int16_t> Constant(int frames, int16_t value) { return std::vector<int16_t>(frames * 2, value); }
+    static std::vector<int16_t> Constant(int frames, int16_t value)
+    {
+        return std::vector<int16_t>(frames * 2, value);
+    }
     static std::vector<int16_t> Mix(int frames)
     {
         std::vector<int16_t> out(frames * 2);
@@ -55,7 +58,11 @@ TEST_F(AudioTest, RestartWhilePlayingGoesBackToTheStart)
 
 TEST_F(AudioTest, VolumeScaleInHundredthsOfADecibel)
 {
-    struct Case { int centibels; double gain; };
+    struct Case
+    {
+        int centibels;
+        double gain;
+    };
     for (Case c : {Case{0, 1.0}, Case{-2000, 0.1}, Case{-600, 0.501}, Case{-10000, 0.0}, Case{-20000, 0.0}})
         EXPECT_NEAR(plat::VolumeToGain(c.centibels), c.gain, 0.001) << c.centibels;
 

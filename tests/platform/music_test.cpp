@@ -22,7 +22,8 @@ protected:
         ASSERT_TRUE(plat::AudioOpen());
         std::string error;
         // 0.2 s of a loud tone.
-        ASSERT_TRUE(plat::WriteMp3(mp3, qvtools::SineSamples(8820, 44100, 2, 440, 12000), 44100, 2, 128, &error))
+        ASSERT_TRUE(
+            plat::WriteMp3(mp3, qvtools::SineSamples(8820, 44100, 2, 440, 12000), 44100, 2, 128, &error))
             << error;
     }
     void TearDown() override { plat::AudioClose(); }
@@ -57,7 +58,7 @@ TEST_F(MusicTest, PlaysToTheEndThenSignalsCompletionOnceAndStaysSilent)
     int loud = 0;
     int frames = MixUntilComplete(*m, loud);
     ASSERT_GT(frames, 0) << "no completion event";
-    EXPECT_GT(loud, 6000);  // most of the 8820 frames are well above the threshold
+    EXPECT_GT(loud, 6000);    // most of the 8820 frames are well above the threshold
     EXPECT_LT(frames, 44100); // about 0.2 s plus the encoder's padding
     EXPECT_TRUE(m->IsRunning());
     int code = 0;
@@ -112,7 +113,8 @@ TEST(MusicOutputTest, NoSoundHardwareMeansNoStream)
 {
     ScratchDir dir;
     std::string error;
-    ASSERT_TRUE(plat::WriteMp3(dir / "a.mp3", qvtools::SineSamples(2000, 22050, 1, 300, 5000), 22050, 1, 64, &error));
+    ASSERT_TRUE(
+        plat::WriteMp3(dir / "a.mp3", qvtools::SineSamples(2000, 22050, 1, 300, 5000), 22050, 1, 64, &error));
     plat::SetAudioOutput(plat::AudioOutput::None);
     EXPECT_EQ(plat::MusicStream::Open(dir / "a.mp3"), nullptr);
     plat::SetAudioOutput(plat::AudioOutput::Manual);

@@ -38,7 +38,14 @@ TEST(RiffReaderTest, FindsChunksSkippingOthersWithTheirPadding)
 
 TEST(RiffReaderTest, ChecksChunkSizesAgainstTheFile)
 {
-    struct Case { const char* what; int64_t riffSize; int64_t dataSize; RiffFind riffFind; RiffFind dataFind; };
+    struct Case
+    {
+        const char* what;
+        int64_t riffSize;
+        int64_t dataSize;
+        RiffFind riffFind;
+        RiffFind dataFind;
+    };
     const Case cases[] = {
         {"whole", -1, -1, RiffFind::Found, RiffFind::Found},
         {"data count past the end", -1, 1000000, RiffFind::Found, RiffFind::Truncated},

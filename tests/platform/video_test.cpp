@@ -17,7 +17,8 @@ TEST(VideoTest, DecodesEveryFrameInOrderAndEnds)
 {
     ScratchDir dir;
     std::string error;
-    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 512, 384, 30, 3, 0xFF2040C0u, true, &error)) << error;
+    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 512, 384, 30, 3, 0xFF2040C0u, true, &error))
+        << error;
     auto v = plat::VideoDecoder::Open(dir / "v.bik", false);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Width(), 512);
@@ -40,7 +41,8 @@ TEST(VideoTest, WaitsOnTheVirtualClockForEachFrame)
 {
     ScratchDir dir;
     std::string error;
-    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 64, 48, 15, 15, 0xFF808080u, false, &error)) << error;
+    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 64, 48, 15, 15, 0xFF808080u, false, &error))
+        << error;
     auto v = plat::VideoDecoder::Open(dir / "v.bik");
     ASSERT_TRUE(v);
     std::vector<uint32_t> tex(512 * 512);
@@ -54,7 +56,8 @@ TEST(VideoTest, LargerVideoIsClippedToTheTarget)
 {
     ScratchDir dir;
     std::string error;
-    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "big.avi", 640, 600, 15, 1, 0xFF00FF00u, false, &error)) << error;
+    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "big.avi", 640, 600, 15, 1, 0xFF00FF00u, false, &error))
+        << error;
     auto v = plat::VideoDecoder::Open(dir / "big.avi");
     ASSERT_TRUE(v);
     // A 512 x 512 target inside a larger buffer: every word around it must survive.

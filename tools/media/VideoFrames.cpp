@@ -19,7 +19,8 @@ constexpr uint8_t kDigits[10][7] = {
 };
 } // namespace
 
-void PaintNumberedFrame(std::vector<uint32_t>& argb, int width, int height, uint32_t colour, int number, int cell)
+void PaintNumberedFrame(std::vector<uint32_t>& argb, int width, int height, uint32_t colour, int number,
+                        int cell)
 {
     argb.assign(static_cast<size_t>(width) * height, colour);
     std::string text = std::to_string(number);
@@ -50,11 +51,10 @@ bool WriteNumberedVideo(const std::string& path, int width, int height, int fps,
     if (withSound) spec.sound = SineSamples(plat::kMixRate * frames / fps, plat::kMixRate, 2, 440.0, 6000);
     std::vector<uint8_t> unused;
     WriteBytes(path, unused); // makes the folder; the writer then replaces the file
-    return plat::WriteVideo(path, spec,
-                            [&](int i, std::vector<uint32_t>& argb) {
-                                PaintNumberedFrame(argb, width, height, colour, i + 1);
-                            },
-                            error);
+    return plat::WriteVideo(
+        path, spec,
+        [&](int i, std::vector<uint32_t>& argb) { PaintNumberedFrame(argb, width, height, colour, i + 1); },
+        error);
 }
 
 } // namespace qvtools

@@ -49,13 +49,15 @@ std::vector<uint8_t> MakeWave(const WaveSpec& s)
     for (const auto& [tag, bytes] : s.chunksBeforeData) PutChunk(body, tag, bytes);
     if (s.withData) {
         PutTag(body, "data");
-        Put32(body, s.dataSizeField >= 0 ? static_cast<uint32_t>(s.dataSizeField) : static_cast<uint32_t>(s.data.size()));
+        Put32(body, s.dataSizeField >= 0 ? static_cast<uint32_t>(s.dataSizeField)
+                                         : static_cast<uint32_t>(s.data.size()));
         body.insert(body.end(), s.data.begin(), s.data.end());
         if (s.dataSizeField < 0 && (s.data.size() & 1)) body.push_back(0);
     }
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
-    Put32(out, s.riffSizeField >= 0 ? static_cast<uint32_t>(s.riffSizeField) : static_cast<uint32_t>(body.size()));
+    Put32(out,
+          s.riffSizeField >= 0 ? static_cast<uint32_t>(s.riffSizeField) : static_cast<uint32_t>(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }

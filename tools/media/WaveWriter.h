@@ -15,13 +15,13 @@ struct WaveSpec
     uint16_t channels = 2;
     uint32_t rate = 22050;
     uint16_t bits = 16;
-    uint32_t fmtSize = 16;        // 16 (plain PCM record) or 18 (with the extra-size word)
+    uint32_t fmtSize = 16; // 16 (plain PCM record) or 18 (with the extra-size word)
     bool withFmt = true;
     bool withData = true;
     std::string formType = "WAVE";
-    std::vector<uint8_t> data;    // the sound bytes
-    int64_t dataSizeField = -1;   // when >= 0, written as the data chunk's count instead of the real one
-    int64_t riffSizeField = -1;   // when >= 0, written as the RIFF chunk's count instead of the real one
+    std::vector<uint8_t> data;  // the sound bytes
+    int64_t dataSizeField = -1; // when >= 0, written as the data chunk's count instead of the real one
+    int64_t riffSizeField = -1; // when >= 0, written as the RIFF chunk's count instead of the real one
     std::vector<std::pair<std::string, std::vector<uint8_t>>> chunksBeforeData; // e.g. a "LIST" chunk
 };
 

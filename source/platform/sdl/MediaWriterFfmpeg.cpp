@@ -68,14 +68,15 @@ bool OpenOutput(Output& out, const std::string& path, const char* format, std::s
 
 bool StartOutput(Output& out, const std::string& path, std::string* error)
 {
-    if (avio_open(&out.fmt->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) return Fail(error, "cannot write " + path);
+    if (avio_open(&out.fmt->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
+        return Fail(error, "cannot write " + path);
     if (avformat_write_header(out.fmt, nullptr) < 0) return Fail(error, "cannot write the header of " + path);
     out.headerWritten = true;
     return true;
 }
 
-bool AddEncoder(Output& out, Encoder& enc, const char* name, const std::function<void(AVCodecContext*)>& setUp,
-                std::string* error)
+bool AddEncoder(Output& out, Encoder& enc, const char* name,
+                const std::function<void(AVCodecContext*)>& setUp, std::string* error)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name(name);
     if (!codec) return Fail(error, std::string("no ") + name + " encoder");
@@ -84,8 +85,10 @@ bool AddEncoder(Output& out, Encoder& enc, const char* name, const std::function
     if (!enc.ctx || !enc.stream) return Fail(error, "out of memory");
     setUp(enc.ctx);
     if (out.fmt->oformat->flags & AVFMT_GLOBALHEADER) enc.ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(enc.ctx, codec, nullptr) < 0) return Fail(error, std::string("cannot open the ") + name + " encoder");
-    if (avcodec_parameters_from_context(enc.stream->codecpar, enc.ctx) < 0) return Fail(error, "bad parameters");
+    if (avcodec_open2(enc.ctx, codec, nullptr) < 0)
+        return Fail(error, std::string("cannot open the ") + name + " encoder");
+    if (avcodec_parameters_from_context(enc.stream->codecpar, enc.ctx) < 0)
+        return Fail(error, "bad parameters");
     enc.stream->time_base = enc.ctx->time_base;
     return true;
 }
@@ -101,42 +104,47 @@ bool PixelFormatSupported(const char* codecName, AVPixelFormat want)
 
 } // namespace
 
-bool WriteVideo(const std::string& path, const VideoSpec& spec, const VideoFrameSource& frames, std::string* error)
+bool WriteVideo(const std::string& path, const VideoSpec& spec, const VideoFrameSource& frames,
+                std::string* error)
 {
-    if (spec.width <= 0 || spec.height <= 0 || spec.fps <= 0 || spec.frames <= 0) return Fail(error, "bad video size");
+    if (spec.width <= 0 || spec.height <= 0 || spec.fps <= 0 || spec.frames <= 0)
+        return Fail(error, "bad video size");
     Output out;
     if (!OpenOutput(out, path, "avi", error)) return false;
     // Our pixels are 0xAARRGGBB words, which is BGRA in memory; FFV1 keeps them losslessly as BGR0.
-    AVPixelFormat pixFmt = PixelFormatSupported("ffv1", AV_PIX_FMT_BGR0) ? AV_PIX_FMT_BGR0 : AV_PIX_FMT_YUV444P;
+    AVPixelFormat pixFmt =
+        PixelFormatSupported("ffv1", AV_PIX_FMT_BGR0) ? AV_PIX_FMT_BGR0 : AV_PIX_FMT_YUV444P;
     Encoder video;
-    if (!AddEncoder(out, video, "ffv1",
-                    [&](AVCodecContext* c) {
-                        c->width = spec.width;
-                        c->height = spec.height;
-                        c->time_base = AVRational{1, spec.fps};
-                        c->framerate = AVRational{spec.fps, 1};
-                        c->pix_fmt = pixFmt;
-                        c->thread_count = 1;
-                    },
-                    error))
+    if (!AddEncoder(
+            out, video, "ffv1",
+            [&](AVCodecContext* c) {
+                c->width = spec.width;
+                c->height = spec.height;
+                c->time_base = AVRational{1, spec.fps};
+                c->framerate = AVRational{spec.fps, 1};
+                c->pix_fmt = pixFmt;
+                c->thread_count = 1;
+            },
+            error))
         return false;
     Encoder sound;
     bool withSound = !spec.sound.empty();
-    if (withSound && !AddEncoder(out, sound, "pcm_s16le",
-                                 [&](AVCodecContext* c) {
-                                     c->sample_rate = kMixRate;
-                                     c->sample_fmt = AV_SAMPLE_FMT_S16;
-                                     c->ch_layout = AV_CHANNEL_LAYOUT_STEREO;
-                                     c->time_base = AVRational{1, kMixRate};
-                                 },
-                                 error))
+    if (withSound && !AddEncoder(
+                         out, sound, "pcm_s16le",
+                         [&](AVCodecContext* c) {
+                             c->sample_rate = kMixRate;
+                             c->sample_fmt = AV_SAMPLE_FMT_S16;
+                             c->ch_layout = AV_CHANNEL_LAYOUT_STEREO;
+                             c->time_base = AVRational{1, kMixRate};
+                         },
+                         error))
         return false;
     if (!StartOutput(out, path, error)) return false;
 
     AVFrame* frame = av_frame_alloc();
     AVFrame* pcm = av_frame_alloc();
-    SwsContext* sws = sws_getContext(spec.width, spec.height, AV_PIX_FMT_BGRA, spec.width, spec.height, pixFmt,
-                                     SWS_POINT, nullptr, nullptr, nullptr);
+    SwsContext* sws = sws_getContext(spec.width, spec.height, AV_PIX_FMT_BGRA, spec.width, spec.height,
+                                     pixFmt, SWS_POINT, nullptr, nullptr, nullptr);
     bool ok = frame && pcm && sws;
     if (ok) {
         frame->format = pixFmt;
@@ -191,15 +199,16 @@ bool WriteMp3(const std::string& path, const std::vector<int16_t>& pcm, int rate
     Output out;
     if (!OpenOutput(out, path, "mp3", error)) return false;
     Encoder enc;
-    if (!AddEncoder(out, enc, "libmp3lame",
-                    [&](AVCodecContext* c) {
-                        c->sample_rate = rate;
-                        c->sample_fmt = AV_SAMPLE_FMT_S16P;
-                        av_channel_layout_default(&c->ch_layout, channels);
-                        c->bit_rate = int64_t(kbps) * 1000;
-                        c->time_base = AVRational{1, rate};
-                    },
-                    error))
+    if (!AddEncoder(
+            out, enc, "libmp3lame",
+            [&](AVCodecContext* c) {
+                c->sample_rate = rate;
+                c->sample_fmt = AV_SAMPLE_FMT_S16P;
+                av_channel_layout_default(&c->ch_layout, channels);
+                c->bit_rate = int64_t(kbps) * 1000;
+                c->time_base = AVRational{1, rate};
+            },
+            error))
         return false;
     if (!StartOutput(out, path, error)) return false;
     AVFrame* frame = av_frame_alloc();
@@ -218,7 +227,9 @@ bool WriteMp3(const std::string& path, const std::vector<int16_t>& pcm, int rate
         for (int c = 0; c < channels; ++c) {
             auto* plane = reinterpret_cast<int16_t*>(frame->data[c]);
             for (int i = 0; i < frameSize; ++i)
-                plane[i] = i < n ? pcm[(done + static_cast<size_t>(i)) * static_cast<size_t>(channels) + static_cast<size_t>(c)] : 0;
+                plane[i] = i < n ? pcm[(done + static_cast<size_t>(i)) * static_cast<size_t>(channels) +
+                                       static_cast<size_t>(c)]
+                                 : 0;
         }
         frame->pts = static_cast<int64_t>(done);
         ok = Encode(out, enc, frame);

@@ -1,6 +1,6 @@
+#include "platform/sdl/Mixer.h"
 #include "platform/Audio.h"
 #include "platform/Headless.h"
-#include "platform/sdl/Mixer.h"
 
 #include <SDL.h>
 
@@ -76,9 +76,14 @@ bool AudioOpen()
 {
     if (g_open) return true;
     switch (g_output) {
-    case AudioOutput::None: return false;
-    case AudioOutput::Manual: g_open = true; return true;
-    case AudioOutput::Device: g_open = OpenDevice(); return g_open;
+    case AudioOutput::None:
+        return false;
+    case AudioOutput::Manual:
+        g_open = true;
+        return true;
+    case AudioOutput::Device:
+        g_open = OpenDevice();
+        return g_open;
     }
     return false;
 }
@@ -97,7 +102,10 @@ void AudioClose()
     g_open = false;
 }
 
-bool AudioIsOpen() { return g_open; }
+bool AudioIsOpen()
+{
+    return g_open;
+}
 
 void MixAudio(int16_t* out, int frames)
 {
@@ -112,7 +120,10 @@ void MixAudio(int16_t* out, int frames)
 
 namespace mixer {
 
-std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock<std::recursive_mutex>(g_lock); }
+std::unique_lock<std::recursive_mutex> Lock()
+{
+    return std::unique_lock<std::recursive_mutex>(g_lock);
+}
 
 void Add(const std::shared_ptr<Source>& source)
 {
@@ -128,7 +139,10 @@ void Remove(const Source* source)
                     g_sources.end());
 }
 
-int32_t GainFixed(int centibels) { return static_cast<int32_t>(std::lround(VolumeToGain(centibels) * 65536.0)); }
+int32_t GainFixed(int centibels)
+{
+    return static_cast<int32_t>(std::lround(VolumeToGain(centibels) * 65536.0));
+}
 
 } // namespace mixer
 
@@ -177,7 +191,10 @@ std::unique_ptr<SoundVoice> SoundVoice::Create(const void* pcm, size_t bytes)
     return std::unique_ptr<SoundVoice>(new SoundVoice(std::move(impl)));
 }
 
-SoundVoice::~SoundVoice() { mixer::Remove(impl_.get()); }
+SoundVoice::~SoundVoice()
+{
+    mixer::Remove(impl_.get());
+}
 
 void SoundVoice::PlayFromStart()
 {

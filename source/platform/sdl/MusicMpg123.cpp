@@ -34,6 +34,8 @@ struct MusicStream::Impl : mixer::Source
     bool running = false;
     bool decoderDone = false;
     bool completed = false; // the complete event was queued since the last rewind
+    int emptyReads = 0;
+    static constexpr int kMaxEmptyReads = 64;
     int volume = kVolumeFull;
     int32_t gain = 65536;
     std::deque<int> events;
@@ -59,11 +61,10 @@ struct MusicStream::Impl : mixer::Source
                                  decoded.size() * sizeof(int16_t), &got);
             if (got > 0) SDL_AudioStreamPut(resampler, decoded.data(), static_cast<int>(got));
             if (rc == MPG123_NEW_FORMAT) continue; // the format is fixed at open; keep reading
-            if (rc != MPG123_OK) {
-                // MPG123_DONE at the end; any other code is damage past which nothing can be read.
-                decoderDone = true;
-                SDL_AudioStreamFlush(resampler);
-            } else if (got == 0) {
+            // MPG123_DONE at the end; any other code is damage past which nothing can be read. A
+            // decoder that keeps giving nothing is taken as finished too, so a mix never spins.
+            emptyReads = got == 0 ? emptyReads + 1 : 0;
+            if (rc != MPG123_OK || emptyReads > kMaxEmptyReads) {
                 decoderDone = true;
                 SDL_AudioStreamFlush(resampler);
             }
@@ -92,6 +93,7 @@ struct MusicStream::Impl : mixer::Source
         SDL_AudioStreamClear(resampler);
         decoderDone = false;
         completed = false;
+        emptyReads = 0;
     }
 };
 
@@ -128,7 +130,10 @@ std::unique_ptr<MusicStream> MusicStream::Open(const std::string& path)
     return std::unique_ptr<MusicStream>(new MusicStream(std::move(impl)));
 }
 
-MusicStream::~MusicStream() { mixer::Remove(impl_.get()); }
+MusicStream::~MusicStream()
+{
+    mixer::Remove(impl_.get());
+}
 
 bool MusicStream::Run()
 {

@@ -44,7 +44,8 @@ struct SoundQueue : mixer::Source
         auto guard = mixer::Lock();
         samples.insert(samples.end(), data, data + count);
         if (samples.size() > kMaxQueuedFrames * 2)
-            samples.erase(samples.begin(), samples.begin() + static_cast<long>(samples.size() - kMaxQueuedFrames * 2));
+            samples.erase(samples.begin(),
+                          samples.begin() + static_cast<long>(samples.size() - kMaxQueuedFrames * 2));
     }
 };
 
@@ -135,8 +136,9 @@ struct VideoDecoder::Impl
             if (out > 0) {
                 resampled.resize(static_cast<size_t>(out) * 2);
                 uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(resampled.data())};
-                int got = swr_convert(resampler, dst, out, const_cast<const uint8_t**>(audioFrame->extended_data),
-                                      audioFrame->nb_samples);
+                int got =
+                    swr_convert(resampler, dst, out, const_cast<const uint8_t**>(audioFrame->extended_data),
+                                audioFrame->nb_samples);
                 if (got > 0) sound->Push(resampled.data(), static_cast<size_t>(got) * 2);
             }
             av_frame_unref(audioFrame);
@@ -188,7 +190,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
     impl->width = impl->video->width;
     impl->height = impl->video->height;
 
-    AVRational rate = vs->avg_frame_rate.num > 0 && vs->avg_frame_rate.den > 0 ? vs->avg_frame_rate : vs->r_frame_rate;
+    AVRational rate =
+        vs->avg_frame_rate.num > 0 && vs->avg_frame_rate.den > 0 ? vs->avg_frame_rate : vs->r_frame_rate;
     if (rate.num > 0 && rate.den > 0) impl->fps = std::clamp(av_q2d(rate), kMinFps, kMaxFps);
 
     if (vs->nb_frames > 0 && vs->nb_frames < INT32_MAX) {
@@ -198,7 +201,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
     }
 
     if (withSound && AudioIsOpen()) {
-        impl->audioStream = av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, impl->videoStream, nullptr, 0);
+        impl->audioStream =
+            av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, impl->videoStream, nullptr, 0);
         if (impl->audioStream >= 0) {
             impl->audio = Impl::OpenCodec(impl->format->streams[impl->audioStream]);
             if (!impl->audio || !impl->SetUpSound()) impl->audioStream = -1;
@@ -210,11 +214,26 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
 }
 
-int VideoDecoder::Width() const { return impl_->width; }
-int VideoDecoder::Height() const { return impl_->height; }
-int VideoDecoder::FrameCount() const { return impl_->frameCount; }
-int VideoDecoder::CurrentFrame() const { return impl_->current; }
-double VideoDecoder::FramesPerSecond() const { return impl_->fps; }
+int VideoDecoder::Width() const
+{
+    return impl_->width;
+}
+int VideoDecoder::Height() const
+{
+    return impl_->height;
+}
+int VideoDecoder::FrameCount() const
+{
+    return impl_->frameCount;
+}
+int VideoDecoder::CurrentFrame() const
+{
+    return impl_->current;
+}
+double VideoDecoder::FramesPerSecond() const
+{
+    return impl_->fps;
+}
 
 bool VideoDecoder::DecodeFrame(uint32_t* dst, int pitchBytes, int maxWidth, int maxHeight)
 {
@@ -234,7 +253,8 @@ bool VideoDecoder::DecodeFrame(uint32_t* dst, int pitchBytes, int maxWidth, int 
             sws_scale(d.scaler, f->data, f->linesize, 0, h, out, outPitch);
             // Opaque whatever the source's alpha says: the picture is drawn blended.
             for (int y = 0; y < h; ++y) {
-                uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + static_cast<ptrdiff_t>(y) * pitchBytes);
+                uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                                            static_cast<ptrdiff_t>(y) * pitchBytes);
                 for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
             }
         }
