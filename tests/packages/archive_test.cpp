@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 TEST(ResourceArchiveTest, ReadsEntriesByExactKey)
 {
     TempDir dir;
-    ASSERT_TRUE(WriteRecordDb(dir / "orv", {{"./images/a.png", "first"}, {"./images/menu02/B.tga", "second!"},
-                                            {"./images/empty.png", ""}}));
+    ASSERT_TRUE(WriteRecordDb(
+        dir / "orv",
+        {{"./images/a.png", "first"}, {"./images/menu02/B.tga", "second!"}, {"./images/empty.png", ""}}));
     C_ResourceArchive archive(dir / "orv", 3);
     ASSERT_TRUE(archive.IsOpen());
     const uint8_t* a = archive.ReadEntry("./images/a.png");

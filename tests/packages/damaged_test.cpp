@@ -21,14 +21,33 @@ namespace fs = std::filesystem;
 namespace {
 
 // Offsets in the .hst of a small database (every table within its first stripe).
-long NodeAt(int i) { return 4096 + 16 * i; }
-long RecordAt(int j) { return 20480 + 64 * j; }
-long InodeAt(int i) { return 53248 + 16 * i; }
-long ChainAt(int b) { return 57344 + 4 * b; }
+long NodeAt(int i)
+{
+    return 4096 + 16 * i;
+}
+long RecordAt(int j)
+{
+    return 20480 + 64 * j;
+}
+long InodeAt(int i)
+{
+    return 53248 + 16 * i;
+}
+long ChainAt(int b)
+{
+    return 57344 + 4 * b;
+}
 
-enum class Outcome { OpenFails, Missing, Damaged, Readable };
+enum class Outcome
+{
+    OpenFails,
+    Missing,
+    Damaged,
+    Readable
+};
 
-struct DbCase {
+struct DbCase
+{
     const char* name;
     std::function<void(const TempDir&)> damage;
     Outcome outcome;
@@ -49,28 +68,37 @@ const DbCase kDbCases[] = {
     {"HstWeightHuge", [](const TempDir& d) { Patch(d, 16, 1u << 30); }, Outcome::OpenFails, 1},
     {"HstLengthNegative", [](const TempDir& d) { Patch(d, 12, 0xFFFFFFFB); }, Outcome::OpenFails, 1},
     {"HstCutInHeader", [](const TempDir& d) { fs::resize_file(d / "orv.hst", 20); }, Outcome::OpenFails, 1},
-    {"HstCutAfterHeader", [](const TempDir& d) { fs::resize_file(d / "orv.hst", 4096); }, Outcome::Missing, 11},
+    {"HstCutAfterHeader", [](const TempDir& d) { fs::resize_file(d / "orv.hst", 4096); }, Outcome::Missing,
+     11},
     {"DatMissing", [](const TempDir& d) { fs::remove(d / "orv.dat"); }, Outcome::OpenFails, 1},
     {"NameRecordCycle", [](const TempDir& d) { Patch(d, RecordAt(1), 0x80000001); }, Outcome::Missing, 11},
     {"ChildFarAway", [](const TempDir& d) { Patch(d, NodeAt(0) + 12, 0x7FFFFFFF); }, Outcome::Missing, 11},
-    {"ChildAllOnes", [](const TempDir& d) { Patch(d, NodeAt(1) + 8, 0xFFFFFFFF); Patch(d, NodeAt(1) + 12, 0xFFFFFFFF); },
+    {"ChildAllOnes",
+     [](const TempDir& d) {
+         Patch(d, NodeAt(1) + 8, 0xFFFFFFFF);
+         Patch(d, NodeAt(1) + 12, 0xFFFFFFFF);
+     },
      Outcome::Missing, 11},
-    {"NodeBitHuge", [](const TempDir& d) { PatchFile(d / "orv.hst", NodeAt(1) + 2, std::string("\xff\x7f", 2)); },
+    {"NodeBitHuge",
+     [](const TempDir& d) { PatchFile(d / "orv.hst", NodeAt(1) + 2, std::string("\xff\x7f", 2)); },
      Outcome::Missing, 11},
     {"ChainEndsEarly", [](const TempDir& d) { Patch(d, ChainAt(1), 0xFFFFFFFF); }, Outcome::Damaged, 19},
     {"ChainToBlockZero", [](const TempDir& d) { Patch(d, ChainAt(1), 0); }, Outcome::Damaged, 19},
     {"ChainFarAway", [](const TempDir& d) { Patch(d, ChainAt(1), 0x7FFFFFF0); }, Outcome::Damaged, 19},
-    {"InodeSizeNegative", [](const TempDir& d) { Patch(d, InodeAt(0) + 4, 0xFFFFFFFF); }, Outcome::Damaged, 19},
+    {"InodeSizeNegative", [](const TempDir& d) { Patch(d, InodeAt(0) + 4, 0xFFFFFFFF); }, Outcome::Damaged,
+     19},
     {"InodeSizeHuge", [](const TempDir& d) { Patch(d, InodeAt(0) + 4, 0x7FFFFFFF); }, Outcome::Damaged, 19},
     {"InodeFirstBlockZero", [](const TempDir& d) { Patch(d, InodeAt(0) + 8, 0); }, Outcome::Damaged, 19},
     {"InodeUnused", [](const TempDir& d) { Patch(d, InodeAt(0), 0); }, Outcome::Damaged, 19},
-    {"NodeInodeOutOfTable", [](const TempDir& d) { PatchFile(d / "orv.hst", NodeAt(1), std::string("\xff\xff", 2)); },
+    {"NodeInodeOutOfTable",
+     [](const TempDir& d) { PatchFile(d / "orv.hst", NodeAt(1), std::string("\xff\xff", 2)); },
      Outcome::Damaged, 19},
     {"DatCutShort", [](const TempDir& d) { fs::resize_file(d / "orv.dat", 100); }, Outcome::Damaged, 19},
 };
 
 class DamagedDatabaseTest : public testing::TestWithParam<DbCase>
-{};
+{
+};
 
 } // namespace
 
@@ -79,7 +107,8 @@ TEST_P(DamagedDatabaseTest, FailsCleanly)
     const DbCase& c = GetParam();
     TempDir dir;
     const std::string a(600, 'a');
-    ASSERT_TRUE(WriteRecordDb(dir / "orv", {{"./images/a.png", a}, {"./images/b.png", std::string(1300, 'b')}}));
+    ASSERT_TRUE(
+        WriteRecordDb(dir / "orv", {{"./images/a.png", a}, {"./images/b.png", std::string(1300, 'b')}}));
     c.damage(dir);
     {
         C_ResourceArchive archive(dir / "orv", 1);
@@ -111,11 +140,14 @@ TEST_P(DamagedDatabaseTest, FailsCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedDatabaseTest, testing::ValuesIn(kDbCases),
-                         [](const testing::TestParamInfo<DbCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DbCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 namespace {
 
-struct BytesCase {
+struct BytesCase
+{
     const char* name;
     std::function<std::string()> bytes;
 };
@@ -142,31 +174,45 @@ const BytesCase kScriptCases[] = {
 };
 
 class DamagedScriptPackTest : public testing::TestWithParam<BytesCase>
-{};
+{
+};
 
 const BytesCase kSimpleCases[] = {
-    {"CountHuge", [] { return WithTail(BuildSimplePack({{"a", "xyz"}}), 271, U32Bytes(0xFFFFFFFF)); }},
-    {"TableCutShort", [] { return BuildSimplePack({{"a", "xyz"}, {"b", "q"}}).substr(0, 300); }},
+    {"CountHuge",
+     [] {
+         return WithTail(BuildSimplePack({{"a", "xyz"}}), 271, U32Bytes(0xFFFFFFFF));
+     }},
+    {"TableCutShort",
+     [] {
+         return BuildSimplePack({{"a", "xyz"}, {"b", "q"}}).substr(0, 300);
+     }},
     {"FiveBytes", [] { return std::string("\0\0\0\0\1", 5); }},
-    {"NameWithoutNul", [] {
+    {"NameWithoutNul",
+     [] {
          std::string s = BuildSimplePack({{"a", "xyz"}});
          s.replace(8, 260, std::string(260, 'a'));
          return s;
      }},
-    {"SizePastFile", [] { return WithTail(BuildSimplePack({{"a", "xyz"}}), 7, U32Bytes(1000)); }},
-    {"SizesOverflow", [] {
+    {"SizePastFile",
+     [] {
+         return WithTail(BuildSimplePack({{"a", "xyz"}}), 7, U32Bytes(1000));
+     }},
+    {"SizesOverflow",
+     [] {
          std::string s = BuildSimplePack({{"b", "1"}, {"a", "xyz"}});
          s.replace(8 + 260, 4, U32Bytes(0xFFFFFFFF));
          return s;
      }},
-    {"DataCutShort", [] {
+    {"DataCutShort",
+     [] {
          const std::string s = BuildSimplePack({{"a", "xyz"}});
          return s.substr(0, s.size() - 1);
      }},
 };
 
 class DamagedSimplePackTest : public testing::TestWithParam<BytesCase>
-{};
+{
+};
 
 } // namespace
 
@@ -184,7 +230,9 @@ TEST_P(DamagedScriptPackTest, IsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedScriptPackTest, testing::ValuesIn(kScriptCases),
-                         [](const testing::TestParamInfo<BytesCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BytesCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_P(DamagedSimplePackTest, ReadsNothingOutOfBounds)
 {
@@ -205,4 +253,6 @@ TEST_P(DamagedSimplePackTest, ReadsNothingOutOfBounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSimplePackTest, testing::ValuesIn(kSimpleCases),
-                         [](const testing::TestParamInfo<BytesCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BytesCase>& info) {
+                             return std::string(info.param.name);
+                         });

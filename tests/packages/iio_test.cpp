@@ -84,14 +84,16 @@ TEST(IioTest, CloseWithNothingChangedLeavesTheFileAlone)
 
 TEST(IioTest, DamagedHeadersAreRefused)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         long offset;
         uint32_t value;
     };
     const Case cases[] = {
-        {"bad magic", 0, 0x44434242},   {"count 1000", 4, 1000},        {"count -1", 4, 0xFFFFFFFF},
-        {"weight 0", 8, 0},              {"weight 2^30", 8, 1u << 30},  {"length -5", 12, 0xFFFFFFFB},
+        {"bad magic", 0, 0x44434242},     {"count 1000", 4, 1000},
+        {"count -1", 4, 0xFFFFFFFF},      {"weight 0", 8, 0},
+        {"weight 2^30", 8, 1u << 30},     {"length -5", 12, 0xFFFFFFFB},
         {"count past the table", 4, 200},
     };
     for (const Case& c : cases) {

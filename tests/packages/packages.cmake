@@ -16,3 +16,10 @@ qv_add_test(packages_tests
     ${CMAKE_CURRENT_LIST_DIR}/damaged_test.cpp
     ${QV_PACKWRITER_SOURCES}
   LIBS qv_packages)
+
+qv_add_test(packages_tools_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/orvtools_test.cpp ${CMAKE_SOURCE_DIR}/tools/packwriters/ByteWriter.cpp
+  LIBS qv_packages)
+target_compile_definitions(packages_tools_tests PRIVATE QV_ORVPACK="$<TARGET_FILE:orvpack>"
+  QV_ORVLS="$<TARGET_FILE:orvls>" QV_ORVCAT="$<TARGET_FILE:orvcat>")
+add_dependencies(packages_tools_tests orvpack orvls orvcat)

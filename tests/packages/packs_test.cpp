@@ -19,8 +19,8 @@ std::string Script(uint32_t id)
 size_t OpenDescriptors()
 {
     size_t n = 0;
-    for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator();
-         ++it)
+    for (auto it = std::filesystem::directory_iterator("/proc/self/fd");
+         it != std::filesystem::directory_iterator(); ++it)
         ++n;
     return n;
 }
@@ -49,7 +49,8 @@ TEST(ScriptPackTest, LayoutAndLookups)
 
 TEST(ScriptPackTest, MagicIsComparedOnItsFirstThirteenLettersWithoutCase)
 {
-    struct Case {
+    struct Case
+    {
         const char* magic;
         int count;
     };
@@ -83,7 +84,8 @@ TEST(SimplePackTest, LayoutAndLookups)
                                                   0xDEADBEEF));
     C_PackFile pack;
     char buf[64];
-    struct Case {
+    struct Case
+    {
         const char* name;
         int32_t size;
         const char* bytes;

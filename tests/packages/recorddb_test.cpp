@@ -41,10 +41,11 @@ TEST(RecordDbTest, EmptyDatabaseBytes)
     ASSERT_EQ(RecordDbClose(db, false), 0);
     const std::string hst = ReadFileBytes(dir / "orv.hst");
     ASSERT_EQ(hst.size(), 143360u);
-    EXPECT_EQ(hst.substr(0, 40), "ABCD" + U32Bytes(4) + U32Bytes(4) + U32Bytes(16) + U32Bytes(8) + U32Bytes(64) +
-                                     U32Bytes(1) + U32Bytes(0) + U32Bytes(4) + U32Bytes(0));
+    EXPECT_EQ(hst.substr(0, 40), "ABCD" + U32Bytes(4) + U32Bytes(4) + U32Bytes(16) + U32Bytes(8) +
+                                     U32Bytes(64) + U32Bytes(1) + U32Bytes(0) + U32Bytes(4) + U32Bytes(0));
     // Head node, then name record 0 holding ".".
-    EXPECT_EQ(hst.substr(4096, 16), std::string("\0\0\xff\xff", 4) + U32Bytes(0x80000000) + U32Bytes(0) + U32Bytes(0));
+    EXPECT_EQ(hst.substr(4096, 16),
+              std::string("\0\0\xff\xff", 4) + U32Bytes(0x80000000) + U32Bytes(0) + U32Bytes(0));
     EXPECT_EQ(hst.substr(20480, 6), U32Bytes(0x80000000) + std::string(".\0", 2));
     size_t nonZero = 0;
     for (char c : hst) nonZero += c != 0;
@@ -58,7 +59,8 @@ TEST(RecordDbTest, OneFileGoldenBytes)
     ASSERT_TRUE(WriteRecordDb(dir / "orv", {{"./images/a.png", std::string(600, 'a')}}));
     const std::string hst = ReadFileBytes(dir / "orv.hst");
     ASSERT_EQ(hst.size(), 143360u);
-    EXPECT_EQ(hst.substr(4096 + 16, 16), U32Bytes(0x00010000) + U32Bytes(0x80000001) + U32Bytes(0) + U32Bytes(1));
+    EXPECT_EQ(hst.substr(4096 + 16, 16),
+              U32Bytes(0x00010000) + U32Bytes(0x80000001) + U32Bytes(0) + U32Bytes(1));
     EXPECT_EQ(hst.substr(53248, 16), U32Bytes(1) + U32Bytes(600) + U32Bytes(1) + U32Bytes(0));
     EXPECT_EQ(hst.substr(57344, 16), U32Bytes(0) + U32Bytes(2) + U32Bytes(3) + U32Bytes(0xFFFFFFFF));
     const std::string dat = ReadFileBytes(dir / "orv.dat");
@@ -72,7 +74,8 @@ TEST(RecordDbTest, RoundTripThroughReopen)
     TempDir dir;
     const size_t sizes[] = {0, 1, 511, 512, 513, 1300, 4095, 4096, 4097, 70000};
     std::vector<StoredFile> files;
-    for (size_t n : sizes) files.push_back({"./images/f" + std::to_string(n), Pattern(n, static_cast<unsigned>(n))});
+    for (size_t n : sizes)
+        files.push_back({"./images/f" + std::to_string(n), Pattern(n, static_cast<unsigned>(n))});
     ASSERT_TRUE(WriteRecordDb(dir / "orv", files));
     C_RecordDb* db = RecordDbOpen(dir / "orv", 1);
     ASSERT_NE(db, nullptr);
@@ -120,14 +123,15 @@ TEST(RecordDbTest, PartialReadsWritesAndRecreate)
 
 TEST(RecordDbTest, LockTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* lock; // null: no lock file
         size_t length;
         bool readOnlyOpens;
         bool writableOpens;
     };
     const Case cases[] = {
-        {nullptr, 0, true, true}, {"\x01", 1, true, false}, {"\x00", 1, false, false},
+        {nullptr, 0, true, true},  {"\x01", 1, true, false},  {"\x00", 1, false, false},
         {"\x02", 1, false, false}, {"\x03", 1, false, false}, {"", 0, false, false},
         {"\x05", 1, true, false},
     };
@@ -138,7 +142,8 @@ TEST(RecordDbTest, LockTable)
         for (int mode : {1, 3}) {
             C_RecordDb* db = RecordDbOpen(dir / "orv", mode);
             const bool expected = mode == 1 ? c.readOnlyOpens : c.writableOpens;
-            EXPECT_EQ(db != nullptr, expected) << "lock " << (c.lock ? int(c.lock[0]) : -1) << " mode " << mode;
+            EXPECT_EQ(db != nullptr, expected)
+                << "lock " << (c.lock ? int(c.lock[0]) : -1) << " mode " << mode;
             if (!db) {
                 EXPECT_EQ(RecordDbLastError(), kRecordDbErrLocked);
             }
@@ -180,7 +185,8 @@ TEST(RecordDbTest, ErrorCodes)
 {
     TempDir dir;
     char b[4];
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<int()> op;
         int code;
@@ -202,10 +208,12 @@ TEST(RecordDbTest, ErrorCodes)
         {"empty name", [&] { return RecordDbOpenFile(db, "", 2); }, 11},
         {"create empty name", [&] { return RecordDbCreateFile(db, ""); }, 18},
         {"create too long a name", [&] { return RecordDbCreateFile(db, std::string(4096, 'n')); }, 18},
-        {"closed handle", [&] {
+        {"closed handle",
+         [&] {
              RecordDbCloseFile(db, RecordDbOpenFile(db, "k", 2));
              return RecordDbRead(db, 0, b, 1);
-         }, 13},
+         },
+         13},
         {"handle out of range", [&] { return RecordDbSeek(db, 1000, 0, 0); }, 13},
         {"negative handle", [&] { return RecordDbWrite(db, -1, b, 1); }, 13},
     };

@@ -16,8 +16,8 @@ std::string BuildPcxHitMap(int width, int height, const std::vector<uint8_t>& pi
     PutU16(out, static_cast<uint16_t>(height - 1));
     PutU16(out, 72);
     PutU16(out, 72);
-    out.append(48, '\0'); // 16-colour palette
-    out += '\0';          // reserved
+    out.append(48, '\0');        // 16-colour palette
+    out += '\0';                 // reserved
     out += static_cast<char>(1); // planes
     PutU16(out, static_cast<uint16_t>(bytesPerLine));
     PutU16(out, 1); // palette kind: colour

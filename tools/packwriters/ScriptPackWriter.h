@@ -7,5 +7,6 @@
 
 constexpr std::string_view kScriptPackMagic = "QuandaCmbLnkV100";
 
-std::string BuildScriptPack(const std::vector<std::string>& entries, std::string_view magic = kScriptPackMagic);
+std::string BuildScriptPack(const std::vector<std::string>& entries,
+                            std::string_view magic = kScriptPackMagic);
 bool WriteScriptPack(const std::string& path, const std::vector<std::string>& entries);

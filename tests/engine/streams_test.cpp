@@ -1,0 +1,147 @@
+#include "TempDir.h"
+#include "engine/DataFile.h"
+#include "engine/StreamFile.h"
+#include "packwriters/ByteWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <sys/time.h>
+
+TEST(StreamFileTest, ReadsTheCountedFormat)
+{
+    TempDir dir;
+    std::string bytes;
+    PutI32(bytes, -7);
+    PutF32(bytes, 2.5f);
+    PutSizedString(bytes, "MOUSE.txt");
+    PutSizedString(bytes, "");
+    PutSizedString(bytes, std::string(511, 'x')); // count 512, the longest that fits
+    PutI32(bytes, 42);
+    WriteFileBytes(dir / "t.bin", bytes);
+    EXPECT_EQ(bytes.substr(8, 4), std::string("\x0a\0\0\0", 4));
+
+    StreamFile s;
+    ASSERT_TRUE(s.Open(dir / "t.bin"));
+    EXPECT_EQ(CustomIStream::ReadInt(s), -7);
+    EXPECT_EQ(CustomIStream::ReadFloat(s), 2.5f);
+    EXPECT_EQ(CustomIStream::ReadString(s), "MOUSE.txt");
+    EXPECT_EQ(CustomIStream::ReadString(s), "");
+    EXPECT_EQ(CustomIStream::ReadString(s), std::string(511, 'x'));
+    EXPECT_EQ(CustomIStream::ReadInt(s), 42);
+    EXPECT_FALSE(s.Truncated());
+    EXPECT_EQ(s.Write(4, "abcd"), 0);
+
+    // At the end: zeros and empty texts, and a short read still reports the size asked for.
+    char buf[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(s.Read(8, buf), 8);
+    EXPECT_EQ(std::string(buf, 8), std::string(8, '\0'));
+    EXPECT_TRUE(s.Truncated());
+    EXPECT_EQ(CustomIStream::ReadInt(s), 0);
+    EXPECT_EQ(CustomIStream::ReadFloat(s), 0.0f);
+    EXPECT_EQ(CustomIStream::ReadString(s), "");
+    s.Close();
+    EXPECT_EQ(s.Read(4, buf), 0);
+}
+
+TEST(StreamFileTest, OverlongAndMissing)
+{
+    TempDir dir;
+    struct Case
+    {
+        const char* what;
+        uint32_t count;
+        size_t present;
+        std::string text;
+        bool truncated;
+    };
+    const Case cases[] = {
+        {"count 513", 513, 513, std::string(511, 'y'), false},
+        {"count 0xFFFFFFFF", 0xFFFFFFFF, 600, std::string(511, 'y'), true},
+        {"count past the end", 40, 3, "yyy", true},
+        {"no NUL", 5, 5, "yyyyy", false},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        PutU32(bytes, c.count);
+        bytes += std::string(c.present, 'y');
+        if (c.count == 513) bytes.back() = '\0';
+        WriteFileBytes(dir / "s.bin", bytes);
+        StreamFile s;
+        ASSERT_TRUE(s.Open(dir / "s.bin"));
+        EXPECT_EQ(CustomIStream::ReadString(s), c.text) << c.what;
+        EXPECT_EQ(s.Truncated(), c.truncated) << c.what;
+    }
+    StreamFile missing;
+    EXPECT_FALSE(missing.Open(dir / "none.bin"));
+    EXPECT_EQ(CustomIStream::ReadInt(missing), 0);
+    EXPECT_EQ(CustomIStream::ReadString(missing), "");
+}
+
+TEST(DataFileTest, RecordsAndStrings)
+{
+    TempDir dir;
+    {
+        C_DataFile out(dir / "r.dat", "wb");
+        ASSERT_TRUE(out.IsOpen());
+        const int32_t v = 0x01020304;
+        EXPECT_EQ(out.Write(&v, 4), 1u);
+        out.WriteString("ab");
+        out.Close();
+        out.Close();
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "r.dat"), std::string("\x04\x03\x02\x01"
+                                                        "ab\0",
+                                                        7));
+
+    WriteFileBytes(dir / "s.dat", std::string("ab\0cd", 5));
+    C_DataFile in(dir / "s.dat", "rt");
+    ASSERT_TRUE(in.IsOpen());
+    EXPECT_EQ(in.Size(), 5);
+    char buf[16];
+    in.ReadString(buf, sizeof buf);
+    EXPECT_STREQ(buf, "ab");
+    in.ReadString(buf, sizeof buf);
+    EXPECT_STREQ(buf, "cd");
+    EXPECT_TRUE(in.IsEnd());
+    in.ReadString(buf, sizeof buf);
+    EXPECT_STREQ(buf, "");
+
+    // A text longer than the buffer is cut, and the next record still starts after its NUL.
+    WriteFileBytes(dir / "l.dat", std::string("abcdefgh\0z\0", 11));
+    C_DataFile l(dir / "l.dat", "rb");
+    char small[4];
+    l.ReadString(small, sizeof small);
+    EXPECT_STREQ(small, "abc");
+    l.ReadString(small, sizeof small);
+    EXPECT_STREQ(small, "z");
+
+    // Reading more than remains gives 0 but copies what was there.
+    ASSERT_EQ(in.Seek(0, 0), 0);
+    char eight[8] = {};
+    EXPECT_EQ(in.Read(eight, 8), 0u);
+    EXPECT_EQ(std::string(eight, 5), std::string("ab\0cd", 5));
+
+    WriteFileBytes(dir / "e.dat", "");
+    C_DataFile empty(dir / "e.dat", "rb");
+    EXPECT_TRUE(empty.IsEnd());
+    empty.ReadString(buf, sizeof buf);
+    EXPECT_STREQ(buf, "");
+    EXPECT_FALSE(C_DataFile(dir / "none.dat", "rb").IsOpen());
+}
+
+TEST(DataFileTest, StampIsMonthAndDayOfTheLastChange)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "d.dat", "x");
+    std::tm local{};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 5;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    const timeval times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+    ASSERT_EQ(utimes((dir / "d.dat").c_str(), times), 0);
+    C_DataFile f(dir / "d.dat", "rb");
+    EXPECT_EQ(f.Stamp(), 305);
+}
