@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat::soft {
 
@@ -15,28 +16,40 @@ void Fill(Surface dst, const IntRect& rect, Argb colour)
 
 namespace {
 
+// a * b / 255, rounded (exact for 8-bit a and b).
 inline uint32_t Mul(uint32_t a, uint32_t b)
 {
-    return (a * b + 127) / 255;
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Multiplies each channel of `texel` by the matching channel of `colour` / 255.
+inline Argb Modulate(Argb texel, Argb colour)
+{
+    if ((colour & 0x00FFFFFFu) == 0x00FFFFFFu)
+        return (Mul(texel >> 24, colour >> 24) << 24) | (texel & 0x00FFFFFFu);
+    return (Mul(texel >> 24, colour >> 24) << 24) | (Mul((texel >> 16) & 0xFF, (colour >> 16) & 0xFF) << 16) |
+           (Mul((texel >> 8) & 0xFF, (colour >> 8) & 0xFF) << 8) | Mul(texel & 0xFF, colour & 0xFF);
+}
+
+// Source-alpha blending of `src` over `below`: every channel src * a + below * (1 - a), rounded.
+// Two channels at a time in 16-bit lanes, which cannot overflow (255 * 255 + 255 + 128 < 65536).
+inline Argb Over(Argb src, Argb below)
+{
+    const uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return below;
+    const uint32_t ia = 255 - a;
+    uint32_t rb = (src & 0x00FF00FFu) * a + (below & 0x00FF00FFu) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((src >> 8) & 0x00FF00FFu) * a + ((below >> 8) & 0x00FF00FFu) * ia + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return ag | rb;
 }
 
 inline Argb Blend(Argb texel, Argb colour, Argb below)
 {
-    uint32_t a = texel >> 24, r = (texel >> 16) & 0xFF, g = (texel >> 8) & 0xFF, b = texel & 0xFF;
-    if (colour != 0xFFFFFFFFu) {
-        a = Mul(a, colour >> 24);
-        r = Mul(r, (colour >> 16) & 0xFF);
-        g = Mul(g, (colour >> 8) & 0xFF);
-        b = Mul(b, colour & 0xFF);
-    }
-    if (a == 255) return 0xFF000000u | (r << 16) | (g << 8) | b;
-    if (a == 0) return below;
-    const uint32_t ia = 255 - a;
-    const uint32_t oa = Mul(a, a) + Mul(below >> 24, ia);
-    const uint32_t orr = (r * a + ((below >> 16) & 0xFF) * ia + 127) / 255;
-    const uint32_t og = (g * a + ((below >> 8) & 0xFF) * ia + 127) / 255;
-    const uint32_t ob = (b * a + (below & 0xFF) * ia + 127) / 255;
-    return (oa << 24) | (orr << 16) | (og << 8) | ob;
+    return Over(colour == 0xFFFFFFFFu ? texel : Modulate(texel, colour), below);
 }
 
 // Narrows [lo, hi] to the i with v0 + i * dv inside [min, max).
@@ -72,6 +85,33 @@ void DrawQuad(Surface dst, const Argb* texels, int textureWidth, const IntRect& 
     const int left = std::max(0, int(std::floor(minX)));
     const int right = std::min(dst.width, int(std::ceil(maxX)));
     if (top >= bottom || left >= right) return;
+    // Scaled and moved only (the common case): texel columns are found once per quad.
+    if (m.m12 == 0 && m.m21 == 0 && m.m11 > 0 && m.m22 > 0) {
+        thread_local std::vector<int> columns;
+        columns.clear();
+        int firstX = -1;
+        for (int x = left; x < right; ++x) {
+            const double lx = (x + 0.5 - m.dx) / m.m11;
+            if (lx < x0 || lx >= x1) continue;
+            if (firstX < 0) firstX = x;
+            columns.push_back(src.left + std::min(int(lx - x0), src.Width() - 1));
+        }
+        if (columns.empty()) return;
+        for (int y = top; y < bottom; ++y) {
+            const double ly = (y + 0.5 - m.dy) / m.m22;
+            if (ly < y0 || ly >= y1) continue;
+            const Argb* texRow =
+                texels + size_t(src.top + std::min(int(ly - y0), src.Height() - 1)) * textureWidth;
+            Argb* row = dst.pixels + size_t(y) * dst.width + firstX;
+            const size_t n = columns.size();
+            if (colour == 0xFFFFFFFFu) {
+                for (size_t i = 0; i < n; ++i) row[i] = Over(texRow[columns[i]], row[i]);
+            } else {
+                for (size_t i = 0; i < n; ++i) row[i] = Over(Modulate(texRow[columns[i]], colour), row[i]);
+            }
+        }
+        return;
+    }
     // Inverse transform: screen point to local point.
     const double i11 = m.m22 / det, i12 = -m.m12 / det, i21 = -m.m21 / det, i22 = m.m11 / det;
     const double idx = -(m.dx * i11 + m.dy * i21), idy = -(m.dx * i12 + m.dy * i22);
