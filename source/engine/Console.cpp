@@ -3,14 +3,15 @@
 #include "engine/AppGlobals.h"
 #include "engine/Error.h"
 #include "engine/Font.h"
+#include "engine/Model.h"
 #include "engine/TextFile.h"
 #include "engine/Timer.h"
+#include "engine/Utility.h"
 
 #include "platform/Random.h"
 #include "platform/Trace.h"
 
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -24,26 +25,13 @@ constexpr double kSlideSpeed = 700.0;
 constexpr int kTextX = 13;
 constexpr uint32_t kInputColour = 0xFFFFFFFF;
 constexpr uint32_t kLineColour = 0xFF00FF00;
+constexpr int kQuitState = 7;
+constexpr int kGameState = 5;
 
-// The number at the start of `text` by the C library's atoi rules (blanks, a sign, digits),
-// clamped to the int range instead of overflowing.
-int ParseInt(const std::string& text)
+const char* OnOff(uint8_t value)
 {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    return static_cast<int>(value);
+    return value ? "1" : "0";
 }
-
-const char* OnOff(uint8_t value) { return value ? "1" : "0"; }
 } // namespace
 
 C_Console::C_Console()
@@ -209,7 +197,7 @@ void C_Console::Execute()
     }
     const std::string word = input.substr(0, input.find(' '));
     const bool hasArgument = input != word;
-    const int argument = hasArgument ? ParseInt(input.substr(std::min(word.size() + 1, input.size()))) : 0;
+    const int argument = hasArgument ? StringToInt(input.substr(std::min(word.size() + 1, input.size()))) : 0;
     try {
         RunCommand(word, hasArgument, argument);
     } catch (const Error& error) {
@@ -225,7 +213,10 @@ void C_Console::Reply(const std::string& reply)
     PushLine("> " + input);
 }
 
-void C_Console::CloseLog() { log.reset(); }
+void C_Console::CloseLog()
+{
+    log.reset();
+}
 
 void C_Console::RunCommand(const std::string& word, bool hasArgument, int argument)
 {
@@ -249,7 +240,8 @@ void C_Console::RunCommand(const std::string& word, bool hasArgument, int argume
         } else {
             auto file = std::make_unique<C_TextFile>();
             if (!file->Open(kLogFileName, true)) {
-                throw Error(std::string("C_Console::Execute(): Could not open ") + kLogFileName, __FILE__, __LINE__);
+                throw Error(std::string("C_Console::Execute(): Could not open ") + kLogFileName, __FILE__,
+                            __LINE__);
             }
             log = std::move(file);
             Reply(std::string("Logging console to file: ") + kLogFileName);
@@ -291,10 +283,25 @@ void C_Console::PushLine(const std::string& line)
     plat::Trace("console", line);
 }
 
-void C_Console::RequestQuit() {}
+void C_Console::RequestQuit()
+{
+    if (C_Model* model = C_Model::GetInstance()) model->ChangeState(kQuitState);
+}
 
-void C_Console::RunScript(int /*id*/) {}
+void C_Console::RunScript(int id)
+{
+    // A script runs on the stage of the game itself; anywhere else there is nothing to run it.
+    C_Model* model = C_Model::GetInstance();
+    if (!model || model->GetCurrentStateId() != kGameState) {
+        Reply("Run " + std::to_string(id) + ": scripts run only in the game (state 5)");
+        return;
+    }
+    open = 0;
+}
 
 void C_Console::RenderGrid() {}
 
-std::string C_Console::FrameRateText() { return ""; }
+std::string C_Console::FrameRateText()
+{
+    return g_FrameRateText;
+}

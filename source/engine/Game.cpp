@@ -9,6 +9,8 @@
 
 #include "Ui/ScreenOverlays.h"
 
+#include "Ui/FontDrawer.h"
+
 #include "platform/Cursor.h"
 
 namespace {
@@ -81,6 +83,8 @@ void C_Game::ReleaseAll()
     // the world: compiled scripts, items, characters, map events
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays
+    delete p_FontDrawer;
+    p_FontDrawer = nullptr;
     delete p_AudioManager;
     p_AudioManager = nullptr;
     delete p_ScreenOverlays;
@@ -91,6 +95,7 @@ void C_Game::Tick()
 {
     // 1. the controller polls: keyboard, mouse, joystick, console input, the state's input handler
     // 2. the font drawer samples the clock
+    if (p_FontDrawer) p_FontDrawer->Update();
     // 3. the audio manager updates the music
     if (p_AudioManager) p_AudioManager->Update();
     // 4. the screen overlays update

@@ -2,8 +2,10 @@
 
 #include "engine/Console.h"
 #include "engine/Error.h"
+#include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/Timer.h"
+#include "engine/Utility.h"
 
 namespace {
 C_Model* g_model = nullptr;
@@ -17,6 +19,7 @@ C_Model::C_Model() : C_StateManager(kInitialState)
     g_model = this;
     try {
         // 3. the frame-rate font ("KV_TERMINAL", 14)
+        fpsFont = std::make_unique<C_Font>("KV_TERMINAL", 14);
         // 4. the global timer
         if (C_Timer::GetInstance()) throw Error("C_Model(): global timer created twice");
         timer = new C_Timer();
@@ -49,6 +52,7 @@ C_Model::~C_Model()
 {
     g_model = nullptr;
     // the frame-rate font
+    fpsFont.reset();
     C_Timer::SetInstance(nullptr);
     delete timer;
 }
@@ -74,6 +78,9 @@ void C_Model::Update()
     // 4. a pending state change
     C_StateManager::Update();
     // 5. with the console's FPS switch on: the frame-rate text, at most four times a second of game time
+    C_Console* console = C_Console::GetInstance();
+    if (console && console->ShowFps() && timer->CrossedInterval(0.25, 0))
+        g_FrameRateText = "FPS " + DoubleToString(static_cast<double>(fps));
 }
 
 void C_Model::Draw()
@@ -81,6 +88,9 @@ void C_Model::Draw()
     // 1. the current state
     if (current) current->Draw();
     // 2. with the console's FPS switch on: the frame-rate text at (0, 20)
+    C_Console* console = C_Console::GetInstance();
+    if (console && console->ShowFps() && fpsFont)
+        fpsFont->Render(g_FrameRateText, 0, 20, 0xFFFF00FF, 1.0, 1.0, C_GlyphFont::kFiltered);
     // 3. the frame-rate figure, once a second of real time
     elapsed += static_cast<float>(timer->GetFrameSeconds());
     ++frames;

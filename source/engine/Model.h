@@ -4,10 +4,12 @@
 #include "engine/StateManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class C_Font;
 class C_Timer;
 
 // The frame-rate text ("FPS " and the figure), shown while the console's FPS switch is on.
@@ -41,4 +43,5 @@ private:
     float elapsed = 0.0f;
     float fps = 0.0f;
     C_Timer* timer = nullptr;
+    std::unique_ptr<C_Font> fpsFont;
 };

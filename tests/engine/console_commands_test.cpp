@@ -1,5 +1,6 @@
 #include "engine/Console.h"
 
+#include "engine/Model.h"
 #include "engine/Timer.h"
 
 #include "platform/Clock.h"
@@ -7,6 +8,7 @@
 #include "platform/Render.h"
 
 #include "support/PassRecorder.h"
+#include "support/RecordingStates.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +247,38 @@ TEST(ConsoleCommandsTest, LinesFollowThePanelOrStayUnderIt)
     EXPECT_EQ(lines, 8);
     EXPECT_EQ(log.draws.back().position.y, 84.0f);
     C_Timer::SetInstance(nullptr);
+}
+
+TEST(ConsoleCommandsTest, QuitAsksForTheQuitStateAndRunNeedsTheGame)
+{
+    C_Model::SetStateFactoriesForTest(RecordingStates());
+    {
+        C_Console console;
+        C_Model model;
+        console.SetOpen(true);
+        const size_t lines = console.GetLines().size();
+        Type(console, "run 12");
+        EXPECT_EQ(console.GetLines().front(), "> Run 12: scripts run only in the game (state 5)");
+        EXPECT_TRUE(console.IsOpen());
+        Type(console, "exit");
+        EXPECT_EQ(console.GetLines().size(), lines + 1); // "exit" pushes nothing
+        model.Update();
+        EXPECT_EQ(model.GetCurrentStateId(), 7);
+
+        // The frame-rate text: made by the model while the switch is on, a console line four times
+        // a second while the game is not drawn.
+        Type(console, "fps");
+        Type(console, "norender");
+        for (int i = 0; i < 20; ++i) {
+            plat::AdvanceVirtualClock(0.05);
+            model.Update();
+        }
+        EXPECT_EQ(g_FrameRateText.rfind("FPS ", 0), 0u);
+        int echoes = 0;
+        for (const auto& line : console.GetLines()) echoes += line.rfind("FPS ", 0) == 0 ? 1 : 0;
+        EXPECT_GE(echoes, 3);
+        EXPECT_LE(echoes, 5);
+    }
+    C_Model::SetStateFactoriesForTest({});
+    g_FrameRateText.clear();
 }
