@@ -14,10 +14,12 @@ class C_SmallGameHost;
 class C_ScreenOverlays;
 
 // ---- world types (source/world/) ----
+// The world's records and state; C_Game is the world of the running program.
+#include "world/GameWorld.h"
 
 // ---- end of world types ----
 
-class C_Game
+class C_Game : public C_GameWorld
 {
 public:
     C_Game();
@@ -47,7 +49,10 @@ public:
 
 
     // ---- world side (source/world/): operations ----
-    void LoadData();
+    // Everything else of the world side is inherited from C_GameWorld (source/world/GameWorld.h).
+    // Fetches the shared managers, clears the typed text, then loads the world from the working
+    // folder; returns 1 when the settings file was read.
+    int LoadData();
 
     // ---- end of world operations ----
 

@@ -1,0 +1,13 @@
+# The world's record readers and its script loader.
+foreach(_qv_reader ITEMS NPC NAMES TEXTS SETTINGS)
+  string(TOLOWER ${_qv_reader} _qv_name)
+  add_executable(fuzz_world_${_qv_name} ${CMAKE_CURRENT_LIST_DIR}/world/records_fuzz.cpp)
+  target_compile_definitions(fuzz_world_${_qv_name} PRIVATE QV_FUZZ_${_qv_reader})
+  target_compile_options(fuzz_world_${_qv_name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_world_${_qv_name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_world_${_qv_name} PRIVATE qv_game)
+endforeach()
+add_executable(fuzz_world_drama ${CMAKE_CURRENT_LIST_DIR}/world/drama_fuzz.cpp)
+target_compile_options(fuzz_world_drama PRIVATE -fsanitize=fuzzer)
+target_link_options(fuzz_world_drama PRIVATE -fsanitize=fuzzer)
+target_link_libraries(fuzz_world_drama PRIVATE qv_game)

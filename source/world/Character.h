@@ -1,0 +1,78 @@
+#pragma once
+// A character of the world: a player character (2001-2004), a date partner (1001-1012) or any
+// other person of npc.dat, with stats, event flags, script variables, inventory and relations.
+#include <cstdint>
+
+class C_Item;
+
+class C_Character
+{
+public:
+    static constexpr int kFlagBytes = 8192;
+    static constexpr int kVariables = 54;
+    static constexpr int kPages = 3;
+    static constexpr int kPageSlots = 10;
+    static constexpr int kPlaces = 13;
+
+    // With a line: its first word is the id, its second the full name. Then Reset.
+    explicit C_Character(const char* line = nullptr);
+
+    // Everything but the id and the full name back to 0, HP full, birthday 13 October with stats.
+    void Reset();
+    void SetGender(int kind);
+    void SetBirthday(int month, int day, int withStats);
+
+    int GetStat(int i) const;
+    int GetMaxHp() const;
+    void Heal(int amount);
+
+    // Inventory. Items are resolved through the world's item list.
+    int FindItemSlot(const C_Item* item) const;
+    int HasItem(int itemId, int count) const;
+    int AddItem(int itemId);
+    int RemoveItem(int itemId);
+    int GetFreeSlots(int page) const;
+    int TakeRandomItem();
+    int UseItem(int itemId, int target);
+
+    int GetScoreATotal() const;
+    int GetScoreBTotal() const;
+    void SetAppointment(int partner, int place);
+    int GetAppointment(int place) const;
+
+    // Writes the family and given name and rebuilds the full name from them.
+    void SetNameParts(const char* family, const char* given);
+
+    // Date range 0-11 of a month × 100 + day value; the star sign is (range + 10) mod 12.
+    static int DateRange(int monthDay);
+
+    int32_t id = 0;
+    int32_t kind = 0;
+    int32_t birthday = 0;
+    int32_t starSign = 0;
+    char fullName[12] = {};
+    char thirdName[12] = {};
+    char givenName[6] = {};
+    char familyName[6] = {};
+    uint8_t flags[kFlagBytes] = {};
+    int32_t variables[kVariables] = {};
+    int32_t stats[10] = {}; // 0-5 base, 6 HP, 7 money, 8 counter, 9 running total of 8
+    int32_t reserved[13] = {};
+    int32_t outfitBonus[6] = {};
+    int32_t affections[6] = {};
+    int32_t scoresA[4] = {};
+    int32_t scoresB[4] = {};
+    int32_t inventory[kPages][kPageSlots] = {};
+    int32_t looks[5] = {};
+    int32_t outfit = 0;
+    int32_t appointments[kPlaces] = {};
+    int32_t type = 0;
+
+private:
+    struct BlankTag
+    {
+    };
+    // Every field 0: the start of Reset.
+    explicit C_Character(BlankTag) {}
+    int RemoveAt(int page, int slot);
+};

@@ -1,0 +1,68 @@
+#pragma once
+// A compiled event script: numbered 16-byte command records followed by a table of strings. The
+// script's id is the number of the event flag that queues it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class C_Character;
+
+struct C_DramaRecord
+{
+    int32_t command = 0;
+    int32_t a1 = 0;
+    int32_t a2 = 0;
+    int32_t a3 = 0;
+};
+
+class C_Drama
+{
+public:
+    static constexpr int32_t kNoCommand = 65535;
+    static constexpr int32_t kEndCommand = 6003;
+    static constexpr int32_t kLabelCommand = 6008;
+    static constexpr size_t kHeaderSize = 8;
+    static constexpr size_t kRecordSize = 16;
+
+    // Tells why an entry cannot be a script (an empty text when it is sound): counts that do not
+    // fit the entry, strings that run past its end.
+    static std::string CheckEntry(const uint8_t* data, size_t size);
+
+    // Copies the entry. An entry that does not fit its own size is cut at its end (the loader
+    // refuses such entries through CheckEntry first).
+    C_Drama(const uint8_t* data, size_t size);
+    virtual ~C_Drama();
+
+    void SetName(const std::string& text) { displayName = text; }
+    void Reset();
+    int GotoRecord(int32_t command, int32_t a1, int32_t a2, int32_t a3);
+    const char* GetString(int index) const;
+
+    // Copies the next record into `current` and advances; past the last record the end command.
+    const C_DramaRecord& FetchRecord();
+    int RecordCount() const { return recordCount; }
+    const C_DramaRecord& RecordAt(int i) const { return records[static_cast<size_t>(i)]; }
+    int StringCount() const { return static_cast<int>(strings.size()); }
+
+    // Runs the script until it must wait (1) or has ended (0).
+    int Run();
+
+    uint32_t id = 0;
+    int16_t recordCount = 0;
+    std::vector<std::string> strings;
+    std::string displayName;
+    int position = 0; // index of the record fetched next, 0 to recordCount
+    C_DramaRecord current{kNoCommand, 0, 0, 0};
+    uint32_t deadline = 0;
+    int32_t loopCounter = 0;
+    int32_t scratch[3] = {};
+
+private:
+    std::vector<C_DramaRecord> records; // decoded from the owned copy of the entry
+    std::vector<uint8_t> entry;
+};
+
+// Replaces the name codes "#1" family name, "#2" given name, "#3" full name and "#4" short name
+// (the third name) in place; text inserted for one code is not searched again for that code.
+void SubstituteNames(std::string& text, const C_Character& character);

@@ -1,0 +1,213 @@
+#pragma once
+// The world side of the application object: everything one play-through knows (party,
+// characters, items, event flags, script variables, scripts and their run queue, map events, text
+// table, day counter and schedule) and the small operations the rest of the game calls.
+// C_Game derives from it; tests build one on its own.
+#include "world/Character.h"
+#include "world/Drama.h"
+#include "world/Item.h"
+#include "world/MapEvent.h"
+#include "world/PartySlot.h"
+#include "world/WorldLinks.h"
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct C_Cell
+{
+    int16_t row = 0;
+    int16_t column = 0;
+};
+
+class C_GameWorld
+{
+public:
+    static constexpr int kGlobalFlagFrom = 8001;
+    static constexpr int kLastFlag = 65535;
+    static constexpr int kLockFlagFrom = 65536; // 65536 + b is bit b of the script lock word
+    static constexpr int kMemberVariables = 54;
+    static constexpr int kVariables = 64;
+    static constexpr int kPhotos = 48;
+    static constexpr int kSpots = 18;
+    static constexpr int kPlaces = 13;
+
+    C_GameWorld();
+    virtual ~C_GameWorld();
+    C_GameWorld(const C_GameWorld&) = delete;
+    C_GameWorld& operator=(const C_GameWorld&) = delete;
+
+    // The one world of the process (the application object once it exists); null when none.
+    static C_GameWorld* GetInstance();
+
+    // ---- loading (LoadData.cpp) ----
+    // Steps 2-9 of the start-up load from the files in `folder`: world fields, items, characters,
+    // scripts, script names, texts, party, settings. Returns 1 when the settings file was read.
+    int LoadWorld(const std::string& folder = ".");
+    void LoadItems();
+    void LoadCharacters();
+    void LoadDramas();
+    void LoadDramaNames();
+    void LoadMessages();
+    int LoadSettings();
+    void LoadPhotoAlbum();
+    void RecordPhoto(int i);
+    // Console lines of the last load (damaged or cut records); written to the console when one exists.
+    const std::vector<std::string>& GetNotes() const { return notes; }
+
+    // ---- lookups ----
+    C_Item* FindItem(int id) const;
+    int GetItemPrice(int id) const;
+    std::string GetItemName(int id) const;
+    C_Character* FindCharacter(int id) const;
+    C_Drama* FindDrama(int id) const;
+    C_MapEvent* FindMapEventHere() const;
+    std::string GetMessage(uint32_t id) const;
+    C_Cell GetSpotCell(int i) const;
+    C_Cell GetPlaceCell(int p) const;
+
+    // ---- party (slot -1 is the current slot) ----
+    int GetPartySize() const { return static_cast<int>(party.size()); }
+    void GetPartySlot(C_PartySlot& out, int slot) const;
+    C_Character* GetPartyMember(int slot) const;
+    int GetMemberController(int slot) const;
+    int GetMemberKind(int slot) const;
+    const char* GetMemberName(int slot) const;
+    const char* GetPartnerName(int partner, int slot) const;
+    void SetCurrentMember(int slot);
+
+    // ---- stats, money, scores, affections, appointments ----
+    int GetStat(int i, int slot) const;
+    void AddStat(int i, int delta, int slot);
+    int GetMoney(int slot) const;
+    int GetHpPercent(int slot) const;
+    int GetScoreA(int i, int slot) const;
+    int GetScoreB(int i, int slot) const;
+    int GetScoreATotal(int slot) const;
+    int GetScoreBTotal(int slot) const;
+    void ClearScoreAForAll();
+    void ClearStat8ForAll();
+    int GetAffection(int i, int slot) const;
+    void AddAffectionToMet(int delta, int slot);
+    int GetAppointment(int place, int slot) const;
+    void GetAppointmentCell(C_Cell& out, int place, int slot) const;
+
+    // ---- items ----
+    bool HasItem(int item, int slot) const;
+    int GetFreeSlots(int page, int slot) const;
+    int RemoveItem(int item, int slot);
+    int BuyItem(int item, int slot);
+    int SellItem(int item, int slot);
+    int UseItem(int item, int targetSlot, int slot, int argument);
+    int GetOutfit(int slot) const;
+    void ChangeOutfit(int item, int slot, int quiet);
+
+    // ---- flags and variables ----
+    bool TestFlag(int n) const;
+    void SetFlagBit(int n);
+    void ClearFlagBit(int n);
+    void WriteFlag(int n, int on);
+    void SetFlagForAll(int n, int on);
+    int SetFlag(int n, int on, int wake);
+    int GetVariable(int n) const;
+    void SetVariable(int n, int value);
+    void SetTargetPlace(int n) { destination = n - 1; }
+    void SetDay(int d) { day = d; }
+    void DoNothing(int, int, int) {}
+
+    // ---- scripts ----
+    int RunDramaQueue();
+    bool IsDramaQueueEmpty() const { return runQueue.empty(); }
+    int GetRunningDramaId() const;
+    // Queues a script without switching the in-game state (unless it is already queued).
+    void QueueDrama(int id);
+    void AddDrama(std::unique_ptr<C_Drama> drama);
+    void AddItem(std::unique_ptr<C_Item> item);
+    void AddCharacter(std::unique_ptr<C_Character> character);
+    void AddMapEvent(std::unique_ptr<C_MapEvent> event) { mapEvents.push_back(std::move(event)); }
+
+    // The composed message on the board's dialogue box.
+    void ShowPendingMessage();
+
+    // ---- teardown ----
+    void ReleaseWorld();
+    void DeleteMapEvents() { mapEvents.clear(); }
+
+    // ---- fields ----
+    uint32_t playSeconds = 0;
+    uint32_t startTick = 0;
+    std::string composedMessage;
+    int32_t duelOpponent = 0; // 512 after a load from the title
+    int32_t pendingEvent = 0;
+    std::string gainNotice; // set by script commands, shown by the item commands
+    std::string lossNotice;
+    std::string musicName;
+    std::vector<std::unique_ptr<C_Item>> items;
+    std::vector<std::unique_ptr<C_Character>> characters;
+    std::vector<std::unique_ptr<C_Drama>> dramas;
+    std::deque<C_Drama*> runQueue; // scripts of `dramas`, front first, each at most once
+    std::vector<std::unique_ptr<C_MapEvent>> mapEvents;
+    std::vector<C_PartySlot> party;
+    int32_t currentSlot = 0;
+    std::vector<std::pair<int32_t, int32_t>> schedule;      // (day, event) in the order added
+    std::vector<std::pair<uint32_t, std::string>> messages; // the text table, in file order
+    int32_t photoAlbum[kPhotos] = {};
+    int32_t day = 1;
+    int32_t destination = 0;
+    uint8_t globalFlags[C_Character::kFlagBytes] = {};
+    uint32_t scriptLock = 0;
+    int32_t globalVariables[kVariables - kMemberVariables] = {};
+    int32_t lastSavePos = 0;
+
+    // The data folder ("." in the game).
+    std::string folder = ".";
+
+    // Links to the rest of the game; null while that part does not exist.
+    C_ScenarioLink* p_ScenarioLink = nullptr;
+    C_BoardLink* p_BoardLink = nullptr;
+    C_PanelLink* p_PanelLink = nullptr;
+    C_SettingsLink* p_SettingsLink = nullptr;
+
+protected:
+    // The special actions of flags 866, 1651-1656, 1658 and 3659 (the game rules).
+    void RunSpecialFlag(int n);
+    // Keeps a console line of the load and writes it to the console when one exists.
+    void AddNote(const std::string& line);
+
+private:
+    C_Character* Member(int slot) const;
+    int ResolveSlot(int slot) const;
+    void ApplySetting(const std::string& key, const std::string& value);
+
+    std::unordered_map<int32_t, C_Item*> itemIndex;
+    std::unordered_map<int32_t, C_Character*> characterIndex;
+    std::unordered_map<uint32_t, C_Drama*> dramaIndex;
+    std::unordered_map<uint32_t, size_t> messageIndex;
+    std::vector<std::string> notes;
+};
+
+// printf-style formatting of a text of the text table: only "%d" with a number, "%s" with a text
+// and "%%" are replaced, each field taking the next value only when its kind matches; any other
+// field, or one without a value left, stays in the text as written. The result is bounded.
+struct C_FormatValue
+{
+    C_FormatValue(int n) : isText(false), number(n) {}
+    C_FormatValue(const char* s) : isText(true), text(s ? s : "") {}
+    C_FormatValue(const std::string& s) : isText(true), text(s.c_str()) {}
+    bool isText;
+    long long number = 0;
+    const char* text = "";
+};
+void FormatString(std::string& out, const char* format, std::initializer_list<C_FormatValue> values);
+template <class... T> void FormatString(std::string& out, const char* format, const T&... values)
+{
+    FormatString(out, format, {C_FormatValue(values)...});
+}
+
+// Shows the composed message of the one world on the board.
+void ShowPendingMessage();

@@ -1,0 +1,55 @@
+#include "world/Item.h"
+
+#include "world/ByteReader.h"
+#include "world/RecordText.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+// Takes the unscrambled text into a field; a longer text is cut and noted.
+void TakeText(char* field, size_t width, std::string text, const char* what, std::string* note)
+{
+    ScrambleRecordText(text);
+    if (!CopyTextField(field, width, text) && note)
+        *note += std::string(note->empty() ? "" : "; ") + what + " longer than " + std::to_string(width - 1) +
+                 " bytes, cut";
+}
+
+} // namespace
+
+C_Item::C_Item(const char* line)
+{
+    if (!line) return;
+    std::istringstream words(line);
+    std::string w;
+    int32_t* const numbers[] = {&value,      &bonuses[0], &bonuses[1], &bonuses[2], &bonuses[3],
+                                &bonuses[4], &bonuses[5], &targetKind, &bagKind,    &unused};
+    if (words >> w) id = std::atoi(w.c_str());
+    if (words >> w) CopyTextField(name, sizeof name, w);
+    if (words >> w) page = std::atoi(w.c_str());
+    if (words >> w) price = std::atoi(w.c_str());
+    if (words >> w) CopyTextField(text, sizeof text, w);
+    for (int32_t* n : numbers)
+        if (words >> w) *n = std::atoi(w.c_str());
+}
+
+std::string C_Item::Read(C_ByteReader& file, std::string* note)
+{
+    std::string nameText, descText;
+    bool ok = file.ReadI32(id) && file.ReadText(nameText);
+    TakeText(name, sizeof name, nameText, "item name", note);
+    ok = ok && file.ReadI32(page) && file.ReadI32(price) && file.ReadText(descText);
+    TakeText(text, sizeof text, descText, "item text", note);
+    ok = ok && file.ReadI32(value);
+    for (int32_t& b : bonuses) ok = ok && file.ReadI32(b);
+    ok = ok && file.ReadI32(targetKind) && file.ReadI32(bagKind) && file.ReadI32(unused);
+    return ok ? std::string() : "record of item " + std::to_string(id) + " cut short";
+}
+
+void C_Item::Apply(int target)
+{
+    // The effects of the usable cards belong to the game rules, which are added with them.
+    (void)target;
+}

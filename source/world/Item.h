@@ -1,0 +1,33 @@
+#pragma once
+// The definition of one item: a card, a gift or an outfit.
+#include <cstdint>
+#include <string>
+
+class C_ByteReader;
+
+class C_Item
+{
+public:
+    // With a line: its blank-separated words fill id, name, page, price, text, value, the six
+    // bonuses and the three bag fields in that order; a missing word leaves the field at 0.
+    explicit C_Item(const char* line = nullptr);
+
+    // Reads one item.dat record and unscrambles its texts. Returns an empty text on success, else
+    // why the record was refused (the record is then incomplete and must not be used). A text
+    // longer than its field is cut to fit and reported in `note`.
+    std::string Read(C_ByteReader& file, std::string* note = nullptr);
+
+    // Applies the item's effect on the party slot `target` (the game rules).
+    void Apply(int target);
+
+    int32_t id = 0;
+    char name[16] = {};
+    char text[128] = {};
+    int32_t page = 0; // 1-3: the inventory page
+    int32_t price = 0;
+    int32_t value = 0;
+    int32_t bonuses[6] = {};
+    int32_t targetKind = 0; // 2: needs a target player
+    int32_t bagKind = 0;    // 5: the bag does not let the player use it
+    int32_t unused = 0;
+};

@@ -1,0 +1,208 @@
+// Loading the world at start-up: the record files, the scripts, the texts, the party and the
+// settings file, all from the working folder.
+#include "engine/Console.h"
+#include "world/GameWorld.h"
+#include "world/RecordFiles.h"
+#include "world/RecordText.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+std::string Path(const std::string& folder, const char* name)
+{
+    return folder + "/" + name;
+}
+
+// Reads a record file whole and parses it; false when the file cannot be opened.
+template <class Reader, class Records>
+bool ReadRecordFile(const std::string& path, Reader reader, Records& out, C_Notes& notes)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    reader(bytes.data(), bytes.size(), out, notes);
+    return true;
+}
+
+} // namespace
+
+int C_GameWorld::LoadWorld(const std::string& dataFolder)
+{
+    folder = dataFolder;
+    notes.clear();
+    currentSlot = 0;
+    day = 1;
+    destination = 0;
+    composedMessage.clear();
+    pendingEvent = 0;
+    duelOpponent = 0;
+    playSeconds = 0;
+    std::memset(photoAlbum, 0, sizeof photoAlbum);
+
+    LoadItems();
+    LoadCharacters();
+    LoadDramas();
+    LoadDramaNames();
+    LoadMessages();
+
+    party.clear();
+    static constexpr int kControllers[4] = {0, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) {
+        C_PartySlot slot;
+        slot.character = 2001 + i;
+        slot.controller = kControllers[i];
+        party.push_back(slot);
+        // The party cannot do without its four player characters.
+        if (!FindCharacter(slot.character)) {
+            AddNote("npc.dat: player character " + std::to_string(slot.character) + " missing, made blank");
+            auto blank = std::make_unique<C_Character>();
+            blank->id = slot.character;
+            AddCharacter(std::move(blank));
+        }
+    }
+    return LoadSettings();
+}
+
+void C_GameWorld::AddNote(const std::string& line)
+{
+    notes.push_back(line);
+    if (C_Console* console = C_Console::GetInstance()) *console << line << C_Console::endl;
+}
+
+void C_GameWorld::LoadItems()
+{
+    std::vector<std::unique_ptr<C_Item>> read;
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "item.dat"), ReadItemRecords, read, lines);
+    for (auto& item : read) AddItem(std::move(item));
+    for (const auto& n : lines) AddNote(n);
+}
+
+void C_GameWorld::LoadCharacters()
+{
+    std::vector<std::unique_ptr<C_Character>> read;
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "npc.dat"), ReadNpcRecords, read, lines);
+    for (auto& character : read) AddCharacter(std::move(character));
+    for (const auto& n : lines) AddNote(n);
+}
+
+void C_GameWorld::LoadDramaNames()
+{
+    C_TextRecords names;
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "pcevent.dat"), ReadNameRecords, names, lines);
+    for (const auto& [id, name] : names)
+        if (C_Drama* drama = FindDrama(static_cast<int>(id))) drama->SetName(name);
+    for (const auto& n : lines) AddNote(n);
+}
+
+void C_GameWorld::LoadMessages()
+{
+    C_Notes lines;
+    ReadRecordFile(Path(folder, "resource.dat"), ReadTextRecords, messages, lines);
+    messageIndex.clear();
+    for (size_t i = 0; i < messages.size(); ++i) messageIndex.try_emplace(messages[i].first, i);
+    for (const auto& n : lines) AddNote(n);
+}
+
+int C_GameWorld::LoadSettings()
+{
+    std::vector<std::pair<std::string, std::string>> records;
+    C_Notes lines;
+    if (!ReadRecordFile(Path(folder, "Tevrin.ini"), ReadSettingsRecords, records, lines)) return 0;
+    for (const auto& n : lines) AddNote(n);
+    for (const auto& [key, value] : records) ApplySetting(key, value);
+    return 1;
+}
+
+void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
+{
+    if (key.size() == 7 && EqualsNoCase(key.substr(0, 6), "Player") && key[6] >= '1' && key[6] <= '4') {
+        const int n = key[6] - '0';
+        C_Character* c = FindCharacter(2000 + n);
+        if (!c) return;
+        std::istringstream words(value);
+        std::string w, parts[3];
+        int count = 0;
+        while (count < 3 && words >> w)
+            if (w != "*") parts[count++] = w;
+        if (count > 0) CopyTextField(c->familyName, sizeof c->familyName, parts[0]);
+        if (count > 1) CopyTextField(c->givenName, sizeof c->givenName, parts[1]);
+        if (count > 2) CopyTextField(c->thirdName, sizeof c->thirdName, parts[2]);
+        c->SetNameParts(nullptr, nullptr);
+        // A "*" makes that player a computer player (profile 1).
+        if (value.find('*') != std::string::npos && n - 1 < GetPartySize())
+            party[static_cast<size_t>(n - 1)].controller = 1;
+        return;
+    }
+    const char* const numericKeys[] = {"LastSavePos", "MusicVolumn", "SoundVolumn", "TextSpeed", "WalkSpeed"};
+    int which = -1;
+    for (int i = 0; i < 5; ++i)
+        if (EqualsNoCase(key, numericKeys[i])) which = i;
+    if (which < 0) return;
+    int32_t v = 0;
+    if (!ParseSettingInt(value, v)) {
+        AddNote("Tevrin.ini: " + key + "=" + value + " is not a number, left out");
+        return;
+    }
+    const auto times10 = [](int32_t x) {
+        const long long y = static_cast<long long>(x) * 10;
+        return static_cast<int>(y > INT32_MAX ? INT32_MAX : y < INT32_MIN ? INT32_MIN : y);
+    };
+    switch (which) {
+    case 0:
+        lastSavePos = v;
+        break;
+    case 1:
+        if (p_SettingsLink) p_SettingsLink->SetMusicVolume(times10(v));
+        break;
+    case 2:
+        if (p_SettingsLink) p_SettingsLink->SetSoundVolume(times10(v));
+        break;
+    case 3:
+        if (p_SettingsLink) p_SettingsLink->SetTextSpeed(static_cast<float>(v) * 0.01f + 0.05f);
+        break;
+    case 4:
+        if (p_SettingsLink) p_SettingsLink->SetWalkSpeedFactor(static_cast<float>(v) * 0.1f + 0.5f);
+        break;
+    }
+}
+
+void C_GameWorld::LoadPhotoAlbum()
+{
+    std::memset(photoAlbum, 0, sizeof photoAlbum);
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(Path(folder, "photo.dat"), bytes)) return;
+    if (bytes.size() != sizeof photoAlbum)
+        AddNote("photo.dat: " + std::to_string(bytes.size()) +
+                " bytes instead of 192, read as far as it goes");
+    for (size_t i = 0; i < static_cast<size_t>(kPhotos) && i * 4 + 4 <= bytes.size(); ++i)
+        photoAlbum[i] =
+            static_cast<int32_t>(uint32_t(bytes[i * 4]) | uint32_t(bytes[i * 4 + 1]) << 8 |
+                                 uint32_t(bytes[i * 4 + 2]) << 16 | uint32_t(bytes[i * 4 + 3]) << 24);
+}
+
+void C_GameWorld::RecordPhoto(int i)
+{
+    // The photo number comes from a script: one outside the album is refused.
+    if (i < 0 || i >= kPhotos) {
+        AddNote("RecordPhoto(): photo " + std::to_string(i) + " outside the album, not recorded");
+        return;
+    }
+    const std::string path = Path(folder, "photo.dat");
+    FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f) {
+        f = std::fopen(path.c_str(), "wb");
+        if (!f) return;
+        std::memset(photoAlbum, 0, sizeof photoAlbum);
+        const uint8_t zeros[kPhotos * 4] = {};
+        std::fwrite(zeros, sizeof zeros, 1, f);
+        std::rewind(f);
+    }
+    const uint8_t obtained[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    if (std::fseek(f, i * 4, SEEK_SET) == 0) std::fwrite(obtained, sizeof obtained, 1, f);
+    std::fclose(f);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Helpers for the fixed-width Big5 text fields of the world's records and the record files.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Texts inside item.dat, npc.dat, pcevent.dat and resource.dat are stored XOR-ed with this byte.
+// 0xFF never occurs in ASCII or Big5 text, so no scrambled byte can turn into the terminating NUL.
+inline constexpr uint8_t kRecordTextMask = 0xFF;
+
+// Applies (or removes) the record-file scrambling in place.
+void ScrambleRecordText(std::string& text);
+
+// Length of the longest prefix of `text` that fits `maxBytes` without splitting a double-byte
+// Big5 character (lead byte 0x81-0xFE followed by its trail byte).
+size_t Big5FitLength(std::string_view text, size_t maxBytes);
+
+// Copies `text` into a NUL-terminated field of `width` bytes, cut so that it fits. Returns false
+// when the text had to be cut.
+bool CopyTextField(char* field, size_t width, std::string_view text);
+
+// Case-insensitive comparison of ASCII keys.
+bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -1,0 +1,80 @@
+#pragma once
+// Test doubles for what the world asks of the in-game state, the board, the panel and the
+// settings' managers, plus a world with a few records ready.
+#include "world/GameWorld.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FakeScenario : C_ScenarioLink
+{
+    void SetMode(int mode, int argument) override { calls.push_back({mode, argument}); }
+    int GetMode() const override { return calls.empty() ? 0 : calls.back().first; }
+    std::vector<std::pair<int, int>> calls;
+};
+
+struct FakeBoard : C_BoardLink
+{
+    int GetPlayerRestTurns(int) override { return restTurns; }
+    bool UseItemCard(int, int, int, int) override { return cardAnswer; }
+    void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
+    void ShowPendingMessage() override { ++shown; }
+    int restTurns = 0;
+    bool cardAnswer = true;
+    std::vector<std::pair<int, int>> clothes;
+    int shown = 0;
+};
+
+struct FakePanel : C_PanelLink
+{
+    void SetPlayer(int slot) override { players.push_back(slot); }
+    std::vector<int> players;
+};
+
+struct FakeSettings : C_SettingsLink
+{
+    void SetMusicVolume(int v) override { music = v; }
+    void SetSoundVolume(int v) override { sound = v; }
+    void SetTextSpeed(float s) override { textSpeed = s; }
+    void SetWalkSpeedFactor(float f) override { walk = f; }
+    int music = -1, sound = -1;
+    float textSpeed = -1, walk = -1;
+};
+
+inline C_Item& AddTestItem(C_GameWorld& world, int id, int page, int price, int bonus0 = 0)
+{
+    auto item = std::make_unique<C_Item>();
+    item->id = id;
+    item->page = page;
+    item->price = price;
+    item->bonuses[0] = bonus0;
+    C_Item& ref = *item;
+    world.AddItem(std::move(item));
+    return ref;
+}
+
+// A world with party characters 2001-2004 in slots 0-3, a card 1001, a gift 2001 and an outfit 3110.
+inline void FillTestWorld(C_GameWorld& world)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto c = std::make_unique<C_Character>();
+        c->id = 2001 + i;
+        world.AddCharacter(std::move(c));
+        C_PartySlot slot;
+        slot.character = 2001 + i;
+        world.party.push_back(slot);
+    }
+    AddTestItem(world, 1001, 1, 100);
+    AddTestItem(world, 2001, 2, 15);
+    AddTestItem(world, 3110, 3, 0, 5);
+}
+
+// One script entry: records (command, a1, a2, a3) then strings.
+std::string MakeEntry(uint32_t id, const std::vector<C_DramaRecord>& records,
+                      const std::vector<std::string>& strings = {});
+
+inline const uint8_t* Bytes(const std::string& s)
+{
+    return reinterpret_cast<const uint8_t*>(s.data());
+}

@@ -1,0 +1,231 @@
+#include "WorldDoubles.h"
+#include "packwriters/ScriptPackWriter.h"
+#include "platform/Encoding.h"
+#include "sampleworld/SampleWorldData.h"
+#include "world/RecordWriters.h"
+#include "world/ScriptAssembler.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace qvtools;
+
+namespace {
+
+struct LoadData : ::testing::Test
+{
+    LoadData()
+    {
+        dir = fs::temp_directory_path() / ("qv_world_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        world.p_SettingsLink = &settings;
+    }
+    ~LoadData() override { fs::remove_all(dir); }
+    std::string At(const char* name) const { return (dir / name).string(); }
+    void Raw(const char* name, const std::string& bytes) { ASSERT_EQ(WriteBytes(At(name), bytes), ""); }
+    bool Noted(const std::string& part) const
+    {
+        for (const auto& n : world.GetNotes())
+            if (n.find(part) != std::string::npos) return true;
+        return false;
+    }
+    fs::path dir;
+    C_GameWorld world;
+    FakeSettings settings;
+};
+
+} // namespace
+
+TEST_F(LoadData, LoadsEveryFileInOrder)
+{
+    ItemSpec card;
+    card.id = 1001;
+    card.name = "Card";
+    card.price = 40;
+    card.text = "A card";
+    card.bonuses[5] = -2;
+    card.targetKind = 2;
+    ItemSpec coat = card;
+    coat.id = 3110;
+    coat.page = 3;
+    coat.name = "Coat";
+    ASSERT_EQ(WriteItemFile(At("item.dat"), {card, coat}), "");
+    ASSERT_EQ(
+        WriteNpcFile(At("npc.dat"), {{2001, "Ann"}, {2002, "Bo"}, {2003, "Cy"}, {2004, "Di"}, {1001, "Ed"}}),
+        "");
+    std::vector<ScriptSource> scripts;
+    ASSERT_EQ(AssembleScripts("script 0\nsay 0 5 \"hi #1\"\nend\nscript 100-101\nsetflag 5\n", scripts), "");
+    ASSERT_EQ(WriteScripts(At("Flags.dat"), scripts), "");
+    ASSERT_EQ(WriteDramaNameFile(At("pcevent.dat"), {{100, "Market"}, {555, "nobody"}}), "");
+    ASSERT_EQ(WriteTextFile(At("resource.dat"), {{1, "Strength"}, {116, "%s sleeps"}, {7, ""}}), "");
+    ASSERT_EQ(
+        WriteSettingsFile(At("Tevrin.ini"), {"MusicVolumn=5", "soundvolumn=3", "TextSpeed=5", "walkspeed=10",
+                                             "Player2=AB CD EF *", "LastSavePos=4", "NoEquals"}),
+        "");
+
+    EXPECT_EQ(world.LoadWorld(dir.string()), 1);
+    ASSERT_EQ(world.items.size(), 2u);
+    EXPECT_STREQ(world.FindItem(1001)->name, "Card");
+    EXPECT_STREQ(world.FindItem(1001)->text, "A card");
+    EXPECT_EQ(world.FindItem(1001)->bonuses[5], -2);
+    EXPECT_EQ(world.FindItem(3110)->page, 3);
+    EXPECT_EQ(world.characters.size(), 5u);
+    EXPECT_STREQ(world.FindCharacter(1001)->fullName, "Ed");
+    EXPECT_EQ(world.FindCharacter(1001)->stats[6], 30); // made through Reset
+    EXPECT_EQ(world.dramas.size(), 3u);
+    EXPECT_EQ(world.FindDrama(100)->displayName, "Market");
+    EXPECT_EQ(world.FindDrama(101)->displayName, "");
+    EXPECT_STREQ(world.FindDrama(0)->GetString(0), "hi #1");
+    EXPECT_EQ(world.GetMessage(116), "%s sleeps");
+    EXPECT_EQ(world.GetMessage(7), "");
+    ASSERT_EQ(world.GetPartySize(), 4);
+    EXPECT_EQ(world.party[3].character, 2004);
+    EXPECT_EQ(world.party[2].controller, 3);
+    EXPECT_EQ(world.day, 1);
+    EXPECT_EQ(settings.music, 50);
+    EXPECT_EQ(settings.sound, 30);
+    EXPECT_FLOAT_EQ(settings.textSpeed, 0.10f);
+    EXPECT_FLOAT_EQ(settings.walk, 1.5f);
+    EXPECT_EQ(world.lastSavePos, 4);
+    const C_Character& bo = *world.FindCharacter(2002);
+    EXPECT_STREQ(bo.familyName, "AB");
+    EXPECT_STREQ(bo.givenName, "CD");
+    EXPECT_STREQ(bo.fullName, "ABCD");
+    EXPECT_STREQ(bo.thirdName, "EF");
+    EXPECT_EQ(world.party[1].controller, 1); // the "*" makes player 2 a computer player
+    EXPECT_TRUE(world.GetNotes().empty());
+}
+
+TEST_F(LoadData, MissingFilesLeaveTheListsEmpty)
+{
+    EXPECT_EQ(world.LoadWorld(dir.string()), 0);
+    EXPECT_TRUE(world.items.empty());
+    EXPECT_TRUE(world.dramas.empty());
+    EXPECT_EQ(world.GetPartySize(), 4);
+    EXPECT_NE(world.GetPartyMember(3), nullptr); // the party's characters are made blank
+    Raw("Tevrin.ini", {});
+    EXPECT_EQ(world.LoadSettings(), 1);
+    EXPECT_EQ(settings.walk, -1.0f);
+}
+
+TEST_F(LoadData, DamagedRecordFiles)
+{
+    std::string npc;
+    ASSERT_EQ(BuildNpcFile({{2001, "A"}, {2002, "B"}, {2003, "C"}}, npc), "");
+    npc.pop_back(); // 47 bytes: the third record is cut
+    Raw("npc.dat", npc);
+
+    ItemSpec a;
+    a.id = 1001;
+    a.name = "A";
+    std::string items;
+    ASSERT_EQ(BuildItemFile({a, a}, items), "");
+    items.resize(items.size() - 6); // the second record cut in the middle
+    std::string longName = {9, 0, 0, 0};
+    for (int i = 0; i < 20; ++i) longName += static_cast<char>('x' ^ 0xFF);
+    longName += '\0';
+    longName.resize(longName.size() + 4 + 4 + 1 + 40, 0);
+    longName += items;
+    Raw("item.dat", longName);
+
+    std::string texts;
+    ASSERT_EQ(BuildTextFile({{8, std::string(511, 'a')}, {9, "x"}}, texts), "");
+    texts.insert(texts.begin() + 4 + 511, static_cast<char>('b' ^ 0xFF)); // 512 bytes: one too many
+    texts.pop_back();                                                     // the last text without its NUL
+    Raw("resource.dat", texts);
+    Raw("Flags.dat", "Qua");
+    const std::string ini = std::string("WalkSpeed=fast") + '\0' + "MusicVolumn=" + std::string(600, '9');
+    Raw("Tevrin.ini", ini);
+
+    world.LoadWorld(dir.string());
+    EXPECT_NE(world.FindCharacter(2002), nullptr);
+    EXPECT_STREQ(world.FindCharacter(2003)->fullName, ""); // made blank, not read from the cut record
+    EXPECT_TRUE(Noted("npc.dat: 15 bytes"));
+    ASSERT_EQ(world.items.size(), 2u);
+    EXPECT_EQ(std::string(world.FindItem(9)->name), std::string(15, 'x'));
+    EXPECT_TRUE(Noted("item name longer"));
+    EXPECT_TRUE(Noted("cut short"));
+    ASSERT_EQ(world.messages.size(), 2u);
+    EXPECT_EQ(world.GetMessage(8).size(), 511u);
+    EXPECT_EQ(world.GetMessage(9), "x");
+    EXPECT_TRUE(Noted("text 8 longer"));
+    EXPECT_TRUE(Noted("WalkSpeed=fast is not a number"));
+    EXPECT_EQ(settings.walk, -1.0f);
+    EXPECT_TRUE(Noted("record longer than 511"));
+    EXPECT_EQ(settings.music, INT32_MAX); // a huge number is clamped, never overflows
+}
+
+TEST_F(LoadData, TextTableEdges)
+{
+    std::string texts;
+    ASSERT_EQ(BuildTextFile({{7, ""}, {7, "second"}}, texts), "");
+    texts += "\x01\x02"; // two stray bytes: not a whole id
+    Raw("resource.dat", texts);
+    world.folder = dir.string();
+    world.LoadMessages();
+    ASSERT_EQ(world.messages.size(), 2u);
+    EXPECT_EQ(world.GetMessage(7), ""); // the first of two with the same id
+    EXPECT_TRUE(Noted("2 stray bytes"));
+}
+
+TEST_F(LoadData, DamagedScriptPacks)
+{
+    auto bad = MakeEntry(3, {{1, 0, 0, 0}});
+    bad[4] = 9; // nine records claimed
+    ASSERT_TRUE(
+        WriteScriptPack(At("Flags.dat"), {MakeEntry(1, {{6003, 0, 0, 0}}), "", MakeEntry(2, {}), bad}));
+    world.folder = dir.string();
+    world.LoadDramas();
+    EXPECT_EQ(world.dramas.size(), 2u); // the empty entry skipped, the damaged one refused
+    EXPECT_TRUE(Noted("entry 3"));
+
+    std::string outside = BuildScriptPack({MakeEntry(1, {})});
+    outside[outside.size() - 6] = '\x7F'; // the end offset points past the file
+    Raw("Flags.dat", outside);
+    C_GameWorld other;
+    other.folder = dir.string();
+    other.LoadDramas();
+    EXPECT_TRUE(other.dramas.empty());
+    EXPECT_FALSE(other.GetNotes().empty());
+}
+
+TEST_F(LoadData, PhotoAlbum)
+{
+    world.folder = dir.string();
+    world.RecordPhoto(5);
+    EXPECT_EQ(fs::file_size(dir / "photo.dat"), 192u);
+    world.RecordPhoto(0);
+    world.RecordPhoto(48); // outside the album: refused
+    world.RecordPhoto(-1);
+    EXPECT_EQ(fs::file_size(dir / "photo.dat"), 192u);
+    world.LoadPhotoAlbum();
+    for (int i = 0; i < 48; ++i) EXPECT_EQ(world.photoAlbum[i], (i == 0 || i == 5) ? -1 : 0) << i;
+}
+
+TEST_F(LoadData, SampleWorld)
+{
+    WriteSampleWorldData(dir.string());
+    EXPECT_EQ(world.LoadWorld(dir.string()), 1);
+    EXPECT_TRUE(world.GetNotes().empty());
+    for (int id = 2001; id <= 2004; ++id) EXPECT_STRNE(world.FindCharacter(id)->fullName, "") << id;
+    for (int id = 1001; id <= 1012; ++id) EXPECT_NE(world.FindCharacter(id), nullptr) << id;
+    // What a new game hands out, and the outfits it puts on.
+    for (int id : {2011, 2008, 2023, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1026, 3110, 3210})
+        EXPECT_NE(world.FindItem(id), nullptr) << id;
+    EXPECT_EQ(world.FindItem(3110)->page, 3);
+    for (int id : {0, 1, 2, 3, 4, 100, 861, 900, 1661, 3601, 3618, 3619, 3655})
+        EXPECT_NE(world.FindDrama(id), nullptr) << id;
+    EXPECT_EQ(world.FindDrama(3620), nullptr);
+    EXPECT_EQ(world.FindDrama(100)->displayName, plat::Utf8ToCp950("小鎮廣場"));
+    std::string line;
+    FormatString(line, world.GetMessage(127).c_str(), "A", 5, "B", 5);
+    EXPECT_EQ(line, plat::Utf8ToCp950("A 搶走了 5 元，B 失去了 5 元。"));
+    for (uint32_t id : {1u, 9u, 16u, 58u, 102u, 154u, 240u, 300u}) EXPECT_NE(world.GetMessage(id), "") << id;
+    EXPECT_FLOAT_EQ(settings.walk, 1.0f);
+    EXPECT_EQ(settings.music, 80);
+}

@@ -1,0 +1,156 @@
+// The sample world's data: characters, items, texts, script names, the compiled scripts
+// assembled from SampleScripts.qvs, and the settings file.
+#include "sampleworld/SampleWorldData.h"
+
+#include "platform/Encoding.h"
+#include "world/RecordWriters.h"
+#include "world/ScriptAssembler.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The script source, kept beside this file and built in as a text.
+const char* const kSampleScripts =
+#include "SampleScripts.inc"
+    ;
+
+using qvtools::ItemSpec;
+using qvtools::TextRecord;
+
+std::string Big5(const char* utf8)
+{
+    return plat::Utf8ToCp950(utf8);
+}
+
+void Check(const std::string& why, const char* file)
+{
+    if (!why.empty()) throw std::runtime_error(std::string("sample world: ") + file + ": " + why);
+}
+
+std::vector<TextRecord> Characters()
+{
+    return {
+        {2001, Big5("林小明")}, {2002, Big5("陳美玲")}, {2003, Big5("王大同")}, {2004, Big5("張雅婷")},
+        {1001, Big5("李安琪")}, {1002, Big5("周曉雯")}, {1003, Big5("吳佳蓉")}, {1004, Big5("許心怡")},
+        {1005, Big5("鄭欣妤")}, {1006, Big5("黃詩涵")}, {1007, Big5("劉志豪")}, {1008, Big5("蔡承恩")},
+        {1009, Big5("楊冠宇")}, {1010, Big5("謝宗翰")}, {1011, Big5("郭子軒")}, {1012, Big5("洪柏睿")},
+    };
+}
+
+ItemSpec Item(int id, int page, int price, const char* name, const char* text)
+{
+    ItemSpec item;
+    item.id = id;
+    item.page = page;
+    item.price = price;
+    item.name = Big5(name);
+    item.text = Big5(text);
+    return item;
+}
+
+std::vector<ItemSpec> Items()
+{
+    std::vector<ItemSpec> items;
+    const struct
+    {
+        int id;
+        const char* name;
+    } cards[] = {{1001, "前進卡"}, {1002, "後退卡"}, {1003, "停留卡"}, {1004, "加倍卡"}, {1005, "傳送卡"},
+                 {1006, "休息卡"}, {1008, "交換卡"}, {1009, "均分卡"}, {1011, "睡眠卡"}, {1017, "攻擊卡"},
+                 {1018, "重擊卡"}, {1021, "搶錢卡"}, {1023, "偷竊卡"}, {1026, "幸運卡"}, {1027, "治療卡"},
+                 {1028, "復活卡"}, {1030, "還債卡"}};
+    for (const auto& c : cards) {
+        ItemSpec item = Item(c.id, 1, 105 + c.id % 100 * 10, c.name, "可以在自己的回合使用。");
+        item.targetKind =
+            (c.id == 1011 || c.id == 1017 || c.id == 1018 || c.id == 1021 || c.id == 1023) ? 2 : 0;
+        items.push_back(item);
+    }
+    items.push_back(Item(2001, 2, 301, "花束", "送給重要的人。"));
+    items.push_back(Item(2005, 2, 155, "巧克力", "甜甜的禮物。"));
+    items.push_back(Item(2008, 2, 87, "手帕", "繡著花的手帕。"));
+    items.push_back(Item(2011, 2, 451, "音樂盒", "會唱歌的盒子。"));
+    items.push_back(Item(2023, 2, 99, "書籤", "夾在書裡的書籤。"));
+    const struct
+    {
+        int id;
+        const char* name;
+        int bonus;
+    } outfits[] = {{3103, "運動服", 1}, {3104, "西裝", 3}, {3110, "制服", 2},
+                   {3208, "洋裝", 1},   {3209, "禮服", 3}, {3210, "水手服", 2}};
+    for (const auto& o : outfits) {
+        ItemSpec item = Item(o.id, 3, 1200 + o.bonus * 300, o.name, "換上新衣服。");
+        item.bagKind = 5;
+        for (int i = 0; i < 6; ++i) item.bonuses[i] = (i == o.bonus) ? 2 : (i == 0 ? o.bonus : 0);
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<TextRecord> Texts()
+{
+    std::vector<TextRecord> texts;
+    const auto add = [&texts](uint32_t id, const char* utf8) { texts.emplace_back(id, Big5(utf8)); };
+    const char* statNames[8] = {"體力", "智力", "魅力", "氣質", "運氣", "才藝", "生命", "金錢"};
+    for (int i = 0; i < 8; ++i) add(static_cast<uint32_t>(1 + i), statNames[i]);
+    add(9, "好感度");
+    add(10, "人氣");
+    const char* scores[4] = {"學業", "運動", "藝術", "社交"};
+    for (int i = 0; i < 4; ++i) add(static_cast<uint32_t>(11 + i), scores[i]);
+    add(15, "訊息15");
+    add(16, "上升");
+    add(17, "下降");
+    add(18, "%");
+    add(19, "得到了");
+    add(20, "失去了");
+    // The computer players' names: full names, third names, family and given names.
+    const char* fullNames[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
+    for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(22 + c), fullNames[c]);
+    const char* thirdNames[4] = {"阿甲", "阿乙", "阿丙", "阿丁"};
+    for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(36 + c), thirdNames[c]);
+    const char* parts[8] = {"電", "腦甲", "電", "腦乙", "電", "腦丙", "電", "腦丁"};
+    for (int i = 0; i < 8; ++i) add(static_cast<uint32_t>(142 + i), parts[i]);
+    // Formatted texts carry exactly the fields their callers supply.
+    add(116, "%s 睡著了。");
+    add(119, "大家的金錢平分為 %d。");
+    add(127, "%s 搶走了 %d 元，%s 失去了 %d 元。");
+    add(129, "%s 從 %s 那裡偷走了 %s。");
+    const auto placeholder = [&](uint32_t from, uint32_t to) {
+        for (uint32_t id = from; id <= to; ++id) {
+            bool present = false;
+            for (const auto& t : texts) present = present || t.first == id;
+            if (!present) texts.emplace_back(id, "text " + std::to_string(id));
+        }
+    };
+    placeholder(30, 35);
+    placeholder(58, 58);
+    placeholder(61, 93);
+    placeholder(95, 106);
+    placeholder(108, 111);
+    placeholder(113, 131);
+    placeholder(139, 141);
+    placeholder(150, 154);
+    placeholder(200, 240);
+    placeholder(300, 300);
+    return texts;
+}
+
+} // namespace
+
+void WriteSampleWorldData(const std::string& dir)
+{
+    const std::string at = dir + "/";
+    Check(qvtools::WriteNpcFile(at + "npc.dat", Characters()), "npc.dat");
+    Check(qvtools::WriteItemFile(at + "item.dat", Items()), "item.dat");
+    Check(qvtools::WriteTextFile(at + "resource.dat", Texts()), "resource.dat");
+    Check(qvtools::WriteDramaNameFile(
+              at + "pcevent.dat",
+              {{100, Big5("小鎮廣場")}, {110, Big5("商店")}, {120, Big5("圖書館")}, {130, Big5("公園")}}),
+          "pcevent.dat");
+    std::vector<qvtools::ScriptSource> scripts;
+    Check(qvtools::AssembleScripts(kSampleScripts, scripts), "SampleScripts.qvs");
+    Check(qvtools::WriteScripts(at + "Flags.dat", scripts), "Flags.dat");
+    Check(qvtools::WriteSettingsFile(at + "Tevrin.ini", {"LastSavePos=0", "MusicVolumn=8", "SoundVolumn=8",
+                                                         "TextSpeed=5", "WalkSpeed=5"}),
+          "Tevrin.ini");
+}
