@@ -6,10 +6,10 @@
 #include "engine/Error.h"
 #include "engine/Model.h"
 #include "engine/Wave.h"
-
-#include "Ui/ScreenOverlays.h"
+#include "packages/ResourceArchive.h"
 
 #include "Ui/FontDrawer.h"
+#include "Ui/ScreenOverlays.h"
 
 #include "platform/Cursor.h"
 
@@ -34,6 +34,7 @@ C_Game::C_Game()
         // 3. every picture comes from the resource archive, which opens the record database
         archiveFlag = 1;
         // 3. the resource archive
+        C_ResourceArchive::GetInstance();
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
         // 5. COM: nothing to initialise on this platform
         // 6. the view: window "Quorvane", device, sprite batch, first loading frame
@@ -66,6 +67,7 @@ void C_Game::Teardown()
     // 1. the world's records, then the shared managers
     ReleaseAll();
     // 2. the resource archive, then the face composer
+    delete C_ResourceArchive::GetInstance();
     // 3. the sound-effect buffers and the sound device
     C_Wave::ReleaseAll();
     // 4. the model, the controller, the console and the view, in this order

@@ -44,6 +44,8 @@ uint8_t* Locate(C_BlockFile* f, int64_t block)
 
 C_BlockFile* Make(std::FILE* file, const std::string& name, bool writable)
 {
+    // The window and the direct reads already move large pieces: no second buffer in between.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     auto f = std::make_unique<C_BlockFile>();
     f->file = file;
     f->name = name;
@@ -87,19 +89,26 @@ int BlockWrite(C_BlockFile* f, int64_t block, const void* source)
     return 0;
 }
 
-int BlockReadRun(C_BlockFile* f, int64_t first, int64_t count, void* destination)
+int BlockReadBytes(C_BlockFile* f, int64_t block, int64_t within, int64_t bytes, void* destination)
 {
-    if (!f || first < 0 || count < 1) return -1;
-    const int64_t from = first * kBlockSize;
-    const int64_t to = (first + count) * kBlockSize;
+    if (!f || block < 0 || within < 0 || within >= kBlockSize || bytes < 0) return -1;
+    const int64_t from = block * kBlockSize + within;
+    const int64_t to = from + bytes;
+    auto* out = static_cast<uint8_t*>(destination);
     if (to <= f->base || from >= f->base + kBlockWindowSize) {
-        // Nothing of the run is in the window: the file holds the current bytes.
-        ReadZeroFilled(f->file, from, static_cast<uint8_t*>(destination), static_cast<size_t>(to - from));
+        // Nothing of the range is in the window: the file holds the current bytes.
+        ReadZeroFilled(f->file, from, out, static_cast<size_t>(bytes));
         return 0;
     }
-    auto* out = static_cast<uint8_t*>(destination);
-    for (int64_t i = 0; i < count; ++i)
-        if (BlockRead(f, first + i, out + i * kBlockSize) < 0) return -1;
+    uint8_t scratch[kBlockSize];
+    for (int64_t at = from; at < to;) {
+        const int64_t b = at / kBlockSize;
+        const int64_t off = at % kBlockSize;
+        const int64_t take = std::min<int64_t>(kBlockSize - off, to - at);
+        if (BlockRead(f, b, scratch) < 0) return -1;
+        std::memcpy(out + (at - from), scratch + off, static_cast<size_t>(take));
+        at += take;
+    }
     return 0;
 }
 

@@ -28,9 +28,10 @@ C_BlockFile* BlockFileOpen(const std::string& name, bool writable);
 // Copies block B out of / into the file. 0, or -1 for a negative block or a failed window move.
 int BlockRead(C_BlockFile* f, int64_t block, void* destination);
 int BlockWrite(C_BlockFile* f, int64_t block, const void* source);
-// Reads COUNT consecutive blocks from FIRST straight from the file when the window holds none of
-// them; otherwise through the window. 0, or -1.
-int BlockReadRun(C_BlockFile* f, int64_t first, int64_t count, void* destination);
+// Reads BYTES from byte WITHIN of block BLOCK on, across the following blocks of the file:
+// straight from the file when the window holds none of them (the file then has their current
+// bytes), otherwise through the window. Reading leaves the window where it is. 0, or -1.
+int BlockReadBytes(C_BlockFile* f, int64_t block, int64_t within, int64_t bytes, void* destination);
 // Writes the window back when it changed, closes and frees. False when a write failed.
 bool BlockFileClose(C_BlockFile* f);
 bool BlockFileDelete(C_BlockFile* f);

@@ -22,6 +22,22 @@ C_ChainTable* ChainTableOpen(IioFile* iio, int channel);
 void ChainTableFree(C_ChainTable* table);
 // The entry of block B, or false when B lies outside the channel's reach.
 bool ChainEntry(C_ChainTable* table, int64_t block, uint32_t* entry);
+// Reads chain entries in runs, for walking long chains without one channel read per block. Only
+// for reading: it does not see entries changed after they were fetched.
+class ChainCursor
+{
+public:
+    explicit ChainCursor(C_ChainTable* table) : table(table) {}
+    // The entry of block B, or false when B lies outside the channel's reach.
+    bool Entry(int64_t block, uint32_t* entry);
+
+private:
+    static constexpr int32_t kRun = 1024;
+    C_ChainTable* table;
+    int64_t base = -1;
+    uint32_t entries[kRun] = {};
+};
+
 // A new one-block chain; its block, or -1.
 int64_t ChainAllocBlock(C_ChainTable* table);
 // A new block linked behind the last block of the chain through BLOCK; the new block, or -1 when

@@ -76,15 +76,15 @@ bool Locked(const std::string& lockName, int mode)
     return true;
 }
 
-// The file's size when its inode and chain hold together, else -1.
+// The file's size when its inode is sound, else -1. The bytes of a file live in the data file, so
+// its size can never exceed that file's: a damaged size cannot ask for more memory than the disk
+// holds. A chain that ends too early is found by the read itself.
 int32_t CheckedSize(C_RecordDb* db, const C_RecordDbFile& f)
 {
     InodeRecord r;
-    // The bytes of a file live in the data file, so its size can never exceed that file's.
     if (!InodeRead(db->inodes, f.inode, &r) || r.used <= 0 || r.size < 0 || r.firstBlock < 1 ||
         r.size > db->blocks->extent)
         return -1;
-    if (ChainNth(db->chains, r.firstBlock, BlocksFor(r.size) - 1) == kChainEnd) return -1;
     return r.size;
 }
 
@@ -113,33 +113,42 @@ C_RecordDb* FailOpen(std::unique_ptr<C_RecordDb> db, int code)
     return nullptr;
 }
 
+// The block after B in its chain, or kChainEnd when the chain ends there or is damaged.
+uint32_t NextBlock(ChainCursor& chain, uint32_t b)
+{
+    uint32_t e, after;
+    if (b == kChainEnd || !chain.Entry(b, &e) || e == 0 || e == kChainEnd) return kChainEnd;
+    // The successor must itself belong to a chain.
+    if (!chain.Entry(e, &after) || after == 0) return kChainEnd;
+    return e;
+}
+
 // Walks the blocks of [position, position + n) and hands each piece to STEP (block, offset in
-// the block, bytes, offset in the caller's buffer). False when the chain ends too early.
-template <typename Step>
+// the block, bytes, offset in the caller's buffer). With RUNS, a piece spans every following
+// block that is also next in the file; otherwise a piece is one block, or a run of whole blocks.
+// False when the chain ends too early.
+template <bool Runs, typename Step>
 bool WalkRange(C_RecordDb* db, const C_RecordDbFile& f, int64_t position, int64_t n, Step step)
 {
     uint32_t block = ChainNth(db->chains, f.firstBlock, position / kBlockSize);
+    ChainCursor chain(db->chains);
     int64_t done = 0;
     while (done < n) {
         if (block == kChainEnd) return false;
         const int64_t within = (position + done) % kBlockSize;
-        const int64_t take = std::min<int64_t>(kBlockSize - within, n - done);
+        int64_t span = kBlockSize - within;
         int64_t run = 1;
-        if (within == 0 && take == kBlockSize) {
-            // Consecutive whole blocks are handed over as one run.
-            uint32_t next = ChainNth(db->chains, block, 1);
-            while (done + (run + 1) * kBlockSize <= n && next == block + run) {
-                ++run;
-                next = ChainNth(db->chains, next, 1);
-            }
-            if (!step(block, 0, run * kBlockSize, done)) return false;
-            done += run * kBlockSize;
-            block = next;
-            continue;
+        uint32_t next = NextBlock(chain, block);
+        const bool extend = Runs || (within == 0 && done + kBlockSize <= n);
+        while (extend && done + span < n && next == block + run && (Runs || done + span + kBlockSize <= n)) {
+            span += kBlockSize;
+            ++run;
+            next = NextBlock(chain, next);
         }
-        if (!step(block, within, take, done)) return false;
-        done += take;
-        if (done < n) block = ChainNth(db->chains, block, 1);
+        const int64_t bytes = std::min(span, n - done);
+        if (!step(block, within, bytes, done)) return false;
+        done += bytes;
+        block = next;
     }
     return true;
 }
@@ -361,14 +370,11 @@ int32_t RecordDbRead(C_RecordDb* db, int handle, void* buffer, int32_t n)
     if (f->position + count > size) count = int64_t{size} - f->position;
     if (count < 1) return 0;
     auto* out = static_cast<uint8_t*>(buffer);
-    uint8_t scratch[kBlockSize];
-    const bool ok =
-        WalkRange(db, *f, f->position, count, [&](uint32_t block, int64_t within, int64_t bytes, int64_t at) {
-            if (within == 0 && bytes % kBlockSize == 0)
-                return BlockReadRun(db->blocks, block, bytes / kBlockSize, out + at) == 0;
-            if (BlockRead(db->blocks, block, scratch) < 0) return false;
-            std::memcpy(out + at, scratch + within, static_cast<size_t>(bytes));
-            return true;
+    const bool ok = WalkRange<true>(
+        db, *f, f->position, count, [&](uint32_t block, int64_t within, int64_t bytes, int64_t at) {
+            // A block the data file does not reach is damage, not zeros.
+            return int64_t{block} * kBlockSize < db->blocks->extent &&
+                   BlockReadBytes(db->blocks, block, within, bytes, out + at) == 0;
         });
     if (!ok) return Fail(kRecordDbErrDamaged);
     f->position += static_cast<int32_t>(count);
@@ -393,7 +399,7 @@ int32_t RecordDbWrite(C_RecordDb* db, int handle, const void* buffer, int32_t n)
     const auto* in = static_cast<const uint8_t*>(buffer);
     uint8_t scratch[kBlockSize];
     const bool ok =
-        WalkRange(db, *f, start, n, [&](uint32_t block, int64_t within, int64_t bytes, int64_t at) {
+        WalkRange<false>(db, *f, start, n, [&](uint32_t block, int64_t within, int64_t bytes, int64_t at) {
             if (within == 0 && bytes % kBlockSize == 0) {
                 for (int64_t i = 0; i < bytes / kBlockSize; ++i)
                     if (BlockWrite(db->blocks, block + i, in + at + i * kBlockSize) < 0) return false;

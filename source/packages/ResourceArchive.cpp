@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -88,19 +89,23 @@ const uint8_t* C_ResourceArchive::ReadEntry(const std::string& key)
     const int32_t size = RecordDbGetFileSize(database, h);
     if (size >= 0) {
         // At least one byte, so that an empty entry is still a valid pointer.
-        auto bytes = std::make_unique<uint8_t[]>(static_cast<size_t>(size) + 1);
-        if (RecordDbRead(database, h, bytes.get(), size) == size) {
-            entry = std::move(bytes);
+        const size_t need = static_cast<size_t>(size) + 1;
+        if (need > capacity) {
+            storage.reset(new (std::nothrow) uint8_t[need]);
+            capacity = storage ? need : 0;
+        }
+        if (storage && RecordDbRead(database, h, storage.get(), size) == size) {
+            entry = storage.get();
             entrySize = size;
         }
     }
     RecordDbCloseFile(database, h);
-    return entry.get();
+    return entry;
 }
 
 void C_ResourceArchive::FreeEntry()
 {
-    entry.reset();
+    entry = nullptr;
     entrySize = 0;
 }
 

@@ -29,7 +29,7 @@ public:
     // valid until the next ReadEntry, FreeEntry or the archive's destruction; the caller never frees
     // them. An empty stored file gives a non-null pointer and size 0.
     const uint8_t* ReadEntry(const std::string& key);
-    const uint8_t* EntryData() const { return entry.get(); }
+    const uint8_t* EntryData() const { return entry; }
     int32_t EntrySize() const { return entrySize; }
     void FreeEntry();
 
@@ -44,6 +44,10 @@ public:
 
 private:
     C_RecordDb* database = nullptr;
-    std::unique_ptr<uint8_t[]> entry;
+    uint8_t* entry = nullptr; // points into storage while an entry is held
     int32_t entrySize = 0;
+    // Kept from one entry to the next, so that reading pictures one after another does not
+    // allocate (and fault in) fresh memory each time.
+    std::unique_ptr<uint8_t[]> storage;
+    size_t capacity = 0;
 };
