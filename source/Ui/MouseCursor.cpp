@@ -1,20 +1,5 @@
 #include "MouseCursor.h"
 
-namespace {
-C_MouseCursor* s_Cursor = nullptr;
-}
-
-C_MouseCursor* C_MouseCursor::GetInstance()
-{
-    if (!s_Cursor) s_Cursor = new C_MouseCursor();
-    return s_Cursor;
-}
-
-C_MouseCursor* C_MouseCursor::PeekInstance()
-{
-    return s_Cursor;
-}
-
 C_MouseCursor::C_MouseCursor()
     : hotspots{{{-2, -2},
                 {-8, -8},
@@ -31,10 +16,7 @@ C_MouseCursor::C_MouseCursor()
 {
 }
 
-C_MouseCursor::~C_MouseCursor()
-{
-    if (s_Cursor == this) s_Cursor = nullptr;
-}
+C_MouseCursor::~C_MouseCursor() = default;
 
 void C_MouseCursor::SetShape(uint32_t value)
 {

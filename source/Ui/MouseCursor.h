@@ -2,13 +2,14 @@
 // The cursor the game draws itself (the system cursor is hidden): one animation of "MOUSE.txt" per
 // shape, placed by a per-shape offset from the mouse position.
 #include "GameObject2D.h"
+#include "SharedInstance.h"
 #include "UiBackend.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-class C_MouseCursor
+class C_MouseCursor : public C_SharedInstance<C_MouseCursor>
 {
 public:
     enum Shape : uint32_t
@@ -27,11 +28,7 @@ public:
         kShapeCount = 11,
     };
 
-    static C_MouseCursor* GetInstance();
-    static C_MouseCursor* PeekInstance();
     ~C_MouseCursor();
-    C_MouseCursor(const C_MouseCursor&) = delete;
-    C_MouseCursor& operator=(const C_MouseCursor&) = delete;
 
     // Kept until the next call; a shape outside 0 to 10 is ignored.
     void SetShape(uint32_t value);
@@ -44,6 +41,7 @@ public:
     Vector2D GetDrawPosition() const;
 
 private:
+    friend class C_SharedInstance<C_MouseCursor>;
     C_MouseCursor();
 
     uint32_t shape = kArrow;

@@ -4,11 +4,6 @@
 #include "YesNoBox.h"
 
 namespace {
-C_PatternBackground* s_Background = nullptr;
-C_FadeOverlay* s_Fade = nullptr;
-C_Tooltip* s_Tooltip = nullptr;
-C_ScreenOverlays* s_Overlays = nullptr;
-
 uint32_t PackArgb(int a, int r, int g, int b)
 {
     return (static_cast<uint32_t>(a & 0xFF) << 24) | (static_cast<uint32_t>(r & 0xFF) << 16) |
@@ -17,12 +12,6 @@ uint32_t PackArgb(int a, int r, int g, int b)
 } // namespace
 
 // ---- pattern background ----
-
-C_PatternBackground* C_PatternBackground::GetInstance()
-{
-    if (!s_Background) s_Background = new C_PatternBackground();
-    return s_Background;
-}
 
 C_PatternBackground::C_PatternBackground()
     : backSheet(C_UiBackend::Get().MakeTemplateSprite("SCN_SE_0001.txt")),
@@ -33,10 +22,7 @@ C_PatternBackground::C_PatternBackground()
 {
 }
 
-C_PatternBackground::~C_PatternBackground()
-{
-    if (s_Background == this) s_Background = nullptr;
-}
+C_PatternBackground::~C_PatternBackground() = default;
 
 void C_PatternBackground::SetBackColor(int a, int r, int g, int b)
 {
@@ -81,18 +67,9 @@ void C_PatternBackground::Draw()
 
 // ---- fade ----
 
-C_FadeOverlay* C_FadeOverlay::GetInstance()
-{
-    if (!s_Fade) s_Fade = new C_FadeOverlay();
-    return s_Fade;
-}
-
 C_FadeOverlay::C_FadeOverlay() : sheet(C_UiBackend::Get().MakeTemplateSprite("C_0001.txt")) {}
 
-C_FadeOverlay::~C_FadeOverlay()
-{
-    if (s_Fade == this) s_Fade = nullptr;
-}
+C_FadeOverlay::~C_FadeOverlay() = default;
 
 void C_FadeOverlay::Start(bool toOpaque)
 {
@@ -126,18 +103,9 @@ void C_FadeOverlay::Draw()
 
 // ---- tooltip ----
 
-C_Tooltip* C_Tooltip::GetInstance()
-{
-    if (!s_Tooltip) s_Tooltip = new C_Tooltip();
-    return s_Tooltip;
-}
-
 C_Tooltip::C_Tooltip() : sheet(C_UiBackend::Get().MakeTemplateSprite("C_0001.txt")) {}
 
-C_Tooltip::~C_Tooltip()
-{
-    if (s_Tooltip == this) s_Tooltip = nullptr;
-}
+C_Tooltip::~C_Tooltip() = default;
 
 void C_Tooltip::Show(const Vector2D& point, const std::string& value, int boxMode)
 {
@@ -170,17 +138,6 @@ void C_Tooltip::Draw()
 
 // ---- the holder ----
 
-C_ScreenOverlays* C_ScreenOverlays::GetInstance()
-{
-    if (!s_Overlays) s_Overlays = new C_ScreenOverlays();
-    return s_Overlays;
-}
-
-C_ScreenOverlays* C_ScreenOverlays::PeekInstance()
-{
-    return s_Overlays;
-}
-
 C_ScreenOverlays::C_ScreenOverlays()
 {
     background = C_PatternBackground::GetInstance();
@@ -188,13 +145,12 @@ C_ScreenOverlays::C_ScreenOverlays()
     fade = C_FadeOverlay::GetInstance();
     tooltip = C_Tooltip::GetInstance();
     cursor = C_MouseCursor::GetInstance();
-    if (!s_Overlays) s_Overlays = this;
+    Adopt();
 }
 
 C_ScreenOverlays::~C_ScreenOverlays()
 {
     Release();
-    if (s_Overlays == this) s_Overlays = nullptr;
 }
 
 void C_ScreenOverlays::Update()

@@ -3,6 +3,7 @@
 // fade, the tooltip (with the confirmation board and the drawn cursor of their own files). The
 // overlays step them every frame; each screen draws the ones it shows.
 #include "GameObject2D.h"
+#include "SharedInstance.h"
 #include "UiBackend.h"
 
 #include <cstdint>
@@ -13,13 +14,10 @@
 class C_YesNoBoard;
 class C_MouseCursor;
 
-class C_PatternBackground
+class C_PatternBackground : public C_SharedInstance<C_PatternBackground>
 {
 public:
-    static C_PatternBackground* GetInstance();
     ~C_PatternBackground();
-    C_PatternBackground(const C_PatternBackground&) = delete;
-    C_PatternBackground& operator=(const C_PatternBackground&) = delete;
 
     void SetVisible(bool flag) { visible = flag ? 1 : 0; }
     bool IsVisible() const { return visible != 0; }
@@ -36,6 +34,7 @@ public:
     std::vector<Vector2D>& Anchors() { return anchors; }
 
 private:
+    friend class C_SharedInstance<C_PatternBackground>;
     C_PatternBackground();
 
     uint8_t visible = 0;
@@ -49,13 +48,10 @@ private:
     std::vector<Vector2D> anchors;
 };
 
-class C_FadeOverlay
+class C_FadeOverlay : public C_SharedInstance<C_FadeOverlay>
 {
 public:
-    static C_FadeOverlay* GetInstance();
     ~C_FadeOverlay();
-    C_FadeOverlay(const C_FadeOverlay&) = delete;
-    C_FadeOverlay& operator=(const C_FadeOverlay&) = delete;
 
     // A one-second fade of white: to opaque (0 to 255) or back to clear (255 to 0).
     void Start(bool toOpaque);
@@ -68,6 +64,7 @@ public:
     void Draw();
 
 private:
+    friend class C_SharedInstance<C_FadeOverlay>;
     C_FadeOverlay();
 
     uint8_t active = 0;
@@ -86,13 +83,10 @@ private:
     Vector2D size{800, 600};
 };
 
-class C_Tooltip
+class C_Tooltip : public C_SharedInstance<C_Tooltip>
 {
 public:
-    static C_Tooltip* GetInstance();
     ~C_Tooltip();
-    C_Tooltip(const C_Tooltip&) = delete;
-    C_Tooltip& operator=(const C_Tooltip&) = delete;
 
     // Mode 1 is a 100 x 30 box, mode 2 a 120 x 30 one; the box sits 44 pixels right of the point.
     void Show(const Vector2D& point, const std::string& value, int boxMode);
@@ -105,6 +99,7 @@ public:
     void Draw();
 
 private:
+    friend class C_SharedInstance<C_Tooltip>;
     C_Tooltip();
 
     uint8_t visible = 0;
@@ -116,17 +111,11 @@ private:
     std::unique_ptr<C_UiTemplateSprite> sheet;
 };
 
-class C_ScreenOverlays
+class C_ScreenOverlays : public C_SharedInstance<C_ScreenOverlays>
 {
 public:
-    static C_ScreenOverlays* GetInstance();
-    // The instance when one exists, without making it.
-    static C_ScreenOverlays* PeekInstance();
-
     C_ScreenOverlays();
     ~C_ScreenOverlays();
-    C_ScreenOverlays(const C_ScreenOverlays&) = delete;
-    C_ScreenOverlays& operator=(const C_ScreenOverlays&) = delete;
 
     // Every frame: background, board, fade, cursor.
     void Update();

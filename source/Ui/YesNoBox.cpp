@@ -43,30 +43,12 @@ void C_YesNoBox::Draw()
     if (yes->IsMouseOver() || (no && no->IsMouseOver())) C_MouseCursor::GetInstance()->SetShape(1);
 }
 
-namespace {
-C_YesNoBoard* s_Board = nullptr;
-}
-
-C_YesNoBoard* C_YesNoBoard::GetInstance()
-{
-    if (!s_Board) s_Board = new C_YesNoBoard();
-    return s_Board;
-}
-
-C_YesNoBoard* C_YesNoBoard::PeekInstance()
-{
-    return s_Board;
-}
-
 C_YesNoBoard::C_YesNoBoard()
 {
     Init();
 }
 
-C_YesNoBoard::~C_YesNoBoard()
-{
-    if (s_Board == this) s_Board = nullptr;
-}
+C_YesNoBoard::~C_YesNoBoard() = default;
 
 void C_YesNoBoard::Init()
 {

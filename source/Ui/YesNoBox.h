@@ -2,6 +2,7 @@
 // The two confirmation widgets built from the yes and no pictures: a question box owned by the
 // screen that asks, and the one shared board shown and hidden by the turn machines.
 #include "Button.h"
+#include "SharedInstance.h"
 #include "UiBackend.h"
 
 #include <cstdint>
@@ -34,15 +35,10 @@ private:
     std::unique_ptr<C_Button> no;
 };
 
-class C_YesNoBoard
+class C_YesNoBoard : public C_SharedInstance<C_YesNoBoard>
 {
 public:
-    static C_YesNoBoard* GetInstance();
-    // The instance when one exists, without making it.
-    static C_YesNoBoard* PeekInstance();
     ~C_YesNoBoard();
-    C_YesNoBoard(const C_YesNoBoard&) = delete;
-    C_YesNoBoard& operator=(const C_YesNoBoard&) = delete;
 
     void Init();
     // Top-left corner of the board; the buttons follow at fixed offsets.
@@ -61,6 +57,7 @@ public:
     const C_Button& GetNoButton() const { return *no; }
 
 private:
+    friend class C_SharedInstance<C_YesNoBoard>;
     C_YesNoBoard();
 
     uint8_t visible = 0;
