@@ -52,6 +52,7 @@ public:
     uint32_t GetColorKey() const { return colorKey; }
     plat::IntRect GetSourceRect() const { return {srcLeft, srcTop, srcRight, srcBottom}; }
     C_Texture* GetTexture() const { return p_Texture.get(); }
+    bool OwnsTexture() const { return ownsTexture != 0; }
 
     // The frame grid a name gives: total, columns, rows (1, 1, 1 with fewer than three dashes).
     struct Grid

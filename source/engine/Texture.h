@@ -19,6 +19,7 @@ public:
     C_Texture& operator=(const C_Texture&) = delete;
 
     std::string GetFileName() const { return fileName; }
+    uint8_t GetMultipleLevel() const { return multipleLevel; }
     // The picture's own size, from the cache entry.
     int GetWidth() const;
     int GetHeight() const;

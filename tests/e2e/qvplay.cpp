@@ -1,6 +1,7 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
-//   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--trace FILE]
+//   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
+//          [--trace FILE]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script.
 #include "InputScript.h"
@@ -11,6 +12,7 @@
 #include "platform/Encoding.h"
 #include "platform/FrameHooks.h"
 #include "platform/Headless.h"
+#include "platform/Render.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
 
@@ -21,6 +23,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,13 +35,20 @@ struct Options
     std::optional<uint32_t> seed;
     std::string input;
     std::string trace;
+    struct Shot
+    {
+        long frame = 0;
+        std::string file;
+        plat::Image image; // the last frame presented in `frame`
+    };
+    std::vector<Shot> shots;
 };
 
 int Usage(const std::string& why)
 {
     std::cerr << "qvplay: " << why << "\n"
               << "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                 "[--trace FILE]\n";
+                 "[--shot FRAME:FILE]... [--trace FILE]\n";
     return 2;
 }
 
@@ -101,7 +111,13 @@ int main(int argc, char** argv)
             options.input = Absolute(value);
         else if (arg == "--trace")
             options.trace = Absolute(value);
-        else
+        else if (arg == "--shot") {
+            const size_t colon = value.find(':');
+            if (colon == std::string::npos || !ParseInteger(value.substr(0, colon), integer) || integer < 0 ||
+                colon + 1 == value.size())
+                return Usage("bad shot " + value + " (FRAME:FILE)");
+            options.shots.push_back({integer, Absolute(value.substr(colon + 1)), {}});
+        } else
             return Usage("unknown option " + arg);
     }
 
@@ -146,9 +162,24 @@ int main(int argc, char** argv)
     });
     if (frames && *frames == 0) plat::PostQuit();
 
+    // Screenshots: the last frame presented in each asked-for frame (0: during start-up).
+    std::vector<Options::Shot>& shots = options.shots;
+    plat::SetAfterPresentHook([&shots](int frame) {
+        for (Options::Shot& shot : shots)
+            if (shot.frame == frame) plat::ReadFrame(shot.image);
+    });
+
     RunOptions run;
     run.seed = options.seed;
     const int code = RunGame(run);
+    plat::SetAfterPresentHook({});
+    for (const Options::Shot& shot : shots) {
+        if (shot.image.pixels.empty())
+            std::cerr << "qvplay: nothing was presented in frame " << shot.frame << " for " << shot.file
+                      << "\n";
+        else if (!plat::WritePng(shot.file, shot.image))
+            std::cerr << "qvplay: " << plat::LastRenderError() << "\n";
+    }
     plat::SetTraceSink(nullptr);
     trace.close();
     return code;
