@@ -3,6 +3,7 @@
 #include "engine/AppGlobals.h"
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
+#include "engine/Controller.h"
 #include "engine/Error.h"
 #include "engine/Model.h"
 #include "engine/Wave.h"
@@ -42,6 +43,7 @@ C_Game::C_Game()
         // 7. the console, then the controller and its pointer cursor "pointer.png"
         new C_Console();
         // 7. the controller
+        (new C_Controller())->InitPointerCursor();
         // 8. one loading frame
         // 9. LoadData: the five shared managers, then the world
         // 10. the model: timer, states, the first state
@@ -73,6 +75,7 @@ void C_Game::Teardown()
     // 4. the model, the controller, the console and the view, in this order
     delete C_Model::GetInstance();
     // 4. the controller
+    delete C_Controller::GetInstance();
     delete C_Console::GetInstance();
     // 4. the view
     // 5. every cached texture, in use or not
@@ -96,6 +99,7 @@ void C_Game::ReleaseAll()
 void C_Game::Tick()
 {
     // 1. the controller polls: keyboard, mouse, joystick, console input, the state's input handler
+    if (C_Controller* controller = C_Controller::GetInstance()) controller->Poll();
     // 2. the font drawer samples the clock
     if (p_FontDrawer) p_FontDrawer->Update();
     // 3. the audio manager updates the music

@@ -1,4 +1,5 @@
 #include "platform/FrameHooks.h"
+#include "platform/detail/InputEvents.h"
 #include "platform/detail/MessageQueue.h"
 
 #include <utility>
@@ -32,7 +33,8 @@ bool StartFrame()
     g_started = true;
     ++g_frame;
     if (g_before) g_before(g_frame);
-    return detail::HasQueued();
+    // Window-system events waiting (injected input among them) are taken before the frame too.
+    return detail::HasQueued() || detail::HasWaitingEvents();
 }
 
 void EndFrame()

@@ -1,7 +1,9 @@
 #include "InputScript.h"
 
+#include "platform/Input.h"
 #include "platform/Window.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,26 @@ bool ParseInt(const std::string& text, long& out)
     out = std::strtol(text.c_str(), &end, 10);
     return !text.empty() && end && *end == '\0';
 }
+
+// A scan code: decimal, or hexadecimal after "0x".
+bool ParseScanCode(const std::string& text, long& out)
+{
+    if (text.size() > 2 && (text.compare(0, 2, "0x") == 0 || text.compare(0, 2, "0X") == 0)) {
+        char* end = nullptr;
+        out = std::strtol(text.c_str() + 2, &end, 16);
+        return end && *end == '\0' && std::isxdigit(static_cast<unsigned char>(text[2]));
+    }
+    return ParseInt(text, out);
+}
+
+bool ParseUpDown(const std::string& text, bool& down)
+{
+    down = text == "down";
+    return down || text == "up";
+}
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
 } // namespace
 
 bool InputScript::Load(const std::string& path, std::string& error)
@@ -79,6 +101,38 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
         }
         event.kind = Event::Kind::Text;
         event.text = text;
+    } else if (kind == "key" || kind == "button") {
+        std::string codeWord, stateWord, extra;
+        words >> codeWord >> stateWord >> extra;
+        long code = 0;
+        if (kind == "key") {
+            if (!ParseScanCode(codeWord, code) || !plat::IsKeyCode(static_cast<int>(code))) {
+                error = "no key gives the scan code '" + codeWord + "'";
+                return false;
+            }
+        } else if (!ParseInt(codeWord, code) || code < 0 || code > 7) {
+            error = "bad mouse button '" + codeWord + "' (0 to 7)";
+            return false;
+        }
+        if (!ParseUpDown(stateWord, event.down) || !extra.empty()) {
+            error = "a " + kind + " event ends in down or up, not '" + stateWord + extra + "'";
+            return false;
+        }
+        event.kind = kind == "key" ? Event::Kind::Key : Event::Kind::Button;
+        event.key = static_cast<int>(code);
+    } else if (kind == "mouse") {
+        std::string xWord, yWord, extra;
+        words >> xWord >> yWord >> extra;
+        long x = 0, y = 0;
+        if (!ParseInt(xWord, x) || !ParseInt(yWord, y) || x < 0 || x > kScreenWidth || y < 0 ||
+            y > kScreenHeight || !extra.empty()) {
+            error = "a mouse event needs a point of the 800 x 600 screen, not '" + xWord + " " + yWord +
+                    extra + "'";
+            return false;
+        }
+        event.kind = Event::Kind::Mouse;
+        event.x = static_cast<int>(x);
+        event.y = static_cast<int>(y);
     } else {
         error = "unknown event '" + kind + "'";
         return false;
@@ -91,10 +145,26 @@ void InputScript::Deliver(int frame) const
 {
     auto it = events.find(frame);
     if (it == events.end()) return;
+    // The mouse reports movement: each move goes from where the previous one ended.
+    std::pair<int, int> pointer =
+        pointerSource ? pointerSource() : std::pair{kScreenWidth / 2, kScreenHeight / 2};
     for (const Event& event : it->second) {
-        if (event.kind == Event::Kind::Text) {
+        switch (event.kind) {
+        case Event::Kind::Text:
             plat::PostTypedText(event.text);
             continue;
+        case Event::Kind::Key:
+            plat::InjectKey(event.key, event.down);
+            continue;
+        case Event::Kind::Button:
+            plat::InjectMouseButton(event.key, event.down);
+            continue;
+        case Event::Kind::Mouse:
+            plat::InjectMouseMotion(event.x - pointer.first, event.y - pointer.second);
+            pointer = {event.x, event.y};
+            continue;
+        case Event::Kind::Char:
+            break;
         }
         plat::Message message;
         message.kind = plat::MessageKind::Char;

@@ -2,9 +2,14 @@
 // The input script of qvplay: one event a line, "FRAME kind ...", '#' starts a comment.
 //   FRAME char CODE [synthetic]   one character (decimal code), from a key stroke unless "synthetic"
 //   FRAME text TEXT               typed text or an input-method result (UTF-8; the rest of the line)
+//   FRAME key DIK down|up         a key, by scan code (decimal, or hexadecimal after 0x)
+//   FRAME mouse X Y               the mouse moved to (X, Y) of the 800 x 600 screen
+//   FRAME button B down|up        mouse button B (0 left, 1 right, 2 middle, up to 7)
 // Events of frame F are queued, in file order, just before frame F runs, the way system events are.
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class InputScript
@@ -14,8 +19,13 @@ public:
     bool Load(const std::string& path, std::string& error);
     // Parses one line (without its line break); false with the reason when it is bad.
     bool AddLine(const std::string& line, std::string& error);
-    // Queues the events of `frame` as system messages.
+    // Queues the events of `frame` as system messages and window-system input events.
     void Deliver(int frame) const;
+
+    // Where the game's mouse is now (x, y), so that a move to a point becomes the movement the
+    // mouse reports. Without one, the screen's centre.
+    using PointerSource = std::function<std::pair<int, int>()>;
+    void SetPointerSource(PointerSource source) { pointerSource = std::move(source); }
 
 private:
     struct Event
@@ -23,11 +33,18 @@ private:
         enum class Kind
         {
             Char,
-            Text
+            Text,
+            Key,
+            Mouse,
+            Button
         } kind;
         unsigned char code = 0;
         bool synthetic = false;
         std::string text;
+        int key = 0; // Key: scan code; Button: button number
+        bool down = false;
+        int x = 0, y = 0;
     };
     std::map<int, std::vector<Event>> events;
+    PointerSource pointerSource;
 };

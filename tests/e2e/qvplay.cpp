@@ -6,6 +6,7 @@
 // or input script.
 #include "InputScript.h"
 
+#include "engine/Controller.h"
 #include "engine/MainLoop.h"
 
 #include "platform/Clock.h"
@@ -151,6 +152,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    script.SetPointerSource([] {
+        const C_Controller* controller = C_Controller::GetInstance();
+        return controller ? std::pair{controller->GetMouseX(), controller->GetMouseY()} : std::pair{400, 300};
+    });
     const double step = options.step;
     plat::SetBeforeFrameHook([&script, step](int frame) {
         plat::AdvanceVirtualClock(step);

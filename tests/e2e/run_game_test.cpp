@@ -62,8 +62,9 @@ TEST_F(RunGameTest, NormalQuitTearsDownAndExitsZero)
     options.seed = 1;
     EXPECT_EQ(RunGame(options), 0);
     EXPECT_EQ(traced, (std::vector<std::string>{"0 state 2", "2 request 7", "2 state 7"}));
-    EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "update 2", "update 2", "delete 2", "make 7",
-                                                    "update 7", "update 7", "delete 7"}));
+    EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "input 2", "update 2", "input 2", "update 2", "delete 2",
+                                                    "make 7", "input 7", "update 7", "input 7", "update 7",
+                                                    "delete 7"}));
     EXPECT_EQ(C_Game::GetInstance(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/AppGlobals.h"
 #include "engine/Console.h"
+#include "engine/Controller.h"
 #include "engine/Game.h"
 #include "engine/Model.h"
 #include "engine/Timer.h"
@@ -28,13 +29,11 @@ protected:
         g_QuitFlag = 0;
         plat::ClearMessages();
         C_Model::SetStateFactoriesForTest(RecordingStates());
-        SetCharReceiver([this](unsigned char c) { handedOn.push_back(c); });
     }
     void TearDown() override
     {
         game.reset();
         C_Model::SetStateFactoriesForTest({});
-        SetCharReceiver(nullptr);
         g_QuitFlag = 0;
         plat::ClearMessages();
     }
@@ -51,8 +50,10 @@ protected:
         WndProc(m);
     }
 
+    // What the controller received since its last poll.
+    static std::string HandedOn() { return C_Controller::GetInstance()->GetTypedChars(); }
+
     std::unique_ptr<C_Game> game;
-    std::vector<unsigned char> handedOn;
 };
 
 } // namespace
@@ -100,7 +101,7 @@ TEST_F(GameTest, TickSwitchesAfterTheUpdateAndSkipsOnlyThatFrame)
     game = std::make_unique<C_Game>();
     Current().request = 3;
     game->Tick();
-    EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "update 2", "delete 2", "make 3"}));
+    EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "input 2", "update 2", "delete 2", "make 3"}));
     EXPECT_EQ(g_RenderSkipFlag, 0); // the skip was taken by this frame
     game->Tick();
     EXPECT_EQ(g_stateLog.back(), "update 3"); // the new state runs before it is ever drawn
@@ -141,11 +142,11 @@ TEST_F(GameTest, TypedTextTakesItsTwoRoads)
     game = std::make_unique<C_Game>();
     Char('a');
     EXPECT_STREQ(game->typedText, "a");
-    EXPECT_TRUE(handedOn.empty()); // a printable key stroke does not reach the controller
+    EXPECT_EQ(HandedOn(), ""); // a printable key stroke does not reach the controller
 
     Char(27);
     EXPECT_EQ(game->escapeFlag, 1);
-    EXPECT_EQ(handedOn, (std::vector<unsigned char>{27}));
+    EXPECT_EQ(HandedOn(), "\x1b");
     EXPECT_STREQ(game->typedText, "a");
 
     Char(8);
@@ -154,13 +155,13 @@ TEST_F(GameTest, TypedTextTakesItsTwoRoads)
     EXPECT_STREQ(game->typedText, "\t");
     Char('b', true); // a synthetic printable character goes to the controller only
     EXPECT_STREQ(game->typedText, "\t");
-    EXPECT_EQ(handedOn, (std::vector<unsigned char>{27, 8, 9, 'b'}));
+    EXPECT_EQ(HandedOn(), "\x1b\b\tb");
 
     // While the console is open, printable key strokes reach it as well.
     C_Console::GetInstance()->SetOpen(true);
     Char('q');
     EXPECT_STREQ(game->typedText, "q");
-    EXPECT_EQ(handedOn.back(), 'q');
+    EXPECT_EQ(HandedOn().back(), 'q');
 }
 
 TEST_F(GameTest, InputMethodResultKeepsTwoBig5Characters)
@@ -178,7 +179,7 @@ TEST_F(GameTest, InputMethodResultKeepsTwoBig5Characters)
     m.text = "?\xA4\xA4\xA4\xE5";
     WndProc(m);
     EXPECT_STREQ(game->typedText, "?\xA4\xA4");
-    EXPECT_TRUE(handedOn.empty());
+    EXPECT_EQ(HandedOn(), "");
 }
 
 TEST_F(GameTest, CloseAsksTheLoopToEndAndActivationSetsTheFlag)
