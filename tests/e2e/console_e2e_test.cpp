@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ConsoleInGameTest, TabFpsEnterOpensTheConsoleWithTheFrameRate)
 {
     namespace fs = std::filesystem;
     const fs::path old = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / "qv-console-e2e";
+    const fs::path dir = fs::temp_directory_path() / ("qv-console-e2e-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + dir.string() + " > /dev/null").c_str()), 0);
