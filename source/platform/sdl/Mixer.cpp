@@ -144,6 +144,20 @@ int32_t GainFixed(int centibels)
     return static_cast<int32_t>(std::lround(VolumeToGain(centibels) * 65536.0));
 }
 
+void Volume::Set(int value)
+{
+    value = std::clamp(value, kVolumeSilent, kVolumeFull);
+    auto guard = Lock();
+    centibels = value;
+    gain = GainFixed(value);
+}
+
+int Volume::Get() const
+{
+    auto guard = Lock();
+    return centibels;
+}
+
 } // namespace mixer
 
 // ---- static voices ----
@@ -153,16 +167,15 @@ struct SoundVoice::Impl : mixer::Source
     std::vector<int16_t> samples; // at kMixRate, stereo
     size_t position = 0;          // in frames
     bool playing = false;
-    int volume = kVolumeFull;
-    int32_t gain = 65536;
+    mixer::Volume volume;
 
     void Mix(int32_t* acc, int frames) override
     {
         if (!playing) return;
         size_t total = samples.size() / 2;
         for (int i = 0; i < frames && position < total; ++i, ++position) {
-            acc[2 * i] += static_cast<int32_t>((int64_t{samples[2 * position]} * gain) >> 16);
-            acc[2 * i + 1] += static_cast<int32_t>((int64_t{samples[2 * position + 1]} * gain) >> 16);
+            acc[2 * i] += volume.Apply(samples[2 * position]);
+            acc[2 * i + 1] += volume.Apply(samples[2 * position + 1]);
         }
         if (position >= total) playing = false;
     }
@@ -217,16 +230,12 @@ bool SoundVoice::IsPlaying() const
 
 void SoundVoice::SetVolume(int centibels)
 {
-    centibels = std::clamp(centibels, kVolumeSilent, kVolumeFull);
-    auto guard = mixer::Lock();
-    impl_->volume = centibels;
-    impl_->gain = mixer::GainFixed(centibels);
+    impl_->volume.Set(centibels);
 }
 
 int SoundVoice::Volume() const
 {
-    auto guard = mixer::Lock();
-    return impl_->volume;
+    return impl_->volume.Get();
 }
 
 } // namespace plat

@@ -27,4 +27,18 @@ void Remove(const Source* source);
 // Gain in 16.16 fixed point from hundredths of a decibel.
 int32_t GainFixed(int centibels);
 
+// The volume of one source: set and read under the lock, applied while mixing.
+class Volume
+{
+public:
+    // Clamps to silent .. full and takes the lock.
+    void Set(int centibels);
+    int Get() const;
+    int32_t Apply(int16_t sample) const { return static_cast<int32_t>((int64_t{sample} * gain) >> 16); }
+
+private:
+    int centibels = 0;
+    int32_t gain = 65536;
+};
+
 } // namespace plat::mixer

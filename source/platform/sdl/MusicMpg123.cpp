@@ -36,8 +36,7 @@ struct MusicStream::Impl : mixer::Source
     bool completed = false; // the complete event was queued since the last rewind
     int emptyReads = 0;
     static constexpr int kMaxEmptyReads = 64;
-    int volume = kVolumeFull;
-    int32_t gain = 65536;
+    mixer::Volume volume;
     std::deque<int> events;
     std::vector<int16_t> decoded;
     std::vector<int16_t> chunk;
@@ -80,7 +79,7 @@ struct MusicStream::Impl : mixer::Source
         int got = SDL_AudioStreamGet(resampler, chunk.data(), bytes);
         if (got < 0) got = 0;
         int n = got / 2;
-        for (int i = 0; i < n; ++i) acc[i] += static_cast<int32_t>((int64_t{chunk[i]} * gain) >> 16);
+        for (int i = 0; i < n; ++i) acc[i] += volume.Apply(chunk[i]);
         if (got < bytes && decoderDone && SDL_AudioStreamAvailable(resampler) == 0) {
             completed = true;
             events.push_back(kMusicComplete);
@@ -163,17 +162,13 @@ bool MusicStream::IsRunning() const
 
 bool MusicStream::SetVolume(int centibels)
 {
-    centibels = std::clamp(centibels, kVolumeSilent, kVolumeFull);
-    auto guard = mixer::Lock();
-    impl_->volume = centibels;
-    impl_->gain = mixer::GainFixed(centibels);
+    impl_->volume.Set(centibels);
     return true;
 }
 
 int MusicStream::Volume() const
 {
-    auto guard = mixer::Lock();
-    return impl_->volume;
+    return impl_->volume.Get();
 }
 
 bool MusicStream::PollEvent(int& code)
