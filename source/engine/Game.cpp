@@ -46,6 +46,7 @@ C_Game::C_Game()
         (new C_Controller())->InitPointerCursor();
         // 8. one loading frame
         // 9. LoadData: the five shared managers, then the world
+        LoadData();
         // 10. the model: timer, states, the first state
         new C_Model();
         // 11. a second loading frame, the system cursor off, the end of the loading display
@@ -86,6 +87,7 @@ void C_Game::Teardown()
 void C_Game::ReleaseAll()
 {
     // the world: compiled scripts, items, characters, map events
+    ReleaseWorld();
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays
     delete p_FontDrawer;

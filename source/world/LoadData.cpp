@@ -1,6 +1,7 @@
 // Loading the world at start-up: the record files, the scripts, the texts, the party and the
 // settings file, all from the working folder.
 #include "engine/Console.h"
+#include "platform/Paths.h"
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
 #include "world/RecordText.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::string Path(const std::string& folder, const char* name)
 {
-    return folder + "/" + name;
+    return plat::ResolvePath(folder + "/" + name);
 }
 
 // Reads a record file whole and parses it; false when the file cannot be opened.
@@ -48,6 +49,8 @@ int C_GameWorld::LoadWorld(const std::string& dataFolder)
     LoadMessages();
 
     party.clear();
+    // Without npc.dat at all (no characters) the blanks are made silently, as for any missing file.
+    const bool reportMissing = !characters.empty();
     static constexpr int kControllers[4] = {0, 2, 3, 4};
     for (int i = 0; i < 4; ++i) {
         C_PartySlot slot;
@@ -56,7 +59,9 @@ int C_GameWorld::LoadWorld(const std::string& dataFolder)
         party.push_back(slot);
         // The party cannot do without its four player characters.
         if (!FindCharacter(slot.character)) {
-            AddNote("npc.dat: player character " + std::to_string(slot.character) + " missing, made blank");
+            if (reportMissing)
+                AddNote("npc.dat: player character " + std::to_string(slot.character) +
+                        " missing, made blank");
             auto blank = std::make_unique<C_Character>();
             blank->id = slot.character;
             AddCharacter(std::move(blank));

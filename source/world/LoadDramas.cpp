@@ -1,10 +1,11 @@
 #include "packages/CmbLnkPack.h"
+#include "platform/Paths.h"
 #include "world/GameWorld.h"
 
 void C_GameWorld::LoadDramas()
 {
     C_CmbLnkPack pack;
-    const std::string path = folder + "/Flags.dat";
+    const std::string path = plat::ResolvePath(folder + "/Flags.dat");
     if (!pack.Load(path)) {
         if (pack.Reason() != "cannot be opened") AddNote("Flags.dat: " + pack.Reason() + ", no scripts");
         return;

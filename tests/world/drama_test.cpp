@@ -98,3 +98,10 @@ TEST(DramaTest, SubstituteNames)
         EXPECT_EQ(text, k.out) << k.in;
     }
 }
+
+TEST(DramaTest, EndlessJumpsGiveTheFrameBack)
+{
+    C_GameWorld world;
+    C_Drama d = Make({{6008, 1, 0, 0}, {6009, 1, 0, 0}});
+    EXPECT_EQ(d.Run(), 1); // goes on at the next frame instead of hanging this one
+}

@@ -113,6 +113,15 @@ TEST_F(LoadData, MissingFilesLeaveTheListsEmpty)
     EXPECT_EQ(settings.walk, -1.0f);
 }
 
+TEST_F(LoadData, FileNamesInAnyLetterCase)
+{
+    ASSERT_EQ(WriteNpcFile(At("NPC.DAT"), {{1001, "Ed"}}), "");
+    ASSERT_EQ(WriteScripts(At("flags.dat"), {qvtools::ScriptSource{5, {}, {}}}), "");
+    world.LoadWorld(dir.string());
+    EXPECT_NE(world.FindCharacter(1001), nullptr);
+    EXPECT_NE(world.FindDrama(5), nullptr);
+}
+
 TEST_F(LoadData, DamagedRecordFiles)
 {
     std::string npc;
