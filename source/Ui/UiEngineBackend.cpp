@@ -1,9 +1,12 @@
 // The toolkit's backend in the running game: the controller, the audio manager, the timer, the
 // font drawer and the sprite classes.
 #include "AudioManager.h"
+#include "Console.h"
 #include "Controller.h"
+#include "Error.h"
 #include "FontDrawer.h"
 #include "Sprite.h"
+#include "TemplateRegistry.h"
 #include "TemplateSprite.h"
 #include "Timer.h"
 #include "UiBackend.h"
@@ -47,6 +50,32 @@ public:
 private:
     C_TemplateSprite sprite;
 };
+
+// Stand-ins for a data folder without any templates (an empty working folder): they draw nothing,
+// so that the engine still starts there. A folder with a template file gets the real objects, and
+// a key or picture it lacks is a fatal error that names it.
+class C_MissingPicture final : public C_UiPicture
+{
+public:
+    int GetFrameWidth() const override { return 0; }
+    int GetFrameHeight() const override { return 0; }
+    void SetFrame(int) override {}
+    void Render(double, double, double, double, uint32_t) override {}
+};
+
+class C_MissingTemplateSprite final : public C_UiTemplateSprite
+{
+public:
+    void SetAnimation(unsigned) override {}
+    void Advance() override {}
+    void Draw(double, double) override {}
+    void DrawEx(double, double, double, double, uint32_t) override {}
+};
+
+bool WithoutTemplates()
+{
+    return C_TemplateRegistry::GetInstance()->Size() == 0;
+}
 
 class C_EngineUiBackend final : public C_UiBackend
 {
@@ -101,10 +130,12 @@ public:
 
     std::unique_ptr<C_UiPicture> MakePicture(const std::string& path) override
     {
+        if (WithoutTemplates()) return std::make_unique<C_MissingPicture>();
         return std::make_unique<C_EnginePicture>(path);
     }
     std::unique_ptr<C_UiTemplateSprite> MakeTemplateSprite(const std::string& key) override
     {
+        if (WithoutTemplates()) return std::make_unique<C_MissingTemplateSprite>();
         return std::make_unique<C_EngineTemplateSprite>(key);
     }
 };
