@@ -14,7 +14,7 @@ namespace qvtools {
 
 std::vector<PictureRequest> EnginePictures()
 {
-    return {{"loadinganimation-12-2-6.tga", 64, 64, "LOAD"}, {"pointer.png", 32, 32, "PTR"}};
+    return {{"loadinganimation-12-2-6.tga", 64, 64, "LOAD", {}}, {"pointer.png", 32, 32, "PTR", {}}};
 }
 
 std::string WritePictureDatabase(const std::string& dir, const std::vector<PictureRequest>& pictures)
@@ -25,7 +25,9 @@ std::string WritePictureDatabase(const std::string& dir, const std::vector<Pictu
     fs::remove_all(staging, ec);
     for (const PictureRequest& p : pictures) {
         const std::string label = p.label.empty() ? fs::path(p.name).stem().string() : p.label;
-        const plat::Image img = MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
+        const plat::Image img = p.image.width > 0
+                                    ? p.image
+                                    : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
         if (!WriteBytes((staging / p.name).string(), EncodeByName(img, p.name)))
             return "could not write " + p.name;
     }

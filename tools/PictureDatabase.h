@@ -1,5 +1,7 @@
 #pragma once
 // Placeholder pictures packed into a record database, as the game reads them.
+#include "platform/Picture.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ struct PictureRequest
     int frameWidth = 0;
     int frameHeight = 0;
     std::string label; // empty: the file part of the name
+    plat::Image image; // given pixels, used instead of a placeholder when not empty
 };
 
 // What the engine itself draws from start-up on: the loading animation and the pointer.

@@ -14,6 +14,7 @@
 #include "packages/ResourceArchive.h"
 
 #include "Ui/FontDrawer.h"
+#include "Ui/ScreenOverlays.h"
 
 #include "platform/Cursor.h"
 
@@ -106,6 +107,8 @@ void C_Game::ReleaseAll()
     p_AudioManager = nullptr;
     delete p_TemplateRegistry;
     p_TemplateRegistry = nullptr;
+    delete p_ScreenOverlays;
+    p_ScreenOverlays = nullptr;
 }
 
 void C_Game::Tick()
@@ -117,6 +120,7 @@ void C_Game::Tick()
     // 3. the audio manager updates the music
     if (p_AudioManager) p_AudioManager->Update();
     // 4. the screen overlays update
+    if (p_ScreenOverlays) p_ScreenOverlays->Update();
     // 5. the model: console, timer, the state's update, a pending state change
     if (C_Model* model = C_Model::GetInstance()) model->Update();
     // 6. the frame of a state change is not rendered

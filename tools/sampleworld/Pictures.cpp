@@ -44,7 +44,12 @@ void QueueEnginePictures()
 
 void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight, const std::string& label)
 {
-    Pictures().push_back({name, frameWidth, frameHeight, label});
+    Pictures().push_back({name, frameWidth, frameHeight, label, {}});
+}
+
+void AddSampleImage(const std::string& name, const plat::Image& image)
+{
+    Pictures().push_back({name, image.width, image.height, "", image});
 }
 
 void AddSampleTemplate(const qvtools::TemplateRecord& record)

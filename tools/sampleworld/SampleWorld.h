@@ -3,6 +3,8 @@
 // writes its part with one function; main calls them in turn.
 #include "TemplateWriter.h"
 
+#include "platform/Render.h"
+
 #include <string>
 
 // Pictures and templates. Called last: it also draws and packs the pictures and templates that the
@@ -14,10 +16,14 @@ void WriteSampleWorldPictures(const std::string& dir);
 void WriteSampleWorldText(const std::string& dir);
 // Videos below anm/, the menu sounds and the title music below sounds/. Throws std::runtime_error.
 void WriteSampleWorldMedia(const std::string& dir);
+// The toolkit's pictures, templates and menu sounds.
+void WriteSampleWorldToolkit(const std::string& dir);
 
 // Queues a placeholder picture `name` (its frame grid from the name, each frame
 // frameWidth x frameHeight, labelled `label` or the file part of the name).
 void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight,
                       const std::string& label = "");
+// Queues a picture of exactly these pixels (a plain white pixel, say).
+void AddSampleImage(const std::string& name, const plat::Image& image);
 // Queues a template; its picture must be queued as well.
 void AddSampleTemplate(const qvtools::TemplateRecord& record);

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
         WriteSampleWorldText(dir);
         WriteSampleWorldMedia(dir);
         WriteSampleWorldData(dir);
+        WriteSampleWorldToolkit(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());

@@ -1,0 +1,155 @@
+#include "ScenarioDig.h"
+
+C_ScenarioDig::C_ScenarioDig()
+{
+    Init();
+}
+
+C_ScenarioDig::~C_ScenarioDig()
+{
+    rowSheet.reset();
+    faceSheet.reset();
+}
+
+void C_ScenarioDig::Init()
+{
+    x = 0;
+    y = 360;
+    width = 600;
+    height = 135;
+    fixed = 1;
+    active = 0;
+    showBackground = showFrame = showTitle = showIcons = 0;
+    backA = 179;
+    backR = 0;
+    backG = 80;
+    backB = 150;
+    backColour = 0xB3005096;
+    C_UiBackend& ui = C_UiBackend::Get();
+    rowSheet = ui.MakeTemplateSprite("C_0001.txt");
+    faceSheet = ui.MakeTemplateSprite("GUI_0001.txt");
+    textPos = {x + 155, y + 85};
+    textSize = {570, 115};
+    hoverColour = 0x80ED9DAD;
+    pressColour = 0x8095A967;
+    state = kClosed;
+}
+
+void C_ScenarioDig::ShowMessage(int faceIndex, const std::string& message, float seconds)
+{
+    if (state != kClosed) return;
+    state = kTyping;
+    active = 1;
+    face = faceIndex;
+    faceSheet->SetAnimation(static_cast<unsigned>(faceIndex));
+    shownAt = textStart = static_cast<float>(C_UiBackend::Get().GetGameSeconds());
+    duration = seconds;
+    text = message;
+}
+
+void C_ScenarioDig::ShowChoice(int count, const std::string& options)
+{
+    if (state != kClosed) return;
+    state = kChoice;
+    active = 1;
+    faceSheet->SetAnimation(0);
+    face = 0;
+    choiceCount = count;
+    shownAt = -1.0f;
+    duration = 100000.0f;
+    text = options;
+    textStart = -1.0f;
+}
+
+void C_ScenarioDig::Close()
+{
+    state = kClosed;
+    active = 0;
+}
+
+void C_ScenarioDig::Update()
+{
+    now = static_cast<float>(C_UiBackend::Get().GetGameSeconds());
+    if (!active) return;
+    rowSheet->Advance();
+    faceSheet->Advance();
+    if (now - shownAt >= duration) {
+        Close();
+        return;
+    }
+    C_BasicDig::Update();
+    C_UiBackend& ui = C_UiBackend::Get();
+    switch (state) {
+    case kTyping:
+        if (!inputLocked && (leftButton == 3 || ui.GetKeyState(kKeyEnter) == 3)) {
+            textStart = -1.0f;
+            state = kComplete;
+        }
+        break;
+    case kComplete:
+        if (!inputLocked && (leftButton == 3 || ui.GetKeyState(kKeyEnter) == 3)) Close();
+        break;
+    case kChoice:
+        UpdateChoice();
+        break;
+    default:
+        break;
+    }
+}
+
+void C_ScenarioDig::HoverRow(int buttonState)
+{
+    highlightPos = {textPos.x, textPos.y + kRowPitch * (highlighted - 1) - 2};
+    if (buttonState == 0) {
+        hover = 2;
+    } else if (buttonState == 2) {
+        chosen = highlighted;
+        Close();
+        highlighted = 0;
+    } else {
+        hover = 1;
+    }
+}
+
+void C_ScenarioDig::UpdateChoice()
+{
+    hover = 0;
+    const bool inText = textPos.x < mouseX && mouseX < textPos.x + textSize.x && textPos.y < mouseY &&
+                        mouseY < textPos.y + textSize.y;
+    if (inText) {
+        const int row = (mouseY - static_cast<int>(textPos.y)) / kRowPitch;
+        if (row + 1 > choiceCount) return;
+        highlighted = row + 1;
+        HoverRow(leftButton);
+        return;
+    }
+    // Without any row the keys have nothing to move through (and the wrap would divide by zero).
+    if (choiceCount <= 0) return;
+    C_UiBackend& ui = C_UiBackend::Get();
+    if (ui.GetKeyState(kKeyDown) == 2) {
+        highlighted = highlighted >= choiceCount ? 1 : highlighted + 1;
+    } else if (ui.GetKeyState(kKeyUp) == 2) {
+        highlighted = highlighted <= 1 ? choiceCount : highlighted - 1;
+    }
+    if (highlighted == 0) return;
+    HoverRow(ui.GetKeyState(kKeyEnter));
+}
+
+void C_ScenarioDig::Draw()
+{
+    if (!active) return;
+    DrawParts();
+    faceSheet->Draw(x, y);
+    if (hover == 1 || hover == 2)
+        rowSheet->DrawEx(highlightPos.x, highlightPos.y, 570, 27, hover == 1 ? hoverColour : pressColour);
+    C_UiBackend& ui = C_UiBackend::Get();
+    if (!text.empty()) {
+        const bool done =
+            ui.DrawTextBox(textPos.x, textPos.y, textSize.x, textSize.y, 0, text, 0xFFFFFFFF, textStart);
+        if (done && state == kTyping) {
+            state = kComplete;
+            textStart = -1.0f;
+        }
+    }
+    if (!speaker.empty()) ui.DrawString(45, 442, 0, speaker, 0xFFFFFFFF);
+}

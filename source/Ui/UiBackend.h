@@ -1,0 +1,72 @@
+#pragma once
+// What the toolkit's widgets need of the rest of the engine, behind one small interface: the
+// controller (mouse, buttons, keys), the audio manager (menu sounds), the game clock, the font
+// drawer, and pictures (plain frame-grid sprites and template sprites).
+//
+// The game installs nothing: the engine backend (UiEngineBackend.cpp) forwards to the real
+// singletons. Tests install their own backend to script input, freeze or move the clock and record
+// every draw as plain values.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class C_GameObject2D;
+
+// A picture whose file name gives its frame grid; one frame shown at a time.
+class C_UiPicture
+{
+public:
+    virtual ~C_UiPicture() = default;
+    virtual int GetFrameWidth() const = 0;
+    virtual int GetFrameHeight() const = 0;
+    virtual void SetFrame(int frame) = 0;
+    // Draws the current frame with its top-left corner at (x, y), scaled about that corner,
+    // modulated by the ARGB colour.
+    virtual void Render(double x, double y, double scaleX, double scaleY, uint32_t colour) = 0;
+};
+
+// A sprite animated from a named template; draws add the template's own offset.
+class C_UiTemplateSprite
+{
+public:
+    virtual ~C_UiTemplateSprite() = default;
+    virtual void SetAnimation(unsigned animation) = 0;
+    virtual void Advance() = 0;
+    virtual void Draw(double x, double y) = 0;
+    virtual void DrawEx(double x, double y, double scaleX, double scaleY, uint32_t colour) = 0;
+};
+
+class C_UiBackend
+{
+public:
+    virtual ~C_UiBackend() = default;
+
+    // Input state codes: 0 held, 1 up, 2 released this frame, 3 pressed this frame.
+    virtual int GetMouseX() = 0;
+    virtual int GetMouseY() = 0;
+    virtual int GetMouseButtonState(int button) = 0;
+    virtual int GetKeyState(int scanCode) = 0;
+    virtual bool IsMouseOver(const C_GameObject2D& object) = 0;
+
+    virtual void PlaySound(const std::string& name) = 0;
+
+    // Seconds of game time (stands still while the game is paused).
+    virtual double GetGameSeconds() = 0;
+
+    // Height 0 is the default font. DrawTextBox returns true once the whole text is shown; a
+    // negative start time shows it all at once.
+    virtual void DrawString(double x, double y, int height, const std::string& text, uint32_t colour) = 0;
+    virtual bool DrawTextBox(double x, double y, double width, double height, int fontHeight,
+                             const std::string& text, uint32_t colour, float startTime) = 0;
+
+    virtual std::unique_ptr<C_UiPicture> MakePicture(const std::string& path) = 0;
+    virtual std::unique_ptr<C_UiTemplateSprite> MakeTemplateSprite(const std::string& key) = 0;
+
+    // The installed backend, or the engine's own when none is installed.
+    static C_UiBackend& Get();
+    // Installs `backend` (not owned; null goes back to the engine's). Tests only.
+    static void Install(C_UiBackend* backend);
+};
+
+// Engine backend (UiEngineBackend.cpp): one instance for the run.
+C_UiBackend& GetEngineUiBackend();

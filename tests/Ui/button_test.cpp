@@ -1,0 +1,208 @@
+#include "Button.h"
+#include "FakeUiBackend.h"
+#include "MouseCursor.h"
+#include "YesNoBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The cell a picture button shows, read back from its draw.
+std::string DrawnCell(FakeUiBackend& ui, C_Button& button)
+{
+    ui.draws.clear();
+    button.Draw();
+    return ui.draws.empty() ? "" : ui.draws.front();
+}
+
+TEST(ButtonTest, StateCellAndLabelColourFollowTheMouse)
+{
+    struct Case
+    {
+        bool over;
+        int left;
+        bool forced;
+        int state;
+        int cell;
+        uint32_t colour;
+    } cases[] = {
+        {false, 3, false, 1, 0, 0xFFFFFFFF}, {true, 1, false, 1, 1, 0xFF00FF00},
+        {true, 3, false, 3, 1, 0xFF00FF00},  {true, 0, false, 0, 2, 0xFFFF0000},
+        {true, 2, false, 2, 2, 0xFFFF0000},  {false, 1, true, 1, 2, 0xFFFF0000},
+        {true, 3, true, 3, 2, 0xFFFF0000},
+    };
+    FakeUiBackend ui;
+    C_Button button("menu02/yes-3-3-1.tga");
+    button.SetPosition(379, 370);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "over " << c.over << " left " << c.left << " forced " << c.forced);
+        ui.mouseX = c.over ? 379 : 378;
+        ui.mouseY = 380;
+        ui.buttons[0] = c.left;
+        button.SetForcePressed(c.forced);
+        button.Update();
+        EXPECT_EQ(button.GetState(), c.state);
+        EXPECT_EQ(button.GetLabelColour(), c.colour);
+        EXPECT_EQ(DrawnCell(ui, button),
+                  "picture menu02/yes-3-3-1.tga " + std::to_string(c.cell) + " 379,370 1x1 FFFFFFFF");
+    }
+}
+
+TEST(ButtonTest, PressedOutsideThenMovedOnWhileHeldIsNeverAClick)
+{
+    FakeUiBackend ui;
+    C_Button button("menu02/no-3-3-1.tga");
+    button.SetPosition(100, 100);
+    ui.mouseX = 50;
+    ui.mouseY = 50;
+    ui.buttons[0] = 3;
+    button.Update();
+    EXPECT_EQ(button.GetState(), 1);
+    ui.mouseX = 110;
+    ui.mouseY = 110;
+    ui.buttons[0] = 0;
+    button.Update();
+    EXPECT_EQ(button.GetState(), 0);
+    EXPECT_EQ(DrawnCell(ui, button), "picture menu02/no-3-3-1.tga 2 100,100 1x1 FFFFFFFF");
+}
+
+TEST(ButtonTest, ClickAreaWithoutPictureKeepsItsLabelColourAndDrawsTheLabelAtItsOffset)
+{
+    FakeUiBackend ui;
+    C_Button area(135, 175);
+    area.SetPosition(10, 20);
+    area.SetLabel("Go");
+    area.SetLabelOffset(5, 6);
+    ui.mouseX = 144; // the right edge (10 + 135) is outside
+    ui.mouseY = 194;
+    ui.buttons[0] = 0;
+    area.Update();
+    EXPECT_EQ(area.GetState(), 0);
+    EXPECT_EQ(area.GetLabelColour(), 0xFFFFFFFFu);
+    ui.draws.clear();
+    area.Draw();
+    ASSERT_EQ(ui.draws.size(), 1u);
+    EXPECT_EQ(ui.draws[0], "string Go 15,26 h0 FFFFFFFF");
+    ui.mouseX = 145;
+    area.Update();
+    EXPECT_EQ(area.GetState(), 1);
+}
+
+TEST(YesNoBoxTest, AnswersWithTheButtonPressedAndItsSound)
+{
+    FakeUiBackend ui;
+    struct Case
+    {
+        bool okOnly;
+        int clickX;
+        int result;
+        const char* sound;
+        int afterOtherClick;
+    } cases[] = {{false, 380, 1, "8001.wav", 1},
+                 {false, 452, 2, "8002.wav", 2},
+                 {true, 452, 1, "8001.wav", 1},
+                 {true, 380, 0, nullptr, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "okOnly " << c.okOnly << " x " << c.clickX);
+        ui.sounds.clear();
+        C_YesNoBox box("Sure?", c.okOnly);
+        ui.mouseX = c.clickX;
+        ui.mouseY = 371;
+        ui.buttons[0] = 3;
+        EXPECT_EQ(box.Update(), c.result);
+        if (c.sound) {
+            EXPECT_EQ(ui.sounds, std::vector<std::string>{c.sound});
+        } else {
+            EXPECT_TRUE(ui.sounds.empty());
+        }
+        // An answer stays, whatever is clicked afterwards.
+        ui.mouseX = c.clickX == 380 ? 452 : 380;
+        EXPECT_EQ(box.Update(), c.afterOtherClick);
+    }
+}
+
+TEST(YesNoBoxTest, OkOnlyBoxHasOneButtonWhereNoWouldBe)
+{
+    FakeUiBackend ui;
+    C_YesNoBox box("Done.", true);
+    EXPECT_EQ(box.GetNoButton(), nullptr);
+    EXPECT_EQ(box.GetYesButton().GetPosition().x, 451);
+    EXPECT_EQ(box.GetYesButton().GetPosition().y, 370);
+}
+
+TEST(YesNoBoxTest, DrawsPanelButtonsAndQuestionAndShowsTheHandOverAButton)
+{
+    FakeUiBackend ui;
+    C_MouseCursor::GetInstance()->SetShape(0);
+    C_YesNoBox box("Sure?", false);
+    ui.mouseX = 10;
+    ui.mouseY = 10;
+    box.Update();
+    box.Draw();
+    EXPECT_EQ(ui.draws, (std::vector<std::string>{
+                            "template MNU_2_5.txt 0 0,0 1x1 FFFFFFFF",
+                            "picture menu02/yes-3-3-1.tga 0 379,370 1x1 FFFFFFFF",
+                            "picture menu02/no-3-3-1.tga 0 451,370 1x1 FFFFFFFF",
+                            "textbox Sure? 287,304 235x65 h0 FFFFFFFF start -1",
+                        }));
+    EXPECT_EQ(C_MouseCursor::GetInstance()->GetShape(), 0u);
+    ui.mouseX = 460;
+    ui.mouseY = 380;
+    box.Draw();
+    EXPECT_EQ(C_MouseCursor::GetInstance()->GetShape(), 1u);
+    delete C_MouseCursor::GetInstance();
+}
+
+TEST(YesNoBoardTest, ButtonsFollowTheBoardPosition)
+{
+    FakeUiBackend ui;
+    C_YesNoBoard* board = C_YesNoBoard::GetInstance();
+    EXPECT_EQ(board->GetPosition().x, 250);
+    EXPECT_EQ(board->GetPosition().y, 325);
+    EXPECT_EQ(board->GetYesButton().GetPosition().x, 377);
+    EXPECT_EQ(board->GetYesButton().GetPosition().y, 455);
+    EXPECT_EQ(board->GetNoButton().GetPosition().x, 450);
+    EXPECT_EQ(board->GetNoButton().GetPosition().y, 455);
+    board->SetPosition(100, 100);
+    EXPECT_EQ(board->GetYesButton().GetPosition().x, 227);
+    EXPECT_EQ(board->GetYesButton().GetPosition().y, 230);
+    EXPECT_EQ(board->GetNoButton().GetPosition().x, 300);
+    EXPECT_EQ(board->GetNoButton().GetPosition().y, 230);
+    delete board;
+    EXPECT_EQ(C_YesNoBoard::PeekInstance(), nullptr);
+}
+
+TEST(YesNoBoardTest, HiddenBoardNeitherStepsNorReadsTheMouse)
+{
+    FakeUiBackend ui;
+    C_YesNoBoard* board = C_YesNoBoard::GetInstance();
+    ui.mouseX = 380;
+    ui.mouseY = 460;
+    ui.buttons[0] = 3;
+    board->Show(false);
+    board->Update();
+    EXPECT_EQ(board->GetYesState(), 1);
+    EXPECT_EQ(board->GetNoState(), 1);
+    board->Draw();
+    EXPECT_TRUE(ui.draws.empty());
+
+    board->Show(true);
+    board->Update();
+    EXPECT_EQ(board->GetYesState(), 3);
+    board->Draw();
+    EXPECT_TRUE(Contains(ui.draws, "template SD_YNBOARD.txt 0 250,325 1x1 FFFFFFFF"));
+    EXPECT_TRUE(Contains(ui.draws, "picture menu02/yes-3-3-1.tga 1 377,455 1x1 FFFFFFFF"));
+    // Showing again starts both buttons from "up".
+    board->Show(true);
+    EXPECT_EQ(board->GetYesState(), 1);
+    delete board;
+}
+
+} // namespace
