@@ -1,6 +1,7 @@
 #include "engine/Model.h"
 
 #include "engine/Console.h"
+#include "engine/EngineStates.h"
 #include "engine/Error.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
@@ -29,12 +30,16 @@ C_Model::C_Model() : C_StateManager(kInitialState)
             for (const Registration& r : g_testStates) RegisterState(r.first, r.second);
         } else {
             // 1: C_Menu, the engine's test state
+            RegisterState(1, [] { return static_cast<C_GameState*>(new C_Menu()); });
             // 2: C_AviState, the start-up videos
+            RegisterState(2, [] { return static_cast<C_GameState*>(new C_AviState()); });
             // 3: C_MenuOfTitle, the title menu
             // 4: C_StateOfStartUp, the new-game setup
             // 5: C_Scenario, the game itself
             // 6: C_AviEndState, the credits video
+            RegisterState(6, [] { return static_cast<C_GameState*>(new C_AviEndState()); });
             // 7: C_Quit
+            RegisterState(7, [] { return static_cast<C_GameState*>(new C_Quit()); });
         }
         // 6. the first state
         CreateRequestedState();

@@ -11,6 +11,8 @@
 
 #include "support/ScratchDir.h"
 
+#include "PictureDatabase.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +42,8 @@ protected:
     void SetUp() override
     {
         WriteSampleWorldMedia(dir.Path());
+        // the pictures the engine draws from start-up on
+        ASSERT_EQ(qvtools::WritePictureDatabase(dir.Path(), qvtools::EnginePictures()), "");
         std::filesystem::current_path(dir.Path());
         plat::ClearMessages();
         plat::ResetFrames();
