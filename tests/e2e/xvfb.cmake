@@ -1,0 +1,7 @@
+# The real program in a real window: under a virtual X display the window must show the game.
+if(TARGET quorvane AND TARGET qv-sampleworld)
+  add_test(NAME quorvane.DrawsItsWindowUnderXvfb
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/xvfb_window.sh $<TARGET_FILE:quorvane>
+      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-window)
+  set_tests_properties(quorvane.DrawsItsWindowUnderXvfb PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+endif()
