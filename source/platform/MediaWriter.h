@@ -25,7 +25,7 @@ struct VideoSpec
 
 // Writes a lossless video (FFV1 in an AVI container, with a PCM sound track when given) whatever
 // the file's extension. Returns false with a reason in `error`.
-bool WriteVideo(const std::string& path, const VideoSpec& spec, const VideoFrameSource& frames,
+bool WriteVideo(const std::string& path, const VideoSpec& movie, const VideoFrameSource& frames,
                 std::string* error);
 
 // Encodes 16-bit PCM (interleaved, 1 or 2 channels) as an MP3 file at the given bit rate.

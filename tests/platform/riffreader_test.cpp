@@ -23,10 +23,10 @@ struct Opened
 
 TEST(RiffReaderTest, FindsChunksSkippingOthersWithTheirPadding)
 {
-    qvtools::WaveSpec spec;
-    spec.chunksBeforeData = {{"LIST", {1, 2, 3}}, {"junk", {9}}};
-    spec.data = {10, 20, 30, 40};
-    Opened f(qvtools::MakeWave(spec));
+    qvtools::WaveSpec layout;
+    layout.chunksBeforeData = {{"LIST", {1, 2, 3}}, {"junk", {9}}};
+    layout.data = {10, 20, 30, 40};
+    Opened f(qvtools::MakeWave(layout));
     plat::RiffChunk riff, data;
     ASSERT_EQ(f.reader.DescendRiff(FourCC('W', 'A', 'V', 'E'), riff), RiffFind::Found);
     ASSERT_EQ(f.reader.Descend(FourCC('d', 'a', 't', 'a'), riff, data), RiffFind::Found);
@@ -54,11 +54,11 @@ TEST(RiffReaderTest, ChecksChunkSizesAgainstTheFile)
         {"RIFF count cuts the data off", 20, -1, RiffFind::Found, RiffFind::NotFound},
     };
     for (const Case& c : cases) {
-        qvtools::WaveSpec spec;
-        spec.data.assign(64, 7);
-        spec.riffSizeField = c.riffSize;
-        spec.dataSizeField = c.dataSize;
-        Opened f(qvtools::MakeWave(spec));
+        qvtools::WaveSpec layout;
+        layout.data.assign(64, 7);
+        layout.riffSizeField = c.riffSize;
+        layout.dataSizeField = c.dataSize;
+        Opened f(qvtools::MakeWave(layout));
         plat::RiffChunk riff, data;
         ASSERT_EQ(f.reader.DescendRiff(FourCC('W', 'A', 'V', 'E'), riff), c.riffFind) << c.what;
         EXPECT_LE(riff.end, f.reader.FileSize()) << c.what;
@@ -68,9 +68,9 @@ TEST(RiffReaderTest, ChecksChunkSizesAgainstTheFile)
 
 TEST(RiffReaderTest, OtherFormsAndShortFilesAreNotFound)
 {
-    qvtools::WaveSpec spec;
-    spec.formType = "AVI ";
-    Opened other(qvtools::MakeWave(spec));
+    qvtools::WaveSpec layout;
+    layout.formType = "AVI ";
+    Opened other(qvtools::MakeWave(layout));
     plat::RiffChunk riff;
     EXPECT_EQ(other.reader.DescendRiff(FourCC('W', 'A', 'V', 'E'), riff), RiffFind::NotFound);
 

@@ -20,16 +20,16 @@ public:
     ~SoundFolder() { std::filesystem::current_path(previous_); }
 
     // A WAVE file "sounds/Sound/<name>".
-    void Wave(const std::string& name, const qvtools::WaveSpec& spec) const
+    void Wave(const std::string& name, const qvtools::WaveSpec& layout) const
     {
-        qvtools::WriteBytes(dir_ / ("sounds/Sound/" + name), qvtools::MakeWave(spec));
+        qvtools::WriteBytes(dir_ / ("sounds/Sound/" + name), qvtools::MakeWave(layout));
     }
     // The game's own format: 0.05 s of a tone.
     void Wave(const std::string& name) const
     {
-        qvtools::WaveSpec spec;
-        spec.data = qvtools::SinePcm(1100, 440, 8000);
-        Wave(name, spec);
+        qvtools::WaveSpec layout;
+        layout.data = qvtools::SinePcm(1100, 440, 8000);
+        Wave(name, layout);
     }
     // An MP3 "sounds/Music/<name>" of `seconds` of a tone.
     bool Mp3(const std::string& name, double seconds = 0.2) const

@@ -43,16 +43,16 @@ void PaintNumberedFrame(std::vector<uint32_t>& argb, int width, int height, uint
 bool WriteNumberedVideo(const std::string& path, int width, int height, int fps, int frames, uint32_t colour,
                         bool withSound, std::string* error)
 {
-    plat::VideoSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.fps = fps;
-    spec.frames = frames;
-    if (withSound) spec.sound = SineSamples(plat::kMixRate * frames / fps, plat::kMixRate, 2, 440.0, 6000);
+    plat::VideoSpec layout;
+    layout.width = width;
+    layout.height = height;
+    layout.fps = fps;
+    layout.frames = frames;
+    if (withSound) layout.sound = SineSamples(plat::kMixRate * frames / fps, plat::kMixRate, 2, 440.0, 6000);
     std::vector<uint8_t> unused;
     WriteBytes(path, unused); // makes the folder; the writer then replaces the file
     return plat::WriteVideo(
-        path, spec,
+        path, layout,
         [&](int i, std::vector<uint32_t>& argb) { PaintNumberedFrame(argb, width, height, colour, i + 1); },
         error);
 }

@@ -104,10 +104,10 @@ bool PixelFormatSupported(const char* codecName, AVPixelFormat want)
 
 } // namespace
 
-bool WriteVideo(const std::string& path, const VideoSpec& spec, const VideoFrameSource& frames,
+bool WriteVideo(const std::string& path, const VideoSpec& movie, const VideoFrameSource& frames,
                 std::string* error)
 {
-    if (spec.width <= 0 || spec.height <= 0 || spec.fps <= 0 || spec.frames <= 0)
+    if (movie.width <= 0 || movie.height <= 0 || movie.fps <= 0 || movie.frames <= 0)
         return Fail(error, "bad video size");
     Output out;
     if (!OpenOutput(out, path, "avi", error)) return false;
@@ -118,17 +118,17 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, const VideoFrame
     if (!AddEncoder(
             out, video, "ffv1",
             [&](AVCodecContext* c) {
-                c->width = spec.width;
-                c->height = spec.height;
-                c->time_base = AVRational{1, spec.fps};
-                c->framerate = AVRational{spec.fps, 1};
+                c->width = movie.width;
+                c->height = movie.height;
+                c->time_base = AVRational{1, movie.fps};
+                c->framerate = AVRational{movie.fps, 1};
                 c->pix_fmt = pixFmt;
                 c->thread_count = 1;
             },
             error))
         return false;
     Encoder sound;
-    bool withSound = !spec.sound.empty();
+    bool withSound = !movie.sound.empty();
     if (withSound && !AddEncoder(
                          out, sound, "pcm_s16le",
                          [&](AVCodecContext* c) {
@@ -143,31 +143,31 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, const VideoFrame
 
     AVFrame* frame = av_frame_alloc();
     AVFrame* pcm = av_frame_alloc();
-    SwsContext* sws = sws_getContext(spec.width, spec.height, AV_PIX_FMT_BGRA, spec.width, spec.height,
+    SwsContext* sws = sws_getContext(movie.width, movie.height, AV_PIX_FMT_BGRA, movie.width, movie.height,
                                      pixFmt, SWS_POINT, nullptr, nullptr, nullptr);
     bool ok = frame && pcm && sws;
     if (ok) {
         frame->format = pixFmt;
-        frame->width = spec.width;
-        frame->height = spec.height;
+        frame->width = movie.width;
+        frame->height = movie.height;
         ok = av_frame_get_buffer(frame, 0) >= 0;
     }
     std::vector<uint32_t> argb;
-    size_t soundFrames = spec.sound.size() / 2;
+    size_t soundFrames = movie.sound.size() / 2;
     size_t soundDone = 0;
-    for (int i = 0; ok && i < spec.frames; ++i) {
-        argb.assign(static_cast<size_t>(spec.width) * spec.height, 0xFF000000u);
+    for (int i = 0; ok && i < movie.frames; ++i) {
+        argb.assign(static_cast<size_t>(movie.width) * movie.height, 0xFF000000u);
         frames(i, argb);
         ok = av_frame_make_writable(frame) >= 0;
         if (!ok) break;
         const uint8_t* src[4] = {reinterpret_cast<const uint8_t*>(argb.data()), nullptr, nullptr, nullptr};
-        int srcPitch[4] = {spec.width * 4, 0, 0, 0};
-        sws_scale(sws, src, srcPitch, 0, spec.height, frame->data, frame->linesize);
+        int srcPitch[4] = {movie.width * 4, 0, 0, 0};
+        sws_scale(sws, src, srcPitch, 0, movie.height, frame->data, frame->linesize);
         frame->pts = i;
         ok = Encode(out, video, frame);
         // The sound belonging to this frame's time span.
-        size_t until = std::min(soundFrames, static_cast<size_t>((int64_t(i) + 1) * kMixRate / spec.fps));
-        if (ok && withSound && i + 1 == spec.frames) until = soundFrames;
+        size_t until = std::min(soundFrames, static_cast<size_t>((int64_t(i) + 1) * kMixRate / movie.fps));
+        if (ok && withSound && i + 1 == movie.frames) until = soundFrames;
         while (ok && withSound && soundDone < until) {
             int n = static_cast<int>(std::min<size_t>(until - soundDone, 4096));
             av_frame_unref(pcm);
@@ -177,7 +177,7 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, const VideoFrame
             pcm->nb_samples = n;
             ok = av_frame_get_buffer(pcm, 0) >= 0;
             if (!ok) break;
-            std::memcpy(pcm->data[0], spec.sound.data() + soundDone * 2, static_cast<size_t>(n) * 4);
+            std::memcpy(pcm->data[0], movie.sound.data() + soundDone * 2, static_cast<size_t>(n) * 4);
             pcm->pts = static_cast<int64_t>(soundDone);
             ok = Encode(out, sound, pcm);
             soundDone += static_cast<size_t>(n);
