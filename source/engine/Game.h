@@ -46,8 +46,6 @@ public:
     char typedText[8] = {};
     // ---- end of framework side ----
 
-
-
     // ---- world side (source/world/): operations ----
     // Everything else of the world side is inherited from C_GameWorld (source/world/GameWorld.h).
     // Fetches the shared managers, clears the typed text, then loads the world from the working
@@ -55,8 +53,6 @@ public:
     int LoadData();
 
     // ---- end of world operations ----
-
-
 
     // ---- world side (source/world/): fields ----
 

@@ -8,7 +8,10 @@ constexpr uint32_t kIncrement = 2531011;
 uint32_t g_state = 1; // the C runtime starts as if seeded with 1
 } // namespace
 
-void Srand(uint32_t seed) { g_state = seed; }
+void Srand(uint32_t seed)
+{
+    g_state = seed;
+}
 
 int Rand()
 {

@@ -50,7 +50,8 @@ TEST(LoadingShotTest, StartUpFrameShowsOnlyTheLoadingAnimation)
         for (int x = 0; x < 800; ++x) {
             plat::Argb want = 0xFF000000u;
             if (x >= 545 && x < 545 + fw && y >= 475 && y < 475 + fh) {
-                const plat::Argb p = picture.image.pixels[size_t(top + y - 475) * picture.image.width + left + x - 545];
+                const plat::Argb p =
+                    picture.image.pixels[size_t(top + y - 475) * picture.image.width + left + x - 545];
                 // Over opaque black: each channel times the picture's alpha.
                 const uint32_t a = p >> 24;
                 auto ch = [&](int s) { return ((((p >> s) & 0xFF) * a + 127) / 255) << s; };
