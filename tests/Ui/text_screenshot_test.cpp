@@ -5,6 +5,8 @@
 #include "platform/Render.h"
 #include "platform/Text.h"
 
+#include "support/DrawFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,15 +57,7 @@ protected:
 
     plat::Image Frame(const std::function<void()>& draw, const std::string& file)
     {
-        EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, kBackground));
-        EXPECT_TRUE(plat::BeginScene());
-        EXPECT_TRUE(plat::SpriteBegin());
-        draw();
-        EXPECT_TRUE(plat::SpriteEnd());
-        EXPECT_TRUE(plat::EndScene());
-        EXPECT_TRUE(plat::Present());
-        plat::Image image;
-        EXPECT_TRUE(plat::ReadFrame(image));
+        plat::Image image = DrawFrame(kBackground, draw);
         plat::WritePng(file, image);
         return image;
     }

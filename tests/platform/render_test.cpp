@@ -2,6 +2,8 @@
 #include "platform/Render.h"
 #include "support/DrawLog.h"
 
+#include "support/DrawFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,19 +52,9 @@ protected:
         plat::SetPresentHook({});
         plat::CloseRenderDevice();
     }
-    // Clears to `background`, runs `draw` in one sprite pass, presents and reads the frame back.
     plat::Image Frame(plat::Argb background, const std::function<void()>& draw)
     {
-        EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, background));
-        EXPECT_TRUE(plat::BeginScene());
-        EXPECT_TRUE(plat::SpriteBegin());
-        draw();
-        EXPECT_TRUE(plat::SpriteEnd());
-        EXPECT_TRUE(plat::EndScene());
-        EXPECT_TRUE(plat::Present());
-        plat::Image img;
-        EXPECT_TRUE(plat::ReadFrame(img));
-        return img;
+        return DrawFrame(background, draw);
     }
 };
 
