@@ -1,18 +1,56 @@
 // The application object's start-up load: the shared managers first, then the world.
+#include "engine/AudioManager.h"
 #include "engine/Game.h"
+#include "engine/TemplateRegistry.h"
 
+#include "Ui/FontDrawer.h"
 #include "Ui/ScreenOverlays.h"
 
 #include <cstring>
 
+namespace {
+
+// What the settings file sets reaches the engine's managers through this.
+class C_EngineSettings : public C_SettingsLink
+{
+public:
+    explicit C_EngineSettings(C_Game& game) : game(game) {}
+    void SetMusicVolume(int volume) override
+    {
+        // A negative value is out of range like one above 100: the manager ignores it.
+        if (game.p_AudioManager) game.p_AudioManager->SetMusicVolume(volume < 0 ? 101u : volume);
+    }
+    void SetSoundVolume(int volume) override
+    {
+        if (game.p_AudioManager) game.p_AudioManager->SetSoundVolume(volume < 0 ? 101u : volume);
+    }
+    void SetTextSpeed(float secondsPerCharacter) override
+    {
+        if (game.p_FontDrawer) game.p_FontDrawer->SetSecondsPerCharacter(secondsPerCharacter);
+    }
+    // The walk factor belongs to the board world, which keeps it once it exists.
+    void SetWalkSpeedFactor(float) override {}
+
+private:
+    C_Game& game;
+};
+
+} // namespace
+
 int C_Game::LoadData()
 {
-    // The shared managers, fetched in this order by their accessors as each area adds them:
-    // font drawer (C_FontDrawer::GetInstance), audio manager (C_AudioManager::GetInstance),
-    // template registry (C_TemplateRegistry::GetInstance), mini-game host
-    // (C_SmallGameHost::GetInstance), screen overlays (C_ScreenOverlays::GetInstance).
+    // The shared managers, in this order: font drawer, audio manager, template registry (which
+    // loads the template file), mini-game host (added with the mini-games), screen overlays.
+    p_FontDrawer = C_FontDrawer::GetInstance();
+    p_AudioManager = C_AudioManager::GetInstance();
+    p_TemplateRegistry = C_TemplateRegistry::GetInstance();
     p_ScreenOverlays = C_ScreenOverlays::GetInstance();
     escapeFlag = 0;
     std::memset(typedText, 0, sizeof typedText);
-    return LoadWorld(".");
+
+    C_EngineSettings settings(*this);
+    p_SettingsLink = &settings;
+    const int result = LoadWorld(".");
+    p_SettingsLink = nullptr;
+    return result;
 }

@@ -1,6 +1,7 @@
 #include "RecordingStates.h"
 
 #include "engine/AppGlobals.h"
+#include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
 #include "engine/Game.h"
@@ -12,8 +13,12 @@
 #include "platform/Cursor.h"
 #include "platform/Window.h"
 
+#include "Ui/FontDrawer.h"
+#include "world/RecordWriters.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -204,4 +209,16 @@ TEST_F(GameTest, CloseAsksTheLoopToEndAndActivationSetsTheFlag)
     plat::Message taken;
     ASSERT_TRUE(plat::PeekMessage(taken));
     EXPECT_EQ(taken.kind, plat::MessageKind::Quit);
+}
+
+// The settings file's volumes and text speed reach the managers the game starts with.
+TEST_F(GameTest, SettingsFileSetsVolumesAndTextSpeed)
+{
+    ASSERT_EQ(qvtools::WriteSettingsFile("Tevrin.ini", {"musicvolumn=5", "SoundVolumn=30", "TextSpeed=4"}),
+              "");
+    game = std::make_unique<C_Game>();
+    std::remove("Tevrin.ini");
+    EXPECT_EQ(C_AudioManager::GetInstance()->GetMusicVolume(), 50u);
+    EXPECT_EQ(C_AudioManager::GetInstance()->GetSoundVolume(), 88u) << "300 is above 100 and ignored";
+    EXPECT_FLOAT_EQ(C_FontDrawer::GetInstance()->GetSecondsPerCharacter(), 4 * 0.01f + 0.05f);
 }
