@@ -27,9 +27,10 @@ PY
 cat >"$work/inner.sh" <<INNER
 #!/usr/bin/env bash
 set -u
-SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
 pid=\$!
-# A few tries: the sanitizer build starts slowly.
+# A few tries: the sanitizer build starts slowly. The test run sets the dummy video driver for
+# the headless tests; this one wants the real window.
 for i in 1 2 3 4 5 6 7 8 9 10 11 12; do
   sleep 1
   xwd -root -silent -out "$work/screen.xwd" && python3 "$work/check.py" "$work/screen.xwd" "$work/screen.png" && break
