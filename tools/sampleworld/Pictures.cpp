@@ -23,21 +23,13 @@ std::vector<qvtools::TemplateRecord>& Templates()
     return list;
 }
 
-// What the engine itself draws: the loading animation, the pointer and the example templates.
+// What the engine itself draws: the loading animation, the pointer and an example template. The
+// toolkit's templates ("MOUSE.txt", "SCN_SE_0001.txt", "C_0001.txt") come from its own writer.
 void QueueEnginePictures()
 {
     for (const qvtools::PictureRequest& p : qvtools::EnginePictures()) Pictures().push_back(p);
-    AddSamplePicture("cursor/mouse-11-11-1.png", 32, 32, "CUR");
     AddSamplePicture("menu01/title-2-2-1.tga", 200, 60, "MNU_1_0");
-    AddSamplePicture("scene/se0001-4-4-1.png", 96, 96, "SCN_SE_0001");
-    AddSamplePicture("chara/c0001-2-2-1.tga", 120, 160, "C_0001");
-
-    qvtools::TemplateRecord mouse{"MOUSE.txt", "cursor/mouse-11-11-1.png", 0, 0, {}};
-    for (int shape = 0; shape < 11; ++shape) mouse.animations.push_back({shape, shape, 0.0f});
-    AddSampleTemplate(mouse);
     AddSampleTemplate({"MNU_1_0.txt", "menu01/title-2-2-1.tga", 0, 0, {{0, 0, 0.0f}, {1, 1, 0.0f}}});
-    AddSampleTemplate({"SCN_SE_0001.txt", "scene/se0001-4-4-1.png", -48, -48, {{0, 3, 0.1f}}});
-    AddSampleTemplate({"C_0001.txt", "chara/c0001-2-2-1.tga", -60, -160, {{0, 1, 0.5f}}});
 }
 
 } // namespace
