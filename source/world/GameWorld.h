@@ -164,11 +164,19 @@ public:
     int32_t globalVariables[kVariables - kMemberVariables] = {};
     int32_t lastSavePos = 0;
 
+    // Process-wide values of the board, kept with the world because the saves and the settings
+    // carry them: the walk-speed factor, the card phase (-1 a card may be played, 0 a card was
+    // played this turn, 1 cards locked) and the switch that shows the main panel.
+    float walkFactor = 1.0f;
+    int32_t cardPhase = -1;
+    int32_t panelVisible = 0;
+
     // The data folder ("." in the game).
     std::string folder = ".";
 
     // Links to the rest of the game; null while that part does not exist.
     C_ScenarioLink* p_ScenarioLink = nullptr;
+    C_StageLink* p_StageLink = nullptr; // set by the stage while it exists
     C_BoardLink* p_BoardLink = nullptr;
     C_PanelLink* p_PanelLink = nullptr;
     C_SettingsLink* p_SettingsLink = nullptr;

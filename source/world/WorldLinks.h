@@ -1,7 +1,9 @@
 #pragma once
-// What the world asks of the parts of the game around it: the in-game state, the board, the main
-// panel, and the managers the settings file adjusts. Each is installed by the area that builds it;
-// while one is missing, the world carries on without it (as when that part does not exist yet).
+// What the world asks of the parts of the game around it: the in-game state, the scenario stage,
+// the board, the main panel, and the managers the settings file adjusts. Each is installed by the
+// area that builds it; while one is missing, the world carries on without it (as when that part
+// does not exist yet, or, for the stage, outside the in-game state's script mode).
+#include <string>
 
 class C_ScenarioLink
 {
@@ -10,6 +12,66 @@ public:
     // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens).
     virtual void SetMode(int mode, int argument) = 0;
     virtual int GetMode() const = 0;
+    // Switches to the mini-game mode and starts game 1-6.
+    virtual void StartMiniGame(int game) = 0;
+};
+
+// The scenario stage as the script interpreter drives it. It exists only while the in-game state
+// shows scripts; with none installed, every operation does nothing and the stage counts as ready.
+// Every command operation does nothing while the stage is not ready; one that takes time clears
+// the ready flag, and the stage's own update sets it again when the effect has played out.
+class C_StageLink
+{
+public:
+    virtual ~C_StageLink() = default;
+
+    // ---- queries ----
+    virtual bool IsReady() const = 0;
+    // The last sub-screen's or scene step's result, -1 for none.
+    virtual int GetResult() const = 0;
+    // The dialogue box's chosen option, 1-based.
+    virtual int GetChoice() const = 0;
+    // The roulette's picked place + 1; 0 without a roulette.
+    virtual int GetRouletteResult() const = 0;
+    // A copy of the results board's summary (empty when not ready or without a results board).
+    virtual std::string GetResultsText() const = 0;
+    virtual void SetPartnerChoice(int slot, int n) = 0;
+    virtual int GetPartnerChoice(int slot) const = 0;
+
+    // ---- command operations (text is CP950; times in milliseconds unless said) ----
+    virtual void SetBackgroundTint(int red, int green, int blue, int alpha) = 0;
+    virtual void Fade(int red, int green, int blue, int targetAlpha, int milliseconds) = 0;
+    virtual void ShowBackground(int n) = 0;
+    virtual void HideBackground() = 0;
+    virtual void ShowPatternBackground(bool on) = 0;
+    virtual void Shake(int strength) = 0;
+    virtual void ShowEventPicture(int n, bool on) = 0;
+    virtual void ShowEndingPicture(int n, bool on) = 0;
+    virtual void FadeEndingPicture(int n, bool in) = 0;
+    virtual void ShowCaption(float x, float y, int milliseconds, const std::string& text) = 0;
+    // `seconds`: how long the line stays once typed out.
+    virtual void Say(int face, const std::string& speaker, const std::string& text, float seconds) = 0;
+    // The n options are the lines of `text` ("~l;" between them).
+    virtual void AskChoice(int n, const std::string& text) = 0;
+    virtual void SetDialogInputLocked(bool on) = 0;
+    virtual void ShowPortrait(int id, int animation, int motion, int spot) = 0;
+    virtual void HidePortrait(int id, int motion) = 0;
+    virtual void MovePortrait(int id, int spot) = 0;
+    virtual void SetPortraitAnimation(int id, int animation) = 0;
+
+    // ---- sub-screens and scene steps ----
+    virtual void OpenRoulette() = 0;
+    virtual void OpenBonus() = 0;
+    virtual void OpenResultsVariant0() = 0;
+    virtual void OpenResultsVariant1() = 0;
+    virtual void OpenResultsVariant2() = 0;
+    virtual void OpenGift(int characterId) = 0;
+    virtual void OpenShop() = 0;
+    virtual void OpenPartnerChoice() = 0;
+    virtual void OpenProfile() = 0;
+    virtual void OpenHairstyle() = 0;
+    virtual void NextChoiceScene() = 0;
+    virtual void NextEndingScene() = 0;
 };
 
 class C_BoardLink

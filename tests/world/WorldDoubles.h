@@ -11,7 +11,9 @@ struct FakeScenario : C_ScenarioLink
 {
     void SetMode(int mode, int argument) override { calls.push_back({mode, argument}); }
     int GetMode() const override { return calls.empty() ? 0 : calls.back().first; }
+    void StartMiniGame(int game) override { games.push_back(game); }
     std::vector<std::pair<int, int>> calls;
+    std::vector<int> games;
 };
 
 struct FakeBoard : C_BoardLink
