@@ -11,6 +11,7 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
+#include "minigames/SmallGameHost.h"
 #include "packages/ResourceArchive.h"
 
 #include "Ui/FontDrawer.h"
@@ -107,6 +108,8 @@ void C_Game::ReleaseAll()
     p_AudioManager = nullptr;
     delete p_TemplateRegistry;
     p_TemplateRegistry = nullptr;
+    delete p_SmallGameHost;
+    p_SmallGameHost = nullptr;
     delete p_ScreenOverlays;
     p_ScreenOverlays = nullptr;
 }

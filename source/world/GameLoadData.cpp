@@ -2,6 +2,7 @@
 #include "engine/AudioManager.h"
 #include "engine/Game.h"
 #include "engine/TemplateRegistry.h"
+#include "minigames/SmallGameHost.h"
 
 #include "Ui/FontDrawer.h"
 #include "Ui/ScreenOverlays.h"
@@ -40,10 +41,11 @@ private:
 int C_Game::LoadData()
 {
     // The shared managers, in this order: font drawer, audio manager, template registry (which
-    // loads the template file), mini-game host (added with the mini-games), screen overlays.
+    // loads the template file), mini-game host, screen overlays.
     p_FontDrawer = C_FontDrawer::GetInstance();
     p_AudioManager = C_AudioManager::GetInstance();
     p_TemplateRegistry = C_TemplateRegistry::GetInstance();
+    p_SmallGameHost = C_SmallGameHost::GetInstance();
     p_ScreenOverlays = C_ScreenOverlays::GetInstance();
     escapeFlag = 0;
     std::memset(typedText, 0, sizeof typedText);
