@@ -1,0 +1,59 @@
+#pragma once
+// The places of the sample world's town map, shared by the writers that must agree on them: the
+// board's event list (data/mapinfo/EventsData.bin: cell and code), the map-event definitions of
+// Events1.dat (one entry per code), the map itself (every place on a walkable cell of the road
+// network), the mini-map and the stage's pictures of the places.
+//
+// The destinations (the roulette's 18 spots) and the 13 date places sit on the cells the game's own
+// tables fix; card spots and date-menu spots are free to place.
+#include <cstddef>
+
+namespace sampletown {
+
+enum SpotKind
+{
+    kDateMenu = 0, // opens the date choice
+    kPlace = 1,    // an ordinary place with its event lists
+    kCardSpot = 5, // the card roulette
+};
+
+struct Place
+{
+    int row;
+    int column;
+    const char* code; // the Events1.dat entry name, a decimal number
+    const char* name; // UTF-8; written as Big5
+    SpotKind kind;
+    int destination; // 0-17 when it is a roulette destination, else -1
+    int datePlace;   // 0-12 when it is a date place, else -1
+};
+
+inline constexpr Place kPlaces[] = {
+    {46, 31, "10", "市政廳", kPlace, 0, -1},
+    {64, 36, "11", "咖啡廳", kPlace, 1, 9},
+    {74, 43, "12", "遊樂園", kPlace, 2, 11},
+    {72, 12, "13", "圖書館", kPlace, 3, 1},
+    {62, 11, "14", "美術館", kPlace, 4, 8},
+    {76, 38, "15", "電影院", kPlace, 5, 10},
+    {44, 46, "16", "體育館", kPlace, 6, 7},
+    {22, 29, "17", "神社", kPlace, 7, 12},
+    {30, 37, "18", "海灘", kPlace, 8, 5},
+    {34, 23, "19", "公園", kPlace, 9, 4},
+    {46, 17, "20", "學校", kPlace, 10, 0},
+    {89, 31, "21", "商店街", kPlace, 11, 3},
+    {62, 27, "22", "醫院", kPlace, 12, -1},
+    {46, 9, "23", "車站", kPlace, 13, -1},
+    {19, 33, "24", "山丘", kPlace, 14, -1},
+    {90, 21, "25", "港口", kPlace, 15, -1},
+    {62, 49, "26", "花園", kPlace, 16, -1},
+    {92, 42, "27", "水族館", kPlace, 17, 6},
+    {77, 29, "28", "餐廳", kPlace, -1, 2},
+    {56, 30, "50", "卡片屋", kCardSpot, -1, -1},
+    {82, 24, "51", "幸運亭", kCardSpot, -1, -1},
+    {40, 30, "60", "約會廣場", kDateMenu, -1, -1},
+    {68, 22, "61", "噴水池", kDateMenu, -1, -1},
+};
+
+inline constexpr size_t kPlaceCount = sizeof kPlaces / sizeof kPlaces[0];
+
+} // namespace sampletown
