@@ -17,26 +17,7 @@ struct RulesWorld : ::testing::Test
 {
     RulesWorld()
     {
-        for (int i = 0; i < 4; ++i) {
-            C_PartySlot slot;
-            slot.character = 2001 + i;
-            slot.controller = i == 0 ? 0 : i + 1;
-            world.party.push_back(slot);
-            AddCharacter(2001 + i, "P" + std::to_string(i + 1));
-        }
-        for (int p = 0; p < 6; ++p) {
-            AddCharacter(1001 + p, "A" + std::to_string(p + 1));
-            AddCharacter(1007 + p, "B" + std::to_string(p + 1));
-        }
-        for (int id = 1001; id <= 1030; ++id) AddTestItem(world, id, 1, 100).name[0] = 'c';
-        for (int id = 2001; id <= 2030; ++id) AddTestItem(world, id, 2, 50).name[0] = 'g';
-        for (int id : {3110, 3210}) {
-            C_Item& outfit = AddTestItem(world, id, 3, 1000, 4);
-            std::snprintf(outfit.name, sizeof outfit.name, "o%d", id);
-        }
-        for (C_Item* item : {world.FindItem(1001), world.FindItem(1002), world.FindItem(2001)})
-            std::snprintf(item->name, sizeof item->name, "i%d", item->id);
-
+        FillRecords(world);
         std::vector<qvtools::TextRecord> texts;
         for (uint32_t id = 1; id <= 200; ++id) texts.emplace_back(id, "[" + std::to_string(id) + "]");
         texts[116 - 1].second = "[116 %s]";
@@ -54,12 +35,35 @@ struct RulesWorld : ::testing::Test
     }
     ~RulesWorld() override { plat::SetTraceSink(nullptr); }
 
-    void AddCharacter(int id, const std::string& name)
+    // The party, the characters and the items of the test world.
+    static void FillRecords(C_GameWorld& w)
+    {
+        for (int i = 0; i < 4; ++i) {
+            C_PartySlot slot;
+            slot.character = 2001 + i;
+            slot.controller = i == 0 ? 0 : i + 1;
+            w.party.push_back(slot);
+            AddCharacter(w, 2001 + i, "P" + std::to_string(i + 1));
+        }
+        for (int p = 0; p < 6; ++p) {
+            AddCharacter(w, 1001 + p, "A" + std::to_string(p + 1));
+            AddCharacter(w, 1007 + p, "B" + std::to_string(p + 1));
+        }
+        for (int id = 1001; id <= 1030; ++id) AddTestItem(w, id, 1, 100).name[0] = 'c';
+        for (int id = 2001; id <= 2030; ++id) AddTestItem(w, id, 2, 50).name[0] = 'g';
+        for (int id : {3110, 3210}) {
+            C_Item& outfit = AddTestItem(w, id, 3, 1000, 4);
+            std::snprintf(outfit.name, sizeof outfit.name, "o%d", id);
+        }
+        for (C_Item* item : {w.FindItem(1001), w.FindItem(1002), w.FindItem(2001)})
+            std::snprintf(item->name, sizeof item->name, "i%d", item->id);
+    }
+    static void AddCharacter(C_GameWorld& w, int id, const std::string& name)
     {
         auto c = std::make_unique<C_Character>();
         c->id = id;
         std::snprintf(c->fullName, sizeof c->fullName, "%s", name.c_str());
-        world.AddCharacter(std::move(c));
+        w.AddCharacter(std::move(c));
     }
     C_Character& Member(int slot) { return *world.GetPartyMember(slot); }
     void AddScript(uint32_t id, const std::vector<C_DramaRecord>& records = {{5001, 0, 0, 0}})
