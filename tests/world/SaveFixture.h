@@ -9,6 +9,26 @@
 #include <string>
 #include <vector>
 
+// The least a world needs for its saves: player characters 2001-2004 in a party of four (slot i
+// controlled by i) and map events at cells 2777 and 3747.
+inline void FillSaveParty(C_GameWorld& world)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto c = std::make_unique<C_Character>();
+        c->id = 2001 + i;
+        world.AddCharacter(std::move(c));
+        C_PartySlot slot;
+        slot.character = 2001 + i;
+        slot.controller = i;
+        world.party.push_back(slot);
+    }
+    for (int cell : {46 * 60 + 17, 62 * 60 + 27}) {
+        auto event = std::make_unique<C_MapEvent>();
+        event->cell = cell;
+        world.AddMapEvent(std::move(event));
+    }
+}
+
 // A valid board record of n players (5n + 6 words).
 inline std::vector<int32_t> BoardRecord(int n)
 {
