@@ -51,7 +51,8 @@ void BM_StdioWrite(benchmark::State& state)
         const bool ok = f && std::fwrite(b.bytes.data(), 1, b.bytes.size(), f) == b.bytes.size() &&
                         std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
         if (f) std::fclose(f);
-        if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) state.SkipWithError("plain write failed");
+        if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0)
+            state.SkipWithError("plain write failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
 }
@@ -72,7 +73,8 @@ void BM_StdioRead(benchmark::State& state)
     std::string in(b.bytes.size(), '\0');
     for (auto _ : state) {
         std::FILE* f = std::fopen(b.Path().c_str(), "rb");
-        if (!f || std::fread(in.data(), 1, in.size(), f) != in.size()) state.SkipWithError("plain read failed");
+        if (!f || std::fread(in.data(), 1, in.size(), f) != in.size())
+            state.SkipWithError("plain read failed");
         if (f) std::fclose(f);
         benchmark::DoNotOptimize(in.data());
     }

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     old[4] = static_cast<char>(0x53); // version 20050515
     std::ofstream(dir + "/old.sav", std::ios::binary) << old;
     const char events[] = {'_', 't', 'v', 'E', 16, 0, 0, 0, static_cast<char>(0xD9), 0x0A, 0, 0, 7, 0, 0, 0,
-                           1, 0, 0, 0, 9, 0, 0, 0};
+                           1,   0,   0,   0,   9,  0, 0, 0};
     std::ofstream(dir + "/events.sav", std::ios::binary) << bytes << std::string(events, sizeof events);
     return 0;
 }

@@ -35,7 +35,8 @@ bool C_Character::Save(C_DataFile& file) const
 bool C_Character::Load(C_ByteReader& file, int)
 {
     int32_t storedId = 0; // the slot names the character; the record's own id is not used
-    bool ok = file.ReadI32(storedId) && file.ReadI32(kind) && file.ReadI32(birthday) && file.ReadI32(starSign);
+    bool ok =
+        file.ReadI32(storedId) && file.ReadI32(kind) && file.ReadI32(birthday) && file.ReadI32(starSign);
     ok = ok && file.ReadBytes(familyName, sizeof familyName) && file.ReadBytes(givenName, sizeof givenName) &&
          file.ReadBytes(thirdName, sizeof thirdName);
     const auto readAll = [&file](int32_t* v, size_t n) {
@@ -46,8 +47,8 @@ bool C_Character::Load(C_ByteReader& file, int)
     ok = ok && readAll(looks, 5) && readAll(stats, 10) && readAll(reserved, 13) && readAll(affections, 6) &&
          readAll(scoresA, 4) && readAll(scoresB, 4) && readAll(variables, kVariables) &&
          file.ReadBytes(flags, sizeof flags) && readAll(&inventory[0][0], kPages * kPageSlots) &&
-         readAll(appointments, kPlaces) && readAll(outfitBonus, 6) && file.ReadI32(outfit) && file.ReadI32(type) &&
-         file.ReadI32(birthday) && file.ReadI32(starSign);
+         readAll(appointments, kPlaces) && readAll(outfitBonus, 6) && file.ReadI32(outfit) &&
+         file.ReadI32(type) && file.ReadI32(birthday) && file.ReadI32(starSign);
     // Names from a file end inside their fields whatever the file holds.
     familyName[sizeof familyName - 1] = 0;
     givenName[sizeof givenName - 1] = 0;

@@ -65,7 +65,8 @@ void C_GameWorld::ShuffleItems(const int chosen[4])
         composedMessage += kLineBreak;
     }
     const size_t n = pool.size();
-    for (size_t i = 0; i + 1 < n; ++i) std::swap(pool[i], pool[i + static_cast<size_t>(plat::Rand()) % (n - i)]);
+    for (size_t i = 0; i + 1 < n; ++i)
+        std::swap(pool[i], pool[i + static_cast<size_t>(plat::Rand()) % (n - i)]);
     // Every player taking part gets the same share; the cards left over are lost.
     if (count > 0) {
         const size_t share = n / static_cast<size_t>(count);
@@ -73,7 +74,8 @@ void C_GameWorld::ShuffleItems(const int chosen[4])
         for (int s = 0; s < kCardSlots && s < GetPartySize(); ++s) {
             C_Character* c = Member(s);
             if (!c || !chosen[s]) continue;
-            for (size_t k = 0; k < share && k < C_Character::kPageSlots; ++k) c->inventory[0][k] = pool[next++];
+            for (size_t k = 0; k < share && k < C_Character::kPageSlots; ++k)
+                c->inventory[0][k] = pool[next++];
         }
     }
     ShowPendingMessage();

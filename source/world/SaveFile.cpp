@@ -70,8 +70,8 @@ void AppendSlot(std::string& out, const C_PartySlot& s)
 
 bool ReadSlot(C_ByteReader& in, C_PartySlot& s)
 {
-    return in.ReadU32(s.reserved) && in.ReadI32(s.character) && in.ReadI32(s.controller) && in.ReadI32(s.row) &&
-           in.ReadI32(s.column) && in.ReadI32(s.colour);
+    return in.ReadU32(s.reserved) && in.ReadI32(s.character) && in.ReadI32(s.controller) &&
+           in.ReadI32(s.row) && in.ReadI32(s.column) && in.ReadI32(s.colour);
 }
 
 bool OnBoard(int32_t row, int32_t column)
@@ -105,7 +105,8 @@ std::string ReadParty(const C_GameWorld& world, C_ByteReader& in, size_t size, C
 {
     int32_t count = 0;
     if (!in.ReadI32(count) || count < 1 || count > kMaxParty) return "party size out of range";
-    if (size != 4 + static_cast<size_t>(count) * kMemberBytes) return "party chunk size does not match its count";
+    if (size != 4 + static_cast<size_t>(count) * kMemberBytes)
+        return "party chunk size does not match its count";
     out.party.clear();
     out.members.clear();
     for (int i = 0; i < count; ++i) {
@@ -132,7 +133,8 @@ std::string ReadBoard(C_ByteReader& in, size_t size, C_SaveContents& out)
     out.board[0] = static_cast<int32_t>(words);
     for (uint32_t i = 1; i < words; ++i) in.ReadI32(out.board[i]);
     const int32_t players = out.board[1];
-    if (players != static_cast<int32_t>((words - 6) / 5)) return "board word count does not match its players";
+    if (players != static_cast<int32_t>((words - 6) / 5))
+        return "board word count does not match its players";
     if (out.board[2] < 0 || out.board[2] >= players) return "board's current player out of range";
     if (!OnBoard(out.board[3], out.board[4])) return "board destination off the board";
     for (int32_t p = 0; p < players; ++p)
@@ -248,32 +250,33 @@ bool C_GameWorld::Save(C_DataFile& file)
         return true;
     });
     ok = ok && WriteChunk(file, kTagMap, [&] {
-        std::vector<int32_t> record;
-        const int n = GetPartySize();
-        const size_t words = static_cast<size_t>(5 * n + 6);
-        if (p_BoardLink) {
-            record = p_BoardLink->BuildSaveRecord();
-        } else if (boardRecord.size() == words && boardRecord[1] == n) {
-            // No board now: the board's part of the save loaded last goes back unchanged.
-            record = boardRecord;
-        } else {
-            // No board yet: the players stand where the map events last put them.
-            const C_Cell target = GetSpotCell(destination);
-            record = {static_cast<int32_t>(words), n, currentSlot, target.row, target.column, kFirstRoulettePlace};
-            for (const C_PartySlot& s : party) record.insert(record.end(), {s.row, s.column, 0, 0, 0});
-        }
-        std::string bytes;
-        AppendI32s(bytes, record.data(), record.size());
-        return WriteAll(file, bytes);
-    });
+             std::vector<int32_t> record;
+             const int n = GetPartySize();
+             const size_t words = static_cast<size_t>(5 * n + 6);
+             if (p_BoardLink) {
+                 record = p_BoardLink->BuildSaveRecord();
+             } else if (boardRecord.size() == words && boardRecord[1] == n) {
+                 // No board now: the board's part of the save loaded last goes back unchanged.
+                 record = boardRecord;
+             } else {
+                 // No board yet: the players stand where the map events last put them.
+                 const C_Cell target = GetSpotCell(destination);
+                 record = {static_cast<int32_t>(words), n, currentSlot, target.row, target.column,
+                           kFirstRoulettePlace};
+                 for (const C_PartySlot& s : party) record.insert(record.end(), {s.row, s.column, 0, 0, 0});
+             }
+             std::string bytes;
+             AppendI32s(bytes, record.data(), record.size());
+             return WriteAll(file, bytes);
+         });
     ok = ok && WriteChunk(file, kTagSys, [&] {
-        std::string bytes;
-        AppendU32(bytes, 0);
-        AppendBytes(bytes, globalFlags, sizeof globalFlags);
-        AppendI32s(bytes, globalVariables, 10);
-        for (int32_t v : {currentSlot, day, destination, cardPhase}) AppendI32(bytes, v);
-        return WriteAll(file, bytes);
-    });
+             std::string bytes;
+             AppendU32(bytes, 0);
+             AppendBytes(bytes, globalFlags, sizeof globalFlags);
+             AppendI32s(bytes, globalVariables, 10);
+             for (int32_t v : {currentSlot, day, destination, cardPhase}) AppendI32(bytes, v);
+             return WriteAll(file, bytes);
+         });
     ok = ok && file.Flush();
     const bool closed = file.Close();
     return ok && closed;

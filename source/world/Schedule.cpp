@@ -10,6 +10,7 @@ void C_GameWorld::ScheduleEvent(int d, int event)
 
 void C_GameWorld::UnscheduleEvent(int d)
 {
-    const auto entry = std::find_if(schedule.begin(), schedule.end(), [d](const auto& e) { return e.first == d; });
+    const auto entry =
+        std::find_if(schedule.begin(), schedule.end(), [d](const auto& e) { return e.first == d; });
     if (entry != schedule.end()) schedule.erase(entry);
 }

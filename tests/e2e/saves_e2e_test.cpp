@@ -92,7 +92,8 @@ TEST_F(SampleWorld, QvplayLoadsAndSavesAPlayThrough)
     ASSERT_TRUE(world.SaveGameFile(first));
 
     const std::string again = dir / "again.sav";
-    ASSERT_EQ(Qvplay("--frames 5 --load " + first + " --save " + again + " --trace " + (dir / "trace.txt")), 0);
+    ASSERT_EQ(Qvplay("--frames 5 --load " + first + " --save " + again + " --trace " + (dir / "trace.txt")),
+              0);
     EXPECT_EQ(TraceLines("load"), std::vector<std::string>{"1 load " + first + " ok"});
     ASSERT_EQ(TraceLines("save"), std::vector<std::string>{"5 save " + again + " ok"});
     // Five frames add no whole second of play: the same save comes out.

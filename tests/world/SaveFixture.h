@@ -112,8 +112,7 @@ inline std::string WorldSnapshot(const C_GameWorld& w)
     for (const C_PartySlot& p : w.party) AppendBytes(s, &p, sizeof p);
     AppendBytes(s, w.globalFlags, sizeof w.globalFlags);
     AppendI32s(s, w.globalVariables, 10);
-    for (int32_t v : {w.currentSlot, w.day, w.destination, w.cardPhase, w.duelOpponent})
-        AppendI32(s, v);
+    for (int32_t v : {w.currentSlot, w.day, w.destination, w.cardPhase, w.duelOpponent}) AppendI32(s, v);
     AppendU32(s, w.playSeconds);
     AppendU32(s, w.startTick);
     for (const auto& e : w.mapEvents) AppendI32(s, e->state);

@@ -53,8 +53,8 @@ TEST_F(MapEvents, LineEndsAndMusicLength)
     } cases[] = {
         {"[event0] 120 121\n", {120, 121}, 0}, // a bare LF keeps the last digit
         {"[event0] 120 121\r\n", {120, 121}, 0},
-        {"[event0] 120 121", {120, 121}, 0},   // the entry's last line
-        {"[music] 10\r\n", {}, 0},             // three characters with the CR: no music
+        {"[event0] 120 121", {120, 121}, 0}, // the entry's last line
+        {"[music] 10\r\n", {}, 0},           // three characters with the CR: no music
         {"[music] 2006\r\n", {}, 2006},
         {"[music] 2006\n", {}, 2006},
         {"[music]\r\n", {}, 0},
@@ -80,7 +80,8 @@ TEST_F(MapEvents, LoadedWorldKeepsItsFlags)
 TEST_F(MapEvents, PickEventDrawsAmongSetFlags)
 {
     RecordTrace("event");
-    C_MapEvent& e = AddEvent(46, 17, "[event0] 10 11 12 13\r\n[event2] 20 21\r\n[event8] 30 31\r\n[event5] 40\r\n");
+    C_MapEvent& e =
+        AddEvent(46, 17, "[event0] 10 11 12 13\r\n[event2] 20 21\r\n[event8] 30 31\r\n[event5] 40\r\n");
     for (int flag : {11, 12, 13, 20, 21, 30, 31}) world.SetFlagBit(flag);
     // The generator's sequence from seed 1 starts 41, 18467, 6334.
     plat::Srand(1);
@@ -119,10 +120,11 @@ TEST_F(MapEvents, AddMapEventFromThePack)
     place.lists[7] = {{460, true}};
     // An entry longer than a definition may be: what lies past 4095 bytes is cut off.
     std::string longEntry = "[spot] 7\r\n" + std::string(4095 - 10 - 7, ' ') + "\r\n[music] 2006\r\n";
-    ASSERT_TRUE(WriteSimplePack(dir / "Events1.dat", {{"0038", qvtools::MapEventText(card)},
-                                                     {"22", "[id] 5\r\n[pos] 1 1\r\n" + qvtools::MapEventText(place)},
-                                                     {"0039x", ""},
-                                                     {"long", longEntry}}));
+    ASSERT_TRUE(WriteSimplePack(dir / "Events1.dat",
+                                {{"0038", qvtools::MapEventText(card)},
+                                 {"22", "[id] 5\r\n[pos] 1 1\r\n" + qvtools::MapEventText(place)},
+                                 {"0039x", ""},
+                                 {"long", longEntry}}));
     world.AddMapEvent(62 * 60 + 27, "22");
     world.AddMapEvent(10 * 60 + 5, "0038");
     world.AddMapEvent(11 * 60 + 5, "0039X"); // names match without regard to case; an empty entry

@@ -76,7 +76,9 @@ TEST_F(Rules, ClosingScriptsRunOncePerPlayer)
     world.currentSlot = 2;
     world.SetFlag(3659, 1, 0);
     EXPECT_EQ(world.currentSlot, 0);
-    const auto has = [&](int slot, int flag) { return (Member(slot).flags[flag / 8] >> (flag % 8) & 1) != 0; };
+    const auto has = [&](int slot, int flag) {
+        return (Member(slot).flags[flag / 8] >> (flag % 8) & 1) != 0;
+    };
     EXPECT_TRUE(has(0, 4656));
     EXPECT_TRUE(has(1, 4657));
     EXPECT_FALSE(has(2, 4658));
@@ -286,7 +288,7 @@ TEST_F(Rules, EnterDestination)
     EXPECT_FALSE(Queued(500));
     EXPECT_EQ(scenario.calls, (Calls{{1, 0}}));
     EXPECT_EQ(Member(0).GetAppointment(0), 4); // not kept
-    world.EnterMapEvent(46 * 60 + 17);            // already queued: no second switch
+    world.EnterMapEvent(46 * 60 + 17);         // already queued: no second switch
     EXPECT_EQ(scenario.calls.size(), 1u);
 }
 
@@ -310,7 +312,7 @@ TEST_F(Rules, AdvanceDayFiresTheFirstEntryOfTheDay)
     EXPECT_EQ(scenario.calls, (Calls{{1, 0}}));
     EXPECT_EQ(world.day, 4);
     EXPECT_EQ(world.schedule.size(), 3u); // entries stay
-    world.AdvanceDay(); // event 0: its flag, but no switch
+    world.AdvanceDay();                   // event 0: its flag, but no switch
     EXPECT_TRUE(world.TestFlag(0));
     EXPECT_EQ(scenario.calls.size(), 1u);
     world.AdvanceDay();
@@ -380,12 +382,15 @@ TEST_F(Rules, DuelResults)
         int flag, opponentMoney;
         const char* message;
     } cases[] = {
-        {0, 1656, 2, 1, 1666, -500, ""},     {0, 1656, 2, 2, 1667, 1500, ""},    {0, 1656, 2, 0, 1670, 500, ""},
-        {1, 1658, 2, 2, 1668, -500, "[69]"}, {1, 1658, 2, 1, 1669, 1500, "[70]"}, {1, 1658, 2, 0, 1671, 500, "[71]"},
-        {0, 1658, -2, 1, 1668, 500, ""},     {0, 1658, 9, 1, 1668, 500, ""},     {0, 1656, 2, 5, 0, 500, ""},
+        {0, 1656, 2, 1, 1666, -500, ""},     {0, 1656, 2, 2, 1667, 1500, ""},
+        {0, 1656, 2, 0, 1670, 500, ""},      {1, 1658, 2, 2, 1668, -500, "[69]"},
+        {1, 1658, 2, 1, 1669, 1500, "[70]"}, {1, 1658, 2, 0, 1671, 500, "[71]"},
+        {0, 1658, -2, 1, 1668, 500, ""},     {0, 1658, 9, 1, 1668, 500, ""},
+        {0, 1656, 2, 5, 0, 500, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.result) + " " + std::to_string(c.opponent));
+        SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.result) + " " +
+                     std::to_string(c.opponent));
         for (int s = 0; s < 4; ++s) std::memset(Member(s).flags, 0, sizeof Member(s).flags);
         Member(2).stats[7] = 500;
         Member(2).stats[0] = 10; // max HP 40: a lost duel costs 12 HP
@@ -431,7 +436,8 @@ TEST_F(Rules, SplitMoneyEvenly)
     EXPECT_EQ(Member(1).stats[7], 100);
     EXPECT_EQ(Member(2).stats[7], 5);
     EXPECT_EQ(Member(3).stats[7], 100);
-    EXPECT_EQ(board.messages, std::vector<std::string>{"P1[119 100]~l;P2[119 100]~l;P3[131]~l;P4[119 100]~l;"});
+    EXPECT_EQ(board.messages,
+              std::vector<std::string>{"P1[119 100]~l;P2[119 100]~l;P3[131]~l;P4[119 100]~l;"});
 
     const int none[4] = {};
     world.composedMessage = "old";
@@ -509,7 +515,7 @@ TEST_F(Rules, ItemEffects)
     user.stats[7] = -9;
     apply(1030);
     EXPECT_EQ(user.stats[7], 0);
-    apply(1001); // the board's cards do nothing here
+    apply(1001);                                  // the board's cards do nothing here
     EXPECT_EQ(world.FindItem(1030)->Apply(7), 1); // no such target slot: the user's own effects still work
 }
 

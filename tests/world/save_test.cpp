@@ -69,7 +69,8 @@ TEST_F(Saves, RoundTripGivesTheSameBytes)
         ASSERT_EQ(fresh.GetPartySize(), 4);
         for (int s = 0; s < 4; ++s) {
             EXPECT_EQ(fresh.party[static_cast<size_t>(s)].character, 2001 + s);
-            EXPECT_EQ(fresh.party[static_cast<size_t>(s)].controller, world.party[static_cast<size_t>(s)].controller);
+            EXPECT_EQ(fresh.party[static_cast<size_t>(s)].controller,
+                      world.party[static_cast<size_t>(s)].controller);
         }
         const C_Character& c = *fresh.FindCharacter(2002);
         EXPECT_STREQ(c.fullName, "ABCDEFGH"); // rebuilt from the family and given names
@@ -88,7 +89,8 @@ TEST_F(Saves, RoundTripGivesTheSameBytes)
             EXPECT_EQ(freshBoard.restores, 1);
             EXPECT_EQ(freshBoard.record, board.record);
             // Each player wears its own outfit: look (outfit mod 100) - 1.
-            EXPECT_EQ(freshBoard.clothes, (std::vector<std::pair<int, int>>{{0, 9}, {1, 9}, {2, -1}, {3, 9}}));
+            EXPECT_EQ(freshBoard.clothes,
+                      (std::vector<std::pair<int, int>>{{0, 9}, {1, 9}, {2, -1}, {3, 9}}));
         }
     }
 }
@@ -97,8 +99,8 @@ TEST_F(Saves, VersionDecidesWhichDayCounts)
 {
     std::string bytes = SaveBytes();
     const std::vector<C_SaveChunk> chunks = SaveChunks(bytes);
-    PutU32At(bytes, chunks[0].payload + chunks[0].size - 4, 7);               // the preview's day
-    PutU32At(bytes, chunks[3].payload + 4 + 8192 + 40 + 4, 99);               // the game chunk's day
+    PutU32At(bytes, chunks[0].payload + chunks[0].size - 4, 7); // the preview's day
+    PutU32At(bytes, chunks[3].payload + 4 + 8192 + 40 + 4, 99); // the game chunk's day
     WriteFile("new.sav", bytes);
     PutU32At(bytes, 4, 20050515);
     WriteFile("old.sav", bytes);
@@ -123,7 +125,8 @@ TEST_F(Saves, OtherChunksAreSkippedBySize)
         std::string chunk;
         AppendU32(chunk, tag);
         AppendU32(chunk, static_cast<uint32_t>(party.size()));
-        WriteFile("extra.sav", bytes.substr(0, chunks[3].head) + chunk + party + bytes.substr(chunks[3].head));
+        WriteFile("extra.sav",
+                  bytes.substr(0, chunks[3].head) + chunk + party + bytes.substr(chunks[3].head));
         world.day = 1;
         ASSERT_EQ(world.Load(dir / "extra.sav"), 1);
         EXPECT_EQ(WorldSnapshot(world), plain);

@@ -24,7 +24,8 @@ std::string MapEventText(const MapEventSpec& spec)
     for (int k = 0; k < 13; ++k) {
         if (spec.lists[k].empty()) continue;
         text += "[event" + std::to_string(k) + "]";
-        for (const MapEventWord& w : spec.lists[k]) text += " " + std::to_string(w.event) + (w.atStart ? ":1" : "");
+        for (const MapEventWord& w : spec.lists[k])
+            text += " " + std::to_string(w.event) + (w.atStart ? ":1" : "");
         text += "\r\n";
     }
     return text;

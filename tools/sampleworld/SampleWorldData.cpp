@@ -122,7 +122,7 @@ std::vector<TextRecord> Texts()
     add(71, "對決平手。");
     add(78, "和");
     add(79, "約好了見面，地點：");
-    const char* datePlaces[13] = {"學校", "圖書館", "餐廳", "商店街", "公園",   "海灘", "水族館",
+    const char* datePlaces[13] = {"學校",   "圖書館", "餐廳",   "商店街", "公園",   "海灘", "水族館",
                                   "體育館", "美術館", "咖啡廳", "電影院", "遊樂園", "神社"};
     for (int p = 0; p < 13; ++p) add(static_cast<uint32_t>(81 + p), datePlaces[p]);
     add(102, "所有的約會地點都已經約滿了。");

@@ -1,12 +1,12 @@
 // The sample world's map events: one "Events1.dat" entry for each place of the town's table, with
 // the events its arrivals and dates draw (scripts of scripts/rules.qvs), its music, its shop and,
 // at the card spots, the ten cards of the roulette. The places' music is written here too.
+#include "TemplateWriter.h"
 #include "media/WaveWriter.h"
 #include "packwriters/MapEventWriter.h"
 #include "platform/MediaWriter.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorld.h"
-#include "TemplateWriter.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -42,7 +42,7 @@ struct PlaceMusic
 constexpr PlaceMusic kMusic[] = {{"10", 1101}, {"11", 1102}, {"12", 1103}, {"17", 1102}, {"18", 1101}};
 
 const std::vector<int> kStores[] = {
-    {2001, 2005, 2008, 2011, 2023}, // the shopping street: gifts
+    {2001, 2005, 2008, 2011, 2023},       // the shopping street: gifts
     {1001, 1002, 1027, 1028, 3103, 3208}, // the restaurant: a few cards and outfits
 };
 
