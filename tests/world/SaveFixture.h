@@ -1,6 +1,8 @@
 #pragma once
 // Save-file helpers for the tests: a world with something in every saved field, the board record
 // of its players, a walk over a file's chunks, and a snapshot of everything a load may change.
+#include "WorldDoubles.h"
+
 #include "platform/Clock.h"
 #include "world/GameWorld.h"
 #include "world/SaveBytes.h"
@@ -13,15 +15,8 @@
 // controlled by i) and map events at cells 2777 and 3747.
 inline void FillSaveParty(C_GameWorld& world)
 {
-    for (int i = 0; i < 4; ++i) {
-        auto c = std::make_unique<C_Character>();
-        c->id = 2001 + i;
-        world.AddCharacter(std::move(c));
-        C_PartySlot slot;
-        slot.character = 2001 + i;
-        slot.controller = i;
-        world.party.push_back(slot);
-    }
+    FillTestWorld(world);
+    for (int i = 0; i < world.GetPartySize(); ++i) world.party[static_cast<size_t>(i)].controller = i;
     for (int cell : {46 * 60 + 17, 62 * 60 + 27}) {
         auto event = std::make_unique<C_MapEvent>();
         event->cell = cell;
