@@ -30,11 +30,7 @@ void C_BonusPoints::Start(const C_Character* member)
 int C_BonusPoints::Update()
 {
     SetCursor(0);
-    if (boxOpen) {
-        box.Update();
-        if (!box.IsOpen()) boxOpen = 0;
-        return 0;
-    }
+    if (UpdateBox(box, boxOpen)) return 0;
     Input();
     return result;
 }

@@ -84,4 +84,12 @@ void C_MessageBox::Close()
     box.reset();
 }
 
+bool UpdateBox(C_MessageBox& box, int32_t& boxOpen)
+{
+    if (!boxOpen) return false;
+    box.Update();
+    if (!box.IsOpen()) boxOpen = 0;
+    return true;
+}
+
 } // namespace menu

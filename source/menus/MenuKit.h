@@ -5,6 +5,7 @@
 #include "Ui/HitMap.h"
 #include "Ui/UiBackend.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -60,5 +61,9 @@ public:
 private:
     std::unique_ptr<C_YesNoBox> box;
 };
+
+// The first step of a screen's update while its box is up (`boxOpen` set): the box alone is
+// updated, and `boxOpen` is cleared once it closes. False when no box is up.
+bool UpdateBox(C_MessageBox& box, int32_t& boxOpen);
 
 } // namespace menu

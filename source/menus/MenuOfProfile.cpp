@@ -159,11 +159,7 @@ int C_MenuOfProfile::Update()
     SetCursor(0);
     // The buffer is taken every frame, so that nothing typed now waits for a later field.
     const std::string typed = C_MenuHost::Get().TakeTypedText();
-    if (boxOpen) {
-        box.Update();
-        if (!box.IsOpen()) boxOpen = 0;
-        return 0;
-    }
+    if (UpdateBox(box, boxOpen)) return 0;
     if (!typed.empty() && focus >= 1 && focus <= 3) {
         if (typed[0] == '\t') {
             const int next = focus % 3 + 1;

@@ -34,11 +34,7 @@ bool C_MenuOfRival::IsWithinMax() const
 int C_MenuOfRival::Update()
 {
     SetCursor(0);
-    if (boxOpen) {
-        box.Update();
-        if (!box.IsOpen()) boxOpen = 0;
-        return 0;
-    }
+    if (UpdateBox(box, boxOpen)) return 0;
     Input();
     return result;
 }

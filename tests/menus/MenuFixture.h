@@ -23,6 +23,15 @@
 #include <type_traits>
 #include <vector>
 
+// The sample world's hit maps of the new-game pages.
+inline const std::string kPlayersMap = "images/menu11/Testhit.pcx";
+inline const std::string kInputMap = "images/menu12/TestInput.pcx";
+inline const std::string kFaceMap = "images/menu12/TestFace.pcx";
+inline const std::string kBonusMap = "images/menu13/hittest.pcx";
+inline const std::string kRivalMap = "images/menu14/hittest.pcx";
+inline const std::string kRowMap = "images/menu15/testrange.pcx";
+inline const std::string kColourMap = "images/menu15/testcolor.pcx";
+
 class FakeMenuHost : public C_MenuHost
 {
 public:

@@ -12,13 +12,6 @@
 
 namespace {
 
-const std::string kPlayersMap = "images/menu11/Testhit.pcx";
-const std::string kInputMap = "images/menu12/TestInput.pcx";
-const std::string kFaceMap = "images/menu12/TestFace.pcx";
-const std::string kBonusMap = "images/menu13/hittest.pcx";
-const std::string kRivalMap = "images/menu14/hittest.pcx";
-const std::string kRowMap = "images/menu15/testrange.pcx";
-
 class StartUpTest : public MenuTest
 {
 protected:
