@@ -110,6 +110,10 @@ std::vector<TextRecord> Texts()
     for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(36 + c), thirdNames[c]);
     const char* parts[8] = {"電", "腦甲", "電", "腦乙", "電", "腦丙", "電", "腦丁"};
     for (int i = 0; i < 8; ++i) add(static_cast<uint32_t>(142 + i), parts[i]);
+    // The new-game pages' refusals.
+    add(140, "三個名字都要填寫。");
+    add(151, "還有點數沒有分配完。");
+    add(152, "請選出和電腦人數一樣多的對手。");
     // Formatted texts carry exactly the fields their callers supply.
     add(116, "%s 睡著了。");
     add(119, "大家的金錢平分為 %d。");
