@@ -18,10 +18,12 @@ struct FakeScenario : C_ScenarioLink
 
 struct FakeBoard : C_BoardLink
 {
+    int GetPlayerCount() override { return playerCount; }
     int GetPlayerRestTurns(int) override { return restTurns; }
     bool UseItemCard(int, int, int, int) override { return cardAnswer; }
     void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
     void ShowPendingMessage() override { ++shown; }
+    int playerCount = 4;
     int restTurns = 0;
     bool cardAnswer = true;
     std::vector<std::pair<int, int>> clothes;

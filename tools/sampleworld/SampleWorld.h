@@ -18,6 +18,8 @@ void WriteSampleWorldText(const std::string& dir);
 void WriteSampleWorldMedia(const std::string& dir);
 // The toolkit's pictures, templates and menu sounds.
 void WriteSampleWorldToolkit(const std::string& dir);
+// The scenario stage's backgrounds, event and ending pictures and the characters' portraits.
+void WriteSampleWorldStage(const std::string& dir);
 
 // Queues a placeholder picture `name` (its frame grid from the name, each frame
 // frameWidth x frameHeight, labelled `label` or the file part of the name).
