@@ -212,23 +212,6 @@ void QueuePortrait(int id, const char* name, bool gift)
 
 } // namespace
 
-namespace samplestage {
-
-Argb BodyColour(int id)
-{
-    if (id >= 1101 && id <= 1112) id -= 100;
-    static const Argb kColours[] = {
-        0xFF4070D0, 0xFFD05050, 0xFF40A060, 0xFFD0A030, // 2001-2004
-        0xFFE890B0, 0xFF90C0E8, 0xFFC0E070, 0xFFE8B070, 0xFFB090E0, 0xFF70D0C8, // 1001-1006
-        0xFF5890C0, 0xFF98A858, 0xFFC07850, 0xFF8878C8, 0xFF58A8A0, 0xFFB8B8B8, // 1007-1012
-    };
-    if (id >= 2001 && id <= 2004) return kColours[id - 2001];
-    if (id >= 1001 && id <= 1012) return kColours[4 + id - 1001];
-    return 0xFFA0A0A0;
-}
-
-} // namespace samplestage
-
 void WriteSampleWorldStage(const std::string&)
 {
     const char* const kOthers[] = {"TOWN SQUARE", "STREET", "HOME", "NIGHT STREET", "SEASIDE ROAD"};
