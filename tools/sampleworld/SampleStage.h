@@ -28,8 +28,9 @@ inline constexpr BodyBox Body(int id)
 inline constexpr plat::Argb BodyColour(int id)
 {
     constexpr plat::Argb kPlayers[] = {0xFF4070D0, 0xFFD05050, 0xFF40A060, 0xFFD0A030};
-    constexpr plat::Argb kPartners[] = {0xFFE890B0, 0xFF90C0E8, 0xFFC0E070, 0xFFE8B070, 0xFFB090E0, 0xFF70D0C8,
-                                        0xFF5890C0, 0xFF98A858, 0xFFC07850, 0xFF8878C8, 0xFF58A8A0, 0xFFB8B8B8};
+    constexpr plat::Argb kPartners[] = {0xFFE890B0, 0xFF90C0E8, 0xFFC0E070, 0xFFE8B070,
+                                        0xFFB090E0, 0xFF70D0C8, 0xFF5890C0, 0xFF98A858,
+                                        0xFFC07850, 0xFF8878C8, 0xFF58A8A0, 0xFFB8B8B8};
     if (id >= 1101 && id <= 1112) id -= 100;
     if (id >= 2001 && id <= 2004) return kPlayers[id - 2001];
     if (id >= 1001 && id <= 1012) return kPartners[id - 1001];

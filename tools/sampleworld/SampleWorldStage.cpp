@@ -78,11 +78,11 @@ const char* PlaceLabel(const char* code)
         const char* code;
         const char* label;
     } kLabels[] = {
-        {"10", "CITY HALL"}, {"11", "CAFE"},         {"12", "FUNFAIR"},     {"13", "LIBRARY"},
-        {"14", "ART MUSEUM"}, {"15", "CINEMA"},      {"16", "GYM"},         {"17", "SHRINE"},
-        {"18", "BEACH"},     {"19", "PARK"},         {"20", "SCHOOL"},      {"21", "SHOPPING STREET"},
-        {"22", "HOSPITAL"},  {"23", "STATION"},      {"24", "HILL"},        {"25", "HARBOUR"},
-        {"26", "GARDEN"},    {"27", "AQUARIUM"},     {"28", "RESTAURANT"},  {"50", "CARD HOUSE"},
+        {"10", "CITY HALL"},   {"11", "CAFE"},        {"12", "FUNFAIR"},    {"13", "LIBRARY"},
+        {"14", "ART MUSEUM"},  {"15", "CINEMA"},      {"16", "GYM"},        {"17", "SHRINE"},
+        {"18", "BEACH"},       {"19", "PARK"},        {"20", "SCHOOL"},     {"21", "SHOPPING STREET"},
+        {"22", "HOSPITAL"},    {"23", "STATION"},     {"24", "HILL"},       {"25", "HARBOUR"},
+        {"26", "GARDEN"},      {"27", "AQUARIUM"},    {"28", "RESTAURANT"}, {"50", "CARD HOUSE"},
         {"51", "LUCKY KIOSK"}, {"60", "DATE SQUARE"}, {"61", "FOUNTAIN"},
     };
     for (const auto& l : kLabels)
@@ -132,10 +132,14 @@ Image EventPicture(int n)
 // The endings: 1-12 with each candidate, 13 and 14 the two failed endings, 15 the lost one.
 const char* EndingLabel(int n)
 {
-    static const char* kLabels[] = {"WITH LI ANQI",     "WITH ZHOU XIAOWEN", "WITH WU JIARONG", "WITH XU XINYI",
-                                    "WITH ZHENG XINYU", "WITH HUANG SHIHAN", "WITH LIU ZHIHAO", "WITH CAI CHENGEN",
-                                    "WITH YANG GUANYU", "WITH XIE ZONGHAN",  "WITH GUO ZIXUAN", "WITH HONG BORUI",
-                                    "ALONE BUT STRONG", "ALONE",             "A RIVAL WON"};
+    static const char* kLabels[] = {"WITH LI ANQI",     "WITH ZHOU XIAOWEN",
+                                    "WITH WU JIARONG",  "WITH XU XINYI",
+                                    "WITH ZHENG XINYU", "WITH HUANG SHIHAN",
+                                    "WITH LIU ZHIHAO",  "WITH CAI CHENGEN",
+                                    "WITH YANG GUANYU", "WITH XIE ZONGHAN",
+                                    "WITH GUO ZIXUAN",  "WITH HONG BORUI",
+                                    "ALONE BUT STRONG", "ALONE",
+                                    "A RIVAL WON"};
     return n >= 1 && n <= 15 ? kLabels[n - 1] : "ENDING";
 }
 
@@ -159,10 +163,10 @@ struct Character
 };
 
 const Character kCharacters[] = {
-    {2001, "LIN XIAOMING"}, {2002, "CHEN MEILING"}, {2003, "WANG DATONG"},  {2004, "ZHANG YATING"},
-    {1001, "LI ANQI"},      {1002, "ZHOU XIAOWEN"}, {1003, "WU JIARONG"},   {1004, "XU XINYI"},
-    {1005, "ZHENG XINYU"},  {1006, "HUANG SHIHAN"}, {1007, "LIU ZHIHAO"},   {1008, "CAI CHENGEN"},
-    {1009, "YANG GUANYU"},  {1010, "XIE ZONGHAN"},  {1011, "GUO ZIXUAN"},   {1012, "HONG BORUI"},
+    {2001, "LIN XIAOMING"}, {2002, "CHEN MEILING"}, {2003, "WANG DATONG"}, {2004, "ZHANG YATING"},
+    {1001, "LI ANQI"},      {1002, "ZHOU XIAOWEN"}, {1003, "WU JIARONG"},  {1004, "XU XINYI"},
+    {1005, "ZHENG XINYU"},  {1006, "HUANG SHIHAN"}, {1007, "LIU ZHIHAO"},  {1008, "CAI CHENGEN"},
+    {1009, "YANG GUANYU"},  {1010, "XIE ZONGHAN"},  {1011, "GUO ZIXUAN"},  {1012, "HONG BORUI"},
 };
 
 constexpr int kPoses = 3;
@@ -193,7 +197,8 @@ Image Portrait(int id, const char* name, bool gift)
         if (pose == 2) Disc(img, cx, 152, 8, 0xFF803030);
         qvtools::DrawLabel(img, ox + body.left + 6, body.top + 14, std::to_string(id), 0xFF000000, 4);
         qvtools::DrawLabel(img, ox + body.left + 6, body.top + 56, name, 0xFF000000, 2);
-        qvtools::DrawLabel(img, ox + body.left + 6, body.top + 80, "POSE " + std::to_string(pose), 0xFF000000, 2);
+        qvtools::DrawLabel(img, ox + body.left + 6, body.top + 80, "POSE " + std::to_string(pose), 0xFF000000,
+                           2);
         if (gift) {
             Fill(img, cx - 40, 380, cx + 40, 440, 0xFFE04060);
             Fill(img, cx - 5, 380, cx + 5, 440, 0xFFFFE070);
