@@ -340,24 +340,25 @@ void C_ScenarioStage::Shake(int strength)
     lastShake = Clock();
 }
 
-void C_ScenarioStage::ShowEventPicture(int n, bool on)
+void C_ScenarioStage::ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown,
+                                  const char* prefix, int n, bool on)
 {
     if (!ready) return;
     if (on)
-        Replace(eventPicture, "SCN_EN_", n);
+        Replace(sprite, prefix, n);
     else
-        eventPicture.reset();
-    eventPictureShown = on;
+        sprite.reset();
+    shown = on;
+}
+
+void C_ScenarioStage::ShowEventPicture(int n, bool on)
+{
+    ShowPicture(eventPicture, eventPictureShown, "SCN_EN_", n, on);
 }
 
 void C_ScenarioStage::ShowEndingPicture(int n, bool on)
 {
-    if (!ready) return;
-    if (on)
-        Replace(endingPicture, "SCN_ED_", n);
-    else
-        endingPicture.reset();
-    endingPictureShown = on;
+    ShowPicture(endingPicture, endingPictureShown, "SCN_ED_", n, on);
 }
 
 void C_ScenarioStage::FadeEndingPicture(int n, bool in)

@@ -114,6 +114,9 @@ private:
     static float Clock();
     // Replaces a picture with the template `prefix` + n + ".txt" (n with at least four digits).
     static void Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n);
+    // Shows picture n of the kind `prefix`, or deletes the picture.
+    void ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown, const char* prefix, int n,
+                     bool on);
 
     // The shared start of every Open operation: false while not ready, otherwise not ready, the
     // old screen of the kind gone and the mode set.

@@ -123,7 +123,7 @@ void C_StagePortrait::Exit(int where)
 void C_StagePortrait::MoveTo(int spot)
 {
     if (state != kShown) return;
-    target = spot == 0 ? stand0 : spot == 1 ? stand1 : stand2;
+    target = Spot(spot); // any spot but 0 and 1 is the third
     start = position;
     duration = SlideTime(start, target);
     state = kMoving;

@@ -5,15 +5,28 @@
 
 namespace samplestage {
 
-// Portrait frames: the player characters' (2001-2004) are twice as wide as everyone else's, as
-// their stand spots and off-screen spot are laid out for.
+// Portraits stand in one of two columns of spots: the date partners' (1000-1999) and everyone
+// else's, which lies further left and is laid out for a figure twice as wide. Positions below are
+// measured from the portrait's place on the stage; each picture covers only its figure and reaches
+// its place through the template's offset, so that the empty margins cost no drawing.
 inline constexpr int kPortraitHeight = 560;
-inline constexpr int PortraitWidth(int id)
+inline constexpr bool InPartnerColumn(int id)
 {
-    return id >= 1000 && id <= 1999 ? 256 : 512;
+    return id >= 1000 && id <= 1999;
 }
 
-// The body of a figure: a rectangle of the frame, in one opaque colour per character.
+// The figure's horizontal centre, and the picture around it.
+inline constexpr int FigureCentre(int id)
+{
+    return InPartnerColumn(id) ? 128 : 256;
+}
+inline constexpr int PictureLeft(int id)
+{
+    return FigureCentre(id) - 90;
+}
+inline constexpr int kPictureWidth = 180;
+
+// The body of a figure: a rectangle in one opaque colour per character.
 struct BodyBox
 {
     int left;
@@ -22,7 +35,7 @@ struct BodyBox
 };
 inline constexpr BodyBox Body(int id)
 {
-    return PortraitWidth(id) == 512 ? BodyBox{166, 346, 190} : BodyBox{48, 208, 186};
+    return {FigureCentre(id) - 80, FigureCentre(id) + 80, 190};
 }
 // The body colour of character id (gift portraits id + 100 wear their partner's colour).
 inline constexpr plat::Argb BodyColour(int id)

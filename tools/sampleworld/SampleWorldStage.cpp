@@ -61,9 +61,9 @@ std::string Number(const char* format, int n)
     return text;
 }
 
-void QueueTemplate(const std::string& key, const std::string& picture, int animations)
+void QueueTemplate(const std::string& key, const std::string& picture, int animations, int offsetX = 0)
 {
-    qvtools::TemplateRecord record{key, picture, 0, 0, {}};
+    qvtools::TemplateRecord record{key, picture, offsetX, 0, {}};
     for (int i = 0; i < animations; ++i) record.animations.push_back({i, i, 0.0f});
     AddSampleTemplate(record);
 }
@@ -176,14 +176,17 @@ constexpr int kPoses = 3;
 // hold a parcel.
 Image Portrait(int id, const char* name, bool gift)
 {
-    const int fw = samplestage::PortraitWidth(id);
+    const int fw = samplestage::kPictureWidth;
     const int fh = samplestage::kPortraitHeight;
-    const samplestage::BodyBox body = samplestage::Body(id);
+    const int shift = samplestage::PictureLeft(id); // stage positions to picture positions
+    samplestage::BodyBox body = samplestage::Body(id);
+    body.left -= shift;
+    body.right -= shift;
     const Argb colour = samplestage::BodyColour(id);
     Image img = Blank(fw * kPoses, fh, 0x00000000);
     for (int pose = 0; pose < kPoses; ++pose) {
         const int ox = pose * fw;
-        const int cx = ox + fw / 2;
+        const int cx = ox + samplestage::FigureCentre(id) - shift;
         Disc(img, cx, 126, 54, 0x60000000); // a soft shadow round the head
         Disc(img, cx, 130, 48, 0xFFF0D0B0);
         Fill(img, ox + body.left, body.top, ox + body.right, fh, colour);
@@ -212,7 +215,7 @@ void QueuePortrait(int id, const char* name, bool gift)
 {
     const std::string picture = "npc/bd_" + Number("%04d", id) + "-3-3-1.png";
     AddSampleImage(picture, Portrait(id, name, gift));
-    QueueTemplate("NPC_BD_" + Number("%04d", id) + ".txt", picture, kPoses);
+    QueueTemplate("NPC_BD_" + Number("%04d", id) + ".txt", picture, kPoses, samplestage::PictureLeft(id));
 }
 
 } // namespace
