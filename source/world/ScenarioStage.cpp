@@ -460,26 +460,30 @@ void C_ScenarioStage::ShowPortrait(int id, int animation, int motion, int spot)
 }
 
 // A portrait operation on a character without a portrait does nothing and leaves the stage ready.
-void C_ScenarioStage::HidePortrait(int id, int motion)
+C_StagePortrait* C_ScenarioStage::BeginPortraitMotion(int id)
 {
-    if (!ready) return;
+    if (!ready) return nullptr;
     C_StagePortrait* portrait = FindPortrait(id);
-    if (!portrait) return;
+    if (!portrait) return nullptr;
     ready = false;
     waitingForPortraits = true;
-    portrait->SetExitMotion(motion);
-    portrait->Exit(motion);
+    return portrait;
+}
+
+void C_ScenarioStage::HidePortrait(int id, int motion)
+{
+    if (C_StagePortrait* portrait = BeginPortraitMotion(id)) {
+        portrait->SetExitMotion(motion);
+        portrait->Exit(motion);
+    }
 }
 
 void C_ScenarioStage::MovePortrait(int id, int spot)
 {
-    if (!ready) return;
-    C_StagePortrait* portrait = FindPortrait(id);
-    if (!portrait) return;
-    ready = false;
-    waitingForPortraits = true;
-    portrait->SetMoveMotion(0);
-    portrait->MoveTo(spot);
+    if (C_StagePortrait* portrait = BeginPortraitMotion(id)) {
+        portrait->SetMoveMotion(0);
+        portrait->MoveTo(spot);
+    }
 }
 
 void C_ScenarioStage::SetPortraitAnimation(int id, int animation)

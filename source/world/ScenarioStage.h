@@ -129,6 +129,8 @@ private:
     void ClearForSubScreen(bool endingPicture);
     void UpdateSubScreen();
     void AddPortraitUnchecked(int id);
+    // While ready: the character's portrait, with the stage waiting for portraits; else null.
+    C_StagePortrait* BeginPortraitMotion(int id);
     void DeletePortraits();
     void ReleaseTextures();
     void Release();
