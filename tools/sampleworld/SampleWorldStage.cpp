@@ -129,7 +129,10 @@ Image EventPicture(int n)
     return img;
 }
 
-// The endings: 1-12 with each candidate, 13 and 14 the two failed endings, 15 the lost one.
+// The endings: 1-12 with each candidate, 13 and 14 the two failed endings, 15 the lost one; ending
+// n is picture 1000 + n.
+constexpr int kEndingPictures = 1000;
+
 const char* EndingLabel(int n)
 {
     static const char* kLabels[] = {"WITH LI ANQI",     "WITH ZHOU XIAOWEN",
@@ -149,7 +152,7 @@ Image EndingPicture(int n)
     for (int i = 0; i < 40; ++i) Disc(img, (i * 97 + n * 31) % 800, (i * 53) % 300, 3, 0xFFFFF0C0); // stars
     Disc(img, 400, 640, 330, 0xFF405870);
     Border(img, 12);
-    qvtools::DrawLabel(img, 80, 180, "ENDING " + Number("%02d", n), 0xFFFFFFFF, 8);
+    qvtools::DrawLabel(img, 80, 180, "ENDING " + Number("%04d", kEndingPictures + n), 0xFFFFFFFF, 8);
     qvtools::DrawLabel(img, 80, 270, EndingLabel(n), 0xFFFFE0A0, 5);
     return img;
 }
@@ -232,10 +235,13 @@ void WriteSampleWorldStage(const std::string&)
         AddSampleImage(picture, EventPicture(n));
         QueueTemplate("SCN_EN_" + Number("%04d", n) + ".txt", picture, 1);
     }
+    // The endings' pictures are also the gallery's second tab (1001 on); the first tab's are the
+    // menus' own.
     for (int n = 1; n <= 15; ++n) {
-        const std::string picture = "scene/ending_" + Number("%04d", n) + ".png";
+        const int number = kEndingPictures + n;
+        const std::string picture = "scene/ending_" + Number("%04d", number) + ".png";
         AddSampleImage(picture, EndingPicture(n));
-        QueueTemplate("SCN_ED_" + Number("%04d", n) + ".txt", picture, 1);
+        QueueTemplate("SCN_ED_" + Number("%04d", number) + ".txt", picture, 1);
     }
 
     for (const Character& c : kCharacters) {
