@@ -21,6 +21,7 @@ int main(int argc, char** argv)
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
         WriteSampleWorldRules(dir);
+        WriteSampleWorldStage(dir);
         WriteSampleWorldMenus(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
