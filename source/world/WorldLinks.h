@@ -1,6 +1,7 @@
 #pragma once
 // What the world asks of the parts of the game around it: the in-game state, the scenario stage,
-// the board, the main panel, and the managers the settings file adjusts. Each is installed by the
+// the board, the main panel, the managers the settings file adjusts, and the engine's audio and
+// state machine as the scripts use them. Each is installed by the
 // area that builds it; while one is missing, the world carries on without it (as when that part
 // does not exist yet, or, for the stage, outside the in-game state's script mode).
 #include <string>
@@ -79,6 +80,7 @@ class C_BoardLink
 public:
     virtual ~C_BoardLink() = default;
     virtual int GetPlayerRestTurns(int slot) = 0;
+    virtual void SetPlayerRestTurns(int slot, int turns) = 0;
     // Decides what a usable card does; true when the member then uses it on the target.
     virtual bool UseItemCard(int item, int currentSlot, int targetSlot, int argument) = 0;
     virtual void SetPlayerClothes(int slot, int look) = 0;
@@ -103,4 +105,23 @@ public:
     virtual void SetSoundVolume(int volume) = 0;
     virtual void SetTextSpeed(float secondsPerCharacter) = 0;
     virtual void SetWalkSpeedFactor(float factor) = 0;
+};
+
+// The audio manager and the state machine as event scripts drive them. Music and sounds are named
+// by file name ("2006.mp3", "8001.wav"); names that are not loaded are ignored.
+class C_EngineLink
+{
+public:
+    virtual ~C_EngineLink() = default;
+    virtual void LoadMusic(const std::string& name, bool loop) = 0;
+    virtual void PlayMusic(const std::string& name) = 0;
+    virtual void StopMusic(const std::string& name) = 0;
+    virtual void UnloadMusic(const std::string& name) = 0;
+    virtual void StopAllMusic() = 0;
+    virtual void LoadSound(const std::string& name) = 0;
+    virtual void PlaySound(const std::string& name) = 0;
+    virtual void StopSound(const std::string& name) = 0;
+    virtual void UnloadSound(const std::string& name) = 0;
+    // Asks the state machine for state `state` (taken at the end of the frame).
+    virtual void ChangeState(int state) = 0;
 };

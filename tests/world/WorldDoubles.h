@@ -9,16 +9,27 @@
 
 struct FakeScenario : C_ScenarioLink
 {
-    void SetMode(int mode, int argument) override { calls.push_back({mode, argument}); }
-    int GetMode() const override { return calls.empty() ? 0 : calls.back().first; }
-    void StartMiniGame(int game) override { games.push_back(game); }
+    void SetMode(int m, int argument) override
+    {
+        calls.push_back({m, argument});
+        mode = m;
+    }
+    int GetMode() const override { return mode; }
+    void StartMiniGame(int game) override
+    {
+        games.push_back(game);
+        mode = 2;
+    }
     std::vector<std::pair<int, int>> calls;
     std::vector<int> games;
+    int mode = 0;
 };
 
 struct FakeBoard : C_BoardLink
 {
     int GetPlayerRestTurns(int) override { return restTurns; }
+    void SetPlayerRestTurns(int slot, int turns) override { restSet.push_back({slot, turns}); }
+    std::vector<std::pair<int, int>> restSet;
     bool UseItemCard(int, int, int, int) override { return cardAnswer; }
     void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
     void ShowPendingMessage() override { ++shown; }
@@ -26,6 +37,26 @@ struct FakeBoard : C_BoardLink
     bool cardAnswer = true;
     std::vector<std::pair<int, int>> clothes;
     int shown = 0;
+};
+
+// The audio manager and the state machine: every call as one line ("PlayMusic 2006.mp3",
+// "ChangeState 6").
+struct FakeEngine : C_EngineLink
+{
+    void LoadMusic(const std::string& name, bool loop) override
+    {
+        calls.push_back("LoadMusic " + name + (loop ? " loop" : ""));
+    }
+    void PlayMusic(const std::string& name) override { calls.push_back("PlayMusic " + name); }
+    void StopMusic(const std::string& name) override { calls.push_back("StopMusic " + name); }
+    void UnloadMusic(const std::string& name) override { calls.push_back("UnloadMusic " + name); }
+    void StopAllMusic() override { calls.push_back("StopAllMusic"); }
+    void LoadSound(const std::string& name) override { calls.push_back("LoadSound " + name); }
+    void PlaySound(const std::string& name) override { calls.push_back("PlaySound " + name); }
+    void StopSound(const std::string& name) override { calls.push_back("StopSound " + name); }
+    void UnloadSound(const std::string& name) override { calls.push_back("UnloadSound " + name); }
+    void ChangeState(int state) override { calls.push_back("ChangeState " + std::to_string(state)); }
+    std::vector<std::string> calls;
 };
 
 struct FakePanel : C_PanelLink

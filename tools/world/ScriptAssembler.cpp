@@ -3,6 +3,7 @@
 #include "packwriters/ByteWriter.h"
 #include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
+#include "world/DramaEntry.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -259,30 +260,14 @@ std::string EncodeScript(const ScriptSource& script)
 
 std::string DecodeScript(const uint8_t* data, size_t size, ScriptSource& out)
 {
-    const auto u32 = [data](size_t at) {
-        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
-               uint32_t(data[at + 3]) << 24;
-    };
-    if (size < 8) return "entry shorter than its head";
     out = ScriptSource();
-    out.id = u32(0);
-    const auto n = static_cast<int16_t>(u32(4) & 0xFFFF);
-    const auto s = static_cast<int16_t>(u32(4) >> 16);
-    if (n < 0 || s < 0 || 8 + 16 * static_cast<size_t>(n) > size) return "counts do not fit the entry";
-    for (int i = 0; i < n; ++i) {
-        const size_t r = 8 + 16 * static_cast<size_t>(i);
-        out.commands.push_back({static_cast<int32_t>(u32(r)), static_cast<int32_t>(u32(r + 4)),
-                                static_cast<int32_t>(u32(r + 8)), static_cast<int32_t>(u32(r + 12))});
-    }
-    size_t at = 8 + 16 * static_cast<size_t>(n);
-    for (int i = 0; i < s; ++i) {
-        const void* nul = at < size ? std::memchr(data + at, 0, size - at) : nullptr;
-        if (!nul) return "string " + std::to_string(i) + " runs past the entry";
-        const size_t end = static_cast<size_t>(static_cast<const uint8_t*>(nul) - data);
-        out.strings.emplace_back(reinterpret_cast<const char*>(data + at), end - at);
-        at = end + 1;
-    }
-    return {};
+    C_DramaEntryHead head;
+    const std::string damage = ReadDramaEntry(
+        data, size, head,
+        [&out](int32_t command, int32_t a1, int32_t a2, int32_t a3) { out.commands.push_back({command, a1, a2, a3}); },
+        [&out](const char* text, size_t length) { out.strings.emplace_back(text, length); });
+    out.id = head.id;
+    return damage;
 }
 
 namespace {
