@@ -53,7 +53,9 @@ int C_DramaRunner::Run()
     }
     for (int n = 0; n < C_Drama::kRecordsPerCall; ++n) {
         ++world.scriptRecordsRun;
-        switch (Execute(drama.FetchRecord())) {
+        // A copy: a jump overwrites `current` while the command still reads its arguments.
+        const C_DramaRecord record = drama.FetchRecord();
+        switch (Execute(record)) {
         case Yield:
             drama.yielded = true;
             return 1;

@@ -22,7 +22,7 @@ struct FakeStage : C_StageLink
     {
         std::ostringstream line;
         line << name;
-        const char* separator = " ";
+        [[maybe_unused]] const char* separator = " ";
         ((line << separator << values, separator = "|"), ...);
         calls.push_back(line.str());
         if (busyOnCommand) ready = false;
