@@ -1,6 +1,7 @@
 // The application object's start-up load: the shared managers first, then the world.
 #include "engine/AudioManager.h"
 #include "engine/Game.h"
+#include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
 #include "minigames/SmallGameHost.h"
 
@@ -36,6 +37,62 @@ private:
     C_Game& game;
 };
 
+// The audio manager and the state machine as the scripts drive them; each call reaches the
+// manager of the running game, and nothing once it is gone.
+class C_EngineForScripts : public C_EngineLink
+{
+public:
+    void LoadMusic(const std::string& name, bool loop) override
+    {
+        if (C_AudioManager* a = Audio()) a->LoadMusic(name, loop);
+    }
+    void PlayMusic(const std::string& name) override
+    {
+        if (C_AudioManager* a = Audio()) a->PlayMusic(name);
+    }
+    void StopMusic(const std::string& name) override
+    {
+        if (C_AudioManager* a = Audio()) a->StopMusic(name);
+    }
+    void UnloadMusic(const std::string& name) override
+    {
+        if (C_AudioManager* a = Audio()) a->UnloadMusic(name);
+    }
+    void StopAllMusic() override
+    {
+        if (C_AudioManager* a = Audio()) a->StopAllMusic();
+    }
+    void LoadSound(const std::string& name) override
+    {
+        if (C_AudioManager* a = Audio()) a->LoadSound(name);
+    }
+    void PlaySound(const std::string& name) override
+    {
+        if (C_AudioManager* a = Audio()) a->PlaySound(name);
+    }
+    void StopSound(const std::string& name) override
+    {
+        if (C_AudioManager* a = Audio()) a->StopSound(name);
+    }
+    void UnloadSound(const std::string& name) override
+    {
+        if (C_AudioManager* a = Audio()) a->UnloadSound(name);
+    }
+    void ChangeState(int state) override
+    {
+        if (C_Model* model = C_Model::GetInstance()) model->ChangeState(state);
+    }
+
+private:
+    static C_AudioManager* Audio()
+    {
+        C_Game* game = C_Game::GetInstance();
+        return game ? game->p_AudioManager : nullptr;
+    }
+};
+
+C_EngineForScripts s_EngineForScripts;
+
 } // namespace
 
 int C_Game::LoadData()
@@ -50,6 +107,7 @@ int C_Game::LoadData()
     escapeFlag = 0;
     std::memset(typedText, 0, sizeof typedText);
 
+    p_EngineLink = &s_EngineForScripts;
     C_EngineSettings settings(*this);
     p_SettingsLink = &settings;
     const int result = LoadWorld(".");

@@ -5,6 +5,9 @@
 #include "platform/Encoding.h"
 #include "world/DramaEntry.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -64,10 +67,14 @@ std::string Tokenize(const std::string& line, std::vector<Token>& tokens)
                     run += '\n';
                 } else if (e == '"' || e == '\\') {
                     run += e;
-                } else if (e == 'x' && i + 2 <= line.size()) {
+                } else if (e == 'x') {
+                    const std::string digits = line.substr(i, 2);
+                    if (digits.size() != 2 || !std::isxdigit(static_cast<unsigned char>(digits[0])) ||
+                        !std::isxdigit(static_cast<unsigned char>(digits[1])))
+                        return "bad escape \\x" + digits + " (two hex digits)";
                     if (!ToCp950(run, t.text)) return "text cannot be written in Big5";
                     run.clear();
-                    t.text += static_cast<char>(std::strtol(line.substr(i, 2).c_str(), nullptr, 16));
+                    t.text += static_cast<char>(std::strtol(digits.c_str(), nullptr, 16));
                     i += 2;
                 } else {
                     return std::string("unknown escape \\") + e;
@@ -87,12 +94,18 @@ std::string Tokenize(const std::string& line, std::vector<Token>& tokens)
     return {};
 }
 
+// Decimal, or hexadecimal after "0x"; a leading zero is only a zero.
 bool ParseInt(const std::string& s, int32_t& out)
 {
-    if (s.empty()) return false;
+    const size_t digits = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    const bool hex = s.size() > digits + 2 && s[digits] == '0' && (s[digits + 1] == 'x' || s[digits + 1] == 'X');
+    const size_t first = hex ? digits + 2 : digits;
+    if (first >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[first]))) return false;
     char* end = nullptr;
-    const long long v = std::strtoll(s.c_str(), &end, 0);
-    if (*end != 0 || v < INT32_MIN || v > static_cast<long long>(UINT32_MAX)) return false;
+    errno = 0;
+    long long v = std::strtoll(s.c_str() + first, &end, hex ? 16 : 10);
+    if (s[0] == '-') v = -v;
+    if (errno != 0 || *end != 0 || v < INT32_MIN || v > static_cast<long long>(UINT32_MAX)) return false;
     out = static_cast<int32_t>(static_cast<uint32_t>(v));
     return true;
 }
@@ -105,6 +118,7 @@ struct Pending
     std::map<std::string, int32_t> labels;  // named label -> number
     std::map<std::string, int> definedLine; // named label -> line of its definition
     std::map<std::string, int> usedLine;    // named label -> first line using it
+    std::map<int32_t, int> numberedLine;    // numbered label -> line of its first definition
 };
 
 int32_t LabelNumber(Pending& p, const std::string& name)
@@ -167,6 +181,13 @@ std::string Finish(Pending& p, std::vector<ScriptSource>& out)
 {
     for (const auto& [name, line] : p.usedLine)
         if (!p.definedLine.count(name)) return LinePrefix(line) + "label @" + name + " never defined";
+    // A named label's number must not be one that a numbered label of the script already uses.
+    for (const auto& [name, number] : p.labels) {
+        const auto numbered = p.numberedLine.find(number);
+        if (numbered == p.numberedLine.end()) continue;
+        const int line = std::max(numbered->second, p.definedLine.at(name));
+        return LinePrefix(line) + "label " + std::to_string(number) + " is also the number of label @" + name;
+    }
     if (p.body.commands.size() > 32767 || p.body.strings.size() > 32767) return "script too long";
     for (uint32_t id = p.firstId;; ++id) {
         ScriptSource s = p.body;
@@ -240,6 +261,8 @@ std::string AssembleScripts(const std::string& source, std::vector<ScriptSource>
             const std::string name = tokens[1].text.substr(1);
             if (pending.definedLine.count(name)) return where + "label @" + name + " defined twice";
             pending.definedLine.emplace(name, lineNumber);
+        } else if (c.command == kLabel) {
+            pending.numberedLine.try_emplace(c.a1, lineNumber);
         }
         pending.body.commands.push_back(c);
     }
