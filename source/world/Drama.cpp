@@ -6,7 +6,8 @@
 std::string C_Drama::CheckEntry(const uint8_t* data, size_t size)
 {
     C_DramaEntryHead head;
-    return ReadDramaEntry(data, size, head, [](int32_t, int32_t, int32_t, int32_t) {}, [](const char*, size_t) {});
+    return ReadDramaEntry(
+        data, size, head, [](int32_t, int32_t, int32_t, int32_t) {}, [](const char*, size_t) {});
 }
 
 C_Drama::C_Drama(const uint8_t* data, size_t size) : entry(data, data + (data ? size : 0))
@@ -14,7 +15,9 @@ C_Drama::C_Drama(const uint8_t* data, size_t size) : entry(data, data + (data ? 
     C_DramaEntryHead head;
     ReadDramaEntry(
         entry.data(), entry.size(), head,
-        [this](int32_t command, int32_t a1, int32_t a2, int32_t a3) { records.push_back({command, a1, a2, a3}); },
+        [this](int32_t command, int32_t a1, int32_t a2, int32_t a3) {
+            records.push_back({command, a1, a2, a3});
+        },
         [this](const char* text, size_t length) { strings.emplace_back(text, length); });
     id = head.id;
     recordCount = static_cast<int16_t>(records.size());

@@ -51,7 +51,7 @@ C_DramaRunner::Step C_DramaRunner::RunStatChange(const C_DramaRecord& r)
     C_Character* member = Member();
     if (!member) return Continue;
     const int i = r.command == 6041 ? 8 : r.command - 6032;
-    const bool percent = i == 6 && (static_cast<uint32_t>(r.a3) >> 16) != 0;
+    const bool percent = i == 6 && DramaHigh16(r.a3) != 0;
     const int64_t maxHp = MaxHp(*member);
     std::string text = Message(r.command - 6031) + " ";
     int64_t value = member->stats[i];
@@ -94,7 +94,7 @@ C_DramaRunner::Step C_DramaRunner::RunStatChange(const C_DramaRecord& r)
     if (i == 8) member->stats[9] = ToI32(std::clamp<int64_t>(paired, 0, 999));
     if (i == 0) member->stats[6] = ToI32(std::min<int64_t>(member->stats[6], MaxHp(*member)));
 
-    if ((r.a3 & 0xFFFF) == 0 && !Computer()) return Continue;
+    if (DramaLow16(r.a3) == 0 && !Computer()) return Continue;
     std::string line = ColourOf(r.a2) + text + " " + std::to_string(r.a1);
     if (percent) line += Message(kPercentText);
     return Report(line);
@@ -105,7 +105,7 @@ C_DramaRunner::Step C_DramaRunner::RunAffectionChange(const C_DramaRecord& r)
     if (r.command != 6040) return NotMine;
     C_Character* member = Member();
     if (!member) return Continue;
-    const int32_t partnerId = static_cast<int32_t>(static_cast<uint32_t>(r.a3) >> 16);
+    const int32_t partnerId = DramaHigh16(r.a3);
     const int partner = partnerId - (member->kind == 0 ? 1001 : 1007);
     if (partner < 0 || partner > 5) return Continue;
     std::string text = Message(kAffectionText) + " ";
@@ -130,9 +130,10 @@ C_DramaRunner::Step C_DramaRunner::RunAffectionChange(const C_DramaRecord& r)
     }
     member->affections[partner] = ToI32(std::min<int64_t>(value, 100));
 
-    if ((r.a3 & 0xFFFF) == 0 && !Computer()) return Continue;
+    if (DramaLow16(r.a3) == 0 && !Computer()) return Continue;
     const C_Character* who = world.FindCharacter(partnerId);
-    const std::string name = who ? std::string(who->fullName, strnlen(who->fullName, sizeof who->fullName)) : "";
+    const std::string name =
+        who ? std::string(who->fullName, strnlen(who->fullName, sizeof who->fullName)) : "";
     return Report(ColourOf(r.a2) + name + " " + text + " " + std::to_string(r.a1));
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kVideoLockBit = 1u << 12;
-
 // Scripts whose commands of the stage, pictures, lines, sounds and waits also play for a computer
 // player.
 bool PlaysForComputer(uint32_t id)
@@ -78,7 +76,7 @@ bool C_DramaRunner::Resume(int& result)
     case 5003:
         return NowMs() >= drama.deadline;
     case 6999:
-        world.scriptLock &= ~kVideoLockBit;
+        world.scriptLock &= ~kDramaVideoLockBit;
         return true;
     case 1002:
     case 1003:
@@ -206,9 +204,9 @@ C_DramaRunner::Step C_DramaRunner::Execute(const C_DramaRecord& r)
     if (SkippedForComputer(r.command)) return Continue;
     using Table = Step (C_DramaRunner::*)(const C_DramaRecord&);
     static constexpr Table kTables[] = {
-        &C_DramaRunner::RunFlowCommand,    &C_DramaRunner::RunWorldCommand,  &C_DramaRunner::RunTestCommand,
-        &C_DramaRunner::RunVariableCommand, &C_DramaRunner::RunItemCommand,  &C_DramaRunner::RunStatChange,
-        &C_DramaRunner::RunAffectionChange, &C_DramaRunner::RunScoreChange,  &C_DramaRunner::RunStageCommand,
+        &C_DramaRunner::RunFlowCommand,      &C_DramaRunner::RunWorldCommand, &C_DramaRunner::RunTestCommand,
+        &C_DramaRunner::RunVariableCommand,  &C_DramaRunner::RunItemCommand,  &C_DramaRunner::RunStatChange,
+        &C_DramaRunner::RunAffectionChange,  &C_DramaRunner::RunScoreChange,  &C_DramaRunner::RunStageCommand,
         &C_DramaRunner::RunSubScreenCommand, &C_DramaRunner::RunAudioCommand, &C_DramaRunner::RunChoice,
     };
     for (const Table table : kTables) {

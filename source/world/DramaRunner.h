@@ -86,6 +86,21 @@ private:
     C_GameWorld& world;
 };
 
+// Bits of the world's script lock word.
+inline constexpr uint32_t kDramaDialogLockBit = 1u << 0;
+inline constexpr uint32_t kDramaDialogLockExtraBit = 1u << 5;
+inline constexpr uint32_t kDramaVideoLockBit = 1u << 12;
+
+// The halves of a packed argument, each unsigned.
+inline int32_t DramaLow16(int32_t v)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v) & 0xFFFF);
+}
+inline int32_t DramaHigh16(int32_t v)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v) >> 16);
+}
+
 // The test modes of the comparison commands: 0 value >= operand, 1 =, 2 <, 3 >; any other mode
 // never holds.
 bool DramaTestHolds(int32_t mode, int64_t value, int64_t operand);

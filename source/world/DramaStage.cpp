@@ -10,24 +10,11 @@
 
 namespace {
 
-constexpr uint32_t kDialogLockBit = 1u << 0;
-constexpr uint32_t kDialogLockExtraBit = 1u << 5;
-constexpr uint32_t kVideoLockBit = 1u << 12;
 constexpr size_t kOptionBytes = 127;
 
 template <size_t N> std::string FieldText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
-}
-
-int Low16(int32_t v)
-{
-    return static_cast<int>(static_cast<uint32_t>(v) & 0xFFFF);
-}
-
-int High16(int32_t v)
-{
-    return static_cast<int>(static_cast<uint32_t>(v) >> 16);
 }
 
 bool IsBlank(char c)
@@ -114,7 +101,7 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
         if (!world.FindCharacter(r.a1)) return Continue;
         if (!stage) return Yield;
         if (r.command == 3007)
-            stage->ShowPortrait(r.a1, r.a2, Low16(r.a3), High16(r.a3));
+            stage->ShowPortrait(r.a1, r.a2, DramaLow16(r.a3), DramaHigh16(r.a3));
         else if (r.command == 3008)
             stage->HidePortrait(r.a1, r.a2);
         else if (r.command == 3009)
@@ -123,14 +110,14 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
             stage->SetPortraitAnimation(r.a1, r.a2);
         return Yield;
     case 6001:
-        world.scriptLock |= kDialogLockBit;
+        world.scriptLock |= kDramaDialogLockBit;
         if (stage) stage->SetDialogInputLocked(true);
-        if (r.a1 != 0) world.scriptLock |= kDialogLockExtraBit;
+        if (r.a1 != 0) world.scriptLock |= kDramaDialogLockExtraBit;
         return Continue;
     case 6002:
-        world.scriptLock &= ~kDialogLockBit;
+        world.scriptLock &= ~kDramaDialogLockBit;
         if (stage) stage->SetDialogInputLocked(false);
-        world.scriptLock &= ~kDialogLockExtraBit;
+        world.scriptLock &= ~kDramaDialogLockExtraBit;
         return Continue;
     case 6050:
         if (stage) stage->ShowEventPicture(r.a1, r.a2 != 0);
@@ -140,12 +127,12 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
         return Continue;
     case 6052:
         if (stage)
-            stage->ShowCaption(static_cast<float>(Low16(r.a1)), static_cast<float>(High16(r.a1)), r.a2,
-                               Text(r.a3));
+            stage->ShowCaption(static_cast<float>(DramaLow16(r.a1)), static_cast<float>(DramaHigh16(r.a1)),
+                               r.a2, Text(r.a3));
         return Continue;
     case 6053:
         // The video "anm\NAME" is only recorded as asked for, until a 6999 record resumes.
-        if (SafeFileName(Text(r.a1), "video")) world.scriptLock |= kVideoLockBit;
+        if (SafeFileName(Text(r.a1), "video")) world.scriptLock |= kDramaVideoLockBit;
         return Continue;
     case 6065:
         if (stage) stage->FadeEndingPicture(r.a1, r.a2 != 0);

@@ -9,16 +9,6 @@ constexpr int kMiniGameMode = 2;
 constexpr int kMakeRoomMode = 5;
 constexpr int kPageFull = -2;
 
-int32_t Low16(int32_t v)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(v) & 0xFFFF);
-}
-
-int32_t High16(int32_t v)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(v) >> 16);
-}
-
 bool IsVariable(int32_t n)
 {
     return n >= 0 && n < C_GameWorld::kVariables;
@@ -70,7 +60,8 @@ C_DramaRunner::Step C_DramaRunner::RunWorldCommand(const C_DramaRecord& r)
 
 C_DramaRunner::Step C_DramaRunner::RunItemCommand(const C_DramaRecord& r)
 {
-    C_Character* member = Member();
+    C_Character* const member =
+        r.command == 6007 || r.command == 6017 || r.command == 6018 || r.command == 6049 ? Member() : nullptr;
     switch (r.command) {
     case 4003:
         world.gainNotice = Text(r.a1);
@@ -112,7 +103,6 @@ C_DramaRunner::Step C_DramaRunner::RunItemCommand(const C_DramaRecord& r)
 
 C_DramaRunner::Step C_DramaRunner::RunTestCommand(const C_DramaRecord& r)
 {
-    const C_Character* member = Member();
     // The common form: mode a1, operand a2, label a3, on a value of the member.
     const auto compare = [&](int64_t value) {
         if (DramaTestHolds(r.a1, value, r.a2)) Jump(r.a3);
@@ -132,7 +122,7 @@ C_DramaRunner::Step C_DramaRunner::RunTestCommand(const C_DramaRecord& r)
         }
         return Continue;
     case 6016:
-        if (member && member->kind == r.a1) Jump(r.a2);
+        if (const C_Character* member = Member(); member && member->kind == r.a1) Jump(r.a2);
         return Continue;
     case 6064:
         if (world.currentSlot == r.a1) Jump(r.a2);
@@ -142,17 +132,22 @@ C_DramaRunner::Step C_DramaRunner::RunTestCommand(const C_DramaRecord& r)
     case 6048: {
         if (!IsVariable(r.a1)) return Continue;
         const int value = world.GetVariable(r.a1);
-        const bool holds = r.command == 6046 ? value == r.a2 : r.command == 6047 ? value > r.a2 : value < r.a2;
+        const bool holds = r.command == 6046   ? value == r.a2
+                           : r.command == 6047 ? value > r.a2
+                                               : value < r.a2;
         if (holds && !Jump(r.a3))
-            Log(r.command == 6047 ? "IF NOT Then Failure(No Jump Label:%d)!" : "IF NOT Then Failure(No Jump Lable:%d)!",
+            Log(r.command == 6047 ? "IF NOT Then Failure(No Jump Label:%d)!"
+                                  : "IF NOT Then Failure(No Jump Lable:%d)!",
                 r.a3);
         return Continue;
     }
     default:
         break;
     }
-    const bool memberTest = (r.command >= 6019 && r.command <= 6031) || (r.command >= 6060 && r.command <= 6063);
+    const bool memberTest =
+        (r.command >= 6019 && r.command <= 6031) || (r.command >= 6060 && r.command <= 6063);
     if (!memberTest) return NotMine;
+    const C_Character* member = Member();
     if (!member) return Continue;
     switch (r.command) {
     case 6019:
@@ -173,20 +168,21 @@ C_DramaRunner::Step C_DramaRunner::RunTestCommand(const C_DramaRecord& r)
     case 6025: {
         // HP against a2, or against the a2-th part of max HP when the high half of a3 is set.
         int64_t operand = r.a2;
-        if (High16(r.a3) != 0) {
+        if (DramaHigh16(r.a3) != 0) {
             if (r.a2 == 0) {
                 Log("Divide Zero !!");
                 return Continue;
             }
             operand = (int64_t{member->stats[0]} + member->outfitBonus[0] + 30) / r.a2;
         }
-        if (DramaTestHolds(r.a1, member->stats[6], operand)) Jump(Low16(r.a3));
+        if (DramaTestHolds(r.a1, member->stats[6], operand)) Jump(DramaLow16(r.a3));
         return Continue;
     }
     case 6027: {
         const int64_t partner = int64_t{r.a1} - (member->kind == 0 ? 1001 : 1007);
-        if (partner >= 0 && partner < 6 && DramaTestHolds(r.a2, member->affections[partner], Low16(r.a3)))
-            Jump(High16(r.a3));
+        if (partner >= 0 && partner < 6 &&
+            DramaTestHolds(r.a2, member->affections[partner], DramaLow16(r.a3)))
+            Jump(DramaHigh16(r.a3));
         return Continue;
     }
     case 6030:

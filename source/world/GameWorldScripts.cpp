@@ -12,7 +12,8 @@ void C_GameWorld::ScheduleEvent(int day, int event)
 
 void C_GameWorld::UnscheduleEvent(int day)
 {
-    const auto it = std::find_if(schedule.begin(), schedule.end(), [day](const auto& e) { return e.first == day; });
+    const auto it =
+        std::find_if(schedule.begin(), schedule.end(), [day](const auto& e) { return e.first == day; });
     if (it != schedule.end()) schedule.erase(it);
 }
 

@@ -61,7 +61,10 @@ struct FakeStage : C_StageLink
     }
     void HidePortrait(int id, int motion) override { Record("HidePortrait", id, motion); }
     void MovePortrait(int id, int spot) override { Record("MovePortrait", id, spot); }
-    void SetPortraitAnimation(int id, int animation) override { Record("SetPortraitAnimation", id, animation); }
+    void SetPortraitAnimation(int id, int animation) override
+    {
+        Record("SetPortraitAnimation", id, animation);
+    }
 
     void OpenRoulette() override { Record("OpenRoulette"); }
     void OpenBonus() override { Record("OpenBonus"); }

@@ -44,7 +44,8 @@ struct ScriptWorld
     ~ScriptWorld() { plat::SetTraceSink(nullptr); }
 
     // Adds script `id` to the world, rewound (not queued).
-    C_Drama& Add(uint32_t id, const std::vector<C_DramaRecord>& records, const std::vector<std::string>& strings = {})
+    C_Drama& Add(uint32_t id, const std::vector<C_DramaRecord>& records,
+                 const std::vector<std::string>& strings = {})
     {
         const std::string entry = MakeEntry(id, records, strings);
         world.AddDrama(std::make_unique<C_Drama>(Bytes(entry), entry.size()));

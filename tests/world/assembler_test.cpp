@@ -90,7 +90,9 @@ TEST(AssemblerTest, FaultsNameTheirLine)
 TEST(AssemblerTest, NumbersAreDecimalOrHexNeverOctal)
 {
     std::vector<ScriptSource> scripts;
-    ASSERT_EQ(AssembleScripts("script 0100\nsetflag 0809\nsetflag -010 0x1F -0x10\nsetflag 0xFFFFFFFF", scripts), "");
+    ASSERT_EQ(
+        AssembleScripts("script 0100\nsetflag 0809\nsetflag -010 0x1F -0x10\nsetflag 0xFFFFFFFF", scripts),
+        "");
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(scripts[0].id, 100u);
     EXPECT_EQ(scripts[0].commands[0], (ScriptCommand{6012, 809, 0, 0}));

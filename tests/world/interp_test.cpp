@@ -29,10 +29,10 @@ TEST_F(Interp, FlowCommandsContinueYieldOrEnd)
         int calls; // calls until the script has ended
     };
     const Case cases[] = {
-        {{4007, 0, 0, 0}, 1},     {{6004, 0, 0, 0}, 1}, {{6054, 0, 0, 0}, 1},
-        {{6008, 3, 0, 0}, 1},     {{5001, 0, 0, 0}, 2}, {{5005, 0, 0, 0}, 2},
-        {{6999, 0, 0, 0}, 2},     {{5004, 100000, 0, 0}, 2}, // 5004 does not wait for its deadline
-        {{1001, 0, 255, 0}, 2},                              // a tint yields but waits for nothing
+        {{4007, 0, 0, 0}, 1},   {{6004, 0, 0, 0}, 1},      {{6054, 0, 0, 0}, 1},
+        {{6008, 3, 0, 0}, 1},   {{5001, 0, 0, 0}, 2},      {{5005, 0, 0, 0}, 2},
+        {{6999, 0, 0, 0}, 2},   {{5004, 100000, 0, 0}, 2}, // 5004 does not wait for its deadline
+        {{1001, 0, 255, 0}, 2},                            // a tint yields but waits for nothing
     };
     for (const Case& k : cases) {
         ScriptWorld w;
@@ -94,7 +94,8 @@ TEST_F(Interp, LoopsShareOneCounterAndRunTheirBodyCountPlusOneTimes)
 TEST_F(Interp, JumpsAndRandomJumps)
 {
     // A jump skips ahead; one to a missing label ends the script at the next fetch.
-    C_Drama& d = s.Add(50, {{6009, 7, 0, 0}, Mark(1), {6008, 7, 0, 0}, {6042, 5, 1, 0}, {6009, 99, 0, 0}, Mark(2)});
+    C_Drama& d =
+        s.Add(50, {{6009, 7, 0, 0}, Mark(1), {6008, 7, 0, 0}, {6042, 5, 1, 0}, {6009, 99, 0, 0}, Mark(2)});
     EXPECT_EQ(s.Run(d), 0);
     EXPECT_EQ(Var(0), 0);
     EXPECT_EQ(Var(5), 1);
@@ -110,8 +111,16 @@ TEST_F(Interp, JumpsAndRandomJumps)
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         ScriptWorld w;
         plat::Srand(seed);
-        C_Drama& r = w.Add(51, {{6011, 10, 12, 0}, {6003, 0, 0, 0}, {6008, 10, 0, 0}, Mark(10), {6003, 0, 0, 0},
-                                {6008, 11, 0, 0}, Mark(11), {6003, 0, 0, 0}, {6008, 12, 0, 0}, Mark(12)});
+        C_Drama& r = w.Add(51, {{6011, 10, 12, 0},
+                                {6003, 0, 0, 0},
+                                {6008, 10, 0, 0},
+                                Mark(10),
+                                {6003, 0, 0, 0},
+                                {6008, 11, 0, 0},
+                                Mark(11),
+                                {6003, 0, 0, 0},
+                                {6008, 12, 0, 0},
+                                Mark(12)});
         w.Run(r);
         reached.insert(w.world.GetVariable(0));
     }
@@ -155,7 +164,7 @@ TEST_F(Interp, StageCommandsCallTheStageAndYieldOrWait)
         {{3002, 1001, 2, 0}, "Say 2|Ed|Hi Ann|2", kWait},
         {{3003, 1001, 2, 0}, "Say 3|Ed|Hi Ann|2", kWait},
         {{3004, 1007, 1, 9}, "Say 0|Fay||1", kWait}, // a bad string index: an empty line
-        {{3001, 4242, 5, 0}, nullptr, kContinue},     // no such speaker
+        {{3001, 4242, 5, 0}, nullptr, kContinue},    // no such speaker
         {{3007, 1001, 2, 3 | 4 << 16}, "ShowPortrait 1001|2|3|4", kWait},
         {{3008, 1001, 1, 0}, "HidePortrait 1001|1", kWait},
         {{3009, 1001, 2, 0}, "MovePortrait 1001|2", kWait},
@@ -189,7 +198,8 @@ TEST_F(Interp, StageCommandsCallTheStageAndYieldOrWait)
         w.stage.busyOnCommand = true;
         const int first = w.Run(d);
         EXPECT_EQ(first, k.then == kContinue ? 0 : 1) << k.record.command;
-        const std::vector<std::string> expected = k.call ? std::vector<std::string>{k.call} : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            k.call ? std::vector<std::string>{k.call} : std::vector<std::string>{};
         EXPECT_EQ(w.stage.calls, expected) << k.record.command;
         if (k.then == kContinue) continue;
         w.stage.ready = false;
@@ -222,7 +232,7 @@ TEST_F(Interp, ScriptLockBits)
 
 TEST_F(Interp, ComputerRuleSkipsStageLinesAndWaitsOutsideItsRanges)
 {
-    const Records records = {{1001, 0, 0, 0}, {2001, 1, 0, 0}, {3001, 0, 5, 0}, {3007, 1001, 0, 0},
+    const Records records = {{1001, 0, 0, 0}, {2001, 1, 0, 0}, {3001, 0, 5, 0},    {3007, 1001, 0, 0},
                              {5001, 0, 0, 0}, {5002, 9, 0, 0}, {4008, 2006, 0, 0}, {6050, 1, 1, 0},
                              {6001, 0, 0, 0}, Mark(1)};
     for (const uint32_t id : {2500u, 0u, 1000u, 1899u, 1921u, 3600u, 3656u}) {
@@ -304,8 +314,8 @@ TEST_F(Interp, ComputerPlayersTakeTheirBonusAndSkipShopAndGift)
 
 TEST_F(Interp, ChoiceOffersItsOptionsAndJumpsToTheChosenLabel)
 {
-    const Records records = {{3005, 0, 1, 2}, {6003, 0, 0, 0}, {6008, 10, 0, 0}, Mark(10), {6003, 0, 0, 0},
-                             {6008, 20, 0, 0}, Mark(20)};
+    const Records records = {{3005, 0, 1, 2}, {6003, 0, 0, 0},  {6008, 10, 0, 0}, Mark(10),
+                             {6003, 0, 0, 0}, {6008, 20, 0, 0}, Mark(20)};
     const std::vector<std::string> strings = {"10 Yes,#3", "20 No", ""};
     struct Case
     {
@@ -381,9 +391,10 @@ TEST_F(Interp, AudioCommandsAndRefusedFileNames)
                         {4005, 0, 4, 0}},
                        {"8003.wav", "../8003.wav", "sub/8003.wav", "sub\\8003.wav", "x..wav"});
     EXPECT_EQ(s.Run(d), 0);
-    EXPECT_EQ(s.engine.calls, (std::vector<std::string>{"StopMusic 2006.mp3", "UnloadMusic 2006.mp3", "StopSound 8001.wav",
-                                                        "UnloadSound 8001.wav", "LoadSound 8003.wav", "PlaySound 8003.wav",
-                                                        "StopAllMusic", "LoadMusic 2004.mp3 loop", "PlayMusic 2004.mp3"}));
+    EXPECT_EQ(s.engine.calls,
+              (std::vector<std::string>{"StopMusic 2006.mp3", "UnloadMusic 2006.mp3", "StopSound 8001.wav",
+                                        "UnloadSound 8001.wav", "LoadSound 8003.wav", "PlaySound 8003.wav",
+                                        "StopAllMusic", "LoadMusic 2004.mp3 loop", "PlayMusic 2004.mp3"}));
     EXPECT_EQ(s.world.scriptLog.size(), 4u); // one refusal a name
 }
 
@@ -421,10 +432,25 @@ TEST_F(Interp, WithoutAStageEveryStageCommandCountsAsDone)
     s.world.composedMessage = "kept";
     s.stage.roulette = 9;
     C_Drama& d = s.Add(50,
-                       {{1002, 0, 0, 0}, {2001, 1, 0, 0}, {3001, 0, 1, 0}, {3007, 1001, 0, 0}, {6001, 0, 0, 0},
-                        {2004, 0, 0, 0}, {2005, 0, 0, 0}, {2006, 0, 0, 0}, {2009, 0, 0, 0}, {2011, 0, 0, 0},
-                        {2013, 0, 0, 0}, {2014, 0, 0, 0}, {6005, 1001, 0, 0}, {3006, 0, 0, 0}, {6065, 1, 1, 0},
-                        {3005, 1, 2, 0}, {6003, 0, 0, 0}, {6008, 10, 0, 0}, Mark(1)},
+                       {{1002, 0, 0, 0},
+                        {2001, 1, 0, 0},
+                        {3001, 0, 1, 0},
+                        {3007, 1001, 0, 0},
+                        {6001, 0, 0, 0},
+                        {2004, 0, 0, 0},
+                        {2005, 0, 0, 0},
+                        {2006, 0, 0, 0},
+                        {2009, 0, 0, 0},
+                        {2011, 0, 0, 0},
+                        {2013, 0, 0, 0},
+                        {2014, 0, 0, 0},
+                        {6005, 1001, 0, 0},
+                        {3006, 0, 0, 0},
+                        {6065, 1, 1, 0},
+                        {3005, 1, 2, 0},
+                        {6003, 0, 0, 0},
+                        {6008, 10, 0, 0},
+                        Mark(1)},
                        {"line", "10 a", "20 b"});
     EXPECT_EQ(s.RunToEnd(d), 15); // every yield comes back at the next call
     EXPECT_EQ(Var(0), 1);         // the choice took its first option
@@ -436,7 +462,8 @@ TEST_F(Interp, WithoutAStageEveryStageCommandCountsAsDone)
 
 TEST_F(Interp, TraceShowsScriptsStartingAndFlagsRaised)
 {
-    s.world.AddDrama(std::make_unique<C_Drama>(Bytes(MakeEntry(7, {{5001, 0, 0, 0}, {6012, 8101, 0, 0}})), 40));
+    s.world.AddDrama(
+        std::make_unique<C_Drama>(Bytes(MakeEntry(7, {{5001, 0, 0, 0}, {6012, 8101, 0, 0}})), 40));
     s.world.SetFlag(7, 1, 0);
     s.world.RunDramaQueue();
     s.world.RunDramaQueue();

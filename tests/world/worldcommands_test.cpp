@@ -89,7 +89,10 @@ TEST_F(WorldCommands, StatChangesKeepTheirBoundsInOrder)
          {{8, 0}, {9, 95}}},
         {"a set gives stats 8 and 9 the value", {6041, 50, 2, 0}, [](C_Character&) {}, {{8, 50}, {9, 50}}},
         {"a set stops at 255", {6037, 300, 2, 0}, [](C_Character&) {}, {{5, 255}}},
-        {"an unknown operation changes nothing", {6034, 5, 7, 0}, [](C_Character& c) { c.stats[2] = 3; }, {{2, 3}}},
+        {"an unknown operation changes nothing",
+         {6034, 5, 7, 0},
+         [](C_Character& c) { c.stats[2] = 3; },
+         {{2, 3}}},
     };
     for (const Case& k : cases) {
         OneRecord run(k.record, k.setup);
@@ -121,7 +124,8 @@ TEST_F(WorldCommands, ChangesReportOnTheStageOrInTheComposedMessage)
     for (const Case& k : cases) {
         OneRecord human(k.record, hp);
         if (k.line) {
-            EXPECT_EQ(human.w.stage.calls, (std::vector<std::string>{"Say 0||" + std::string(k.line) + "|20"}));
+            EXPECT_EQ(human.w.stage.calls,
+                      (std::vector<std::string>{"Say 0||" + std::string(k.line) + "|20"}));
             EXPECT_EQ(human.firstCall, 1);
         } else {
             EXPECT_TRUE(human.w.stage.calls.empty()) << k.record.command;
@@ -154,8 +158,9 @@ TEST_F(WorldCommands, AffectionAndScoreChanges)
         int after;
     };
     const Case affections[] = {
-        {{6040, 10, 1, 1001 << 16}, 5, 1},  {{6040, 10, 1, 1001 << 16}, 1, 0}, {{6040, 30, 0, 1001 << 16}, 90, 100},
-        {{6040, 7, 2, 1001 << 16}, 90, 7},  {{6040, 5, 0, 1007 << 16}, 3, 3}, // 1007 is no partner of kind 0
+        {{6040, 10, 1, 1001 << 16}, 5, 1},    {{6040, 10, 1, 1001 << 16}, 1, 0},
+        {{6040, 30, 0, 1001 << 16}, 90, 100}, {{6040, 7, 2, 1001 << 16}, 90, 7},
+        {{6040, 5, 0, 1007 << 16}, 3, 3}, // 1007 is no partner of kind 0
         {{6040, 5, 0, 1013 << 16}, 3, 3},
     };
     for (const Case& k : affections) {
@@ -195,17 +200,26 @@ TEST_F(WorldCommands, EachTestReadsItsValue)
         int expected;
     };
     const Case cases[] = {
-        {"stat 2 with its outfit bonus", {6021, 1, 7, 9}, [](C_Character& c) { c.stats[2] = 4, c.outfitBonus[2] = 3; }, 2},
+        {"stat 2 with its outfit bonus",
+         {6021, 1, 7, 9},
+         [](C_Character& c) { c.stats[2] = 4, c.outfitBonus[2] = 3; },
+         2},
         {"stat 8", {6028, 1, 7, 9}, [](C_Character& c) { c.stats[8] = 7; }, 2},
         {"stat 9", {6029, 1, 7, 9}, [](C_Character& c) { c.stats[9] = 6; }, 1},
         {"HP against half of max HP",
          {6025, 0, 2, 9 | 1 << 16},
          [](C_Character& c) { c.stats[0] = 10, c.stats[6] = 20; },
          2},
-        {"HP below half", {6025, 0, 2, 9 | 1 << 16}, [](C_Character& c) { c.stats[0] = 10, c.stats[6] = 19; }, 1},
+        {"HP below half",
+         {6025, 0, 2, 9 | 1 << 16},
+         [](C_Character& c) { c.stats[0] = 10, c.stats[6] = 19; },
+         1},
         {"HP against a2 itself", {6025, 0, 19, 9}, [](C_Character& c) { c.stats[6] = 19; }, 2},
         {"HP against max HP / 0 is refused", {6025, 0, 0, 9 | 1 << 16}, [](C_Character&) {}, 1},
-        {"affection of partner 1002", {6027, 1002, 0, 30 | 9 << 16}, [](C_Character& c) { c.affections[1] = 30; }, 2},
+        {"affection of partner 1002",
+         {6027, 1002, 0, 30 | 9 << 16},
+         [](C_Character& c) { c.affections[1] = 30; },
+         2},
         {"affection of no partner", {6027, 1013, 0, 0 | 9 << 16}, [](C_Character&) {}, 1},
         {"sum of group A", {6030, 1, 10, 9}, [](C_Character& c) { c.scoresA[0] = 4, c.scoresA[3] = 6; }, 2},
         {"sum of group B", {6031, 1, 10, 9}, [](C_Character& c) { c.scoresB[1] = 10, c.scoresA[1] = 1; }, 2},
@@ -277,7 +291,8 @@ TEST_F(WorldCommands, VariableArithmeticWrapsAndRefusesWhatCannotBeDone)
             w.world.SetVariable(variable, k.before);
             C_Drama& d = w.Add(50, {{k.command, variable, k.operand, 0}, Mark(1)});
             EXPECT_EQ(w.Run(d), 0);
-            EXPECT_EQ(w.world.GetVariable(variable), k.after) << k.command << " " << k.before << " " << k.operand;
+            EXPECT_EQ(w.world.GetVariable(variable), k.after)
+                << k.command << " " << k.before << " " << k.operand;
             EXPECT_EQ(w.world.GetVariable(0), 1);
             if (k.command == 6044 && k.operand == 0) {
                 EXPECT_TRUE(w.Logged("Divide Zero !!"));
@@ -300,7 +315,8 @@ TEST_F(WorldCommands, ItemsGainedLostAndTaken)
 {
     std::strcpy(s.world.FindItem(2001)->name, "Cake");
     std::strcpy(s.world.FindItem(1001)->name, "Card");
-    C_Drama& d = s.Add(50, {{4003, 0, 0, 0}, {4004, 1, 0, 0}, {6017, 2001, 1, 0}, {6018, 1001, 0, 0}}, {"got", "lost"});
+    C_Drama& d = s.Add(50, {{4003, 0, 0, 0}, {4004, 1, 0, 0}, {6017, 2001, 1, 0}, {6018, 1001, 0, 0}},
+                       {"got", "lost"});
     EXPECT_EQ(s.Run(d), 0);
     EXPECT_EQ(s.world.gainNotice, "got");
     EXPECT_EQ(s.world.lossNotice, "lost");
@@ -382,9 +398,18 @@ TEST_F(WorldCommands, FlagsScheduleRestTurnsAndPhotos)
 TEST_F(WorldCommands, WithoutAMemberTheMemberCommandsDoNothing)
 {
     s.world.party[0].character = 4242; // no such character
-    C_Drama& d = s.Add(50, {{6033, 5, 0, 1}, {6040, 5, 0, 1 | 1001 << 16}, {6056, 5, 0, 1}, {6007, 0, 0, 0},
-                            {6017, 2001, 0, 0}, {6018, 2001, 0, 0}, {6049, 2001, 1, 9}, {6019, 0, 0, 9},
-                            {6025, 0, 0, 9 | 1 << 16}, {6016, 0, 9, 0}, {6003, 0, 0, 0}, {6008, 9, 0, 0},
+    C_Drama& d = s.Add(50, {{6033, 5, 0, 1},
+                            {6040, 5, 0, 1 | 1001 << 16},
+                            {6056, 5, 0, 1},
+                            {6007, 0, 0, 0},
+                            {6017, 2001, 0, 0},
+                            {6018, 2001, 0, 0},
+                            {6049, 2001, 1, 9},
+                            {6019, 0, 0, 9},
+                            {6025, 0, 0, 9 | 1 << 16},
+                            {6016, 0, 9, 0},
+                            {6003, 0, 0, 0},
+                            {6008, 9, 0, 0},
                             {6045, 60, 1, 0}});
     EXPECT_EQ(s.Run(d), 0);
     EXPECT_TRUE(s.stage.calls.empty());

@@ -98,7 +98,8 @@ std::string Tokenize(const std::string& line, std::vector<Token>& tokens)
 bool ParseInt(const std::string& s, int32_t& out)
 {
     const size_t digits = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-    const bool hex = s.size() > digits + 2 && s[digits] == '0' && (s[digits + 1] == 'x' || s[digits + 1] == 'X');
+    const bool hex =
+        s.size() > digits + 2 && s[digits] == '0' && (s[digits + 1] == 'x' || s[digits + 1] == 'X');
     const size_t first = hex ? digits + 2 : digits;
     if (first >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[first]))) return false;
     char* end = nullptr;
@@ -287,7 +288,9 @@ std::string DecodeScript(const uint8_t* data, size_t size, ScriptSource& out)
     C_DramaEntryHead head;
     const std::string damage = ReadDramaEntry(
         data, size, head,
-        [&out](int32_t command, int32_t a1, int32_t a2, int32_t a3) { out.commands.push_back({command, a1, a2, a3}); },
+        [&out](int32_t command, int32_t a1, int32_t a2, int32_t a3) {
+            out.commands.push_back({command, a1, a2, a3});
+        },
         [&out](const char* text, size_t length) { out.strings.emplace_back(text, length); });
     out.id = head.id;
     return damage;
