@@ -115,6 +115,7 @@ TEST_F(WorldCommands, ChangesReportOnTheStageOrInTheComposedMessage)
         {{6041, 5, 0, kReport}, "~1;t10 t16 5"},
         {{6038, 50, 1, kReport | kPercent}, "~2;t7 t17 50t18"},
         {{6040, 30, 0, kReport | 1001 << 16}, "~1;Ed t9 t16 30"},
+        {{6040, 3, 1, kReport | 1002 << 16}, "~2; t9 t17 3"}, // no character 1002: an empty name
         {{6057, 10, 1, kReport}, "~2;t12 t17 10"},
         {{6033, 5, 0, 0}, nullptr},
         {{6040, 5, 0, 1001 << 16}, nullptr},
