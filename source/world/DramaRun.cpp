@@ -140,8 +140,8 @@ bool C_DramaRunner::Resume(int& result)
         const int flag = stage->GetResult();
         if (flag != -1)
             world.SetFlag(flag, 1, 0);
-        else if (world.p_EngineLink)
-            world.p_EngineLink->ChangeState(6); // the ending video
+        else if (world.p_StateLink)
+            world.p_StateLink->ChangeState(6); // the ending video
         break;
     }
     case 6005: {

@@ -233,27 +233,27 @@ C_DramaRunner::Step C_DramaRunner::RunChoice(const C_DramaRecord& r)
 
 C_DramaRunner::Step C_DramaRunner::RunAudioCommand(const C_DramaRecord& r)
 {
-    C_EngineLink* engine = world.p_EngineLink;
+    C_AudioLink* audio = world.p_AudioLink;
     switch (r.command) {
     case 4001:
-        if (engine) {
+        if (audio) {
             const std::string name = std::to_string(r.a1) + ".mp3";
-            engine->StopMusic(name);
-            engine->UnloadMusic(name);
+            audio->StopMusic(name);
+            audio->UnloadMusic(name);
         }
         return Continue;
     case 4002:
-        if (engine) {
+        if (audio) {
             const std::string name = std::to_string(r.a1) + ".wav";
-            engine->StopSound(name);
-            engine->UnloadSound(name);
+            audio->StopSound(name);
+            audio->UnloadSound(name);
         }
         return Continue;
     case 4005: {
         const std::string name = Text(r.a2);
-        if (!name.empty() && SafeFileName(name, "sound") && engine) {
-            engine->LoadSound(name);
-            engine->PlaySound(name);
+        if (!name.empty() && SafeFileName(name, "sound") && audio) {
+            audio->LoadSound(name);
+            audio->PlaySound(name);
         }
         return Continue;
     }
@@ -261,10 +261,10 @@ C_DramaRunner::Step C_DramaRunner::RunAudioCommand(const C_DramaRecord& r)
         // The name stays for the whole run, as the music plays on after the script.
         static std::string s_Music;
         s_Music = std::to_string(r.a1) + ".mp3";
-        if (engine) {
-            engine->StopAllMusic();
-            engine->LoadMusic(s_Music, true);
-            engine->PlayMusic(s_Music);
+        if (audio) {
+            audio->StopAllMusic();
+            audio->LoadMusic(s_Music, true);
+            audio->PlayMusic(s_Music);
         }
         return Continue;
     }

@@ -37,61 +37,69 @@ private:
     C_Game& game;
 };
 
-// The audio manager and the state machine as the scripts drive them; each call reaches the
-// manager of the running game, and nothing once it is gone.
-class C_EngineForScripts : public C_EngineLink
+// The music of the places and the scripts' music and sounds, played through the audio manager
+// while it exists.
+class C_EngineAudio : public C_AudioLink
 {
 public:
+    void StopAllMusic() override
+    {
+        if (C_AudioManager* audio = Manager()) audio->StopAllMusic();
+    }
     void LoadMusic(const std::string& name, bool loop) override
     {
-        if (C_AudioManager* a = Audio()) a->LoadMusic(name, loop);
+        if (C_AudioManager* audio = Manager()) audio->LoadMusic(name, loop);
     }
     void PlayMusic(const std::string& name) override
     {
-        if (C_AudioManager* a = Audio()) a->PlayMusic(name);
+        if (C_AudioManager* audio = Manager()) audio->PlayMusic(name);
     }
     void StopMusic(const std::string& name) override
     {
-        if (C_AudioManager* a = Audio()) a->StopMusic(name);
+        if (C_AudioManager* audio = Manager()) audio->StopMusic(name);
     }
     void UnloadMusic(const std::string& name) override
     {
-        if (C_AudioManager* a = Audio()) a->UnloadMusic(name);
-    }
-    void StopAllMusic() override
-    {
-        if (C_AudioManager* a = Audio()) a->StopAllMusic();
+        if (C_AudioManager* audio = Manager()) audio->UnloadMusic(name);
     }
     void LoadSound(const std::string& name) override
     {
-        if (C_AudioManager* a = Audio()) a->LoadSound(name);
+        if (C_AudioManager* audio = Manager()) audio->LoadSound(name);
     }
     void PlaySound(const std::string& name) override
     {
-        if (C_AudioManager* a = Audio()) a->PlaySound(name);
+        if (C_AudioManager* audio = Manager()) audio->PlaySound(name);
     }
     void StopSound(const std::string& name) override
     {
-        if (C_AudioManager* a = Audio()) a->StopSound(name);
+        if (C_AudioManager* audio = Manager()) audio->StopSound(name);
     }
     void UnloadSound(const std::string& name) override
     {
-        if (C_AudioManager* a = Audio()) a->UnloadSound(name);
-    }
-    void ChangeState(int state) override
-    {
-        if (C_Model* model = C_Model::GetInstance()) model->ChangeState(state);
+        if (C_AudioManager* audio = Manager()) audio->UnloadSound(name);
     }
 
 private:
-    static C_AudioManager* Audio()
+    static C_AudioManager* Manager()
     {
         C_Game* game = C_Game::GetInstance();
         return game ? game->p_AudioManager : nullptr;
     }
 };
 
-C_EngineForScripts s_EngineForScripts;
+C_EngineAudio s_EngineAudio;
+
+// The state machine of the running game, for the scripts that ask for the ending video.
+class C_EngineStates : public C_StateLink
+{
+public:
+    void ChangeState(int state) override
+    {
+        if (C_Model* model = C_Model::GetInstance()) model->ChangeState(state);
+    }
+};
+
+C_EngineStates s_EngineStates;
 
 } // namespace
 
@@ -107,10 +115,11 @@ int C_Game::LoadData()
     escapeFlag = 0;
     std::memset(typedText, 0, sizeof typedText);
 
-    p_EngineLink = &s_EngineForScripts;
     C_EngineSettings settings(*this);
     p_SettingsLink = &settings;
     const int result = LoadWorld(".");
     p_SettingsLink = nullptr;
+    p_AudioLink = &s_EngineAudio;
+    p_StateLink = &s_EngineStates;
     return result;
 }

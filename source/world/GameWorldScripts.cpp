@@ -1,21 +1,7 @@
-// The world's operations that only the event scripts' commands call: the schedule, the composed
-// message's growth and the scripts' developer messages.
+// The world's operations that the event scripts' commands call: the composed message's growth
+// and the scripts' developer messages.
 #include "engine/Console.h"
 #include "world/GameWorld.h"
-
-#include <algorithm>
-
-void C_GameWorld::ScheduleEvent(int day, int event)
-{
-    schedule.emplace_back(day, event);
-}
-
-void C_GameWorld::UnscheduleEvent(int day)
-{
-    const auto it =
-        std::find_if(schedule.begin(), schedule.end(), [day](const auto& e) { return e.first == day; });
-    if (it != schedule.end()) schedule.erase(it);
-}
 
 void C_GameWorld::AppendMessage(const std::string& text)
 {

@@ -1,16 +1,19 @@
 #pragma once
 // What the world asks of the parts of the game around it: the in-game state, the scenario stage,
-// the board, the main panel, the managers the settings file adjusts, and the engine's audio and
-// state machine as the scripts use them. Each is installed by the
-// area that builds it; while one is missing, the world carries on without it (as when that part
-// does not exist yet, or, for the stage, outside the in-game state's script mode).
+// the board, the main panel, the managers the settings file adjusts, the audio manager and the
+// state machine. Each is installed by the area that builds it; while one is missing, the world
+// carries on without it (as when that part does not exist yet, or, for the stage, outside the
+// in-game state's script mode).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class C_ScenarioLink
 {
 public:
     virtual ~C_ScenarioLink() = default;
-    // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens).
+    // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens). Mode 6 (the
+    // character pick) takes its three candidate slots from the world's pickSlots.
     virtual void SetMode(int mode, int argument) = 0;
     virtual int GetMode() const = 0;
     // Switches to the mini-game mode and starts game 1-6.
@@ -80,12 +83,20 @@ class C_BoardLink
 public:
     virtual ~C_BoardLink() = default;
     virtual int GetPlayerRestTurns(int slot) = 0;
-    virtual void SetPlayerRestTurns(int slot, int turns) = 0;
     // Decides what a usable card does; true when the member then uses it on the target.
     virtual bool UseItemCard(int item, int currentSlot, int targetSlot, int argument) = 0;
     virtual void SetPlayerClothes(int slot, int look) = 0;
     // Shows the world's composed message in the board's dialogue box and empties it.
     virtual void ShowPendingMessage() = 0;
+    virtual void SetPlayerRestTurns(int slot, int turns) = 0;
+    // Puts the slot's pawn back on cell (60, 40).
+    virtual void ResetPlayerPosition(int slot) = 0;
+    // The board's part of a save, 5n + 6 words for n players: the word count, n, the current
+    // player, the destination's row and column, the last roulette place, then for each player its
+    // row, column, no-item turns, rest turns and fixed-roll turns.
+    virtual std::vector<int32_t> BuildSaveRecord() = 0;
+    // Rebuilds the board from such a record (checked by the loader) and resumes play.
+    virtual void RestoreFromSave(const std::vector<int32_t>& record) = 0;
 };
 
 class C_PanelLink
@@ -93,6 +104,33 @@ class C_PanelLink
 public:
     virtual ~C_PanelLink() = default;
     virtual void SetPlayer(int slot) = 0;
+};
+
+// The audio manager as the world drives it: the music a place plays when a human arrives, and the
+// music and sounds of the scripts. Named by file name ("1101.mp3", "8001.wav"); names that are not
+// loaded are ignored.
+class C_AudioLink
+{
+public:
+    virtual ~C_AudioLink() = default;
+    virtual void StopAllMusic() = 0;
+    virtual void LoadMusic(const std::string& name, bool loop) = 0;
+    virtual void PlayMusic(const std::string& name) = 0;
+    virtual void StopMusic(const std::string& name) = 0;
+    virtual void UnloadMusic(const std::string& name) = 0;
+    virtual void LoadSound(const std::string& name) = 0;
+    virtual void PlaySound(const std::string& name) = 0;
+    virtual void StopSound(const std::string& name) = 0;
+    virtual void UnloadSound(const std::string& name) = 0;
+};
+
+// The state machine, for the scripts that end a play-through.
+class C_StateLink
+{
+public:
+    virtual ~C_StateLink() = default;
+    // Asks for state `state` (taken at the end of the frame).
+    virtual void ChangeState(int state) = 0;
 };
 
 // What the settings file sets up: audio volumes 0-100, seconds per character of text, the board's
@@ -105,23 +143,4 @@ public:
     virtual void SetSoundVolume(int volume) = 0;
     virtual void SetTextSpeed(float secondsPerCharacter) = 0;
     virtual void SetWalkSpeedFactor(float factor) = 0;
-};
-
-// The audio manager and the state machine as event scripts drive them. Music and sounds are named
-// by file name ("2006.mp3", "8001.wav"); names that are not loaded are ignored.
-class C_EngineLink
-{
-public:
-    virtual ~C_EngineLink() = default;
-    virtual void LoadMusic(const std::string& name, bool loop) = 0;
-    virtual void PlayMusic(const std::string& name) = 0;
-    virtual void StopMusic(const std::string& name) = 0;
-    virtual void UnloadMusic(const std::string& name) = 0;
-    virtual void StopAllMusic() = 0;
-    virtual void LoadSound(const std::string& name) = 0;
-    virtual void PlaySound(const std::string& name) = 0;
-    virtual void StopSound(const std::string& name) = 0;
-    virtual void UnloadSound(const std::string& name) = 0;
-    // Asks the state machine for state `state` (taken at the end of the frame).
-    virtual void ChangeState(int state) = 0;
 };

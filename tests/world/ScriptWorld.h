@@ -1,7 +1,7 @@
 #pragma once
 // A small world for running scripts: the four party members 2001-2004 ("Ann", "Bo", "Cy", "Di"),
 // partners 1001 "Ed" and 1007 "Fay", the text table written to a temporary folder and loaded, and
-// recording doubles of the stage, the in-game state, the board and the engine.
+// recording doubles of the stage, the in-game state, the board, the audio and the states.
 #include "FakeStage.h"
 #include "TempDir.h"
 #include "WorldDoubles.h"
@@ -36,7 +36,8 @@ struct ScriptWorld
         world.p_StageLink = &stage;
         world.p_ScenarioLink = &scenario;
         world.p_BoardLink = &board;
-        world.p_EngineLink = &engine;
+        world.p_AudioLink = &audio;
+        world.p_StateLink = &states;
         plat::SetTraceSink([this](const char* kind, const std::string& text) {
             traced.push_back(std::string(kind) + " " + text);
         });
@@ -75,7 +76,8 @@ struct ScriptWorld
     FakeStage stage;
     FakeScenario scenario;
     FakeBoard board;
-    FakeEngine engine;
+    FakeAudio audio;
+    FakeStates states;
     std::vector<std::string> traced;
 };
 

@@ -28,35 +28,57 @@ struct FakeScenario : C_ScenarioLink
 struct FakeBoard : C_BoardLink
 {
     int GetPlayerRestTurns(int) override { return restTurns; }
-    void SetPlayerRestTurns(int slot, int turns) override { restSet.push_back({slot, turns}); }
-    std::vector<std::pair<int, int>> restSet;
     bool UseItemCard(int, int, int, int) override { return cardAnswer; }
     void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
-    void ShowPendingMessage() override { ++shown; }
+    void ShowPendingMessage() override
+    {
+        ++shown;
+        if (C_GameWorld* world = C_GameWorld::GetInstance()) {
+            messages.push_back(world->composedMessage);
+            world->composedMessage.clear();
+        }
+    }
+    void SetPlayerRestTurns(int slot, int turns) override { rests.push_back({slot, turns}); }
+    void ResetPlayerPosition(int slot) override { resets.push_back(slot); }
+    std::vector<int32_t> BuildSaveRecord() override { return record; }
+    void RestoreFromSave(const std::vector<int32_t>& r) override
+    {
+        record = r;
+        ++restores;
+    }
     int restTurns = 0;
     bool cardAnswer = true;
     std::vector<std::pair<int, int>> clothes;
     int shown = 0;
+    std::vector<std::string> messages; // each shown message, in order
+    std::vector<std::pair<int, int>> rests;
+    std::vector<int> resets;
+    std::vector<int32_t> record; // the board's save record
+    int restores = 0;
 };
 
-// The audio manager and the state machine: every call as one line ("PlayMusic 2006.mp3",
-// "ChangeState 6").
-struct FakeEngine : C_EngineLink
+struct FakeAudio : C_AudioLink
 {
+    void StopAllMusic() override { calls.push_back("stop all"); }
     void LoadMusic(const std::string& name, bool loop) override
     {
-        calls.push_back("LoadMusic " + name + (loop ? " loop" : ""));
+        calls.push_back("load " + name + (loop ? " loop" : ""));
     }
-    void PlayMusic(const std::string& name) override { calls.push_back("PlayMusic " + name); }
-    void StopMusic(const std::string& name) override { calls.push_back("StopMusic " + name); }
-    void UnloadMusic(const std::string& name) override { calls.push_back("UnloadMusic " + name); }
-    void StopAllMusic() override { calls.push_back("StopAllMusic"); }
-    void LoadSound(const std::string& name) override { calls.push_back("LoadSound " + name); }
-    void PlaySound(const std::string& name) override { calls.push_back("PlaySound " + name); }
-    void StopSound(const std::string& name) override { calls.push_back("StopSound " + name); }
-    void UnloadSound(const std::string& name) override { calls.push_back("UnloadSound " + name); }
-    void ChangeState(int state) override { calls.push_back("ChangeState " + std::to_string(state)); }
+    void PlayMusic(const std::string& name) override { calls.push_back("play " + name); }
+    void StopMusic(const std::string& name) override { calls.push_back("stop " + name); }
+    void UnloadMusic(const std::string& name) override { calls.push_back("unload " + name); }
+    void LoadSound(const std::string& name) override { calls.push_back("load sound " + name); }
+    void PlaySound(const std::string& name) override { calls.push_back("play sound " + name); }
+    void StopSound(const std::string& name) override { calls.push_back("stop sound " + name); }
+    void UnloadSound(const std::string& name) override { calls.push_back("unload sound " + name); }
     std::vector<std::string> calls;
+};
+
+// The state machine: each state asked for.
+struct FakeStates : C_StateLink
+{
+    void ChangeState(int state) override { requests.push_back(state); }
+    std::vector<int> requests;
 };
 
 struct FakePanel : C_PanelLink

@@ -241,7 +241,7 @@ TEST_F(Interp, ComputerRuleSkipsStageLinesAndWaitsOutsideItsRanges)
         C_Drama& d = w.Add(id, records, {"line"});
         EXPECT_EQ(w.Run(d), 0) << id; // in one call, without a yield
         EXPECT_TRUE(w.stage.calls.empty()) << id;
-        EXPECT_TRUE(w.engine.calls.empty()) << id;
+        EXPECT_TRUE(w.audio.calls.empty()) << id;
         EXPECT_EQ(w.world.GetVariable(0), 1) << id; // the world commands still run
     }
     for (const uint32_t id : {1u, 999u, 1900u, 1910u, 1920u, 3601u, 3655u}) {
@@ -283,11 +283,11 @@ TEST_F(Interp, SubScreenResultsOnResume)
     C_Drama& scene = s.Add(53, {{2014, 0, 0, 0}});
     s.RunToEnd(scene);
     EXPECT_TRUE(s.world.TestFlag(3641));
-    EXPECT_TRUE(s.engine.calls.empty());
+    EXPECT_TRUE(s.states.requests.empty());
     s.stage.result = -1;
     C_Drama& ending = s.Add(54, {{2014, 0, 0, 0}});
     s.RunToEnd(ending);
-    EXPECT_EQ(s.engine.calls, (std::vector<std::string>{"ChangeState 6"}));
+    EXPECT_EQ(s.states.requests, (std::vector<int>{6}));
 
     // A gift raises the flag of that partner's gift event.
     s.stage.result = 2;
@@ -391,10 +391,10 @@ TEST_F(Interp, AudioCommandsAndRefusedFileNames)
                         {4005, 0, 4, 0}},
                        {"8003.wav", "../8003.wav", "sub/8003.wav", "sub\\8003.wav", "x..wav"});
     EXPECT_EQ(s.Run(d), 0);
-    EXPECT_EQ(s.engine.calls,
-              (std::vector<std::string>{"StopMusic 2006.mp3", "UnloadMusic 2006.mp3", "StopSound 8001.wav",
-                                        "UnloadSound 8001.wav", "LoadSound 8003.wav", "PlaySound 8003.wav",
-                                        "StopAllMusic", "LoadMusic 2004.mp3 loop", "PlayMusic 2004.mp3"}));
+    EXPECT_EQ(s.audio.calls,
+              (std::vector<std::string>{"stop 2006.mp3", "unload 2006.mp3", "stop sound 8001.wav",
+                                        "unload sound 8001.wav", "load sound 8003.wav", "play sound 8003.wav",
+                                        "stop all", "load 2004.mp3 loop", "play 2004.mp3"}));
     EXPECT_EQ(s.world.scriptLog.size(), 4u); // one refusal a name
 }
 
@@ -457,7 +457,7 @@ TEST_F(Interp, WithoutAStageEveryStageCommandCountsAsDone)
     EXPECT_EQ(s.world.composedMessage, "kept");
     EXPECT_EQ(Var(63), 0) << "no roulette was shown";
     EXPECT_FALSE(s.world.TestFlag(3619));
-    EXPECT_TRUE(s.engine.calls.empty()) << "no ending was shown";
+    EXPECT_TRUE(s.states.requests.empty()) << "no ending was shown";
 }
 
 TEST_F(Interp, TraceShowsScriptsStartingAndFlagsRaised)

@@ -375,7 +375,7 @@ TEST_F(WorldCommands, FlagsScheduleRestTurnsAndPhotos)
     EXPECT_TRUE(s.world.TestFlag(300));
     EXPECT_FALSE(s.world.TestFlag(301));
     EXPECT_EQ(s.world.schedule, (std::vector<std::pair<int32_t, int32_t>>{{54, 900}, {2, 901}}));
-    EXPECT_EQ(s.board.restSet, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(s.board.rests, (std::vector<std::pair<int, int>>{{0, 2}}));
     EXPECT_EQ(s.world.composedMessage, "");
     const std::string album = ReadFileBytes(s.dir / "photo.dat");
     ASSERT_EQ(album.size(), 192u);
