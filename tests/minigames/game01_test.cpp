@@ -20,8 +20,9 @@ TEST(Game01Test, ThrowRateAndItemKindTables)
 {
     FakeGameBackend fake;
     C_SmallGame01_Thrower thrower;
-    const std::pair<float, int> rates[] = {{-0.1f, 0}, {0, 2},     {9.9f, 2},  {10, 2}, {20, 3},  {39.9f, 4},
-                                           {40, 25},   {44.9f, 25}, {45, 3},   {48, 1}, {49.9f, 1}, {50, 0}};
+    const std::pair<float, int> rates[] = {{-0.1f, 0}, {0, 2},     {9.9f, 2},  {10, 2},
+                                           {20, 3},    {39.9f, 4}, {40, 25},   {44.9f, 25},
+                                           {45, 3},    {48, 1},    {49.9f, 1}, {50, 0}};
     for (auto [t, rate] : rates) EXPECT_EQ(thrower.GetThrowRate(t), rate) << t;
     const std::pair<uint32_t, int> kinds[] = {{0, 0},  {34, 0}, {35, 1}, {59, 1}, {60, 2}, {74, 2},
                                               {75, 3}, {79, 3}, {80, 4}, {99, 4}, {100, 0}};
