@@ -35,6 +35,7 @@ void ToPlay(FakeGameBackend& fake, C_SmallGame& game)
 {
     fake.KeyDown(28);
     fake.Frame(game);
+    fake.KeyUp(28);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kPlay; }));
 }
 
@@ -196,6 +197,7 @@ TEST(Game03Test, SlidesThePicturesInAndCountsOnlyReleasesOnTheRightPicture)
     EXPECT_EQ(game.GetPicture(), 15);
     fake.KeyDown(28);
     fake.Frame(game);
+    fake.KeyUp(28);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetNow() - game.GetPhaseStart() >= 2.5f; }));
     EXPECT_NEAR(game.GetLeftPosition().x, -117.157, 0.001);
     EXPECT_NEAR(game.GetRightPosition().x, 517.157, 0.001);
