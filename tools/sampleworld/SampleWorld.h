@@ -27,3 +27,9 @@ void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight,
 void AddSampleImage(const std::string& name, const plat::Image& image);
 // Queues a template; its picture must be queued as well.
 void AddSampleTemplate(const qvtools::TemplateRecord& record);
+// Queues an entry of the hit-map pack DIR/chkhit.dat (written with the pictures): its name with "\"
+// separators, its PCX bytes.
+void AddSampleHitMap(const std::string& name, const std::string& bytes);
+
+// The mini-games' templates, pictures, hit maps, question file, sounds and music.
+void WriteSampleWorldMiniGames(const std::string& dir);

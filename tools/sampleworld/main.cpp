@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         WriteSampleWorldMedia(dir);
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
+        WriteSampleWorldMiniGames(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
