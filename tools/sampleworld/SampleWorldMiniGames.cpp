@@ -1,6 +1,7 @@
 // The mini-games' part of the sample world: every template and picture the six games draw, the hit
 // maps of the two picture games in chkhit.dat, the quiz's question file, and the games' sounds and
-// music. The pictures are labelled so that a player can tell what each one is.
+// music. The pictures are labelled so that a player can tell what each one is; they lie one folder
+// deep ("minigameN/"), as the picture archive packs them.
 #include "SampleWorld.h"
 
 #include "Placeholder.h"
@@ -75,6 +76,22 @@ std::string Strip(const std::string& base, int fw, int fh, const std::vector<std
     return name;
 }
 
+// A frame around digits drawn on it: its label small in the top-left corner.
+std::string Panel(const std::string& base, int fw, int fh, const std::vector<std::string>& labels, Argb tint)
+{
+    const int n = int(labels.size());
+    const std::string name =
+        n > 1 ? base + "-" + std::to_string(n) + "-" + std::to_string(n) + "-1.png" : base + ".png";
+    plat::Image img = Blank(fw * n, fh);
+    for (int i = 0; i < n; ++i) {
+        Fill(img, i * fw, 0, fw, fh, tint);
+        Frame(img, i * fw, 0, fw, fh, 0xFF404040, 2);
+        qvtools::DrawLabel(img, i * fw + 6, 5, labels[size_t(i)], 0xFF404040, 2);
+    }
+    AddSampleImage(name, img);
+    return name;
+}
+
 void Template(const std::string& key, const std::string& picture, int animations = 1, int offsetX = 0,
               int offsetY = 0)
 {
@@ -115,7 +132,7 @@ void CommonScreens()
                             "1 2 3 OR MOUSE: BIGGER EQUAL SMALLER",
                             "P1 Z X C W Q  P2 . / O P"};
     for (int g = 1; g <= 6; ++g) {
-        const std::string dir = "mg/g" + std::to_string(g) + "/";
+        const std::string dir = "minigame" + std::to_string(g) + "/";
         plat::Image panel = Blank(800, 600);
         Fill(panel, 100, 80, 600, 380, 0xF0F8F0E0);
         Frame(panel, 100, 80, 600, 380, 0xFF604020, 6);
@@ -133,9 +150,10 @@ void CommonScreens()
         Centred(result, 20, 20, 480, 60, std::string(g == 6 ? "DUEL RESULT" : "SCORE"), 0xFF602010);
         AddSampleImage(dir + "result.png", result);
         Template(Key(g, 13), dir + "result.png");
-        Template(Key(g, 14), Strip(dir + "resultdigits", 56, 70, Numbered("", 0, 9), 0xFFFFD060), 10);
+        Template(Key(g, 14), Strip(dir + "resultdigits", 56, 60, Numbered("", 0, 9), 0xFFFFD060), 10);
     }
-    Template("G_1_012.txt", Strip("mg/banner", 400, 100, {"GET READY", "START"}, 0xFFFFFFFF, 0xFFD01060), 2);
+    Template("G_1_012.txt",
+             Strip("minigame1/banner", 400, 100, {"GET READY", "START"}, 0xFFFFFFFF, 0xFFD01060), 2);
 }
 
 plat::Image Background(const std::string& label, Argb colour)
@@ -149,7 +167,7 @@ plat::Image Background(const std::string& label, Argb colour)
 
 void CatchGame()
 {
-    const std::string d = "mg/g1/";
+    const std::string d = "minigame1/";
     AddSampleImage(d + "field.png", Background("CATCH FIELD", 0xFFB0D8F0));
     Template("G_1_003.txt", d + "field.png");
     Template("G_1_002.txt", Strip(d + "player", 100, 120, {"PLAYER", "WALK", "CATCH", "STUNNED"}, 0xFF80C0FF),
@@ -157,13 +175,13 @@ void CatchGame()
     Template("G_1_004.txt", Strip(d + "popup", 64, 32, {"5 PTS", "10 PTS", "50 PTS", "100 PTS"}, 0xFFFFF0A0),
              4);
     Template("G_1_005.txt", Strip(d + "items", 75, 75, {"5", "10", "50", "100", "STUN"}, 0xFFFFC0E0), 5);
-    Template("G_1_006.txt", Strip(d + "timepanel", 170, 110, {"TIME", "HURRY"}, 0xFFE0F0FF), 2);
+    Template("G_1_006.txt", Panel(d + "timepanel", 170, 110, {"TIME", "HURRY"}, 0xFFE0F0FF), 2);
     Template("G_1_007.txt", Strip(d + "timedigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_1_008.txt", Strip(d + "scorepanel", 240, 70, {"SCORE"}, 0xFFE0F0FF));
+    Template("G_1_008.txt", Panel(d + "scorepanel", 240, 70, {"SCORE"}, 0xFFE0F0FF));
     Template("G_1_009.txt", Strip(d + "scoredigits", 28, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
     Template("G_1_010.txt", Strip(d + "clouds", 120, 50, {"CLOUD", "CLOUD", "CLOUD"}, 0xC0FFFFFF), 3);
     Template("G_1_015.txt", Strip(d + "thrower", 100, 100, {"THROWER L", "THROWER R"}, 0xFFFFB070), 2);
-    Template("G_1_018.txt", Strip(d + "direction", 160, 110, {"STAND", "LEFT", "RIGHT"}, 0xFFE0F0FF), 3);
+    Template("G_1_018.txt", Panel(d + "direction", 160, 110, {"STAND", "LEFT", "RIGHT"}, 0xFFE0F0FF), 3);
     Template("G_1_019.txt", Strip(d + "tree", 90, 120, {"TREE"}, 0xFF90D090));
 }
 
@@ -183,7 +201,7 @@ qvtools::RegionRect DifferenceRect(int n, int k)
 
 void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
 {
-    const std::string d = "mg/g2/";
+    const std::string d = "minigame2/";
     for (int n = 1; n <= 5; ++n) {
         plat::Image pic = Background("PICTURE " + std::to_string(n), Tint(n + 2));
         std::vector<qvtools::RegionRect> rects;
@@ -209,9 +227,9 @@ void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
     Template("G_2_002.txt", Strip(d + "cursor", 50, 50, {"AIM", "WAIT"}, 0x90FFFFFF), 2);
     Template("G_2_003.txt", Strip(d + "found", 70, 70, {"FOUND"}, 0x9060FF60));
     Template("G_2_004.txt", Strip(d + "miss", 70, 70, {"MISS"}, 0xC0FF4040));
-    Template("G_2_005.txt", Strip(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
+    Template("G_2_005.txt", Panel(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
     Template("G_2_006.txt", Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_2_007.txt", Strip(d + "timeframe", 132, 62, {"TIME"}, 0xFFFFF0D0));
+    Template("G_2_007.txt", Panel(d + "timeframe", 132, 62, {"TIME"}, 0xFFFFF0D0));
     Template("G_2_008.txt", Strip(d + "timedigits", 40, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
     Template("G_2_009.txt", Strip(d + "hint", 630, 60, Numbered("ITEMS ARE IN PICTURE ", 1, 5), 0xFFFFFFE0),
              5);
@@ -219,7 +237,7 @@ void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
 
 void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
 {
-    const std::string d = "mg/g3/";
+    const std::string d = "minigame3/";
     for (int n = 1; n <= 61; ++n) {
         plat::Image left = Blank(400, 600, Tint(n));
         for (int i = 0; i < 6; ++i) // the shapes both pictures share
@@ -247,23 +265,23 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
     Template("G_3_002.txt", Strip(d + "cursor", 24, 24, {"X", "WAIT"}, 0xA0FFFFFF), 2, -6, -6);
     Template("G_3_003.txt", Strip(d + "found", 70, 70, {"FOUND"}, 0x9060FF60));
     Template("G_3_004.txt", Strip(d + "miss", 70, 70, {"MISS"}, 0xC0FF4040));
-    Template("G_3_005.txt", Strip(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
+    Template("G_3_005.txt", Panel(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
     Template("G_3_006.txt", Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_3_007.txt", Strip(d + "timeframe", 110, 62, {"TIME"}, 0xFFFFF0D0));
+    Template("G_3_007.txt", Panel(d + "timeframe", 110, 62, {"TIME"}, 0xFFFFF0D0));
     Template("G_3_008.txt", Strip(d + "timedigits", 40, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
     Animated("G_3_009.txt", Strip(d + "icon", 28, 28, {"D", "D."}, 0xFF60FF60), 2, 0.25f);
 }
 
 void QuizGame()
 {
-    const std::string d = "mg/g4/";
+    const std::string d = "minigame4/";
     AddSampleImage(d + "stage.png", Background("QUIZ STAGE", 0xFFD8C8F0));
     Template("G_4_018.txt", d + "stage.png");
     Template("G_4_003.txt", Strip(d + "right", 60, 40, {"RIGHT"}, 0xE060FF60));
     Template("G_4_004.txt", Strip(d + "wrong", 60, 40, {"WRONG"}, 0xE0FF6060));
-    Template("G_4_005.txt", Strip(d + "scoreframe", 130, 90, {"SCORE"}, 0xFFFFF0D0));
+    Template("G_4_005.txt", Panel(d + "scoreframe", 130, 90, {"SCORE"}, 0xFFFFF0D0));
     Template("G_4_006.txt", Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_4_007.txt", Strip(d + "timeframe", 110, 80, {"TIME"}, 0xFFFFF0D0));
+    Template("G_4_007.txt", Panel(d + "timeframe", 110, 80, {"TIME"}, 0xFFFFF0D0));
     Template("G_4_008.txt", Strip(d + "digits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
     Template("G_4_019.txt", Strip(d + "title", 400, 60, {"QUIZ TIME"}, 0xFFFFE0A0));
     Template("G_4_020.txt", Strip(d + "host", 160, 300, {"HOST ARM"}, 0xFFF0B080));
@@ -289,16 +307,16 @@ void QuizGame()
 
 void CompareGame()
 {
-    const std::string d = "mg/g5/";
+    const std::string d = "minigame5/";
     AddSampleImage(d + "board.png", Background("COMPARE", 0xFFF0E0C0));
     Template("G_5_018.txt", d + "board.png");
     Template("G_5_003.txt", Strip(d + "right", 110, 50, {"RIGHT"}, 0xE060FF60));
     Template("G_5_004.txt", Strip(d + "wrong", 110, 50, {"WRONG"}, 0xE0FF6060));
     Template("G_5_006.txt", Strip(d + "scoredigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_5_007.txt", Strip(d + "timeframe", 110, 70, {"TIME"}, 0xFFFFF0D0));
+    Template("G_5_007.txt", Panel(d + "timeframe", 110, 70, {"TIME"}, 0xFFFFF0D0));
     Template("G_5_008.txt", Strip(d + "timedigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_5_020.txt", Strip(d + "face", 200, 240, {"FACE"}, 0xFFFFD0B0));
-    Template("G_5_021.txt", Strip(d + "hitface", 200, 240, {"OUCH"}, 0xFFFF9080));
+    Template("G_5_020.txt", Strip(d + "face", 160, 200, {"FACE"}, 0xFFFFD0B0));
+    Template("G_5_021.txt", Strip(d + "hitface", 160, 200, {"OUCH"}, 0xFFFF9080));
     std::vector<std::string> glyphs = Numbered("", 0, 9);
     glyphs.insert(glyphs.end(), {"PLUS", "MINUS", "TIMES"});
     Template("G_5_022.txt", Strip(d + "glyphs", 50, 70, glyphs, 0xFFFFFFFF), 13);
@@ -320,13 +338,12 @@ void CompareGame()
 
 void DuelGame()
 {
-    const std::string d = "mg/g6/";
+    const std::string d = "minigame6/";
     AddSampleImage(d + "arena.png", Background("DUEL ARENA", 0xFFE8D0B0));
     Template("G_6_003.txt", d + "arena.png");
-    Template("G_6_007.txt", Strip(d + "timeframe", 100, 70, {"TIME"}, 0xFFFFF0D0));
+    Template("G_6_007.txt", Panel(d + "timeframe", 100, 70, {"TIME"}, 0xFFFFF0D0));
     Template("G_6_008.txt", Strip(d + "timedigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_6_030.txt",
-             Strip(d + "hints", 320, 120, {"P1 HANDS Z X C", "P2 HANDS . / COMMA"}, 0xD0FFFFFF), 2);
+    Template("G_6_030.txt", Strip(d + "hints", 100, 55, {"P1 KEYS", "P2 KEYS"}, 0xD0FFFFFF), 2);
     Template("G_6_031.txt", Strip(d + "keys1", 50, 50, {"Z", "X", "C", "W HIT", "Q BLK"}, 0xFFFFFFFF), 5);
     Template("G_6_032.txt", Strip(d + "keys2", 50, 50, {"COMMA", ".", "/", "O HIT", "P BLK"}, 0xFFFFFFFF), 5);
     const char* kPoses[] = {"STAND", "SHOW", "", "HIT", "HURT", "BLOCK"};
@@ -355,7 +372,7 @@ void DuelGame()
         AddSampleImage(name, bars);
         Template(Key(6, 36 + 10 * p), name, 11);
     }
-    Template("G_6_033.txt", Strip(d + "names", 200, 40, {"PLAYER 1", "PLAYER 2", "COMPUTER"}, 0xFFFFFFFF), 3);
+    Template("G_6_033.txt", Strip(d + "names", 90, 40, {"PLAYER 1", "PLAYER 2", "COMPUTER"}, 0xFFFFFFFF), 3);
     Template("G_6_034.txt", Strip(d + "chantzoom", 200, 60, {"ROCK", "PAPER", "SCISSORS"}, 0xA0FFFF80), 3);
     Template("G_6_035.txt", Strip(d + "chant", 326, 60, {"BEAT 1", "BEAT 2", "BEAT 3"}, 0xFFFFE0A0), 3);
     Template("G_6_057.txt",
