@@ -105,7 +105,8 @@ void Frame(const std::function<void()>& draw)
 
 void BM_CatchGameAllItemsInTheAir(benchmark::State& state)
 {
-    World world;
+    // Written once for the run: the writers queue their pictures process-wide.
+    static World world;
     if (!plat::OpenRenderDevice()) {
         state.SkipWithError(plat::LastRenderError().c_str());
         return;

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
-constexpr int kKeySpace = 57;
-constexpr int kPressed = 3;
-
 // "G_" + game + "_" + three digits + ".txt".
 std::string Key(int game, int n)
 {
@@ -98,6 +94,32 @@ bool C_SmallGame::IsPress()
     C_SmallGameBackend& b = Backend();
     return b.GetMouseButtonState(0) == kPressed || b.GetKeyState(kKeySpace) == kPressed ||
            b.GetKeyState(kKeyEnter) == kPressed;
+}
+
+bool C_SmallGame::KeyPressed(int scanCode)
+{
+    return Backend().GetKeyState(scanCode) == kPressed;
+}
+
+int C_SmallGame::AreaUnderMouse(const int (*areas)[4], int count)
+{
+    C_SmallGameBackend& b = Backend();
+    const int x = b.GetMouseX();
+    const int y = b.GetMouseY();
+    for (int k = 1; k <= count; ++k) {
+        const int* a = areas[k - 1];
+        if (x >= a[0] && x <= a[2] && y >= a[1] && y <= a[3]) return k;
+    }
+    return 0;
+}
+
+int C_SmallGame::NumberKey(int count, int& state)
+{
+    for (int k = 1; k <= count; ++k) {
+        state = Backend().GetKeyState(1 + k);
+        if (state == kHeld || state == kReleased) return k;
+    }
+    return 0;
 }
 
 void C_SmallGame::Update()

@@ -83,6 +83,18 @@ protected:
     void SetPhase(int n);
     // Mouse button 0, Space or Enter pressed this frame.
     static bool IsPress();
+    static bool KeyPressed(int scanCode);
+    // The first of `count` areas (left, top, right, bottom, bounds included) under the mouse,
+    // numbered from 1; 0 for none.
+    static int AreaUnderMouse(const int (*areas)[4], int count);
+    // The first of the number keys "1" to `count` (scan codes 2 on) held or released this frame:
+    // its number, with its input state in `state`; 0 for none.
+    static int NumberKey(int count, int& state);
+
+    // Keys (scan codes) and input states.
+    static constexpr int kKeyEnter = 28, kKeySpace = 57, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205,
+                         kKeyDown = 208;
+    static constexpr int kHeld = 0, kUp = 1, kReleased = 2, kPressed = 3;
     float Elapsed() const { return now - phaseStart; }
     std::unique_ptr<C_SmallGameSprite> Sprite(const std::string& key);
     static C_SmallGameBackend& Backend();

@@ -8,14 +8,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
-constexpr int kKeyUp = 200;
-constexpr int kKeyLeft = 203;
-constexpr int kKeyRight = 205;
-constexpr int kKeyDown = 208;
-constexpr int kHeld = 0;
-constexpr int kReleased = 2;
-constexpr int kPressed = 3;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 C_SmallGame::Setup Game04Setup()
@@ -34,11 +26,6 @@ constexpr int kAnswerAreas[4][4] = {
     {120, 495, 400, 525}, {410, 495, 690, 525}, {120, 530, 400, 560}, {410, 530, 690, 560}};
 constexpr double kAnswerText[4][2] = {{125, 495}, {415, 495}, {125, 530}, {415, 530}};
 constexpr double kSigns[4][2] = {{90, 470}, {390, 470}, {90, 510}, {390, 510}};
-
-bool Pressed(int key)
-{
-    return C_SmallGameBackend::Get().GetKeyState(key) == kPressed;
-}
 
 } // namespace
 
@@ -161,11 +148,7 @@ void C_SmallGame04::SetHighlight(int k, unsigned animation)
 void C_SmallGame04::HandleInput()
 {
     C_SmallGameBackend& b = Backend();
-    const int x = b.GetMouseX();
-    const int y = b.GetMouseY();
-    for (int k = 1; k <= 4; ++k) {
-        const int* a = kAnswerAreas[k - 1];
-        if (x < a[0] || x > a[2] || y < a[1] || y > a[3]) continue;
+    if (const int k = AreaUnderMouse(kAnswerAreas, 4)) {
         SetHighlight(k, unsigned(k - 1));
         const int button = b.GetMouseButtonState(0);
         if (button == kHeld) {
@@ -177,32 +160,31 @@ void C_SmallGame04::HandleInput()
             CheckAnswer();
             return;
         }
-        break;
     }
 
     // The grid is 1 2 over 3 4; each case tests its two keys in turn.
     switch (highlighted) {
     case 0:
-        if (Pressed(kKeyUp) || Pressed(kKeyDown) || Pressed(kKeyLeft))
+        if (KeyPressed(kKeyUp) || KeyPressed(kKeyDown) || KeyPressed(kKeyLeft))
             SetHighlight(1, 0);
-        else if (Pressed(kKeyRight))
+        else if (KeyPressed(kKeyRight))
             SetHighlight(1, 0);
         break;
     case 1:
-        if (Pressed(kKeyRight)) SetHighlight(2, 1);
-        if (Pressed(kKeyDown)) SetHighlight(3, 2);
+        if (KeyPressed(kKeyRight)) SetHighlight(2, 1);
+        if (KeyPressed(kKeyDown)) SetHighlight(3, 2);
         break;
     case 2:
-        if (Pressed(kKeyLeft)) SetHighlight(1, 0);
-        if (Pressed(kKeyDown)) SetHighlight(4, 3);
+        if (KeyPressed(kKeyLeft)) SetHighlight(1, 0);
+        if (KeyPressed(kKeyDown)) SetHighlight(4, 3);
         break;
     case 3:
-        if (Pressed(kKeyRight)) SetHighlight(4, 3);
-        if (Pressed(kKeyUp)) SetHighlight(1, 0);
+        if (KeyPressed(kKeyRight)) SetHighlight(4, 3);
+        if (KeyPressed(kKeyUp)) SetHighlight(1, 0);
         break;
     case 4:
-        if (Pressed(kKeyLeft)) SetHighlight(3, 2);
-        if (Pressed(kKeyUp)) SetHighlight(2, 1);
+        if (KeyPressed(kKeyLeft)) SetHighlight(3, 2);
+        if (KeyPressed(kKeyUp)) SetHighlight(2, 1);
         break;
     default:
         break;
@@ -218,16 +200,13 @@ void C_SmallGame04::HandleInput()
         CheckAnswer();
         return;
     }
-    for (int k = 1; k <= 4; ++k) {
-        const int key = b.GetKeyState(1 + k); // "1" to "4" are scan codes 2 to 5
-        if (key == kHeld) {
+    int state = 0;
+    if (const int k = NumberKey(4, state)) {
+        if (state == kHeld) {
             SetHighlight(k, unsigned(k + 3));
-            return;
-        }
-        if (key == kReleased) {
+        } else {
             chosen = k;
             CheckAnswer();
-            return;
         }
     }
 }

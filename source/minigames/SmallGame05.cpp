@@ -8,13 +8,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 28;
-constexpr int kKeyLeft = 203;
-constexpr int kKeyRight = 205;
-constexpr int kHeld = 0;
-constexpr int kReleased = 2;
-constexpr int kPressed = 3;
-
 C_SmallGame::Setup Game05Setup()
 {
     C_SmallGame::Setup s;
@@ -29,11 +22,6 @@ C_SmallGame::Setup Game05Setup()
 // The button areas, bounds included: left, top, right, bottom.
 constexpr int kButtonAreas[3][4] = {{35, 425, 205, 535}, {250, 465, 420, 575}, {450, 410, 620, 520}};
 constexpr double kButtonAt[3][2] = {{0, 340}, {212, 380}, {350, 340}};
-
-bool Pressed(int key)
-{
-    return C_SmallGameBackend::Get().GetKeyState(key) == kPressed;
-}
 
 int Apply(int op, int x, int y)
 {
@@ -172,11 +160,7 @@ void C_SmallGame05::Highlight(int k)
 void C_SmallGame05::HandleInput()
 {
     C_SmallGameBackend& b = Backend();
-    const int x = b.GetMouseX();
-    const int y = b.GetMouseY();
-    for (int k = 1; k <= 3; ++k) {
-        const int* a = kButtonAreas[k - 1];
-        if (x < a[0] || x > a[2] || y < a[1] || y > a[3]) continue;
+    if (const int k = AreaUnderMouse(kButtonAreas, 3)) {
         Highlight(k);
         const int button = b.GetMouseButtonState(0);
         if (button == kHeld) {
@@ -188,25 +172,24 @@ void C_SmallGame05::HandleInput()
             CheckAnswer();
             return;
         }
-        break;
     }
 
     // The buttons stand in a row and wrap around; each case tests its two keys in turn.
     switch (highlighted) {
     case 0:
-        if (Pressed(kKeyLeft) || Pressed(kKeyRight)) Highlight(1);
+        if (KeyPressed(kKeyLeft) || KeyPressed(kKeyRight)) Highlight(1);
         break;
     case 1:
-        if (Pressed(kKeyRight)) Highlight(2);
-        if (Pressed(kKeyLeft)) Highlight(3);
+        if (KeyPressed(kKeyRight)) Highlight(2);
+        if (KeyPressed(kKeyLeft)) Highlight(3);
         break;
     case 2:
-        if (Pressed(kKeyLeft)) Highlight(1);
-        if (Pressed(kKeyRight)) Highlight(3);
+        if (KeyPressed(kKeyLeft)) Highlight(1);
+        if (KeyPressed(kKeyRight)) Highlight(3);
         break;
     case 3:
-        if (Pressed(kKeyRight)) Highlight(1);
-        if (Pressed(kKeyLeft)) Highlight(2);
+        if (KeyPressed(kKeyRight)) Highlight(1);
+        if (KeyPressed(kKeyLeft)) Highlight(2);
         break;
     default:
         break;
@@ -223,17 +206,14 @@ void C_SmallGame05::HandleInput()
         CheckAnswer();
         return;
     }
-    for (int k = 1; k <= 3; ++k) {
-        const int key = b.GetKeyState(1 + k); // "1" to "3" are scan codes 2 to 4
-        if (key == kHeld) {
+    int state = 0;
+    if (const int k = NumberKey(3, state)) {
+        if (state == kHeld) {
             highlighted = k;
             buttons[k - 1]->SetAnimation(2);
-            return;
-        }
-        if (key == kReleased) {
+        } else {
             chosen = k;
             CheckAnswer();
-            return;
         }
     }
 }

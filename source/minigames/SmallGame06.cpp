@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kPressed = 3;
 // First player: Z, X, C choose the hands, W hits, Q blocks. Second player: ",", ".", "/" and O, P.
 constexpr int kHandKeys1[3] = {44, 45, 46};
 constexpr int kHandKeys2[3] = {51, 52, 53};
@@ -15,11 +14,6 @@ constexpr int kKeyW = 17, kKeyQ = 16, kKeyO = 24, kKeyP = 25;
 // Where each pose stands: standing, showing, hitting, blocking, hurt.
 constexpr double kTargets1[5][2] = {{0, 205}, {50, 205}, {270, 110}, {0, 205}, {-50, 205}};
 constexpr double kTargets2[5][2] = {{460, 205}, {410, 205}, {220, 110}, {460, 205}, {510, 205}};
-
-bool Pressed(int key)
-{
-    return C_SmallGameBackend::Get().GetKeyState(key) == kPressed;
-}
 
 C_SmallGame::Setup Game06Setup()
 {
@@ -210,13 +204,13 @@ void C_SmallGame06::UpdateBout()
         }
         if (hand1 == 0)
             for (int k = 0; k < 3; ++k)
-                if (Pressed(kHandKeys1[k])) hand1 = k + 1;
+                if (KeyPressed(kHandKeys1[k])) hand1 = k + 1;
         if (hand2 == 0) {
             if (againstComputer)
                 hand2 = RandomInt(1, 3);
             else
                 for (int k = 0; k < 3; ++k)
-                    if (Pressed(kHandKeys2[k])) hand2 = k + 1;
+                    if (KeyPressed(kHandKeys2[k])) hand2 = k + 1;
         }
         break;
     }
@@ -244,20 +238,20 @@ void C_SmallGame06::UpdateBout()
             return;
         }
         if (action1 == kNoAction) {
-            if (Pressed(kKeyW)) {
+            if (KeyPressed(kKeyW)) {
                 action1 = kHit;
                 SetPose(1, kHitting);
-            } else if (Pressed(kKeyQ)) {
+            } else if (KeyPressed(kKeyQ)) {
                 action1 = kBlock;
                 SetPose(1, kBlocking);
             }
         }
         if (action2 == kNoAction) {
             if (!againstComputer) {
-                if (Pressed(kKeyO)) {
+                if (KeyPressed(kKeyO)) {
                     action2 = kHit;
                     SetPose(2, kHitting);
-                } else if (Pressed(kKeyP)) {
+                } else if (KeyPressed(kKeyP)) {
                     action2 = kBlock;
                     SetPose(2, kBlocking);
                 }

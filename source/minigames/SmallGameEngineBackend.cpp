@@ -9,6 +9,7 @@
 #include "engine/View.h"
 
 #include "Ui/FontDrawer.h"
+#include "Ui/UiBackend.h"
 
 namespace {
 
@@ -46,27 +47,12 @@ public:
         return timer ? timer->GetLastCounter() : 0;
     }
 
-    // Without a controller every key and button is up and the mouse rests at the screen centre.
-    int GetKeyState(int scanCode) override
-    {
-        const C_Controller* c = C_Controller::GetInstance();
-        return c ? c->GetKeyState(scanCode) : 1;
-    }
-    int GetMouseButtonState(int button) override
-    {
-        const C_Controller* c = C_Controller::GetInstance();
-        return c ? c->GetMouseButtonState(button) : 1;
-    }
-    int GetMouseX() override
-    {
-        const C_Controller* c = C_Controller::GetInstance();
-        return c ? c->GetMouseX() : 400;
-    }
-    int GetMouseY() override
-    {
-        const C_Controller* c = C_Controller::GetInstance();
-        return c ? c->GetMouseY() : 300;
-    }
+    // The toolkit's engine backend reads the controller the same way (all up, the mouse at the
+    // centre while there is none).
+    int GetKeyState(int scanCode) override { return GetEngineUiBackend().GetKeyState(scanCode); }
+    int GetMouseButtonState(int button) override { return GetEngineUiBackend().GetMouseButtonState(button); }
+    int GetMouseX() override { return GetEngineUiBackend().GetMouseX(); }
+    int GetMouseY() override { return GetEngineUiBackend().GetMouseY(); }
     void SetMousePosition(int x, int y) override
     {
         if (C_Controller* c = C_Controller::GetInstance()) {

@@ -199,6 +199,19 @@ qvtools::RegionRect DifferenceRect(int n, int k)
     return {30 + (k - 1) * 68 + (n * 13) % 20, 40 + (k * 151 + n * 53) % 440, 40, 40, uint8_t(k)};
 }
 
+// What the two picture games share: the cursor (`cursor` pixels, drawn `offset` from its place),
+// the found and miss signs, the score and time frames (`timeWidth` wide) and their digits.
+void PictureGameSprites(int g, const std::string& d, int cursor, int offset, int timeWidth)
+{
+    Template(Key(g, 2), Strip(d + "cursor", cursor, cursor, {"AIM", "WAIT"}, 0xA0FFFFFF), 2, offset, offset);
+    Template(Key(g, 3), Strip(d + "found", 70, 70, {"FOUND"}, 0x9060FF60));
+    Template(Key(g, 4), Strip(d + "miss", 70, 70, {"MISS"}, 0xC0FF4040));
+    Template(Key(g, 5), Panel(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
+    Template(Key(g, 6), Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
+    Template(Key(g, 7), Panel(d + "timeframe", timeWidth, 62, {"TIME"}, 0xFFFFF0D0));
+    Template(Key(g, 8), Strip(d + "timedigits", 40, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
+}
+
 void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
 {
     const std::string d = "minigame2/";
@@ -224,13 +237,7 @@ void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
         for (int n = 1; n <= 5; ++n)
             Template("G_2_BG_" + std::to_string(n) + "_ITEM_" + std::to_string(k) + ".txt", item);
     }
-    Template("G_2_002.txt", Strip(d + "cursor", 50, 50, {"AIM", "WAIT"}, 0x90FFFFFF), 2);
-    Template("G_2_003.txt", Strip(d + "found", 70, 70, {"FOUND"}, 0x9060FF60));
-    Template("G_2_004.txt", Strip(d + "miss", 70, 70, {"MISS"}, 0xC0FF4040));
-    Template("G_2_005.txt", Panel(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
-    Template("G_2_006.txt", Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_2_007.txt", Panel(d + "timeframe", 132, 62, {"TIME"}, 0xFFFFF0D0));
-    Template("G_2_008.txt", Strip(d + "timedigits", 40, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
+    PictureGameSprites(2, d, 50, 0, 132);
     Template("G_2_009.txt", Strip(d + "hint", 630, 60, Numbered("ITEMS ARE IN PICTURE ", 1, 5), 0xFFFFFFE0),
              5);
 }
@@ -262,13 +269,7 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
         maps.emplace_back("images\\game03\\BG_" + s + "_DATA.pcx", qvtools::BuildRegionMap(400, 600, rects));
     }
     // Drawn 6 pixels up and left of the pointer: the offset centres the 24-pixel picture on it.
-    Template("G_3_002.txt", Strip(d + "cursor", 24, 24, {"X", "WAIT"}, 0xA0FFFFFF), 2, -6, -6);
-    Template("G_3_003.txt", Strip(d + "found", 70, 70, {"FOUND"}, 0x9060FF60));
-    Template("G_3_004.txt", Strip(d + "miss", 70, 70, {"MISS"}, 0xC0FF4040));
-    Template("G_3_005.txt", Panel(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
-    Template("G_3_006.txt", Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_3_007.txt", Panel(d + "timeframe", 110, 62, {"TIME"}, 0xFFFFF0D0));
-    Template("G_3_008.txt", Strip(d + "timedigits", 40, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
+    PictureGameSprites(3, d, 24, -6, 110);
     Animated("G_3_009.txt", Strip(d + "icon", 28, 28, {"D", "D."}, 0xFF60FF60), 2, 0.25f);
 }
 
