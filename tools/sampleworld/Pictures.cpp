@@ -1,8 +1,8 @@
 // The pictures of the sample world: generated placeholders packed into the record database, and
 // the sprite templates.
 #include "PictureDatabase.h"
-#include "SampleWorld.h"
 #include "packwriters/SimplePackWriter.h"
+#include "SampleWorld.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -56,9 +56,9 @@ void AddSampleTemplate(const qvtools::TemplateRecord& record)
     Templates().push_back(record);
 }
 
-void AddSampleHitMap(const std::string& name, const std::string& bytes)
+void AddSampleHitMap(const std::string& name, const std::string& pcx)
 {
-    HitMaps().push_back({name, bytes});
+    HitMaps().push_back({name, pcx});
 }
 
 void WriteSampleWorldPictures(const std::string& dir)

@@ -20,6 +20,8 @@ int main(int argc, char** argv)
         WriteSampleWorldMedia(dir);
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
+        WriteSampleWorldRules(dir);
+        WriteSampleWorldMenus(dir);
         WriteSampleWorldMiniGames(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
