@@ -23,6 +23,7 @@ int main(int argc, char** argv)
         WriteSampleWorldRules(dir);
         WriteSampleWorldStage(dir);
         WriteSampleWorldMenus(dir);
+        WriteSampleWorldMiniGames(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
