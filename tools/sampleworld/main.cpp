@@ -18,6 +18,7 @@ int main(int argc, char** argv)
         // The other areas' writers come first; the pictures last, since they pack what the others queued.
         WriteSampleWorldText(dir);
         WriteSampleWorldMedia(dir);
+        WriteSampleWorldSubScreens(dir); // before the data: it queues texts of the text table
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
         WriteSampleWorldRules(dir);
