@@ -140,8 +140,8 @@ void C_PortraitDoll::Draw()
 {
     if (!hasParts || slideState == kOut) return;
     p_Body->Draw(x, y);
-    C_UiTemplateSprite* parts[6] = {p_Face.get(), p_Eyebrows.get(), p_Nose.get(),
-                                    p_Mouth.get(), p_Clothes.get(), p_Hair.get()};
+    C_UiTemplateSprite* parts[6] = {p_Face.get(),  p_Eyebrows.get(), p_Nose.get(),
+                                    p_Mouth.get(), p_Clothes.get(),  p_Hair.get()};
     for (int i = 0; i < 6; ++i) parts[i]->Draw(x + offsetX[i], y + offsetY[i]);
 }
 

@@ -30,8 +30,8 @@ public:
 
     // The dressed portrait of kind 0 or 1 from its part numbers; kind 1 adds 10 to the hair and 20
     // to the clothes. The doll then stands out of sight (x 800).
-    void LoadParts(uint32_t kind, uint32_t hair, uint32_t face, uint32_t eyebrows, uint32_t nose, uint32_t mouth,
-                   uint32_t clothes);
+    void LoadParts(uint32_t kind, uint32_t hair, uint32_t face, uint32_t eyebrows, uint32_t nose,
+                   uint32_t mouth, uint32_t clothes);
     // New clothes (a doll without parts keeps none).
     void SetClothes(uint32_t n);
     // A computer's small portrait: animation profile - 1 of "MD_SBODY_0002.txt" (profile 1-4).
