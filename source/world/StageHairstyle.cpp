@@ -16,8 +16,8 @@ constexpr float kPi = 3.14159265358979f; // the slides run on single precision
 struct Look
 {
     const char* panel;
-    int hair;       // the hair picture's number (for a human: added to the first look)
-    double x, y;    // the hair from the panel
+    int hair;    // the hair picture's number (for a human: added to the first look)
+    double x, y; // the hair from the panel
 };
 constexpr Look kPanel0{"SCN_SE_0019.txt", 0, 62, -75};
 constexpr Look kPanel1{"SCN_SE_0020.txt", 20, 105, -45};

@@ -29,7 +29,8 @@ double CandidateY(int i)
 C_StagePartnerChoice::C_StagePartnerChoice()
     : p_Background(Ui().MakeTemplateSprite("SCN_SE_0012.txt")),
       p_Candidates(Ui().MakeTemplateSprite("SCN_SE_0010.txt")),
-      p_Highlight(Ui().MakeTemplateSprite("SCN_SE_0011.txt")), p_Hearts(Ui().MakeTemplateSprite("SCN_SE_0013.txt"))
+      p_Highlight(Ui().MakeTemplateSprite("SCN_SE_0011.txt")),
+      p_Hearts(Ui().MakeTemplateSprite("SCN_SE_0013.txt"))
 {
     for (int i = 0; i < kCandidates; ++i) {
         p_Buttons[i] = std::make_unique<C_Button>(135, 175);

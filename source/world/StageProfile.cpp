@@ -24,7 +24,8 @@ constexpr StatPlace kStats[8] = {{0, 90, 99},  {1, 282, 99},  {3, 90, 141}, {2, 
 } // namespace
 
 C_StageProfile::C_StageProfile()
-    : p_Page(Ui().MakeTemplateSprite("SCN_SE_0016.txt")), p_Digits(Ui().MakeTemplateSprite("SCN_SE_0015.txt")),
+    : p_Page(Ui().MakeTemplateSprite("SCN_SE_0016.txt")),
+      p_Digits(Ui().MakeTemplateSprite("SCN_SE_0015.txt")),
       p_Partner(Ui().MakeTemplateSprite("SCN_SE_0017.txt"))
 {
     C_PatternBackground::GetInstance()->SetVisible(true);

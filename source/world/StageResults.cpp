@@ -17,9 +17,9 @@ constexpr int kEnter = 28;
 } // namespace
 
 C_StageResults::C_StageResults()
-    : p_Board(Ui().MakeTemplateSprite("SCN_SE_0007.txt")), p_Title(Ui().MakeTemplateSprite("SCN_SE_0008.txt")),
-      p_Pass(Ui().MakeTemplateSprite("SCN_SE_0004.txt")), p_Fail(Ui().MakeTemplateSprite("SCN_SE_0005.txt")),
-      p_Digits(Ui().MakeTemplateSprite("SCN_SE_0006.txt"))
+    : p_Board(Ui().MakeTemplateSprite("SCN_SE_0007.txt")),
+      p_Title(Ui().MakeTemplateSprite("SCN_SE_0008.txt")), p_Pass(Ui().MakeTemplateSprite("SCN_SE_0004.txt")),
+      p_Fail(Ui().MakeTemplateSprite("SCN_SE_0005.txt")), p_Digits(Ui().MakeTemplateSprite("SCN_SE_0006.txt"))
 {
 }
 

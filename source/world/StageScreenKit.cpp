@@ -61,7 +61,8 @@ int AiProfile(int slot)
     C_GameWorld* world = World();
     if (!world) return 0;
     // The board sets each pawn up from its party slot, so the party's controller says the same.
-    return world->p_BoardLink ? world->p_BoardLink->GetPlayerAiProfile(slot) : world->GetMemberController(slot);
+    return world->p_BoardLink ? world->p_BoardLink->GetPlayerAiProfile(slot)
+                              : world->GetMemberController(slot);
 }
 
 C_PortraitDoll* Doll(int slot)

@@ -29,11 +29,12 @@ void HideTooltip()
 
 C_StageShop::C_StageShop()
     : p_Page(Ui().MakeTemplateSprite("MNU_4_0.txt")), p_Tabs(Ui().MakeTemplateSprite("MNU_4_1.txt")),
-      p_PageIndicator(Ui().MakeTemplateSprite("MNU_4_2.txt")), p_Close(Ui().MakeTemplateSprite("MNU_2_2.txt")),
-      p_Highlight(Ui().MakeTemplateSprite("MNU_2_3.txt")), p_Frame(Ui().MakeTemplateSprite("MNU_2_4.txt")),
-      p_Panel(Ui().MakeTemplateSprite("MNU_2_5.txt")),
-      p_Icons{Ui().MakeTemplateSprite("MNU_2_i1.txt"), Ui().MakeTemplateSprite("MNU_2_i2.txt"),
-              Ui().MakeTemplateSprite("MNU_2_i3.txt")},
+      p_PageIndicator(Ui().MakeTemplateSprite("MNU_4_2.txt")),
+      p_Close(Ui().MakeTemplateSprite("MNU_2_2.txt")), p_Highlight(Ui().MakeTemplateSprite("MNU_2_3.txt")),
+      p_Frame(Ui().MakeTemplateSprite("MNU_2_4.txt")),
+      p_Panel(Ui().MakeTemplateSprite("MNU_2_5.txt")), p_Icons{Ui().MakeTemplateSprite("MNU_2_i1.txt"),
+                                                               Ui().MakeTemplateSprite("MNU_2_i2.txt"),
+                                                               Ui().MakeTemplateSprite("MNU_2_i3.txt")},
       p_Previous(Ui().MakeTemplateSprite("MNU_4_3.txt")), p_Next(Ui().MakeTemplateSprite("MNU_4_4.txt")),
       p_Digits(Ui().MakeTemplateSprite("MNU_4_5.txt")), p_Yes(std::make_unique<C_Button>(kYesPicture)),
       p_No(std::make_unique<C_Button>(kNoPicture)), p_Box(std::make_unique<menu::C_MessageBox>())
@@ -225,7 +226,8 @@ void C_StageShop::Draw()
     DrawNumber(world ? world->GetMoney(-1) : 0, 342, 180);
     if (state == kConfirming) {
         p_Panel->Draw(-100, 0);
-        Ui().DrawTextBox(190, 305, 230, 65, 0, world ? world->GetMessage(tab == 1 ? 31 : 30) : "", kWhite, -1.0f);
+        Ui().DrawTextBox(190, 305, 230, 65, 0, world ? world->GetMessage(tab == 1 ? 31 : 30) : "", kWhite,
+                         -1.0f);
         p_Yes->Draw();
         p_No->Draw();
     }

@@ -69,7 +69,8 @@ private:
     Entry list[kEntries];
     std::string hoveredText;
     C_HitMap hitMap;
-    std::unique_ptr<C_UiTemplateSprite> p_Page, p_Tabs, p_PageIndicator, p_Close, p_Highlight, p_Frame, p_Panel;
+    std::unique_ptr<C_UiTemplateSprite> p_Page, p_Tabs, p_PageIndicator, p_Close, p_Highlight, p_Frame,
+        p_Panel;
     std::unique_ptr<C_UiTemplateSprite> p_Icons[3];
     std::unique_ptr<C_UiTemplateSprite> p_Previous, p_Next, p_Digits;
     std::unique_ptr<C_Button> p_Yes, p_No;

@@ -25,7 +25,8 @@ void Border(Image& img, int x, int y, int w, int h, Argb c, int t = 2);
 // A UTF-8 label drawn in Big5 with its top-left corner at (x, y).
 void Text(Image& img, int x, int y, const std::string& utf8, int height = 20, Argb c = kInk);
 // Text centred in the rectangle.
-void Centred(Image& img, int x, int y, int w, int h, const std::string& utf8, int height = 20, Argb c = kWhite);
+void Centred(Image& img, int x, int y, int w, int h, const std::string& utf8, int height = 20,
+             Argb c = kWhite);
 // A button face with its label: normal or lit.
 void ButtonFace(Image& img, int x, int y, int w, int h, const std::string& label, bool lit, int height = 20);
 // A page over the pattern background: a translucent sheet with its title.

@@ -65,12 +65,14 @@ void Roulette()
 void Results()
 {
     const char* titles[3] = {"期中成績單", "期末成績單", "學年總評"};
-    StripSheet("SCN_SE_0008.txt", "scene/results_title", 3, 400, 60, 0, 0, [&](Image& img, int f, int ox, int oy) {
-        Fill(img, ox, oy, 400, 60, 0xE0403020);
-        Centred(img, ox, oy, 400, 60, titles[f], 36, kGold);
-    });
+    StripSheet("SCN_SE_0008.txt", "scene/results_title", 3, 400, 60, 0, 0,
+               [&](Image& img, int f, int ox, int oy) {
+                   Fill(img, ox, oy, 400, 60, 0xE0403020);
+                   Centred(img, ox, oy, 400, 60, titles[f], 36, kGold);
+               });
     // Boards drawn at (46, 120); the players' columns start at x 202.
-    const auto board = [](const char* key, const char* picture, const std::vector<std::pair<int, std::string>>& rows) {
+    const auto board = [](const char* key, const char* picture,
+                          const std::vector<std::pair<int, std::string>>& rows) {
         Image img = Blank(708, 440, kPaper);
         Border(img, 0, 0, 708, 440, kFrame, 3);
         for (const auto& [y, label] : rows) Text(img, 16, y - 120, label, 20);
@@ -79,7 +81,13 @@ void Results()
     board("SCN_SE_0007.txt", "scene/results_board.png",
           {{140, "玩家"}, {300, "成績"}, {365, "及格"}, {413, "名次"}});
     board("SCN_SE_0009.txt", "scene/results_board2.png",
-          {{140, "玩家"}, {288, "學業"}, {324, "運動"}, {361, "藝術"}, {399, "社交"}, {436, "合計"}, {466, "名次"}});
+          {{140, "玩家"},
+           {288, "學業"},
+           {324, "運動"},
+           {361, "藝術"},
+           {399, "社交"},
+           {436, "合計"},
+           {466, "名次"}});
     const auto sign = [](const char* key, const char* picture, const char* label, Argb colour) {
         Image img = Blank(90, 40);
         ButtonFace(img, 0, 0, 90, 40, label, false, 20);
@@ -106,7 +114,8 @@ void ItemParts()
     Sheet("MNU_2_3.txt", "menu02/highlight.png", highlight, 0, 0, 1);
     // Drawn at (-200, 0): the grid's cells and the text box in screen places.
     Image frame = Blank(800, 600);
-    for (int c = 0; c < 10; ++c) Border(frame, 150 + 140 * (c % 2), 201 + 50 * (c / 2), 140, 50, 0x80806040, 1);
+    for (int c = 0; c < 10; ++c)
+        Border(frame, 150 + 140 * (c % 2), 201 + 50 * (c / 2), 140, 50, 0x80806040, 1);
     Border(frame, 140, 36, 300, 100, kFrame, 2);
     Sheet("MNU_2_4.txt", "menu02/frame.png", frame, 200, 0, 1);
 
@@ -122,14 +131,13 @@ void ItemParts()
     const char* kinds[3] = {"卡片", "禮物", "服裝"};
     const Argb tints[3] = {0xFF5878B8, 0xFFC86888, 0xFF58A078};
     for (int s = 0; s < 3; ++s)
-        StripSheet("MNU_2_i" + std::to_string(s + 1) + ".txt", "menu02/icons" + std::to_string(s + 1), 30, 140, 50,
-                   0, 0, [&](Image& img, int f, int ox, int oy) {
+        StripSheet("MNU_2_i" + std::to_string(s + 1) + ".txt", "menu02/icons" + std::to_string(s + 1), 30,
+                   140, 50, 0, 0, [&](Image& img, int f, int ox, int oy) {
                        Fill(img, ox + 3, oy + 3, 134, 44, tints[s]);
                        Text(img, ox + 8, oy + 6, kinds[s], 14, kWhite);
                        // Names are Big5 already.
                        const std::string& name = names[s][static_cast<size_t>(f)];
-                       if (!name.empty())
-                           Text(img, ox + 8, oy + 24, plat::Cp950ToUtf8(name), 18, kWhite);
+                       if (!name.empty()) Text(img, ox + 8, oy + 24, plat::Cp950ToUtf8(name), 18, kWhite);
                    });
 }
 
@@ -159,14 +167,16 @@ void Shop()
     const sample::MenuRect buy = sample::FindRegion(sample::kShopMap, 1);
     const sample::MenuRect sell = sample::FindRegion(sample::kShopMap, 2);
     // Drawn at (20, 0): the two tabs in the map's places, the chosen one lit.
-    StripSheet("MNU_4_1.txt", "menu04/tabs", 2, 120, 193, 0, sample::kShopMapY, [&](Image& img, int f, int ox, int oy) {
-        ButtonFace(img, ox, oy + buy.y, buy.w, buy.h, "買", f == 0, 28);
-        ButtonFace(img, ox, oy + sell.y, sell.w, sell.h, "賣", f == 1, 28);
-    });
+    StripSheet("MNU_4_1.txt", "menu04/tabs", 2, 120, 193, 0, sample::kShopMapY,
+               [&](Image& img, int f, int ox, int oy) {
+                   ButtonFace(img, ox, oy + buy.y, buy.w, buy.h, "買", f == 0, 28);
+                   ButtonFace(img, ox, oy + sell.y, sell.w, sell.h, "賣", f == 1, 28);
+               });
     const sample::MenuRect previous = sample::FindRegion(sample::kShopMap, 3);
     const sample::MenuRect next = sample::FindRegion(sample::kShopMap, 4);
     const int dx = sample::kShopMapX + 100, dy = sample::kShopMapY; // drawn at (-100, 0)
-    ButtonSheet("MNU_4_3.txt", "menu04/previous", previous.x + dx, previous.y + dy, previous.w, previous.h, "上頁");
+    ButtonSheet("MNU_4_3.txt", "menu04/previous", previous.x + dx, previous.y + dy, previous.w, previous.h,
+                "上頁");
     ButtonSheet("MNU_4_4.txt", "menu04/next", next.x + dx, next.y + dy, next.w, next.h, "下頁");
     StripSheet("MNU_4_2.txt", "menu04/indicator", 4, 110, 30, next.x + dx + next.w + 10, next.y + dy,
                [](Image& img, int f, int ox, int oy) {
@@ -187,17 +197,18 @@ void PartnerChoice()
     Text(bg, 92, 500, "點一下對方的照片，再按「是」確定。", 18);
     Sheet("SCN_SE_0012.txt", "scene/partner_back.png", bg, 0, 0, 1);
     // Animations 0-5 the partners of kind-1 players, 7-12 those of kind-0 players, 6 and 13 not met.
-    StripSheet("SCN_SE_0010.txt", "scene/partners", 14, 135, 175, 0, 0, [](Image& img, int f, int ox, int oy) {
-        const bool unmet = f == 6 || f == 13;
-        Fill(img, ox + 4, oy + 4, 127, 167, unmet ? 0xFF909090 : 0xFFF8E8D0);
-        Border(img, ox + 4, oy + 4, 127, 167, kFrame);
-        if (unmet) {
-            Centred(img, ox, oy, 135, 150, "尚未認識", 20);
-        } else {
-            const int partner = f < 6 ? 6 + f : f - 7;
-            Centred(img, ox, oy + 20, 135, 60, kPartners[partner], 22, kInk);
-        }
-    });
+    StripSheet("SCN_SE_0010.txt", "scene/partners", 14, 135, 175, 0, 0,
+               [](Image& img, int f, int ox, int oy) {
+                   const bool unmet = f == 6 || f == 13;
+                   Fill(img, ox + 4, oy + 4, 127, 167, unmet ? 0xFF909090 : 0xFFF8E8D0);
+                   Border(img, ox + 4, oy + 4, 127, 167, kFrame);
+                   if (unmet) {
+                       Centred(img, ox, oy, 135, 150, "尚未認識", 20);
+                   } else {
+                       const int partner = f < 6 ? 6 + f : f - 7;
+                       Centred(img, ox, oy + 20, 135, 60, kPartners[partner], 22, kInk);
+                   }
+               });
     Image highlight = Blank(135, 175);
     Border(highlight, 0, 0, 135, 175, kLit, 5);
     Sheet("SCN_SE_0011.txt", "scene/partner_highlight.png", highlight, 0, 0, 1);
@@ -221,24 +232,26 @@ void Profile()
     {
         const char* label;
         int x, y;
-    } labels[] = {{"體力", 90, 99},   {"智力", 282, 99},  {"氣質", 90, 141}, {"魅力", 282, 141},
-                  {"運氣", 90, 183},  {"才藝", 282, 183}, {"人氣", 90, 225}, {"金錢", 282, 225},
-                  {"學業", 230, 272}, {"運動", 230, 314}, {"藝術", 230, 356}, {"社交", 230, 398},
+    } labels[] = {{"體力", 90, 99},    {"智力", 282, 99},  {"氣質", 90, 141},  {"魅力", 282, 141},
+                  {"運氣", 90, 183},   {"才藝", 282, 183}, {"人氣", 90, 225},  {"金錢", 282, 225},
+                  {"學業", 230, 272},  {"運動", 230, 314}, {"藝術", 230, 356}, {"社交", 230, 398},
                   {"好感度", 242, 516}};
     for (const auto& l : labels) Text(page, l.x - 70, l.y - 44, l.label, 18);
     Text(page, 556, 20, "最後的檔案", 24, kRose);
     Sheet("SCN_SE_0016.txt", "scene/profile_page.png", page, 0, 0, 1);
-    StripSheet("SCN_SE_0015.txt", "scene/profile_digits", 12, 12, 18, 0, 0, [](Image& img, int f, int ox, int oy) {
-        if (f < 10) Text(img, ox + 1, oy, std::to_string(f), 18, kInk);
-        if (f == 11) Fill(img, ox + 2, oy + 8, 8, 2, kInk);
-    });
+    StripSheet("SCN_SE_0015.txt", "scene/profile_digits", 12, 12, 18, 0, 0,
+               [](Image& img, int f, int ox, int oy) {
+                   if (f < 10) Text(img, ox + 1, oy, std::to_string(f), 18, kInk);
+                   if (f == 11) Fill(img, ox + 2, oy + 8, 8, 2, kInk);
+               });
     // Animations 0-5 the partners 1007-1012, 7-12 the partners 1001-1006.
-    StripSheet("SCN_SE_0017.txt", "scene/profile_partner", 13, 200, 70, 0, 0, [](Image& img, int f, int ox, int oy) {
-        if (f == 6) return;
-        Fill(img, ox, oy, 200, 70, 0xFFF8E0E8);
-        Border(img, ox, oy, 200, 70, kRose);
-        Centred(img, ox, oy, 200, 70, std::string("伴侶：") + kPartners[f < 6 ? 6 + f : f - 7], 20, kInk);
-    });
+    StripSheet(
+        "SCN_SE_0017.txt", "scene/profile_partner", 13, 200, 70, 0, 0, [](Image& img, int f, int ox, int oy) {
+            if (f == 6) return;
+            Fill(img, ox, oy, 200, 70, 0xFFF8E0E8);
+            Border(img, ox, oy, 200, 70, kRose);
+            Centred(img, ox, oy, 200, 70, std::string("伴侶：") + kPartners[f < 6 ? 6 + f : f - 7], 20, kInk);
+        });
 }
 
 void Hairstyle(const std::string& dir)
@@ -278,25 +291,29 @@ void Doll()
         Fill(body, 40, 150, 120, 430, 0xFFF0C8A0);
         Text(body, 20, 570, k == 0 ? "男生" : "女生", 18);
         Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, 0, 0, 1);
-        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 60, 70, 0, 0, [](Image& img, int f, int ox, int oy) {
-            Fill(img, ox + 5, oy + 5, 50, 60, 0xFFF8D8B8 - static_cast<Argb>(f * 0x040404));
-            Text(img, ox + 8, oy + 48, "臉" + std::to_string(f + 1), 12);
-        });
+        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 60, 70, 0, 0,
+                   [](Image& img, int f, int ox, int oy) {
+                       Fill(img, ox + 5, oy + 5, 50, 60, 0xFFF8D8B8 - static_cast<Argb>(f * 0x040404));
+                       Text(img, ox + 8, oy + 48, "臉" + std::to_string(f + 1), 12);
+                   });
         StripSheet("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 40, 8, 0, 0,
                    [](Image& img, int f, int ox, int oy) {
                        Fill(img, ox, oy + 2, 14, 2 + f % 3, 0xFF402010);
                        Fill(img, ox + 26, oy + 2, 14, 2 + f % 3, 0xFF402010);
                    });
-        StripSheet("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, 0, 0,
-                   [](Image& img, int f, int ox, int oy) { Fill(img, ox + 3, oy + 2, 4, 4 + f, 0xFFC89070); });
-        StripSheet("MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, 0, 0,
-                   [](Image& img, int f, int ox, int oy) { Fill(img, ox + 2, oy + 2, 10 + f, 3, 0xFFC03040); });
+        StripSheet(
+            "MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, 0, 0,
+            [](Image& img, int f, int ox, int oy) { Fill(img, ox + 3, oy + 2, 4, 4 + f, 0xFFC89070); });
+        StripSheet(
+            "MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, 0, 0,
+            [](Image& img, int f, int ox, int oy) { Fill(img, ox + 2, oy + 2, 10 + f, 3, 0xFFC03040); });
         for (int c = 0; c < 10; ++c) {
             const int number = c + 20 * k;
             Image clothes = Blank(220, 450);
             Fill(clothes, 40, 150, 140, 290, 0xFF5070A0 + static_cast<Argb>(c * 0x100804));
             Centred(clothes, 40, 250, 140, 40, "服裝 " + std::to_string(number), 18);
-            Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes, 0, 0, 1);
+            Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes, 0,
+                  0, 1);
         }
         for (int h = 0; h < 10; ++h) {
             const int number = h + 10 * k;
