@@ -154,8 +154,8 @@ Image ItemPage(const std::string& title, int closeX)
 void Gift()
 {
     Image page = ItemPage("送禮物", 447);
-    Text(page, 460, 210, "選一件禮物", 20);
-    Text(page, 460, 240, "送給對方。", 20);
+    // Left of the partner's portrait, which the stage shows on the right half.
+    Text(page, 60, 160, "選一件禮物送給對方。", 20);
     Sheet("MNU_5_0.txt", "menu05/page.png", page, 100, 0, 1);
 }
 
@@ -257,7 +257,7 @@ void Profile()
 void Hairstyle(const std::string& dir)
 {
     Image bg = Blank(800, 512, 0xFFE0E8F0);
-    Text(bg, 40, 20, "新的髮型", 30, kSky);
+    Text(bg, 668, 20, "新的髮型", 30, kSky); // right of where the panel stands
     Sheet("SCN_SE_0018.txt", "scene/hair_back.png", bg, 0, 0, 1);
     for (int k = 0; k < 2; ++k) {
         Image panel = Blank(512, 512, k == 0 ? 0xFFD8E4F8 : 0xFFF8DCE8);
