@@ -3,6 +3,7 @@
 #include "world/SubScreenFixture.h"
 
 #include "board/PortraitDoll.h"
+#include "engine/Utility.h"
 #include "platform/Random.h"
 #include "world/StageHairstyle.h"
 #include "world/StageProfile.h"
@@ -69,6 +70,27 @@ TEST_F(SubScreenTest, RouletteJumpsEverySoOftenSlowsDownAndStopsOnTheFirstFrameA
     EXPECT_EQ(Draws(roulette), std::vector<std::string>{"SCN_SE_0003.txt " + std::to_string(cell) + " " +
                                                         std::to_string(69 + 108 * (cell % 3)) + "," +
                                                         std::to_string(51 + 84 * (cell / 3))});
+}
+
+TEST_F(SubScreenTest, RouletteWithAFixedSeedTakesOneDrawOfTheGeneratorPerJump)
+{
+    plat::Srand(7);
+    std::vector<int> draws;
+    for (int i = 0; i < 60; ++i) draws.push_back(RandomInt(0, 17));
+    plat::Srand(7);
+    C_StageRoulette roulette;
+    ui.gameSeconds = kT0;
+    roulette.Start();
+    std::vector<int> shown{roulette.GetCell()};
+    for (int f = 1; f < 1000 && !roulette.IsDone(); ++f) {
+        const size_t before = ui.sounds.size();
+        ui.gameSeconds = kT0 + kStep * f;
+        roulette.Update();
+        // The jumps of the first three seconds; a later tick only moves off the last place.
+        if (ui.sounds.size() > before && kStep * f < 3.0) shown.push_back(roulette.GetCell());
+    }
+    ASSERT_LT(shown.size(), draws.size());
+    EXPECT_EQ(shown, std::vector<int>(draws.begin(), draws.begin() + static_cast<long>(shown.size())));
 }
 
 TEST_F(SubScreenTest, RouletteNeverStopsOnThePlaceWhereTheLastOneStopped)
