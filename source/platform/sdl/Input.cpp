@@ -41,6 +41,9 @@ struct InputSystem
 {
     bool open = false;
     uint8_t keys[kKeyCount] = {};
+    // Keys that went down since the last successful keyboard read: a key tapped and released
+    // between two reads still reads as down once.
+    uint8_t tapped[kKeyCount] = {};
     uint8_t buttons[kMouseButtonCount] = {};
 
     bool deviceOpen[3] = {};
@@ -125,8 +128,10 @@ void OnEvent(const SDL_Event& e)
     switch (event->type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (int dik = sdl::ScanCodeFromSdl(event->key.keysym.scancode))
+        if (int dik = sdl::ScanCodeFromSdl(event->key.keysym.scancode)) {
             g_Input.keys[dik] = event->type == SDL_KEYDOWN ? kDown : 0;
+            if (event->type == SDL_KEYDOWN) g_Input.tapped[dik] = kDown;
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -325,6 +330,7 @@ int32_t AcquireDevice(InputDevice device)
     if (!g_Input.deviceOpen[Slot(device)]) return kInputNotInitialized;
     if (g_Input.acquired[Slot(device)]) return kInputOk;
     g_Input.acquired[Slot(device)] = true;
+    if (device == InputDevice::Keyboard) std::memset(g_Input.tapped, 0, sizeof g_Input.tapped);
     if (device == InputDevice::Mouse) {
         // Movement from before the capture is not the game's.
         g_Input.moveX = g_Input.moveY = 0;
@@ -348,7 +354,8 @@ int32_t ReadKeyboard(uint8_t (&state)[kKeyCount])
     if (!g_Input.acquired[slot]) return kInputNotAcquired;
     int32_t result;
     if (TakeFailure(InputDevice::Keyboard, result)) return result;
-    std::memcpy(state, g_Input.keys, kKeyCount);
+    for (int i = 0; i < kKeyCount; ++i) state[i] = g_Input.keys[i] | g_Input.tapped[i];
+    std::memset(g_Input.tapped, 0, sizeof g_Input.tapped);
     return kInputOk;
 }
 
