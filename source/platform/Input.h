@@ -136,6 +136,9 @@ bool IsKeyCode(int dik);
 bool InjectKey(int dik, bool down);
 // Queues a movement in screen pixels and wheel notches (positive away from the user).
 void InjectMouseMotion(int dx, int dy, int wheelNotches = 0);
+// Queues a movement as the window system reports it: in pixels of the main window, scaled back to
+// the screen through the letterbox. Nothing without a main window.
+void InjectWindowMouseMotion(int dx, int dy);
 // Queues a button event (0 .. 7). False for another number.
 bool InjectMouseButton(int button, bool down);
 

@@ -99,8 +99,9 @@ int SdlButtonFromGame(int button)
     return kMap[button];
 }
 
-// How many window pixels one screen pixel covers in the letterboxed window of `windowId`. A
-// renderer with a logical size already scales the movement of its window's events.
+// How many window pixels one screen pixel covers in the letterboxed window of `windowId` (the
+// rectangle Present shows the screen in). A renderer with a logical size already scales the
+// movement of its window's events.
 double WindowScale(uint32_t windowId)
 {
     SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
@@ -112,8 +113,8 @@ double WindowScale(uint32_t windowId)
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
-    return scale > 0 ? scale : 1.0;
+    const IntRect shown = LetterboxRect(w, h);
+    return shown.Width() > 0 ? double(shown.Width()) / kScreenWidth : 1.0;
 }
 
 bool MouseDelivers()
@@ -450,11 +451,11 @@ void WarpSystemCursor(int x, int y)
     if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
-    if (scale <= 0) return;
-    int left = int((w - kScreenWidth * scale) / 2), top = int((h - kScreenHeight * scale) / 2);
+    const IntRect shown = LetterboxRect(w, h);
+    if (shown.Width() <= 0) return;
+    const double scale = double(shown.Width()) / kScreenWidth;
     SDL_AddEventWatch(ClearWarpMotion, nullptr);
-    SDL_WarpMouseInWindow(window, left + int(x * scale), top + int(y * scale));
+    SDL_WarpMouseInWindow(window, shown.left + int(x * scale), shown.top + int(y * scale));
     SDL_DelEventWatch(ClearWarpMotion, nullptr);
 }
 
@@ -497,6 +498,18 @@ void InjectMouseMotion(int dx, int dy, int wheelNotches)
         event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         PushEvent(event);
     }
+}
+
+void InjectWindowMouseMotion(int dx, int dy)
+{
+    SDL_Window* window = sdl::MainWindow();
+    if (!g_Input.open || !window || (!dx && !dy)) return;
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(window);
+    event.motion.xrel = dx;
+    event.motion.yrel = dy;
+    PushEvent(event);
 }
 
 bool InjectMouseButton(int button, bool down)
