@@ -70,11 +70,18 @@ TEST(LetterboxTest, TheScreenFillsTheDrawableWithItsOwnProportions)
         plat::IntRect shown;
     };
     const Case cases[] = {
-        {800, 600, {0, 0, 800, 600}},    {1600, 1200, {0, 0, 1600, 1200}}, {400, 300, {0, 0, 400, 300}},
-        {1280, 1024, {0, 32, 1280, 992}}, {1920, 1080, {240, 0, 1680, 1080}}, {801, 600, {0, 0, 800, 600}},
-        {3, 2, {0, 0, 2, 2}},             {0, 600, {}},                         {-5, -5, {}},
+        {800, 600, {0, 0, 800, 600}},
+        {1600, 1200, {0, 0, 1600, 1200}},
+        {400, 300, {0, 0, 400, 300}},
+        {1280, 1024, {0, 32, 1280, 992}},
+        {1920, 1080, {240, 0, 1680, 1080}},
+        {801, 600, {0, 0, 800, 600}},
+        {3, 2, {0, 0, 2, 2}},
+        {0, 600, {}},
+        {-5, -5, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(plat::LetterboxRect(c.width, c.height), c.shown) << c.width << "x" << c.height;
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::LetterboxRect(c.width, c.height), c.shown) << c.width << "x" << c.height;
 }
 
 TEST_F(WindowTest, AWindowSmallerThanTheDesktopShowsTheWholeFrame)

@@ -401,7 +401,8 @@ bool ReadShownPicture(Image& out)
     out.height = argb->h;
     out.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
     for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&out.pixels[static_cast<size_t>(y) * argb->w], static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * argb->w],
+                    static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
                     static_cast<size_t>(argb->w) * 4);
     SDL_FreeSurface(argb);
     for (Argb& p : out.pixels) p |= 0xFF000000u;

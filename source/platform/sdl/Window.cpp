@@ -115,9 +115,9 @@ bool CreateMainWindow(const std::string& title, int width, int height)
     } else {
         const char* driver = SDL_GetCurrentVideoDriver();
         if (IsDisplayless(driver)) {
-            const std::string why = std::string("no display was found (DISPLAY and WAYLAND_DISPLAY reach none; ") +
-                                    "the video system offers only its " + (driver ? driver : "empty") +
-                                    " driver)";
+            const std::string why = std::string("no display was found: the video system offers only its ") +
+                                    (driver ? driver : "empty") +
+                                    " driver (DISPLAY or WAYLAND_DISPLAY must name a display)";
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return WindowFailure(why);
         }
