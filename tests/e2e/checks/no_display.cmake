@@ -1,12 +1,7 @@
 # The real program started where no display can be reached (no DISPLAY, no Wayland) or on a video
 # driver without one: a fatal report that no display was found and exit code 1, never a run
 # without a window. The sample world is there, so the report is about the display only.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 foreach(driver "" offscreen dummy)
   set(environment --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy)
   if(driver)

@@ -1,11 +1,6 @@
 # qvplay's command line as a person uses it: --help, refused values, and screenshots that cannot be
 # given fail the run (exit code 2) instead of passing silently.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 function(expect_exit expected what)
   execute_process(COMMAND ${QVPLAY} ${ARGN} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code
