@@ -81,6 +81,8 @@ class C_BoardLink
 {
 public:
     virtual ~C_BoardLink() = default;
+    // The number of players of the play-through (2-4).
+    virtual int GetPlayerCount() = 0;
     virtual int GetPlayerRestTurns(int slot) = 0;
     // Decides what a usable card does; true when the member then uses it on the target.
     virtual bool UseItemCard(int item, int currentSlot, int targetSlot, int argument) = 0;

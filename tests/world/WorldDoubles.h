@@ -18,6 +18,7 @@ struct FakeScenario : C_ScenarioLink
 
 struct FakeBoard : C_BoardLink
 {
+    int GetPlayerCount() override { return playerCount; }
     int GetPlayerRestTurns(int) override { return restTurns; }
     bool UseItemCard(int, int, int, int) override { return cardAnswer; }
     void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
@@ -37,6 +38,7 @@ struct FakeBoard : C_BoardLink
         record = r;
         ++restores;
     }
+    int playerCount = 4;
     int restTurns = 0;
     bool cardAnswer = true;
     std::vector<std::pair<int, int>> clothes;

@@ -78,6 +78,7 @@ void WriteAll(const std::string& dir)
     WriteSampleWorldData(dir);
     WriteSampleWorldToolkit(dir);
     WriteSampleWorldRules(dir);
+    WriteSampleWorldStage(dir);
     WriteSampleWorldMenus(dir);
     WriteSampleWorldPictures(dir);
 }
