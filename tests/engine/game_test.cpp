@@ -217,13 +217,16 @@ TEST_F(GameTest, TickUpdatesConsoleAndTimerBeforeTheState)
 {
     C_Model::SetStateFactoriesForTest({{2, [] { return new C_ClockReadingState; }}});
     game = std::make_unique<C_Game>();
+    // The start-up lines (the notes about this test folder's data among them).
+    const size_t startUpLines = C_Console::GetInstance()->GetLines().size();
+    ASSERT_LT(startUpLines, 15u);
     plat::AdvanceVirtualClock(0.25);
     game->Tick();
     plat::AdvanceVirtualClock(0.5);
     game->Tick();
     // The state sees this frame's duration, and a console already cut to its 15 lines.
     EXPECT_EQ(C_ClockReadingState::frameSeconds, (std::vector<double>{0.25, 0.5}));
-    EXPECT_EQ(C_ClockReadingState::lineCount, (std::vector<size_t>{1, 15}));
+    EXPECT_EQ(C_ClockReadingState::lineCount, (std::vector<size_t>{startUpLines, 15}));
 }
 
 TEST_F(GameTest, TypedTextTakesItsTwoRoads)
