@@ -37,3 +37,6 @@ void AddSampleHitMap(const std::string& name, const std::string& pcx);
 // The title, the gallery and the new-game pages: their pictures, templates, hit maps, the setup's
 // music and the photo album.
 void WriteSampleWorldMenus(const std::string& dir);
+
+// The mini-games' templates, pictures, hit maps, question file, sounds and music.
+void WriteSampleWorldMiniGames(const std::string& dir);

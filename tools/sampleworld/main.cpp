@@ -80,6 +80,7 @@ void WriteAll(const std::string& dir)
     WriteSampleWorldRules(dir);
     WriteSampleWorldStage(dir);
     WriteSampleWorldMenus(dir);
+    WriteSampleWorldMiniGames(dir);
     WriteSampleWorldPictures(dir);
 }
 
