@@ -28,8 +28,8 @@ C_SubScreenShowcase::C_SubScreenShowcase() : stage(C_ScenarioStage::GetInstance(
             dolls[s].SetSlot(s);
         } else if (const C_Character* member = world->GetPartyMember(s)) {
             const auto look = [member](int i) { return static_cast<uint32_t>(member->looks[i]); };
-            dolls[s].LoadParts(static_cast<uint32_t>(member->kind), look(0), look(1), look(2), look(3), look(4),
-                               static_cast<uint32_t>(member->outfit));
+            dolls[s].LoadParts(static_cast<uint32_t>(member->kind), look(0), look(1), look(2), look(3),
+                               look(4), static_cast<uint32_t>(member->outfit));
         }
     }
     world->currentSlot = 0;

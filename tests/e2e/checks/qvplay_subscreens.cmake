@@ -3,12 +3,7 @@
 # trace must show the flags the screen's script raises once the screen has answered, no earlier
 # than the frame where its last input lands; the screenshots are written to WORK for a person to
 # look at.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 # open(name, script, input name or "", frames, shot frames, earliest frame of the flags, flags...)
 function(open name script input frames shots earliest)
