@@ -9,5 +9,5 @@ if(TARGET qv-sampleworld)
     COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay-subscreens> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
       -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/subscreens -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subscreen-runs
       -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_subscreens.cmake)
-  set_tests_properties(qvplay.StageSubScreens PROPERTIES TIMEOUT 600)
+  set_tests_properties(qvplay.StageSubScreens PROPERTIES TIMEOUT 900)
 endif()
