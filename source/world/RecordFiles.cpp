@@ -112,24 +112,6 @@ void ReadSettingsRecords(const uint8_t* data, size_t size,
     }
 }
 
-bool ParseSettingInt(const std::string& value, int32_t& out)
-{
-    size_t i = 0;
-    while (i < value.size() && (value[i] == ' ' || value[i] == '\t' || value[i] == '\n' || value[i] == '\r' ||
-                                value[i] == '\v' || value[i] == '\f'))
-        ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
-    long long n = 0;
-    size_t digits = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i, ++digits)
-        if (n < (1LL << 40)) n = n * 10 + (value[i] - '0');
-    if (digits == 0) return false;
-    if (negative) n = -n;
-    out = static_cast<int32_t>(n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : n);
-    return true;
-}
-
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out)
 {
     std::ifstream in(path, std::ios::binary);
