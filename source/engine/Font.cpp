@@ -149,7 +149,8 @@ C_Font::C_Font(const std::string& face, int height) : m_Height(height), m_Face(f
     if (p_GlyphFont->BuildAtlas() != 0) {
         const std::string reason = p_GlyphFont->LastReason();
         delete p_GlyphFont;
-        throw Error("C_Font(): Could not create font: " + reason);
+        ReportFailureReason(reason);
+        throw Error("C_Font(): Could not create font");
     }
     p_GlyphFont->CreateBuffers();
     s_Fonts.push_back(this);

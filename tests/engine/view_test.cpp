@@ -49,6 +49,23 @@ TEST_F(ViewTest, ConstructionShowsOnlyTheLoadingFrameAndShowLoadingAdvancesIt)
     }
 }
 
+TEST_F(ViewTest, ADeviceThatCannotBeMadeKeepsItsTextAndSaysWhyOnItsOwnLine)
+{
+    ASSERT_TRUE(plat::OpenRenderDevice()); // a second device is refused
+    testing::internal::CaptureStderr();
+    try {
+        C_View view;
+        ADD_FAILURE() << "view made on a second device";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.GetMessage(), "Init3D(): Could not create Device (no D3DDEVTYPE_HAL support?)");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(plat::LastRenderError().empty());
+    EXPECT_NE(said.find(plat::LastRenderError() + "\n"), std::string::npos) << said;
+    EXPECT_EQ(C_View::GetInstance(), nullptr);
+    plat::CloseRenderDevice();
+}
+
 TEST_F(ViewTest, ClearSwitchAndColourAndTheLostDevicePath)
 {
     C_View view;
