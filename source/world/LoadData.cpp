@@ -2,6 +2,7 @@
 // settings file, all from the working folder.
 #include "engine/Console.h"
 #include "engine/Utility.h"
+#include "packages/LittleEndian.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
@@ -192,10 +193,9 @@ void C_GameWorld::LoadPhotoAlbum()
     if (bytes.size() != sizeof photoAlbum)
         AddNote("photo.dat: " + std::to_string(bytes.size()) +
                 " bytes instead of 192, read as far as it goes");
-    for (size_t i = 0; i < static_cast<size_t>(kPhotos) && i * 4 + 4 <= bytes.size(); ++i)
-        photoAlbum[i] =
-            static_cast<int32_t>(uint32_t(bytes[i * 4]) | uint32_t(bytes[i * 4 + 1]) << 8 |
-                                 uint32_t(bytes[i * 4 + 2]) << 16 | uint32_t(bytes[i * 4 + 3]) << 24);
+    C_ByteReader file(bytes.data(), bytes.size());
+    for (int32_t& entry : photoAlbum)
+        if (!file.ReadI32(entry)) break;
 }
 
 void C_GameWorld::RecordPhoto(int i)

@@ -1,6 +1,6 @@
 #include "world/RecordFiles.h"
 
-#include "world/ByteReader.h"
+#include "packages/LittleEndian.h"
 #include "world/RecordText.h"
 
 #include <cstring>
@@ -12,7 +12,7 @@ namespace {
 // Unscrambles a text and cuts it to `maxBytes`; notes a cut.
 std::string TakeText(std::string text, size_t maxBytes, const std::string& what, C_Notes& notes)
 {
-    ScrambleRecordText(text);
+    ScrambleText(text.data()); // record texts hold no NUL
     const size_t fit = Big5FitLength(text, maxBytes);
     if (fit < text.size()) {
         notes.push_back(what + " longer than " + std::to_string(maxBytes) + " bytes, cut");
