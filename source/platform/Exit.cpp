@@ -1,6 +1,7 @@
 #include "platform/Exit.h"
 
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace plat {

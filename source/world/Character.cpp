@@ -1,6 +1,6 @@
 #include "world/Character.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 #include "world/Item.h"
 #include "world/RecordText.h"

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include "support/PassRecorder.h"
+#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include "platform/Window.h"
+#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "support/ScratchDir.h"
 
 #include "PictureDatabase.h"
+#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

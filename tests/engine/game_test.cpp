@@ -14,6 +14,7 @@
 #include "platform/Window.h"
 
 #include "Ui/FontDrawer.h"
+#include "support/PlatformHooks.h"
 #include "world/RecordWriters.h"
 
 #include <gtest/gtest.h>

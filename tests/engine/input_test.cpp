@@ -9,6 +9,7 @@
 
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #include "engine/Error.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "engine/Transform2D.h"
 #include "engine/View.h"
 #include "support/DrawLog.h"
+#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +26,7 @@ TEST_F(ViewTest, ConstructionShowsOnlyTheLoadingFrameAndShowLoadingAdvancesIt)
     ASSERT_EQ(rec.log, (std::vector<std::string>{"clear 800x600 4278190080",
                                                  "draw loadinganimation-12-2-6.tga", "present"}));
     EXPECT_EQ(rec.draws[0].source, (plat::IntRect{0, 0, 128, 128}));
-    EXPECT_EQ(rec.draws[0].transform,
-              plat::Transform2D::Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, {545, 475}));
+    EXPECT_EQ(rec.draws[0].transform, Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, {545, 475}));
     EXPECT_EQ(rec.draws[0].colour, 0xFFFFFFFFu);
 
     plat::Image frame;

@@ -3,6 +3,7 @@
 #include "platform/FrameHooks.h"
 #include "platform/ResultName.h"
 #include "platform/Window.h"
+#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "WorldDoubles.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 
