@@ -68,6 +68,14 @@ public:
         return true;
     }
 
+    // Moves past N bytes; false (and nothing consumed) when fewer remain.
+    bool Skip(size_t n)
+    {
+        if (Remaining() < n) return false;
+        position += n;
+        return true;
+    }
+
     // Reads a NUL-terminated text (the NUL consumed, not kept). Returns false when the data ended
     // before the NUL; the bytes up to the end are still given.
     bool ReadText(std::string& out)

@@ -1,4 +1,5 @@
 #include "platform/Exit.h"
+#include "platform/detail/Seams.h"
 
 #include <cstdlib>
 #include <functional>

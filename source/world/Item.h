@@ -18,8 +18,9 @@ public:
     // longer than its field is cut to fit and reported in `note`.
     std::string Read(C_ByteReader& file, std::string* note = nullptr);
 
-    // Applies the item's effect on the party slot `target` of `world` (the game rules).
-    void Apply(C_GameWorld& world, int target);
+    // Applies the item's effect on the party slot `target` of `world`, its current member being the
+    // user (the game rules). Returns 1.
+    int Apply(C_GameWorld& world, int target);
 
     int32_t id = 0;
     char name[16] = {};

@@ -3,13 +3,16 @@
 // the board, the main panel, and the managers the settings file adjusts. Each is installed by the
 // area that builds it; while one is missing, the world carries on without it (as when that part
 // does not exist yet, or, for the stage, outside the in-game state's script mode).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class C_ScenarioLink
 {
 public:
     virtual ~C_ScenarioLink() = default;
-    // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens).
+    // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens). Mode 6 (the
+    // character pick) takes its three candidate slots from the world's pickSlots.
     virtual void SetMode(int mode, int argument) = 0;
     virtual int GetMode() const = 0;
     // Switches to the mini-game mode and starts game 1-6.
@@ -84,6 +87,15 @@ public:
     virtual void SetPlayerClothes(int slot, int look) = 0;
     // Shows the world's composed message in the board's dialogue box and empties it.
     virtual void ShowPendingMessage() = 0;
+    virtual void SetPlayerRestTurns(int slot, int turns) = 0;
+    // Puts the slot's pawn back on cell (60, 40).
+    virtual void ResetPlayerPosition(int slot) = 0;
+    // The board's part of a save, 5n + 6 words for n players: the word count, n, the current
+    // player, the destination's row and column, the last roulette place, then for each player its
+    // row, column, no-item turns, rest turns and fixed-roll turns.
+    virtual std::vector<int32_t> BuildSaveRecord() = 0;
+    // Rebuilds the board from such a record (checked by the loader) and resumes play.
+    virtual void RestoreFromSave(const std::vector<int32_t>& record) = 0;
 };
 
 class C_PanelLink
@@ -91,6 +103,16 @@ class C_PanelLink
 public:
     virtual ~C_PanelLink() = default;
     virtual void SetPlayer(int slot) = 0;
+};
+
+// The music a place plays when a human arrives (names as "1101.mp3").
+class C_AudioLink
+{
+public:
+    virtual ~C_AudioLink() = default;
+    virtual void StopAllMusic() = 0;
+    virtual void LoadMusic(const std::string& name, bool loop) = 0;
+    virtual void PlayMusic(const std::string& name) = 0;
 };
 
 // What the settings file sets up: audio volumes 0-100, seconds per character of text, the board's

@@ -4,8 +4,8 @@
 #include "platform/Render.h"
 #include "platform/Text.h"
 
+#include "platform/detail/Seams.h"
 #include "support/PassRecorder.h"
-#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

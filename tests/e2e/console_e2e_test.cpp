@@ -10,7 +10,7 @@
 #include "platform/Render.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
-#include "support/PlatformHooks.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "platform/FrameHooks.h"
 #include "platform/Window.h"
-#include "support/PlatformHooks.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

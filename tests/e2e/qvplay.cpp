@@ -1,13 +1,15 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
 //   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
-//          [--trace FILE]
+//          [--trace FILE] [--load FILE] [--save FILE]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script.
 #include "InputScript.h"
 
 #include "engine/Controller.h"
+#include "engine/Game.h"
 #include "engine/MainLoop.h"
+#include "engine/Model.h"
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
@@ -43,6 +45,9 @@ struct Options
         plat::Image image; // the last frame presented in `frame`
     };
     std::vector<Shot> shots;
+    // ---- saves ----
+    std::string load; // a save to start from
+    std::string save; // where the play-through is saved at the end
 };
 
 int Usage(const std::string& why)
@@ -118,7 +123,11 @@ int main(int argc, char** argv)
                 colon + 1 == value.size())
                 return Usage("bad shot " + value + " (FRAME:FILE)");
             options.shots.push_back({integer, Absolute(value.substr(colon + 1)), {}});
-        } else
+        } else if (arg == "--load")
+            options.load = Absolute(value);
+        else if (arg == "--save")
+            options.save = Absolute(value);
+        else
             return Usage("unknown option " + arg);
     }
 
@@ -157,9 +166,26 @@ int main(int argc, char** argv)
         return controller ? std::pair{controller->GetMouseX(), controller->GetMouseY()} : std::pair{400, 300};
     });
     const double step = options.step;
-    plat::SetBeforeFrameHook([&script, step](int frame) {
+    // ---- saves ----
+    // --load: before the first frame the world is loaded from the file, as a load from the title
+    // loads it (the in-game state takes the loaded world from there once it exists). --save: at the
+    // end, a play-through (the in-game state, or a loaded world) is saved as the system menu saves.
+    bool loaded = false;
+    const auto loadSave = [&options, &loaded](int frame) {
+        if (frame == 1 && !options.load.empty())
+            if (C_Game* game = C_Game::GetInstance()) loaded = game->Load(options.load) == 1;
+    };
+    const auto saveAtEnd = [&options, &loaded] {
+        C_Game* game = C_Game::GetInstance();
+        const C_Model* model = C_Model::GetInstance();
+        const bool playing = loaded || (model && model->GetCurrentStateId() == 5);
+        if (game && playing && !options.save.empty()) game->SaveGameFile(options.save);
+    };
+    // ---- end of saves ----
+    plat::SetBeforeFrameHook([&script, step, loadSave](int frame) {
         plat::AdvanceVirtualClock(step);
         script.Deliver(frame);
+        loadSave(frame);
     });
     const std::optional<long> frames = options.frames;
     plat::SetAfterFrameHook([frames](int frame) {
@@ -176,6 +202,7 @@ int main(int argc, char** argv)
 
     RunOptions run;
     run.seed = options.seed;
+    run.beforeTeardown = saveAtEnd;
     const int code = RunGame(run);
     plat::SetAfterPresentHook({});
     for (const Options::Shot& shot : shots) {

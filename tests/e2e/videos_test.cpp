@@ -12,7 +12,7 @@
 #include "support/ScratchDir.h"
 
 #include "PictureDatabase.h"
-#include "support/PlatformHooks.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "platform/Window.h"
 
 #include "Ui/FontDrawer.h"
-#include "support/PlatformHooks.h"
+#include "platform/detail/Seams.h"
 #include "world/RecordWriters.h"
 
 #include <gtest/gtest.h>

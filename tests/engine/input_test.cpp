@@ -9,7 +9,7 @@
 
 #include "platform/Input.h"
 #include "platform/Window.h"
-#include "support/PlatformHooks.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

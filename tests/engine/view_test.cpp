@@ -3,8 +3,8 @@
 #include "engine/Texture.h"
 #include "engine/Transform2D.h"
 #include "engine/View.h"
+#include "platform/detail/Seams.h"
 #include "support/DrawLog.h"
-#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

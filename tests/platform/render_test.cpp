@@ -3,8 +3,8 @@
 #include "platform/Render.h"
 #include "support/DrawLog.h"
 
+#include "platform/detail/Seams.h"
 #include "support/DrawFrame.h"
-#include "support/PlatformHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -21,11 +21,42 @@ struct FakeBoard : C_BoardLink
     int GetPlayerRestTurns(int) override { return restTurns; }
     bool UseItemCard(int, int, int, int) override { return cardAnswer; }
     void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
-    void ShowPendingMessage() override { ++shown; }
+    void ShowPendingMessage() override
+    {
+        ++shown;
+        if (C_GameWorld* world = C_GameWorld::GetInstance()) {
+            messages.push_back(world->composedMessage);
+            world->composedMessage.clear();
+        }
+    }
+    void SetPlayerRestTurns(int slot, int turns) override { rests.push_back({slot, turns}); }
+    void ResetPlayerPosition(int slot) override { resets.push_back(slot); }
+    std::vector<int32_t> BuildSaveRecord() override { return record; }
+    void RestoreFromSave(const std::vector<int32_t>& r) override
+    {
+        record = r;
+        ++restores;
+    }
     int restTurns = 0;
     bool cardAnswer = true;
     std::vector<std::pair<int, int>> clothes;
     int shown = 0;
+    std::vector<std::string> messages; // each shown message, in order
+    std::vector<std::pair<int, int>> rests;
+    std::vector<int> resets;
+    std::vector<int32_t> record; // the board's save record
+    int restores = 0;
+};
+
+struct FakeAudio : C_AudioLink
+{
+    void StopAllMusic() override { calls.push_back("stop all"); }
+    void LoadMusic(const std::string& name, bool loop) override
+    {
+        calls.push_back("load " + name + (loop ? " loop" : ""));
+    }
+    void PlayMusic(const std::string& name) override { calls.push_back("play " + name); }
+    std::vector<std::string> calls;
 };
 
 struct FakePanel : C_PanelLink

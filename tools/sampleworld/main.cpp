@@ -20,6 +20,8 @@ int main(int argc, char** argv)
         WriteSampleWorldMedia(dir);
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
+        WriteSampleWorldRules(dir);
+        WriteSampleWorldMenus(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
