@@ -96,6 +96,12 @@ int32_t CheckedSize(C_RecordDb* db, const C_RecordDbFile& f)
     if (!InodeRead(db->inodes, f.inode, &r) || r.used <= 0 || r.size < 0 || r.firstBlock < 1 ||
         db->blocks->extent % kBlockSize != 0)
         return -1;
+    // A chain cannot have more blocks than the table has entries (read-only: entries past the end
+    // of the file read as free), so a size that asks for more is refused without a walk.
+    const IioChannel& table = db->hst->channels[db->chains->channel];
+    const int64_t entries =
+        (db->hst->writable ? table.length : std::min<int64_t>(table.length, db->hst->fileSize)) / 4;
+    if (BlocksFor(r.size) > entries) return -1;
     ChainCursor chain(db->chains);
     uint32_t entry;
     if (!chain.Entry(r.firstBlock, &entry) || entry == 0) return -1;
