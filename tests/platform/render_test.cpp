@@ -119,7 +119,7 @@ TEST_F(RenderTest, StretchedPixelAndClearColourDrawAsEveryOtherQuad)
     plat::Texture pixel = Flat(1, 1, 0xC0FFFFFF, "pixel");
     plat::Texture flat = Flat(2, 2, 0xC0FFFFFF, "flat2");
     const auto stretched = [](float sx, float sy, float x, float y) {
-        plat::SpriteSetTransform(plat::Transform2D::Transformation2D({0, 0}, {sx, sy}, {0, 0}, 0, {x, y}));
+        plat::SpriteSetTransform(Transformation2D({0, 0}, {sx, sy}, {0, 0}, 0, {x, y}));
     };
     const plat::Image one = Frame(0xFF204060, [&] {
         stretched(300, 200, 10.5f, 20);
