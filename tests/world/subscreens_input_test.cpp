@@ -188,7 +188,7 @@ TEST_F(ShopTest, BuyingIsRefusedWithoutTheMoneyOrRoomOnTheItemsPage)
         Click(shop, kOkX, kButtonY);
         EXPECT_EQ(shop.GetState(), C_StageShop::kBrowsing);
         EXPECT_EQ(Member(0).stats[7], c.money);
-        EXPECT_EQ(Member(0).HasItem(2011, 1), 0);
+        EXPECT_EQ(Member(0).HasItem(world, 2011, 1), 0);
     }
 }
 

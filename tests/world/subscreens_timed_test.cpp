@@ -3,8 +3,8 @@
 #include "world/SubScreenFixture.h"
 
 #include "board/PortraitDoll.h"
+#include "engine/Random.h"
 #include "engine/Utility.h"
-#include "platform/Random.h"
 #include "world/StageHairstyle.h"
 #include "world/StageProfile.h"
 #include "world/StageResults.h"
