@@ -17,7 +17,6 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <vector>
 
 namespace plat {
@@ -32,24 +31,29 @@ constexpr size_t kMaxQueuedFrames = kMixRate * 4;
 constexpr double kMinFps = 1.0;
 constexpr double kMaxFps = 120.0;
 
+// The sound of a video: the game thread pushes what it decodes, the mixing side takes it.
 struct SoundQueue : mixer::Source
 {
-    std::deque<int16_t> samples;
+    mixer::SampleRing samples{kMaxQueuedFrames * 2};
 
     void Mix(int32_t* acc, int frames) override
     {
-        size_t n = std::min(samples.size(), static_cast<size_t>(frames) * 2);
-        for (size_t i = 0; i < n; ++i) acc[i] += samples[i];
-        samples.erase(samples.begin(), samples.begin() + static_cast<long>(n));
+        samples.AddTo(acc, static_cast<size_t>(frames) * 2, 65536);
     }
 
     void Push(const int16_t* data, size_t count)
     {
-        auto guard = mixer::Lock();
-        samples.insert(samples.end(), data, data + count);
-        if (samples.size() > kMaxQueuedFrames * 2)
-            samples.erase(samples.begin(),
-                          samples.begin() + static_cast<long>(samples.size() - kMaxQueuedFrames * 2));
+        // Only the newest samples are kept; making room for them drops the oldest, which the
+        // mixing side must not be reading meanwhile.
+        if (count > samples.Capacity()) {
+            data += count - samples.Capacity();
+            count = samples.Capacity();
+        }
+        if (count > samples.Free()) {
+            auto guard = mixer::Lock();
+            samples.Discard(count - samples.Free());
+        }
+        samples.Write(data, count);
     }
 };
 
