@@ -2,6 +2,7 @@
 
 #include "packages/LittleEndian.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -47,33 +48,48 @@ void Load(IioFile* f, IioChannel& ch, IioStripe& s, int64_t number)
     s.clean = true;
 }
 
-// The cached stripe NUMBER of a channel, loading it (and evicting the least recently used one)
-// when needed. Null only when a dirty stripe could not be written back.
+int StripeLimit(const IioFile* f, const IioChannel& ch)
+{
+    const int64_t fit = f->channelCacheBytes / static_cast<int64_t>(StripeBytes(ch));
+    return static_cast<int>(std::max<int64_t>(kIioMinStripes, std::min<int64_t>(fit, INT32_MAX)));
+}
+
+// The cached stripe NUMBER of a channel, loading it (and evicting the least recently used one
+// when the channel's share is full) when needed. Null only when a dirty stripe could not be
+// written back.
 IioStripe* GetStripe(IioFile* f, IioChannel& ch, int64_t number)
 {
     if (ch.lastUsed >= 0 && ch.stripes[ch.lastUsed].number == number) return &ch.stripes[ch.lastUsed];
     ++accessClock;
-    int victim = -1;
-    for (int i = 0; i < static_cast<int>(ch.stripes.size()); ++i) {
-        IioStripe& s = ch.stripes[i];
-        if (s.number == number) {
-            ch.lastUsed = i;
-            return &s;
-        }
-        if (victim < 0 || s.stamp < ch.stripes[victim].stamp ||
-            (s.stamp == ch.stripes[victim].stamp && s.number < ch.stripes[victim].number))
-            victim = i;
+    if (number < static_cast<int64_t>(ch.slotOf.size()) && ch.slotOf[number] >= 0) {
+        ch.lastUsed = ch.slotOf[number];
+        return &ch.stripes[ch.lastUsed];
     }
-    if (static_cast<int>(ch.stripes.size()) < kIioMaxStripes) {
+    if (number >= static_cast<int64_t>(ch.slotOf.size())) {
+        // Doubling, so that a channel read front to back grows its table a few times only.
+        size_t grown = std::max<size_t>(ch.slotOf.size(), 64);
+        while (static_cast<int64_t>(grown) <= number) grown *= 2;
+        ch.slotOf.resize(grown, -1);
+    }
+    int victim = -1;
+    if (static_cast<int>(ch.stripes.size()) < StripeLimit(f, ch)) {
         IioStripe fresh;
         fresh.buffer = std::make_unique<uint8_t[]>(StripeBytes(ch));
         ch.stripes.push_back(std::move(fresh));
         victim = static_cast<int>(ch.stripes.size()) - 1;
-    } else if (!WriteBack(f, ch, ch.stripes[victim])) {
-        return nullptr;
+    } else {
+        for (int i = 0; i < static_cast<int>(ch.stripes.size()); ++i) {
+            const IioStripe& s = ch.stripes[i];
+            if (victim < 0 || s.stamp < ch.stripes[victim].stamp ||
+                (s.stamp == ch.stripes[victim].stamp && s.number < ch.stripes[victim].number))
+                victim = i;
+        }
+        if (!WriteBack(f, ch, ch.stripes[victim])) return nullptr;
+        ch.slotOf[ch.stripes[victim].number] = -1;
     }
     IioStripe& s = ch.stripes[victim];
     Load(f, ch, s, number);
+    ch.slotOf[number] = victim;
     s.stamp = accessClock;
     ch.lastUsed = victim;
     return &s;
