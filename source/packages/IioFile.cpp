@@ -34,6 +34,7 @@ bool WriteBack(IioFile* f, IioChannel& ch, IioStripe& s)
     if (!f->writable || !SeekFile(f->file, StripeOffset(f, ch, s.number))) return false;
     if (std::fwrite(s.buffer.get(), 1, StripeBytes(ch), f->file) != StripeBytes(ch)) return false;
     s.clean = true;
+    f->fileSize = std::max<int64_t>(f->fileSize, StripeOffset(f, ch, s.number) + StripeBytes(ch));
     return true;
 }
 
@@ -54,17 +55,24 @@ int StripeLimit(const IioFile* f, const IioChannel& ch)
     return static_cast<int>(std::max<int64_t>(kIioMinStripes, std::min<int64_t>(fit, INT32_MAX)));
 }
 
+// The stripe NUMBER of a channel when it is cached, else null.
+IioStripe* CachedStripe(IioChannel& ch, int64_t number)
+{
+    if (ch.lastUsed >= 0 && ch.stripes[ch.lastUsed].number == number) return &ch.stripes[ch.lastUsed];
+    if (number < static_cast<int64_t>(ch.slotOf.size()) && ch.slotOf[number] >= 0) {
+        ch.lastUsed = ch.slotOf[number];
+        return &ch.stripes[ch.lastUsed];
+    }
+    return nullptr;
+}
+
 // The cached stripe NUMBER of a channel, loading it (and evicting the least recently used one
 // when the channel's share is full) when needed. Null only when a dirty stripe could not be
 // written back.
 IioStripe* GetStripe(IioFile* f, IioChannel& ch, int64_t number)
 {
-    if (ch.lastUsed >= 0 && ch.stripes[ch.lastUsed].number == number) return &ch.stripes[ch.lastUsed];
     ++accessClock;
-    if (number < static_cast<int64_t>(ch.slotOf.size()) && ch.slotOf[number] >= 0) {
-        ch.lastUsed = ch.slotOf[number];
-        return &ch.stripes[ch.lastUsed];
-    }
+    if (IioStripe* cached = CachedStripe(ch, number)) return cached;
     if (number >= static_cast<int64_t>(ch.slotOf.size())) {
         // Doubling, so that a channel read front to back grows its table a few times only.
         size_t grown = std::max<size_t>(ch.slotOf.size(), 64);
@@ -106,12 +114,22 @@ int32_t Transfer(IioFile* f, int channel, uint8_t* buf, const uint8_t* src, int3
     int64_t x = start;
     int64_t left = n;
     while (left > 0) {
-        IioStripe* s = GetStripe(f, ch, x / stripeBytes);
-        if (!s) return -1;
+        const int64_t number = x / stripeBytes;
         const int64_t within = x % stripeBytes;
         // Stay inside one page per step, as the stamps count pages.
         const int64_t pageLeft = kIioPageSize - within % kIioPageSize;
         const int64_t take = left < pageLeft ? left : pageLeft;
+        // A stripe past the end of the file holds zeros until it is written: reading it takes no
+        // room in the cache, so a damaged table that sends a scan far out costs no memory.
+        if (!src && !CachedStripe(ch, number) && StripeOffset(f, ch, number) >= f->fileSize) {
+            std::memset(buf, 0, static_cast<size_t>(take));
+            buf += take;
+            x += take;
+            left -= take;
+            continue;
+        }
+        IioStripe* s = GetStripe(f, ch, number);
+        if (!s) return -1;
         s->stamp = ++accessClock;
         if (src) {
             std::memcpy(s->buffer.get() + within, src, static_cast<size_t>(take));
