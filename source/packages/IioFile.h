@@ -50,7 +50,7 @@ struct IioFile
     bool writable = false;
     bool changed = false; // header or size must be rewritten at close
     int32_t totalWeight = 0;
-    int64_t fileSize = 0;                              // size on disk at open
+    int64_t fileSize = 0; // bytes the file holds: its size at open, grown by write-backs
     int64_t channelCacheBytes = kIioChannelCacheBytes; // each channel's share of the cache
     std::vector<IioChannel> channels;
 };
