@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,9 +42,10 @@ void Uncache(const std::string& path)
 struct Pictures
 {
     fs::path dir;
-    std::vector<std::string> keys;               // "./images/..."
-    std::vector<std::string> paths;              // the same files in the folder
-    std::vector<std::pair<off_t, size_t>> spans; // the same bytes in one file: offset, size
+    std::vector<std::string> keys;                         // "./images/..."
+    std::vector<std::string> paths;                        // the same files in the folder
+    std::vector<std::pair<off_t, size_t>> spans;           // the same bytes in one file: offset, size
+    std::vector<std::pair<off_t, size_t>> sequentialSpans; // in the file of the keys' order
     size_t bytes = 0;
     size_t largest = 0;
     std::unique_ptr<C_ResourceArchive> archive;
@@ -92,7 +92,10 @@ struct Pictures
         }
         WriteFileBytes((dir / "joined.bin").string(), all);
         all.clear();
-        for (const std::string& c : contents) all += c;
+        for (const std::string& c : contents) {
+            sequentialSpans.emplace_back(static_cast<off_t>(all.size()), c.size());
+            all += c;
+        }
         WriteFileBytes((dir / "sequential.bin").string(), all);
         const std::string db = (dir / "orv").string();
         {
@@ -143,18 +146,15 @@ size_t FopenFread(const std::string& path, std::vector<uint8_t>& buffer)
     return got;
 }
 
-size_t OpenRead(const std::string& path, std::vector<uint8_t>& buffer)
+// Reads every span of FD into BUFFER with pread; the bytes read.
+size_t PreadSpans(int fd, const std::vector<std::pair<off_t, size_t>>& spans, std::vector<uint8_t>& buffer)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return 0;
-    struct stat st
-    {
-    };
-    ::fstat(fd, &st);
-    buffer.resize(static_cast<size_t>(st.st_size));
-    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-    ::close(fd);
-    return got > 0 ? static_cast<size_t>(got) : 0;
+    size_t total = 0;
+    for (const auto& [at, size] : spans) {
+        const ssize_t got = ::pread(fd, buffer.data(), size, at);
+        total += got > 0 ? static_cast<size_t>(got) : 0;
+    }
+    return total;
 }
 
 void BM_ReadAllFromArchive(benchmark::State& state)
@@ -175,30 +175,18 @@ void BM_ReadAllFromArchive(benchmark::State& state)
         {"openread",
          [&] {
              size_t total = 0;
-             for (const std::string& p : d.paths) total += OpenRead(p, buffer);
+             for (const std::string& p : d.paths) total += qvbench::SizedRead(p, buffer);
              check(total);
          }},
         {"pread",
          [&] {
-             size_t total = 0;
              buffer.resize(d.largest);
-             for (const auto& [at, size] : d.spans) {
-                 const ssize_t got = ::pread(d.joined, buffer.data(), size, at);
-                 total += got > 0 ? static_cast<size_t>(got) : 0;
-             }
-             check(total);
+             check(PreadSpans(d.joined, d.spans, buffer));
          }},
         {"pread_seq",
          [&] {
-             size_t total = 0;
-             off_t at = 0;
              buffer.resize(d.largest);
-             for (const auto& span : d.spans) {
-                 const ssize_t got = ::pread(d.sequential, buffer.data(), span.second, at);
-                 total += got > 0 ? static_cast<size_t>(got) : 0;
-                 at += static_cast<off_t>(span.second);
-             }
-             check(total);
+             check(PreadSpans(d.sequential, d.sequentialSpans, buffer));
          }},
         {"mmap",
          [&] {

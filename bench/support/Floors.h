@@ -6,9 +6,13 @@
 // shared machine slows both sides alike.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -55,6 +59,21 @@ void RunAgainstFloors(benchmark::State& state, F&& measured, const std::vector<F
         state.counters[floors[i].name + "_ms"] = floor * 1e3;
         state.counters["x_" + floors[i].name] = floor > 0 ? mine / floor : 0;
     }
+}
+
+// The floor of reading a whole file: one open, one sized read. Returns the bytes read.
+inline size_t SizedRead(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return 0;
+    struct stat st
+    {
+    };
+    ::fstat(fd, &st);
+    bytes.resize(static_cast<size_t>(st.st_size));
+    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    return got > 0 ? static_cast<size_t>(got) : 0;
 }
 
 } // namespace qvbench

@@ -11,9 +11,7 @@
 #include "support/Floors.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,20 +105,6 @@ const std::string& WorldFolder()
     return folder;
 }
 
-size_t SizedRead(const std::string& path, std::vector<uint8_t>& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return 0;
-    struct stat st
-    {
-    };
-    ::fstat(fd, &st);
-    bytes.resize(static_cast<size_t>(st.st_size));
-    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-    ::close(fd);
-    return got > 0 ? static_cast<size_t>(got) : 0;
-}
-
 double ResidentMiB()
 {
     long pages = 0, resident = 0;
@@ -155,7 +139,8 @@ void BM_LoadWorld(benchmark::State& state)
     const std::vector<qvbench::Floor> floors = {{"read", [&] {
                                                      size_t total = 0;
                                                      for (const char* name : kFiles)
-                                                         total += SizedRead(folder + "/" + name, bytes);
+                                                         total +=
+                                                             qvbench::SizedRead(folder + "/" + name, bytes);
                                                      benchmark::DoNotOptimize(total);
                                                  }}};
     qvbench::RunAgainstFloors(
