@@ -143,4 +143,22 @@ TEST_F(MixerTest, MusicPlaysToItsEndThroughTheDevice)
     EXPECT_EQ(code, plat::kMusicComplete);
 }
 
+// A fatal report ends the process with exit code 1 while the device plays: the output is closed
+// and the feeding thread joined on the way out, so the exit code is the program's own.
+TEST_F(MixerTest, EndingTheProcessWhileTheDevicePlaysKeepsItsExitCode)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    WriteMusic();
+    EXPECT_EXIT(
+        {
+            plat::SetAudioOutput(plat::AudioOutput::Device);
+            plat::AudioOpen();
+            auto music = plat::MusicStream::Open(mp3);
+            if (music) music->Run();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -89,6 +90,10 @@ bool OpenDevice()
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (g_device == 0) return false;
+    // A process that ends without closing the output (a fatal report) stops the device and joins
+    // the feeding thread before the sources it reads are destroyed.
+    static const bool closesAtExit = std::atexit([] { AudioClose(); }) == 0;
+    (void)closesAtExit;
     StartFeeder();
     SDL_PauseAudioDevice(g_device, 0);
     return true;
