@@ -21,7 +21,9 @@ int main(int argc, char** argv)
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
         WriteSampleWorldRules(dir);
+        WriteSampleWorldStage(dir);
         WriteSampleWorldMenus(dir);
+        WriteSampleWorldMiniGames(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
