@@ -1,8 +1,10 @@
 #include "packages/IioFile.h"
 
 #include "packages/LittleEndian.h"
+#include "packages/Memory.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -82,7 +84,12 @@ IioStripe* GetStripe(IioFile* f, IioChannel& ch, int64_t number)
     int victim = -1;
     if (static_cast<int>(ch.stripes.size()) < StripeLimit(f, ch)) {
         IioStripe fresh;
-        fresh.buffer = std::make_unique<uint8_t[]>(StripeBytes(ch));
+        fresh.buffer = TryAllocateBytes(StripeBytes(ch));
+        if (!fresh.buffer) {
+            // Nothing can go on without the page: the database's one fatal internal error.
+            std::fputs("Internal error: not enough memory for cache page. Aborting...\n", stderr);
+            std::exit(-1);
+        }
         ch.stripes.push_back(std::move(fresh));
         victim = static_cast<int>(ch.stripes.size()) - 1;
     } else {
