@@ -132,8 +132,9 @@ void ItemParts()
     const Argb tints[3] = {0xFF5878B8, 0xFFC86888, 0xFF58A078};
     for (int s = 0; s < 3; ++s)
         StripSheet("MNU_2_i" + std::to_string(s + 1) + ".txt", "menu02/icons" + std::to_string(s + 1), 30,
-                   140, 50, 0, 0, [&](Image& img, int f, int ox, int oy) {
-                       Fill(img, ox + 3, oy + 3, 134, 44, tints[s]);
+                   136, 50, 0, 0, [&](Image& img, int f, int ox, int oy) {
+                       // 30 frames in one row must stay within the 4096-pixel picture limit.
+                       Fill(img, ox + 3, oy + 3, 130, 44, tints[s]);
                        Text(img, ox + 8, oy + 6, kinds[s], 14, kWhite);
                        // Names are Big5 already.
                        const std::string& name = names[s][static_cast<size_t>(f)];
