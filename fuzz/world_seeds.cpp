@@ -72,7 +72,7 @@ std::vector<std::string> Seeds(const std::string& kind)
     const std::vector<qvtools::TextRecord> names = {
         {2001, "abc"}, {2002, Big5("陳美玲")}, {1001, "12345678901"}};
     if (kind == "items") {
-        std::vector<qvtools::ItemSpec> items(2);
+        std::vector<qvtools::ItemDef> items(2);
         items[0].id = 1;
         items[0].name = "x";
         items[1].id = 2;
@@ -81,7 +81,7 @@ std::vector<std::string> Seeds(const std::string& kind)
         std::string two;
         qvtools::BuildItemFile(items, two);
         for (int i = 0; i < 10; ++i) {
-            qvtools::ItemSpec item;
+            qvtools::ItemDef item;
             item.id = 1001 + i;
             item.page = 1 + i % 3;
             item.price = i * 100 - 50;

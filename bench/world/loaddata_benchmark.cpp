@@ -53,7 +53,7 @@ const char* const kFiles[] = {"item.dat",    "npc.dat",      "Flags.dat",
 
 void WriteWorld(const std::string& at)
 {
-    std::vector<qvtools::ItemSpec> items(200);
+    std::vector<qvtools::ItemDef> items(200);
     for (int i = 0; i < 200; ++i) {
         items[i].id = 1001 + i;
         items[i].page = 1 + i % 3;

@@ -20,14 +20,14 @@ public:
     ~SoundFolder() { std::filesystem::current_path(previous_); }
 
     // A WAVE file "sounds/Sound/<name>".
-    void Wave(const std::string& name, const qvtools::WaveSpec& layout) const
+    void Wave(const std::string& name, const qvtools::WaveDef& layout) const
     {
         qvtools::WriteBytes(dir_ / ("sounds/Sound/" + name), qvtools::MakeWave(layout));
     }
     // The game's own format: 0.05 s of a tone.
     void Wave(const std::string& name) const
     {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = qvtools::SinePcm(1100, 440, 8000);
         Wave(name, layout);
     }

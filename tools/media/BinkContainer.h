@@ -7,7 +7,7 @@
 
 namespace qvtools {
 
-struct BinkContainerSpec
+struct BinkContainerDef
 {
     int width = 64;
     int height = 48;
@@ -16,6 +16,6 @@ struct BinkContainerSpec
     int frameBytes = 16;
 };
 
-std::vector<uint8_t> BuildBinkContainer(const BinkContainerSpec& spec);
+std::vector<uint8_t> BuildBinkContainer(const BinkContainerDef& def);
 
 } // namespace qvtools

@@ -13,4 +13,4 @@ void WriteSampleWorldData(const std::string& dir);
 // placeholder of the same number. Call before WriteSampleWorldData.
 void AddSampleText(uint32_t id, const std::string& cp950);
 // The items of item.dat (texts in CP950).
-std::vector<qvtools::ItemSpec> SampleWorldItems();
+std::vector<qvtools::ItemDef> SampleWorldItems();

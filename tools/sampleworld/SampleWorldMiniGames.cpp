@@ -450,7 +450,7 @@ std::vector<qvtools::QuizRecord> Questions()
 void Sounds(const std::string& dir)
 {
     for (int s = 6001; s <= 6020; ++s) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = qvtools::SinePcm(2205 + (s % 4) * 1100, 330.0 + 40.0 * (s - 6000), 7000);
         const std::string path = dir + "/sounds/Sound/" + std::to_string(s) + ".wav";
         if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))

@@ -121,7 +121,7 @@ void ItemParts()
 
     std::vector<std::string> names[3];
     for (auto& n : names) n.assign(30, "");
-    for (const qvtools::ItemSpec& item : SampleWorldItems()) {
+    for (const qvtools::ItemDef& item : SampleWorldItems()) {
         const int sheet = item.id < 2000 ? 0 : item.id <= 3000 ? 1 : 2;
         int index = item.id % 1000 - 1;
         if (item.id >= 3101 && item.id <= 3200) index -= 100;
@@ -272,7 +272,7 @@ void Hairstyle(const std::string& dir)
         Centred(hair, 40, 100, 220, 160, "髮型 " + std::to_string(n), 24);
         Sheet(Number("SCN_SE_HAIR_%04d.txt", n), Number("scene/hair_%04d.png", n), hair, 0, 0, 1);
     }
-    qvtools::WaveSpec layout;
+    qvtools::WaveDef layout;
     layout.data = qvtools::SinePcm(4410, 660.0, 6000);
     if (!qvtools::WriteBytes(dir + "/sounds/Sound/5049.wav", qvtools::MakeWave(layout)))
         throw std::runtime_error("sample world: could not write sounds/Sound/5049.wav");
