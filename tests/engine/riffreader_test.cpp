@@ -1,7 +1,7 @@
 #include "engine/RiffReader.h"
 
+#include "TempDir.h"
 #include "media/WaveWriter.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 struct Opened
 {
-    ScratchDir dir;
+    TempDir dir;
     RiffReader reader;
     explicit Opened(const std::vector<uint8_t>& bytes)
     {

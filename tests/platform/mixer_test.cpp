@@ -6,9 +6,9 @@
 #include "platform/Video.h"
 #include "platform/sdl/Mixer.h"
 
+#include "TempDir.h"
 #include "media/VideoFrames.h"
 #include "media/WaveWriter.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ protected:
             << error;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     std::string mp3 = dir / "tone.mp3";
 };
 

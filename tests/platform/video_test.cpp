@@ -1,10 +1,10 @@
 #include "platform/Clock.h"
 #include "platform/Video.h"
 
+#include "TempDir.h"
 #include "media/BinkContainer.h"
 #include "media/VideoFrames.h"
 #include "media/WaveWriter.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr uint32_t kCanary = 0x12345678u;
 
 TEST(VideoTest, DecodesEveryFrameInOrderAndEnds)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 512, 384, 30, 3, 0xFF2040C0u, true, &error))
         << error;
@@ -43,7 +43,7 @@ TEST(VideoTest, DecodesEveryFrameInOrderAndEnds)
 
 TEST(VideoTest, WaitsOnTheVirtualClockForEachFrame)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 64, 48, 15, 15, 0xFF808080u, false, &error))
         << error;
@@ -58,7 +58,7 @@ TEST(VideoTest, WaitsOnTheVirtualClockForEachFrame)
 
 TEST(VideoTest, LargerVideoIsClippedToTheTarget)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "big.avi", 640, 600, 15, 1, 0xFF00FF00u, false, &error))
         << error;
@@ -80,7 +80,7 @@ TEST(VideoTest, LargerVideoIsClippedToTheTarget)
 
 TEST(VideoTest, MissingOrDamagedFilesEndWithoutHarm)
 {
-    ScratchDir dir;
+    TempDir dir;
     EXPECT_EQ(plat::VideoDecoder::Open(dir / "none.bik"), nullptr);
     qvtools::WriteBytes(dir / "junk.bik", std::vector<uint8_t>(5000, 0x5A));
     EXPECT_EQ(plat::VideoDecoder::Open(dir / "junk.bik"), nullptr);
@@ -133,7 +133,7 @@ private:
 // is refused, and the files it names are never opened.
 TEST(VideoTest, PlaylistsAreRefusedAndOpenNothingElse)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "other.avi", 64, 48, 15, 2, 0xFF808080u, false, &error));
     struct Case
@@ -162,7 +162,7 @@ TEST(VideoTest, PlaylistsAreRefusedAndOpenNothingElse)
 // when the frames past the second are missing from the file.
 TEST(VideoTest, FrameCountComesFromTheContainer)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::vector<uint8_t> bink = qvtools::BuildBinkContainer({64, 48, 15, 5, 16});
     bink.resize(bink.size() - 3 * 16);
     qvtools::WriteBytes(dir / "cut.bik", bink);

@@ -1,9 +1,9 @@
 #pragma once
 // A scratch working folder with "sounds/Sound/" and "sounds/Music/" for the audio tests; the process
 // works inside it while the object lives, since the game opens its sounds by relative paths.
+#include "TempDir.h"
 #include "media/WaveWriter.h"
 #include "platform/MediaWriter.h"
-#include "support/ScratchDir.h"
 
 #include <filesystem>
 #include <string>
@@ -40,6 +40,6 @@ public:
     std::string operator/(const std::string& rel) const { return dir_ / rel; }
 
 private:
-    ScratchDir dir_;
+    TempDir dir_;
     std::filesystem::path previous_;
 };
