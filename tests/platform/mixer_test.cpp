@@ -156,6 +156,9 @@ TEST_F(MixerTest, EndingTheProcessWhileTheDevicePlaysKeepsItsExitCode)
             auto music = plat::MusicStream::Open(mp3);
             if (music) music->Run();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            // The exit skips the fixture's teardown in this process: its folder goes first.
+            std::error_code ignored;
+            std::filesystem::remove_all(dir.Path(), ignored);
             std::exit(1);
         },
         ::testing::ExitedWithCode(1), "");
