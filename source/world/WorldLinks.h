@@ -3,7 +3,9 @@
 // the board, the main panel, and the managers the settings file adjusts. Each is installed by the
 // area that builds it; while one is missing, the world carries on without it (as when that part
 // does not exist yet, or, for the stage, outside the in-game state's script mode).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class C_ScenarioLink
 {
@@ -11,6 +13,8 @@ public:
     virtual ~C_ScenarioLink() = default;
     // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens).
     virtual void SetMode(int mode, int argument) = 0;
+    // Mode 6, the character pick, with its three party slots (-1 for none; the first is given).
+    virtual void SetMode(int mode, const int32_t slots[3]) = 0;
     virtual int GetMode() const = 0;
     // Switches to the mini-game mode and starts game 1-6.
     virtual void StartMiniGame(int game) = 0;
@@ -84,6 +88,18 @@ public:
     virtual void SetPlayerClothes(int slot, int look) = 0;
     // Shows the world's composed message in the board's dialogue box and empties it.
     virtual void ShowPendingMessage() = 0;
+    // During the slot's own turn one more than asked, since the turn's end counts one down.
+    virtual void SetPlayerRestTurns(int slot, int turns) = 0;
+    // Puts the slot's pawn on cell (60, 40).
+    virtual void ResetPlayerPosition(int slot) = 0;
+    virtual void SetDestination(int row, int column) = 0;
+    // The place the stage roulette chose last (saved with the board).
+    virtual void SetLastRoulettePlace(int place) = 0;
+    virtual int GetPlayerCount() = 0;
+    // The board's part of a save ('Map_'): 5 n + 6 words for n players, the count first.
+    virtual std::vector<int32_t> BuildSaveRecord() = 0;
+    // Rebuilds the board from such a record; false (nothing changed) when it does not fit the party.
+    virtual bool RestoreFromSave(const std::vector<int32_t>& record) = 0;
 };
 
 class C_PanelLink
@@ -91,6 +107,8 @@ class C_PanelLink
 public:
     virtual ~C_PanelLink() = default;
     virtual void SetPlayer(int slot) = 0;
+    // Slides the button column in or out (ignored when it already is).
+    virtual void SlidePanel(bool in) = 0;
 };
 
 // What the settings file sets up: audio volumes 0-100, seconds per character of text, the board's

@@ -1,13 +1,16 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
 //   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
-//          [--trace FILE]
+//          [--trace FILE] [--new-game SPEC]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script.
 #include "InputScript.h"
+#include "NewGame.h"
 
 #include "engine/Controller.h"
+#include "engine/Game.h"
 #include "engine/MainLoop.h"
+#include "engine/Model.h"
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
@@ -43,13 +46,16 @@ struct Options
         plat::Image image; // the last frame presented in `frame`
     };
     std::vector<Shot> shots;
+    // ---- new game ----
+    std::optional<NewGameSpec> newGame;
+    // ---- end of new game ----
 };
 
 int Usage(const std::string& why)
 {
     std::cerr << "qvplay: " << why << "\n"
               << "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                 "[--shot FRAME:FILE]... [--trace FILE]\n";
+                 "[--shot FRAME:FILE]... [--trace FILE] [--new-game SPEC]\n";
     return 2;
 }
 
@@ -118,7 +124,16 @@ int main(int argc, char** argv)
                 colon + 1 == value.size())
                 return Usage("bad shot " + value + " (FRAME:FILE)");
             options.shots.push_back({integer, Absolute(value.substr(colon + 1)), {}});
-        } else
+        }
+        // ---- new game ----
+        else if (arg == "--new-game") {
+            NewGameSpec spec;
+            std::string why;
+            if (!ParseNewGameSpec(value, spec, why)) return Usage(why);
+            options.newGame = spec;
+        }
+        // ---- end of new game ----
+        else
             return Usage("unknown option " + arg);
     }
 
@@ -173,6 +188,15 @@ int main(int argc, char** argv)
         for (Options::Shot& shot : shots)
             if (shot.frame == frame) plat::ReadFrame(shot.image);
     });
+
+    // ---- new game: the play-through starts in the in-game state, as the setup leaves it ----
+    if (options.newGame) {
+        const NewGameSpec spec = *options.newGame;
+        C_Model::SetFirstStateForRun(5, [spec] {
+            if (C_Game* game = C_Game::GetInstance()) StartNewGame(*game, spec);
+        });
+    }
+    // ---- end of new game ----
 
     RunOptions run;
     run.seed = options.seed;

@@ -1,5 +1,6 @@
 // qv-sampleworld DIR: writes the sample world into DIR (created when missing).
 #include "SampleWorld.h"
+#include "SampleWorldBoard.h"
 #include "SampleWorldData.h"
 
 #include <cstdio>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         WriteSampleWorldMedia(dir);
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
+        WriteSampleWorldBoard(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());

@@ -1,0 +1,32 @@
+#pragma once
+// What the board and the in-game state ask of the engine beyond the toolkit's backend (input,
+// clock, sounds, text and pictures come through C_UiBackend): music, the sound effects they load,
+// the loading frame, the view's clear, the joystick and a change of game state. The game uses the
+// engine's own; tests install theirs.
+#include <cstdint>
+#include <string>
+
+class C_BoardServices
+{
+public:
+    virtual ~C_BoardServices() = default;
+
+    virtual void LoadMusic(const std::string& name, bool loop) = 0;
+    virtual void PlayMusic(const std::string& name) = 0;
+    virtual bool IsMusicPlaying(const std::string& name) = 0;
+    virtual void StopMusic(const std::string& name) = 0;
+    virtual void UnloadMusic(const std::string& name) = 0;
+    virtual void LoadSound(const std::string& name) = 0;
+
+    virtual void ShowLoading() = 0;
+    virtual void HideLoading() = 0;
+    // The view's clear before every frame: on, with an ARGB colour.
+    virtual void SetClear(bool enabled, uint32_t colour) = 0;
+    virtual void SetJoystickEnabled(bool enabled) = 0;
+    virtual void RequestState(int id) = 0;
+
+    // The installed services, or the engine's own when none is installed.
+    static C_BoardServices& Get();
+    // Installs `services` (not owned; null goes back to the engine's). Tests only.
+    static void Install(C_BoardServices* services);
+};
