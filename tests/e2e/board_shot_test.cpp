@@ -1,0 +1,111 @@
+// The board through qvplay on the sample world: `--new-game hc` reaches the town map, the trace
+// shows the in-game state, its mode switches and the first turns, the in-game quit keys end the
+// run, and a screenshot of the first turn shows the town with the two pawns on the start cell.
+#include "platform/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const std::string& path)
+{
+    std::ifstream f(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) lines.push_back(line);
+    return lines;
+}
+
+// The frame of the first trace line whose text (after the frame number) is `what`, or -1.
+long FrameOf(const std::vector<std::string>& trace, const std::string& what)
+{
+    for (const std::string& line : trace) {
+        const size_t space = line.find(' ');
+        if (space != std::string::npos && line.substr(space + 1) == what) return std::stol(line.substr(0, space));
+    }
+    return -1;
+}
+
+int RunQvplay(const fs::path& dir, const std::string& args)
+{
+    const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
+                                " --new-game hc --input " + QV_BOARD_INPUT + " " + args + " 2>" +
+                                (dir / "stderr.txt").string();
+    return std::system(command.c_str());
+}
+
+struct Scratch
+{
+    fs::path dir = fs::temp_directory_path() / ("qv-board-shot-" + std::to_string(::getpid()));
+    Scratch() { fs::remove_all(dir); }
+    ~Scratch()
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
+{
+    Scratch scratch;
+    const fs::path& dir = scratch.dir;
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
+    const std::string trace = (dir / "trace.txt").string();
+    ASSERT_EQ(RunQvplay(dir, "--frames 400 --trace " + trace), 0);
+
+    const std::vector<std::string> lines = Lines(trace);
+    const long state = FrameOf(lines, "state 5");
+    const long board = FrameOf(lines, "mode 0");
+    const long opening = FrameOf(lines, "mode 1");
+    const long first = FrameOf(lines, "turn 0");
+    const long second = FrameOf(lines, "turn 1");
+    const long quit = FrameOf(lines, "request 7");
+    EXPECT_EQ(state, 0); // no videos, title or setup
+    EXPECT_EQ(FrameOf(lines, "request 5"), 0);
+    EXPECT_GE(board, 1);
+    EXPECT_GE(first, board);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(quit, 252);
+    EXPECT_NE(FrameOf(lines, "music 1011.mp3"), -1);
+    // The opening's scripts switch to the scripts' mode and back before the first turn.
+    int switches = 0;
+    for (const std::string& line : lines) switches += line.find(" mode ") != std::string::npos;
+    EXPECT_GE(switches, 4);
+    EXPECT_GE(opening, 0);
+
+    // The first turn, once its fade is over.
+    const std::string shot = (dir / "first-turn.png").string();
+    ASSERT_EQ(RunQvplay(dir, "--frames " + std::to_string(first + 2) + " --shot " + std::to_string(first + 1) + ":" + shot),
+              0);
+    std::ifstream f(shot, std::ios::binary);
+    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
+    ASSERT_TRUE(frame.ok) << frame.reason;
+    const auto at = [&](int x, int y) { return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF; };
+    // Mostly the town's grass and roads.
+    int green = 0;
+    for (int y = 0; y < 600; y += 4)
+        for (int x = 0; x < 800; x += 4) {
+            const plat::Argb p = at(x, y);
+            green += ((p >> 8) & 0xFF) > ((p >> 16) & 0xFF) + 20;
+        }
+    EXPECT_GT(green, 200 * 150 / 2);
+    // Player 0 (colour 0: the white figure) a stacking slot to the left of the screen point the
+    // view follows, player 1 (the red one) to the right.
+    EXPECT_EQ(at(370, 280), 0xF4F4F4u);
+    EXPECT_EQ(at(430, 280), 0xD83030u);
+    // A copy for a person to look at.
+    fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png", fs::copy_options::overwrite_existing);
+}
+
+} // namespace
