@@ -61,7 +61,8 @@ void C_BoardWorld::LoadMap()
     // 2. the key list
     spriteKeys = board::ReadSpriteKeyFile(base + board::kSpriteKeyFile, notes);
     // 3. the cells: walkable, type, value and layers 0, 1, 2 and 4 (layer 3 comes with the events)
-    const std::vector<board::MapCellRecord> records = board::ReadMapCellFile(base + board::kMapInfoFile, notes);
+    std::vector<board::MapCellRecord> records;
+    board::ReadMapCellFile(base + board::kMapInfoFile, records, notes);
     size_t badKeys = 0;
     for (int i = 0; i < board::kCells; ++i) {
         const board::MapCellRecord& r = records[static_cast<size_t>(i)];

@@ -37,9 +37,9 @@ std::vector<std::string> ReadSpriteKeys(CustomIStream& in, Notes& notes)
     return keys;
 }
 
-std::vector<MapCellRecord> ReadMapCells(CustomIStream& in, Notes& notes)
+void ReadMapCells(CustomIStream& in, std::vector<MapCellRecord>& cells, Notes& notes)
 {
-    std::vector<MapCellRecord> cells(kCells);
+    cells.assign(kCells, MapCellRecord{});
     for (int i = 0; i < kCells; ++i) {
         MapCellRecord& c = cells[static_cast<size_t>(i)];
         c.walkable = CustomIStream::ReadInt(in);
@@ -53,7 +53,6 @@ std::vector<MapCellRecord> ReadMapCells(CustomIStream& in, Notes& notes)
             break;
         }
     }
-    return cells;
 }
 
 std::vector<MapEventRecord> ReadMapEvents(CustomIStream& in, Notes& notes)
@@ -91,11 +90,14 @@ std::vector<std::string> ReadSpriteKeyFile(const std::string& path, Notes& notes
     return ReadSpriteKeys(in, notes);
 }
 
-std::vector<MapCellRecord> ReadMapCellFile(const std::string& path, Notes& notes)
+void ReadMapCellFile(const std::string& path, std::vector<MapCellRecord>& out, Notes& notes)
 {
     StreamFile in;
-    if (!in.Open(plat::ResolvePath(path))) return std::vector<MapCellRecord>(kCells);
-    return ReadMapCells(in, notes);
+    if (!in.Open(plat::ResolvePath(path))) {
+        out.assign(kCells, MapCellRecord{});
+        return;
+    }
+    ReadMapCells(in, out, notes);
 }
 
 std::vector<MapEventRecord> ReadMapEventFile(const std::string& path, Notes& notes)

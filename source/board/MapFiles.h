@@ -37,14 +37,14 @@ inline constexpr const char* kEventsFile = "EventsData.bin";
 
 // A count, then that many strings.
 std::vector<std::string> ReadSpriteKeys(CustomIStream& in, Notes& notes);
-// Always kCells records in cell-index order.
-std::vector<MapCellRecord> ReadMapCells(CustomIStream& in, Notes& notes);
+// `out` becomes kCells records in cell-index order.
+void ReadMapCells(CustomIStream& in, std::vector<MapCellRecord>& out, Notes& notes);
 // A count, then (cell, code) records; records whose cell is not a cell of the map are left out.
 std::vector<MapEventRecord> ReadMapEvents(CustomIStream& in, Notes& notes);
 
 // The same from a file; a file that cannot be opened reads as empty (no note).
 std::vector<std::string> ReadSpriteKeyFile(const std::string& path, Notes& notes);
-std::vector<MapCellRecord> ReadMapCellFile(const std::string& path, Notes& notes);
+void ReadMapCellFile(const std::string& path, std::vector<MapCellRecord>& out, Notes& notes);
 std::vector<MapEventRecord> ReadMapEventFile(const std::string& path, Notes& notes);
 
 // The event number of a code: its first four characters as a decimal number (atoi rules).

@@ -23,7 +23,8 @@ TEST(MapFilesTest, ReadBackWhatTheWritersWrote)
     board::Notes notes;
     EXPECT_EQ(board::ReadSpriteKeyFile(At(dir, board::kSpriteKeyFile), notes),
               (std::vector<std::string>{"", "GRD_0001.txt"}));
-    const auto read = board::ReadMapCellFile(At(dir, board::kMapInfoFile), notes);
+    std::vector<board::MapCellRecord> read;
+    board::ReadMapCellFile(At(dir, board::kMapInfoFile), read, notes);
     ASSERT_EQ(read.size(), size_t(board::kCells));
     EXPECT_EQ(read[3747].walkable, 1);
     EXPECT_EQ(read[3747].value, 7);
@@ -48,7 +49,8 @@ TEST(MapFilesTest, MissingFilesReadAsEmpty)
     TempDir dir;
     board::Notes notes;
     EXPECT_TRUE(board::ReadSpriteKeyFile(At(dir, board::kSpriteKeyFile), notes).empty());
-    const auto cells = board::ReadMapCellFile(At(dir, board::kMapInfoFile), notes);
+    std::vector<board::MapCellRecord> cells;
+    board::ReadMapCellFile(At(dir, board::kMapInfoFile), cells, notes);
     ASSERT_EQ(cells.size(), size_t(board::kCells));
     EXPECT_EQ(cells[100].walkable, 0);
     EXPECT_TRUE(board::ReadMapEventFile(At(dir, board::kEventsFile), notes).empty());
@@ -78,7 +80,8 @@ TEST(MapFilesTest, ShortAndDamagedFilesStopAtTheirEnd)
 
     board::Notes notes;
     EXPECT_EQ(board::ReadSpriteKeyFile(At(dir, board::kSpriteKeyFile), notes), std::vector<std::string>{"A.txt"});
-    const auto read = board::ReadMapCellFile(At(dir, board::kMapInfoFile), notes);
+    std::vector<board::MapCellRecord> read;
+    board::ReadMapCellFile(At(dir, board::kMapInfoFile), read, notes);
     EXPECT_EQ(read[9].type, 3);
     EXPECT_EQ(read[10].type, 0); // past the end of the file
     const auto ev = board::ReadMapEventFile(At(dir, board::kEventsFile), notes);
