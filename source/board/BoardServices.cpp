@@ -71,17 +71,10 @@ private:
     }
 };
 
-C_BoardServices* g_installed = nullptr;
-
 } // namespace
 
-C_BoardServices& C_BoardServices::Get()
+C_BoardServices& C_BoardServices::Engine()
 {
     static C_EngineBoardServices engine;
-    return g_installed ? *g_installed : engine;
-}
-
-void C_BoardServices::Install(C_BoardServices* services)
-{
-    g_installed = services;
+    return engine;
 }

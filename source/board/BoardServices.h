@@ -4,9 +4,11 @@
 // the loading frame, the view's clear, the joystick and a change of game state. The game uses the
 // engine's own; tests install theirs.
 #include <cstdint>
+#include "board/Installable.h"
+
 #include <string>
 
-class C_BoardServices
+class C_BoardServices : public C_Installable<C_BoardServices>
 {
 public:
     virtual ~C_BoardServices() = default;
@@ -25,8 +27,6 @@ public:
     virtual void SetJoystickEnabled(bool enabled) = 0;
     virtual void RequestState(int id) = 0;
 
-    // The installed services, or the engine's own when none is installed.
-    static C_BoardServices& Get();
-    // Installs `services` (not owned; null goes back to the engine's). Tests only.
-    static void Install(C_BoardServices* services);
+    // The engine's own.
+    static C_BoardServices& Engine();
 };

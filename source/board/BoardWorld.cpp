@@ -167,15 +167,7 @@ bool C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
         pawn.RestoreFixedRollTurns(static_cast<uint32_t>(record[at + 4]));
     }
     // 3. each slot's figure and portrait; the load then gives each slot its own clothes
-    for (int i = 0; i < n; ++i) {
-        const C_Character* c = world.GetPartyMember(i);
-        C_PartySlot slot;
-        world.GetPartySlot(slot, i);
-        int parts[5] = {};
-        static constexpr int kLookOrder[5] = {0, 2, 1, 3, 4};
-        for (int k = 0; k < 5; ++k) parts[k] = (c ? c->looks[kLookOrder[k]] : 0) + 1;
-        SetupPlayer(i, slot.controller, slot.colour, c ? c->kind : 0, parts, world.GetOutfit(-1) % 100 - 1);
-    }
+    for (int i = 0; i < n; ++i) SetupPlayerFromParty(i, world.GetOutfit(-1) % 100 - 1);
     // 4. the destination
     SetDestination(record[3], record[4]);
     // 5. resume: the saved player's turn starts again
@@ -254,6 +246,19 @@ void C_BoardWorld::SetupPlayer(int i, int controller, int colour, int kind, cons
         const int looks[5] = {parts[0] - 1, parts[1] - 1, parts[2] - 1, parts[3] - 1, parts[4] - 1};
         pawn->LoadPortrait(kind, looks, clothes);
     }
+}
+
+void C_BoardWorld::SetupPlayerFromParty(int i, int clothes)
+{
+    if (!p_World) return;
+    C_PartySlot slot;
+    p_World->GetPartySlot(slot, i);
+    const C_Character* c = p_World->GetPartyMember(i);
+    // The figure's parts are looks 0, 2, 1, 3 and 4, each + 1.
+    static constexpr int kLookOrder[5] = {0, 2, 1, 3, 4};
+    int parts[5] = {};
+    for (int k = 0; k < 5; ++k) parts[k] = (c ? c->looks[kLookOrder[k]] : 0) + 1;
+    SetupPlayer(i, slot.controller, slot.colour, c ? c->kind : 0, parts, clothes);
 }
 
 void C_BoardWorld::SetPlayerClothes(int slot, int look)

@@ -76,6 +76,8 @@ public:
     // Controller 0 human, else the computer of profile controller - 1; colour 0-3; kind 0 or 1;
     // parts p1-p5 are the character's looks 0, 2, 1, 3, 4, each + 1.
     void SetupPlayer(int i, int controller, int colour, int kind, const int parts[5], int clothes);
+    // Sets up player i from party slot i: its controller, colour, kind and looks.
+    void SetupPlayerFromParty(int i, int clothes);
     void SetPlayerClothes(int slot, int look) override;
     // Stacking slots for pawns that share a cell.
     void RegroupPawns();

@@ -12,6 +12,7 @@
 
 #include "world/GameWorld.h"
 
+#include <array>
 #include <cmath>
 
 void C_BoardWorld::Draw()
@@ -63,22 +64,24 @@ void C_BoardWorld::Draw()
 
 void C_BoardWorld::DrawPawnsOn(int cell)
 {
-    std::vector<C_BoardPawn*> here;
+    // At most four pawns: kept on the stack, since this runs for every cell drawn.
+    std::array<C_BoardPawn*, kMaxPlayers> here{};
+    size_t count = 0;
     for (const auto& pawn : pawns)
-        if (pawn->GetCellIndex() == cell) here.push_back(pawn.get());
-    if (here.empty()) return;
-    if (here.size() == 1) {
+        if (pawn->GetCellIndex() == cell && count < here.size()) here[count++] = pawn.get();
+    if (count == 0) return;
+    if (count == 1) {
         here[0]->Draw(view);
         return;
     }
     // Back to front by stacking slot: up (3), left (1), right (2), the walking ones (0, twice),
-    // then down (4).
+    // then down (4). Each pick draws the first pawn left of that slot; a pawn left over is not drawn.
     static constexpr uint32_t kPicks[6] = {3, 1, 2, 0, 0, 4};
     for (uint32_t slot : kPicks)
-        for (auto it = here.begin(); it != here.end(); ++it)
-            if ((*it)->GetStackSlot() == slot) {
-                (*it)->Draw(view);
-                here.erase(it);
+        for (C_BoardPawn*& pawn : here)
+            if (pawn && pawn->GetStackSlot() == slot) {
+                pawn->Draw(view);
+                pawn = nullptr;
                 break;
             }
 }

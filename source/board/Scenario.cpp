@@ -23,6 +23,15 @@ constexpr int kQuitState = 7;
 // The world's mark of a play-through loaded from the title.
 constexpr int32_t kFromSave = 512;
 
+// A pop-up's answer: 0 while it stays open; any other answer closes (deletes) it. A missing screen
+// counts as closed without a choice.
+int TakeAnswer(std::unique_ptr<C_ScenarioPopup>& popup)
+{
+    const int r = popup ? popup->Update() : -1;
+    if (r != 0) popup.reset();
+    return r;
+}
+
 } // namespace
 
 C_Scenario* C_Scenario::GetInstance()
@@ -47,15 +56,7 @@ C_Scenario::C_Scenario()
     if (p_World && !fromSave) {
         const int n = p_World->GetPartySize();
         p_Board->CreatePlayers(n);
-        for (int i = 0; i < n; ++i) {
-            C_PartySlot slot;
-            p_World->GetPartySlot(slot, i);
-            const C_Character* c = p_World->GetPartyMember(i);
-            static constexpr int kLookOrder[5] = {0, 2, 1, 3, 4};
-            int parts5[5] = {};
-            for (int k = 0; k < 5; ++k) parts5[k] = (c ? c->looks[kLookOrder[k]] : 0) + 1;
-            p_Board->SetupPlayer(i, slot.controller, slot.colour, c ? c->kind : 0, parts5, 9);
-        }
+        for (int i = 0; i < n; ++i) p_Board->SetupPlayerFromParty(i, 9);
     }
     // 5. the view clears to opaque black every frame; the joystick is not polled
     C_BoardServices& services = C_BoardServices::Get();
@@ -262,9 +263,8 @@ void C_Scenario::UpdateMiniGame()
 
 void C_Scenario::UpdateCardRoulette()
 {
-    const int r = p_CardRoulette ? p_CardRoulette->Update() : -1;
+    const int r = TakeAnswer(p_CardRoulette);
     if (r == 0) return;
-    p_CardRoulette.reset();
     C_Character* member = p_World ? p_World->GetPartyMember(-1) : nullptr;
     // Closed without a card: the scripts go on as after one.
     if (r == -1 || !member) {
@@ -286,18 +286,16 @@ void C_Scenario::UpdateCardRoulette()
 
 void C_Scenario::UpdateDiscard()
 {
-    const int r = p_Discard ? p_Discard->Update() : -1;
+    const int r = TakeAnswer(p_Discard);
     if (r == 0) return;
-    p_Discard.reset();
     HoldStageByRule();
     SwitchMode(kScript);
 }
 
 void C_Scenario::UpdateCharacterPick()
 {
-    const int r = p_CharacterPick ? p_CharacterPick->Update() : -1;
+    const int r = TakeAnswer(p_CharacterPick);
     if (r == 0) return;
-    p_CharacterPick.reset();
     C_ScenarioParts::Get().DeleteStage();
     SwitchMode(kBoard);
     if (!p_World) return;
@@ -313,9 +311,8 @@ void C_Scenario::UpdateCharacterPick()
 
 void C_Scenario::UpdateDateChoice()
 {
-    const int r = p_DateChoice ? p_DateChoice->Update() : -1;
+    const int r = TakeAnswer(p_DateChoice);
     if (r == 0) return;
-    p_DateChoice.reset();
     C_ScenarioParts::Get().DeleteStage();
     SwitchMode(kBoard);
     if (r != -1 && p_World) {

@@ -46,17 +46,10 @@ private:
     C_ScenarioStage* p_Stage = nullptr;
 };
 
-C_ScenarioParts* g_installed = nullptr;
-
 } // namespace
 
-C_ScenarioParts& C_ScenarioParts::Get()
+C_ScenarioParts& C_ScenarioParts::Engine()
 {
     static C_EngineScenarioParts engine;
-    return g_installed ? *g_installed : engine;
-}
-
-void C_ScenarioParts::Install(C_ScenarioParts* parts)
-{
-    g_installed = parts;
+    return engine;
 }

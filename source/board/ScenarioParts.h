@@ -3,6 +3,7 @@
 // host, the main panel and the four pop-up screens over the board. The game uses the engine's own
 // parts (ScenarioParts.cpp; the screens come from the factories of ScenarioScreens.h); tests
 // install theirs.
+#include "board/Installable.h"
 #include "world/WorldLinks.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     virtual void Draw() = 0;
 };
 
-class C_ScenarioParts
+class C_ScenarioParts : public C_Installable<C_ScenarioParts>
 {
 public:
     virtual ~C_ScenarioParts() = default;
@@ -56,8 +57,6 @@ public:
     virtual std::unique_ptr<C_ScenarioPopup> MakeCharacterPick(const int32_t slots[3]) = 0;
     virtual std::unique_ptr<C_ScenarioPopup> MakeDateChoice() = 0;
 
-    // The installed parts, or the engine's own when none are installed.
-    static C_ScenarioParts& Get();
-    // Installs `parts` (not owned; null goes back to the engine's). Tests only.
-    static void Install(C_ScenarioParts* parts);
+    // The engine's own.
+    static C_ScenarioParts& Engine();
 };
