@@ -36,7 +36,8 @@ void Blend(plat::Argb& dst, plat::Argb texel, plat::Argb colour)
 bool DrawBig5Text(plat::Image& image, int x, int y, const std::string& big5, int height, plat::Argb colour,
                   std::string& why, const char* faceUtf8)
 {
-    const std::unique_ptr<plat::Font> font = plat::Font::Open(plat::Utf8ToCp950(faceUtf8), height, height / 2, why);
+    const std::unique_ptr<plat::Font> font =
+        plat::Font::Open(plat::Utf8ToCp950(faceUtf8), height, height / 2, why);
     if (!font) return false;
     GlyphRecorder recorder;
     plat::SetDrawRecorder(&recorder);

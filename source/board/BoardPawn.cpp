@@ -111,8 +111,8 @@ void C_BoardPawn::SetFixedRollTurns(uint32_t value, uint32_t turns)
 void C_BoardPawn::SetRestTurns(uint32_t n)
 {
     const C_BoardWorld* board = C_BoardWorld::PeekInstance();
-    const bool ownTurn = board && board->GetSequencerState() == 1 &&
-                         board->GetCurrentPlayer() == static_cast<uint32_t>(index);
+    const bool ownTurn =
+        board && board->GetSequencerState() == 1 && board->GetCurrentPlayer() == static_cast<uint32_t>(index);
     restTurns = ownTurn ? n + 1 : n;
 }
 

@@ -3,8 +3,8 @@
 // clock, sounds, text and pictures come through C_UiBackend): music, the sound effects they load,
 // the loading frame, the view's clear, the joystick and a change of game state. The game uses the
 // engine's own; tests install theirs.
-#include <cstdint>
 #include "board/Installable.h"
+#include <cstdint>
 
 #include <string>
 

@@ -52,7 +52,8 @@ C_BoardWorld::C_BoardWorld()
     // 1. speed setting 5, the map not read yet, the dialogue box
     p_DialogueBox = std::make_unique<C_ScenarioDig>();
     // 2. the four arrows, the mini-map, the cells
-    for (int d = 0; d < 4; ++d) arrows[static_cast<size_t>(d)] = ui.MakeTemplateSprite("SA_00" + std::to_string(d) + ".txt");
+    for (int d = 0; d < 4; ++d)
+        arrows[static_cast<size_t>(d)] = ui.MakeTemplateSprite("SA_00" + std::to_string(d) + ".txt");
     p_MiniMap = MakeBoardMiniMap();
     cells.resize(board::kCells);
     const double width = board::kCellWidth;
@@ -70,7 +71,8 @@ C_BoardWorld::C_BoardWorld()
     // 4. the step counter, the twelve partner heads, the destination sign
     p_StepSprite = ui.MakeTemplateSprite("SD_STEP.txt");
     p_StepNumber = ui.MakeTemplateSprite("SD_STEPNUM.txt");
-    for (int h = 0; h < kHeads; ++h) heads[static_cast<size_t>(h)] = ui.MakeTemplateSprite("LVHEAD_" + FourDigits(h) + ".txt");
+    for (int h = 0; h < kHeads; ++h)
+        heads[static_cast<size_t>(h)] = ui.MakeTemplateSprite("LVHEAD_" + FourDigits(h) + ".txt");
     p_DestinationSign = ui.MakeTemplateSprite("SYSPOS.txt");
     // 5. the date places' cells, no appointment icons
     for (int p = 0; p < kPlaces; ++p) {

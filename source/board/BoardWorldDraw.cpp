@@ -29,7 +29,8 @@ void C_BoardWorld::Draw()
     // the row before or after, far off the screen)
     for (int r = static_cast<int>(std::trunc(r0 - 3)); r < r0 + 25; ++r)
         for (int c = static_cast<int>(std::trunc(c0)) - 3; c < static_cast<int>(std::trunc(c0 + 10)); ++c)
-            if (board::IsOnGrid(r, c)) cells[static_cast<size_t>(board::CellIndex(r, c))].DrawLowerLayers(view);
+            if (board::IsOnGrid(r, c))
+                cells[static_cast<size_t>(board::CellIndex(r, c))].DrawLowerLayers(view);
     // 3. the upper layer and the pawns, row by row so that nearer cells cover farther ones
     for (int r = static_cast<int>(std::trunc(r0 - 8)); r < r0 + 32; ++r)
         for (int c = static_cast<int>(std::trunc(c0)) - 6; c < static_cast<int>(std::trunc(c0 + 13)); ++c) {

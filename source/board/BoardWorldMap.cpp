@@ -94,7 +94,8 @@ void C_BoardWorld::LoadMap()
     stopCells.clear();
     for (int i = 0; i < board::kCells; ++i) {
         const int t = cells[static_cast<size_t>(i)].type;
-        if (t == 1 || t == 2 || t == 3 || t == 5) stopCells.push_back({i / board::kColumns, i % board::kColumns});
+        if (t == 1 || t == 2 || t == 3 || t == 5)
+            stopCells.push_back({i / board::kColumns, i % board::kColumns});
     }
     for (const std::string& line : notes) Note(line);
     // 6. the end of the loading frame

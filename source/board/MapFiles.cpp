@@ -66,8 +66,8 @@ std::vector<MapEventRecord> ReadMapEvents(CustomIStream& in, Notes& notes)
         r.cell = CustomIStream::ReadInt(in);
         r.code = CustomIStream::ReadString(in);
         if (in.Truncated()) {
-            notes.push_back(std::string(kEventsFile) + ": ends after " + Count(events.size() + skipped, "records") +
-                            " of " + std::to_string(count));
+            notes.push_back(std::string(kEventsFile) + ": ends after " +
+                            Count(events.size() + skipped, "records") + " of " + std::to_string(count));
             break;
         }
         if (!IsCellIndex(r.cell)) {

@@ -1,8 +1,8 @@
 #include "board/Scenario.h"
 
-#include "board/MapFiles.h"
 #include "board/BoardServices.h"
 #include "board/BoardWorld.h"
+#include "board/MapFiles.h"
 #include "board/WorldRules.h"
 
 #include "Ui/MouseCursor.h"
@@ -189,7 +189,8 @@ void C_Scenario::HandleInput()
 {
     if (mode != kBoard) return;
     C_UiBackend& ui = C_UiBackend::Get();
-    if (ui.GetKeyState(kKeyLeftAlt) == 0 && ui.GetKeyState(kKeyQ) == 3) C_BoardServices::Get().RequestState(kQuitState);
+    if (ui.GetKeyState(kKeyLeftAlt) == 0 && ui.GetKeyState(kKeyQ) == 3)
+        C_BoardServices::Get().RequestState(kQuitState);
     // A test key: the map event of date place 1 (cell 0 without an appointment there).
     if (ui.GetKeyState(kKeyG) == 3 && p_World) {
         C_Cell cell;

@@ -27,7 +27,10 @@ public:
     }
 
     void StartMiniGame(int game) override { C_SmallGameHost::GetInstance()->Start(game); }
-    void SetDuelAgainstComputer(bool on) override { C_SmallGameHost::GetInstance()->SetDuelAgainstComputer(on); }
+    void SetDuelAgainstComputer(bool on) override
+    {
+        C_SmallGameHost::GetInstance()->SetDuelAgainstComputer(on);
+    }
     void UpdateMiniGame() override { C_SmallGameHost::GetInstance()->Update(); }
     void RenderMiniGame() override { C_SmallGameHost::GetInstance()->Render(); }
     bool IsMiniGameIdle() override { return C_SmallGameHost::GetInstance()->IsIdle(); }
@@ -35,7 +38,10 @@ public:
 
     std::unique_ptr<C_MainPanel> MakeMainPanel() override { return MakeMainPanelScreen(); }
     std::unique_ptr<C_ScenarioPopup> MakeCardRoulette() override { return MakeCardRouletteScreen(); }
-    std::unique_ptr<C_ScenarioPopup> MakeDiscardDialog(int offer) override { return MakeDiscardScreen(offer); }
+    std::unique_ptr<C_ScenarioPopup> MakeDiscardDialog(int offer) override
+    {
+        return MakeDiscardScreen(offer);
+    }
     std::unique_ptr<C_ScenarioPopup> MakeCharacterPick(const int32_t slots[3]) override
     {
         return MakeCharacterPickScreen(slots);

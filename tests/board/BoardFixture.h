@@ -2,8 +2,8 @@
 // What the board's tests share: a scripted toolkit backend, recording engine services, a world of
 // four players in its own temporary folder, a small map written there by the map writers, and a
 // frame step that advances the game clock as the engine does.
-#include "Ui/FakeUiBackend.h"
 #include "TempDir.h"
+#include "Ui/FakeUiBackend.h"
 #include "world/WorldDoubles.h"
 
 #include "board/BoardServices.h"
@@ -79,7 +79,8 @@ protected:
         delete C_YesNoBoard::PeekInstance();
     }
 
-    void WriteMap(const std::vector<qvtools::MapCell>& cells, const std::vector<qvtools::MapEvent>& events = {},
+    void WriteMap(const std::vector<qvtools::MapCell>& cells,
+                  const std::vector<qvtools::MapEvent>& events = {},
                   const std::vector<std::string>& keys = {"", "G.txt", "U.txt"})
     {
         ASSERT_TRUE(qvtools::WriteMapFolder(dir.Path(), keys, cells, events));

@@ -205,7 +205,8 @@ TEST_F(BoardWorldTest, SaveRecordRoundTrip)
     board.SetDestination(46, 31);
     board.SetLastRoulettePlace(4);
     const std::vector<int32_t> record = board.BuildSaveRecord();
-    EXPECT_EQ(record, (std::vector<int32_t>{21, 3, 0, 46, 31, 4, 62, 27, 0, 0, 3, 62, 27, 3, 0, 0, 70, 12, 0, 2, 0}));
+    EXPECT_EQ(record,
+              (std::vector<int32_t>{21, 3, 0, 46, 31, 4, 62, 27, 0, 0, 3, 62, 27, 3, 0, 0, 70, 12, 0, 2, 0}));
 
     delete &board;
     C_BoardWorld& restored = Board();
@@ -231,14 +232,14 @@ TEST_F(BoardWorldTest, RecordsThatDoNotFitThePartyAreRefused)
     };
     const std::vector<std::vector<int32_t>> bad = {
         {},
-        with(0, 15),                              // word count
-        with(1, 3),                               // more players than the party
-        with(2, 2),                               // current player
-        with(3, 120),                             // destination row
-        with(4, -1),                              // destination column
-        with(6, -5),                              // a pawn's row
-        with(12, 60),                             // a pawn's column
-        with(13, -1),                             // a counter
+        with(0, 15),  // word count
+        with(1, 3),   // more players than the party
+        with(2, 2),   // current player
+        with(3, 120), // destination row
+        with(4, -1),  // destination column
+        with(6, -5),  // a pawn's row
+        with(12, 60), // a pawn's column
+        with(13, -1), // a counter
         std::vector<int32_t>(good.begin(), good.end() - 1),
     };
     for (size_t i = 0; i < bad.size(); ++i) EXPECT_FALSE(C_BoardWorld::IsValidSaveRecord(bad[i], 2)) << i;
@@ -300,8 +301,8 @@ TEST_F(BoardWorldTest, DrawOrderOfAFrame)
     };
     EXPECT_EQ(order.front(), "template G.txt");
     EXPECT_LT(at("template G.txt"), at("template U.txt"));
-    EXPECT_LT(at("template U.txt"), at("template SD_002.txt"));         // slot 3: player 2, colour 2
-    EXPECT_LT(at("template SD_002.txt"), at("template SD_003.txt"));    // slot 1: player 0
+    EXPECT_LT(at("template U.txt"), at("template SD_002.txt"));      // slot 3: player 2, colour 2
+    EXPECT_LT(at("template SD_002.txt"), at("template SD_003.txt")); // slot 1: player 0
     EXPECT_LT(at("template SD_003.txt"), at("template SYSPOS.txt"));
     EXPECT_LT(at("template SYSPOS.txt"), at("template LVHEAD_0002.txt"));
     EXPECT_LT(at("template LVHEAD_0002.txt"), at("template SD_YNBOARD.txt"));

@@ -19,9 +19,9 @@ TEST(EdgeScrollTest, BandsCornersAndSlides)
     struct Case
     {
         int mx, my;
-        double vx, vy;        // the view before
-        uint32_t shape;       // the cursor shape after
-        double ex, ey;        // the view after
+        double vx, vy;  // the view before
+        uint32_t shape; // the cursor shape after
+        double ex, ey;  // the view after
     } cases[] = {
         // Top band: both points on the map, then only the left one (slide 4 fails: its points
         // are off), then only the right one (slide 3 up-right).

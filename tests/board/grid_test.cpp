@@ -67,7 +67,8 @@ TEST(GridTest, PixelToCell)
     struct Case
     {
         double x, y, row, column;
-    } cases[] = {{149, 30, 1, 0}, {151, 30, 1, 1}, {0, 0, 0, 0}, {-30, -30, -1, 0}, {6049.9, 3024.9, 120, 60}};
+    } cases[] = {
+        {149, 30, 1, 0}, {151, 30, 1, 1}, {0, 0, 0, 0}, {-30, -30, -1, 0}, {6049.9, 3024.9, 120, 60}};
     for (const Case& c : cases) {
         double r = 0, col = 0;
         C_BoardWorld::PixelToCell(c.x, c.y, r, col);

@@ -18,7 +18,8 @@ TEST(MapFilesTest, ReadBackWhatTheWritersWrote)
     std::vector<qvtools::MapCell> cells(board::kCells);
     cells[3747] = {1, 1, 7, {1, 2, 3, 4, 5}};
     cells[7199] = {2, 5, -1, {0, 0, 9, 0, 0}};
-    ASSERT_TRUE(qvtools::WriteMapFolder(dir.Path(), {"", "GRD_0001.txt"}, cells, {{3747, "0038"}, {0, "0001x"}}));
+    ASSERT_TRUE(
+        qvtools::WriteMapFolder(dir.Path(), {"", "GRD_0001.txt"}, cells, {{3747, "0038"}, {0, "0001x"}}));
 
     board::Notes notes;
     EXPECT_EQ(board::ReadSpriteKeyFile(At(dir, board::kSpriteKeyFile), notes),
@@ -39,8 +40,9 @@ TEST(MapFilesTest, ReadBackWhatTheWritersWrote)
     EXPECT_EQ(events[1].code, "0001x");
     EXPECT_TRUE(notes.empty());
     // The exact bytes of one event record at (62, 27).
-    EXPECT_EQ(qvtools::EncodeMapEvents({{3747, "0038"}}),
-              std::string("\x01\0\0\0\xA3\x0E\0\0\x05\0\0\0" "0038\0", 17));
+    EXPECT_EQ(qvtools::EncodeMapEvents({{3747, "0038"}}), std::string("\x01\0\0\0\xA3\x0E\0\0\x05\0\0\0"
+                                                                      "0038\0",
+                                                                      17));
     EXPECT_EQ(qvtools::EncodeMapCells(cells).size(), 230400u);
 }
 
@@ -79,7 +81,8 @@ TEST(MapFilesTest, ShortAndDamagedFilesStopAtTheirEnd)
     ASSERT_TRUE(WriteFileBytes(At(dir, board::kEventsFile), events));
 
     board::Notes notes;
-    EXPECT_EQ(board::ReadSpriteKeyFile(At(dir, board::kSpriteKeyFile), notes), std::vector<std::string>{"A.txt"});
+    EXPECT_EQ(board::ReadSpriteKeyFile(At(dir, board::kSpriteKeyFile), notes),
+              std::vector<std::string>{"A.txt"});
     std::vector<board::MapCellRecord> read;
     board::ReadMapCellFile(At(dir, board::kMapInfoFile), read, notes);
     EXPECT_EQ(read[9].type, 3);

@@ -172,7 +172,7 @@ TEST_F(ScenarioTest, StageRule)
         uint32_t script;
         bool stage;
     } cases[] = {
-        {1, 2500, false}, {1, 1905, true}, {1, 0, true},   {1, 999, true},  {1, 1000, false},
+        {1, 2500, false}, {1, 1905, true}, {1, 0, true},    {1, 999, true},   {1, 1000, false},
         {1, 1921, false}, {1, 3601, true}, {1, 3655, true}, {1, 3656, false}, {0, 2500, true},
     };
     for (const Case& c : cases) {

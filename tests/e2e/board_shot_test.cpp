@@ -31,7 +31,8 @@ long FrameOf(const std::vector<std::string>& trace, const std::string& what)
 {
     for (const std::string& line : trace) {
         const size_t space = line.find(' ');
-        if (space != std::string::npos && line.substr(space + 1) == what) return std::stol(line.substr(0, space));
+        if (space != std::string::npos && line.substr(space + 1) == what)
+            return std::stol(line.substr(0, space));
     }
     return -1;
 }
@@ -85,13 +86,16 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
 
     // The first turn, once its fade is over.
     const std::string shot = (dir / "first-turn.png").string();
-    ASSERT_EQ(RunQvplay(dir, "--frames " + std::to_string(first + 2) + " --shot " + std::to_string(first + 1) + ":" + shot),
+    ASSERT_EQ(RunQvplay(dir, "--frames " + std::to_string(first + 2) + " --shot " +
+                                 std::to_string(first + 1) + ":" + shot),
               0);
     std::ifstream f(shot, std::ios::binary);
     const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
     ASSERT_TRUE(frame.ok) << frame.reason;
-    const auto at = [&](int x, int y) { return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF; };
+    const auto at = [&](int x, int y) {
+        return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF;
+    };
     // Mostly the town's grass and roads.
     int green = 0;
     for (int y = 0; y < 600; y += 4)
@@ -105,7 +109,8 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     EXPECT_EQ(at(370, 280), 0xF4F4F4u);
     EXPECT_EQ(at(430, 280), 0xD83030u);
     // A copy for a person to look at.
-    fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png",
+                  fs::copy_options::overwrite_existing);
 }
 
 } // namespace

@@ -77,8 +77,8 @@ bool WriteAiProfile(const std::string& path, const std::vector<int32_t>& weights
     return WriteWithFolders(path, EncodeAiProfile(weights));
 }
 
-bool WriteMapFolder(const std::string& dir, const std::vector<std::string>& keys, const std::vector<MapCell>& cells,
-                    const std::vector<MapEvent>& events)
+bool WriteMapFolder(const std::string& dir, const std::vector<std::string>& keys,
+                    const std::vector<MapCell>& cells, const std::vector<MapEvent>& events)
 {
     const std::string at = dir + "/data/MapInfo/";
     return WriteSpriteKeys(at + "SpriteElementIndex.bin", keys) && WriteMapCells(at + "MapInfo.bin", cells) &&

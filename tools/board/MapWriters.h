@@ -35,7 +35,7 @@ bool WriteMapEvents(const std::string& path, const std::vector<MapEvent>& events
 bool WriteAiProfile(const std::string& path, const std::vector<int32_t>& weights);
 
 // The three map files into DIR/data/MapInfo/.
-bool WriteMapFolder(const std::string& dir, const std::vector<std::string>& keys, const std::vector<MapCell>& cells,
-                    const std::vector<MapEvent>& events);
+bool WriteMapFolder(const std::string& dir, const std::vector<std::string>& keys,
+                    const std::vector<MapCell>& cells, const std::vector<MapEvent>& events);
 
 } // namespace qvtools

@@ -50,11 +50,14 @@ int Neighbours(int cell, int out[4])
     const int r = cell / kColumns;
     const int c = cell % kColumns;
     const bool odd = (r & 1) != 0;
-    const int candidates[4][2] = {{r + 1, odd ? c + 1 : c}, {r + 1, odd ? c : c - 1}, {r - 1, odd ? c + 1 : c},
+    const int candidates[4][2] = {{r + 1, odd ? c + 1 : c},
+                                  {r + 1, odd ? c : c - 1},
+                                  {r - 1, odd ? c + 1 : c},
                                   {r - 1, odd ? c : c - 1}};
     int n = 0;
     for (const auto& rc : candidates)
-        if (rc[0] >= 0 && rc[0] < kRows && rc[1] >= 0 && rc[1] < kColumns) out[n++] = rc[0] * kColumns + rc[1];
+        if (rc[0] >= 0 && rc[0] < kRows && rc[1] >= 0 && rc[1] < kColumns)
+            out[n++] = rc[0] * kColumns + rc[1];
     return n;
 }
 
@@ -119,7 +122,8 @@ TownMap BuildTownMap()
 
     std::vector<uint8_t> road(kCells, 0);
     for (int k = 0; k < kCells; ++k) road[static_cast<size_t>(k)] = InLattice(k / kColumns, k % kColumns);
-    for (size_t i = 0; i < kPlaceCount; ++i) ConnectToRoads(road, kPlaces[i].row * kColumns + kPlaces[i].column);
+    for (size_t i = 0; i < kPlaceCount; ++i)
+        ConnectToRoads(road, kPlaces[i].row * kColumns + kPlaces[i].column);
     ConnectToRoads(road, kStartRow * kColumns + kStartColumn);
     ConnectToRoads(road, kResetRow * kColumns + kResetColumn);
 

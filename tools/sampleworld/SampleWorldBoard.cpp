@@ -1,8 +1,8 @@
 // The board's part of the sample world: the town map (the three map files), its ground tiles,
 // stop markers, trees and labelled buildings, the pawns' figures, the board's signs, arrows, heads,
 // step counter and card pictures, the computer profiles, the board music and the cards' sounds.
-#include "SampleWorld.h"
 #include "SampleWorldBoard.h"
+#include "SampleWorld.h"
 
 #include "Placeholder.h"
 #include "TextLabel.h"
@@ -33,7 +33,8 @@ Image Blank(int w, int h)
 
 void Put(Image& img, int x, int y, Argb c)
 {
-    if (x >= 0 && y >= 0 && x < img.width && y < img.height) img.pixels[static_cast<size_t>(y) * img.width + x] = c;
+    if (x >= 0 && y >= 0 && x < img.width && y < img.height)
+        img.pixels[static_cast<size_t>(y) * img.width + x] = c;
 }
 
 void FillRect(Image& img, int x0, int y0, int x1, int y1, Argb c)
@@ -61,7 +62,8 @@ Image Diamond(Argb fill, Argb rim, uint32_t seed)
             const double d = std::fabs(x + 0.5 - 50) / 50 + std::fabs(y + 0.5 - 25) / 25;
             if (d > 1.0) continue;
             // A little grain so that a screenshot shows the tiles as a surface.
-            const uint32_t h = (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u) ^ seed;
+            const uint32_t h =
+                (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u) ^ seed;
             Argb c = d > 0.93 ? rim : fill;
             if (h % 7 == 0) c = (c & 0xFF000000) | (((c & 0xFEFEFE) >> 1) + ((c & 0xFCFCFC) >> 2));
             Put(img, x, y, c);
@@ -156,7 +158,8 @@ void QueueBuildings()
         // Standing on its cell: the front's foot on the diamond's lower half.
         QueueTemplate(sampletown::BuildingKey(i), file, -10, -56, {0});
         // The event sign of the cell (not drawn by the board).
-        QueueTemplate("MAP_4_" + std::string(p.code).substr(0, 4) + ".txt", "map/sign-1-1-1.png", 40, 10, {0});
+        QueueTemplate("MAP_4_" + std::string(p.code).substr(0, 4) + ".txt", "map/sign-1-1-1.png", 40, 10,
+                      {0});
     }
     AddSamplePicture("map/sign-1-1-1.png", 20, 20, "E");
 }
@@ -177,7 +180,8 @@ void QueuePawns()
             const int bob = f >= 4 ? 2 : 0;
             FillEllipse(img, ox + 24, 62, 16, 6, 0x60000000);
             if (n >= 5)
-                for (int y = 34; y < 60; ++y) FillRect(img, ox + 24 - (y - 26) / 2, y - bob, ox + 24 + (y - 26) / 2, y + 1 - bob, c);
+                for (int y = 34; y < 60; ++y)
+                    FillRect(img, ox + 24 - (y - 26) / 2, y - bob, ox + 24 + (y - 26) / 2, y + 1 - bob, c);
             else
                 FillRect(img, ox + 13, 34 - bob, ox + 35, 60 - bob, c);
             FillRect(img, ox + 13, 34 - bob, ox + 35, 36 - bob, 0xFF202020);
@@ -185,8 +189,8 @@ void QueuePawns()
             // A nose towards the facing direction: right for 0 and 2, left for 1 and 3.
             const int d = f % 4;
             Put(img, ox + (d == 0 || d == 2 ? 33 : 14), 24 - bob, 0xFF000000);
-            qvtools::DrawLabel(img, ox + 24 - 3 * static_cast<int>(std::strlen(names[n % 4])), 46 - bob, names[n % 4],
-                               n % 4 == 3 ? 0xFF000000 : 0xFFFFFFFF, 1);
+            qvtools::DrawLabel(img, ox + 24 - 3 * static_cast<int>(std::strlen(names[n % 4])), 46 - bob,
+                               names[n % 4], n % 4 == 3 ? 0xFF000000 : 0xFFFFFFFF, 1);
         }
         char file[32];
         std::snprintf(file, sizeof file, "pawn/body%d-8-8-1.png", n);
@@ -252,7 +256,8 @@ void QueueSigns()
     Image flag = Blank(40 * 4, 60);
     for (int f = 0; f < 4; ++f) {
         FillRect(flag, 40 * f + 8, 4, 40 * f + 11, 60, 0xFF404040);
-        for (int y = 4; y < 24; ++y) FillRect(flag, 40 * f + 11, y, 40 * f + 34 - f % 2 * 2, y + 1, 0xFFE02020);
+        for (int y = 4; y < 24; ++y)
+            FillRect(flag, 40 * f + 11, y, 40 * f + 34 - f % 2 * 2, y + 1, 0xFFE02020);
         qvtools::DrawLabel(flag, 40 * f + 13, 10, "GO", 0xFFFFFFFF, 1);
     }
     AddSampleImage("board/syspos-4-4-1.png", flag);
@@ -313,7 +318,8 @@ void WriteProfiles(const std::string& dir)
     };
     for (int n = 0; n < 4; ++n) {
         const std::string path = dir + "/data/ai/AI_" + std::to_string(n) + ".bin";
-        if (!qvtools::WriteAiProfile(path, profiles[n])) throw std::runtime_error("sample world: cannot write " + path);
+        if (!qvtools::WriteAiProfile(path, profiles[n]))
+            throw std::runtime_error("sample world: cannot write " + path);
     }
 }
 
