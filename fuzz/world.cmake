@@ -11,3 +11,16 @@ add_executable(fuzz_world_drama ${CMAKE_CURRENT_LIST_DIR}/world/drama_fuzz.cpp)
 target_compile_options(fuzz_world_drama PRIVATE -fsanitize=fuzzer)
 target_link_options(fuzz_world_drama PRIVATE -fsanitize=fuzzer)
 target_link_libraries(fuzz_world_drama PRIVATE qv_game)
+# The save loader, seeded with saves the world writes.
+add_executable(qv_save_fuzz_seeds ${CMAKE_CURRENT_LIST_DIR}/world/save_seeds.cpp)
+target_include_directories(qv_save_fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/world)
+target_link_libraries(qv_save_fuzz_seeds PRIVATE qv_game)
+add_executable(fuzz_world_save ${CMAKE_CURRENT_LIST_DIR}/world/save_fuzz.cpp)
+target_include_directories(fuzz_world_save PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests/world)
+target_compile_options(fuzz_world_save PRIVATE -fsanitize=fuzzer)
+target_link_options(fuzz_world_save PRIVATE -fsanitize=fuzzer)
+target_link_libraries(fuzz_world_save PRIVATE qv_game)
+add_custom_command(TARGET fuzz_world_save POST_BUILD
+  COMMAND qv_save_fuzz_seeds ${CMAKE_BINARY_DIR}/corpus/fuzz_world_save
+  COMMENT "Seeding corpus/fuzz_world_save")
+add_dependencies(fuzz_world_save qv_save_fuzz_seeds)

@@ -149,9 +149,12 @@ bool C_BoardWorld::IsValidSaveRecord(const std::vector<int32_t>& record, int par
     return true;
 }
 
-bool C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
+void C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
 {
-    if (!p_World || !IsValidSaveRecord(record, p_World->GetPartySize())) return false;
+    if (!p_World || !IsValidSaveRecord(record, p_World->GetPartySize())) {
+        Note("the board's part of the save does not fit the party; the board stays as it was");
+        return;
+    }
     C_GameWorld& world = *p_World;
     const int n = record[1];
     // 1. the pawns, the current player, the turn to start again, the roulette's place
@@ -185,7 +188,6 @@ bool C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
     RegroupPawns();
     C_BoardServices::Get().PlayMusic(kBoardMusic);
     world.panelVisible = 1;
-    return true;
 }
 
 std::vector<int32_t> C_BoardWorld::BuildSaveRecord()

@@ -60,9 +60,9 @@ public:
     // ---- start, resume, frame ----
     // A new game's first start, for the year of play 1-3 (nothing when the board already runs).
     void Start(int period);
-    // Rebuilds the board from a save's board record and resumes the saved player's turn. A record
-    // that does not fit the party (IsValidSaveRecord) is refused: false, nothing changed.
-    bool RestoreFromSave(const std::vector<int32_t>& record) override;
+    // Rebuilds the board from a save's board record and resumes the saved player's turn. The loader
+    // checks the record; one that does not fit the party (IsValidSaveRecord) still changes nothing.
+    void RestoreFromSave(const std::vector<int32_t>& record) override;
     static bool IsValidSaveRecord(const std::vector<int32_t>& record, int partySize);
     std::vector<int32_t> BuildSaveRecord() override;
     void ReleaseObjects();

@@ -3,7 +3,6 @@
 #include "board/BoardServices.h"
 #include "board/BoardWorld.h"
 #include "board/MapFiles.h"
-#include "board/WorldRules.h"
 
 #include "Ui/MouseCursor.h"
 #include "Ui/UiBackend.h"
@@ -68,10 +67,16 @@ C_Scenario::C_Scenario()
         board::Notes notes;
         for (const board::MapEventRecord& e :
              board::ReadMapEventFile(p_World->folder + "/data/mapinfo/EventsData.bin", notes))
-            boardrules::AddMapEvent(*p_World, e.cell, e.code);
+            p_World->AddMapEvent(e.cell, e.code);
     }
-    // 7. a new game's board starts, in the year of play
+    // 7. a new game's board starts, in the year of play; a game loaded before the board existed
+    // (from the title) takes the board's part of that save
     if (p_World && !fromSave) p_Board->Start(p_World->day / 52 + 1);
+    if (p_World && fromSave && !p_Board->IsActive() && !p_World->boardRecord.empty()) {
+        p_Board->RestoreFromSave(p_World->boardRecord);
+        for (int i = 0; i < p_World->GetPartySize(); ++i)
+            p_Board->SetPlayerClothes(i, p_World->GetOutfit(i) % 100 - 1);
+    }
     // 8. the scripts first (the opening the board queues)
     mode = -1;
     HoldStageByRule();
@@ -139,11 +144,9 @@ void C_Scenario::SetMode(int m, int argument)
         p_Discard = parts.MakeDiscardDialog(argument);
         SwitchMode(m);
         break;
-    case kCharacterPick: {
-        const int32_t none[3] = {-1, -1, -1};
-        SetMode(m, none);
+    case kCharacterPick:
+        OpenCharacterPick();
         break;
-    }
     case kDateChoice:
         p_DateChoice = parts.MakeDateChoice();
         SwitchMode(m);
@@ -153,12 +156,11 @@ void C_Scenario::SetMode(int m, int argument)
     }
 }
 
-void C_Scenario::SetMode(int m, const int32_t slots[3])
+void C_Scenario::OpenCharacterPick()
 {
-    if (m != kCharacterPick) {
-        SetMode(m, 0);
-        return;
-    }
+    // The three candidates come from the world (-1 for none; the first is always given).
+    static constexpr int32_t kNone[3] = {-1, -1, -1};
+    const int32_t* slots = p_World ? p_World->pickSlots : kNone;
     if (p_World && p_World->GetMemberController(-1) != 0) {
         // A computer takes the first candidate as its opponent at once; the mode stays.
         p_World->duelOpponent = slots[0];
@@ -195,7 +197,7 @@ void C_Scenario::HandleInput()
     if (ui.GetKeyState(kKeyG) == 3 && p_World) {
         C_Cell cell;
         p_World->GetAppointmentCell(cell, 1, p_World->currentSlot);
-        boardrules::EnterMapEvent(*p_World, cell.row * 60 + cell.column);
+        p_World->EnterMapEvent(cell.row * 60 + cell.column);
     }
 }
 
@@ -255,7 +257,7 @@ void C_Scenario::UpdateMiniGame()
     const int result = parts.FinishMiniGame();
     if (p_World) {
         p_World->SetVariable(20, result);
-        boardrules::ApplyMiniGameResult(*p_World, miniGame);
+        p_World->ApplyMiniGameResult(miniGame);
     }
     // The follow-up scripts play.
     HoldStageByRule();
@@ -318,7 +320,7 @@ void C_Scenario::UpdateDateChoice()
     SwitchMode(kBoard);
     if (r != -1 && p_World) {
         const int v = r - 1;
-        boardrules::MakeAppointment(*p_World, v / 65536, v % 65536);
+        p_World->MakeAppointment(v / 65536, v % 65536);
     }
 }
 

@@ -42,9 +42,8 @@ public:
     void Draw() override;
 
     // 0 deletes the held stage; 1 holds it by the stage rule; 4-7 open their screen (5 with the
-    // offered item as `argument`).
+    // offered item as `argument`, 6 with the world's three candidate slots).
     void SetMode(int mode, int argument) override;
-    void SetMode(int mode, const int32_t slots[3]) override;
     int GetMode() const override { return mode; }
     void StartMiniGame(int game) override;
     int GetMiniGame() const { return miniGame; }
@@ -58,6 +57,7 @@ public:
 
 private:
     void SwitchMode(int m);
+    void OpenCharacterPick();
     void HoldStageByRule();
     void UpdateScripts();
     void UpdateMiniGame();

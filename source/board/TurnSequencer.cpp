@@ -4,7 +4,6 @@
 #include "board/BoardPawn.h"
 #include "board/BoardServices.h"
 #include "board/BoardWorld.h"
-#include "board/WorldRules.h"
 
 #include "Ui/ScreenOverlays.h"
 
@@ -128,7 +127,7 @@ void C_BoardWorld::UpdateCycleEnd()
 {
     if (stepEntry) {
         stepEntry = 0;
-        if (p_World) boardrules::AdvanceDay(*p_World);
+        if (p_World) p_World->AdvanceDay();
         return;
     }
     if (!ScriptsDone()) return;

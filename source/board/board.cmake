@@ -12,5 +12,4 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TurnSequencer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WorldRules.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 C_DataFile::C_DataFile(const std::string& name, const char* mode)
 {
@@ -89,8 +90,18 @@ void C_DataFile::WriteString(const std::string& text)
     std::fwrite(&nul, 1, 1, file);
 }
 
-void C_DataFile::Close()
+bool C_DataFile::Flush()
 {
-    if (file) std::fclose(file);
+    if (!file) return false;
+    const bool written = std::fflush(file) == 0 && !std::ferror(file);
+    return written && ::fsync(fileno(file)) == 0;
+}
+
+bool C_DataFile::Close()
+{
+    if (!file) return false;
+    const bool ok = !std::ferror(file);
+    const bool closed = std::fclose(file) == 0;
     file = nullptr;
+    return ok && closed;
 }

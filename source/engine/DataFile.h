@@ -31,7 +31,11 @@ public:
     void ReadString(char* buffer, size_t capacity);
     // Writes TEXT and its NUL, one byte per write.
     void WriteString(const std::string& text);
-    void Close();
+    // Hands what was written to the system and waits until it is on the disk; false when that
+    // failed (an earlier buffered write included).
+    bool Flush();
+    // False when the file was not open or its last buffered bytes could not be written.
+    bool Close();
 
     int32_t Size() const { return size; }
     // Day of the last change at open: month (1-12) * 100 + day of the month, local time.

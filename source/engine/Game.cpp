@@ -11,6 +11,7 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
+#include "menus/FaceComposer.h"
 #include "minigames/SmallGameHost.h"
 #include "packages/ResourceArchive.h"
 
@@ -81,6 +82,7 @@ void C_Game::Teardown()
     ReleaseAll();
     // 2. the resource archive, then the face composer
     delete C_ResourceArchive::GetInstance();
+    delete C_FaceComposer::PeekInstance();
     // 3. the sound-effect buffers and the sound device
     C_Wave::ReleaseAll();
     // 4. the model, the controller, the console and the view, in this order

@@ -34,6 +34,7 @@ int RunGame(const RunOptions& options)
             game->Tick();
             plat::EndFrame();
         }
+        if (options.beforeTeardown) options.beforeTeardown();
     } catch (const Error& error) {
         error.ShowFatal();
         exitCode = 1;

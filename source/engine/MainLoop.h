@@ -3,6 +3,7 @@
 // the message loop (a frame whenever no message waits) until the quit message or the quit flag,
 // tears down, and reports a fatal failure.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ struct RunOptions
     std::string commandLine;
     // The generator's seed; without one it is seeded with the calendar time.
     std::optional<uint32_t> seed;
+    // Runs once after the last frame, while the game still stands (a driver saves the world then).
+    std::function<void()> beforeTeardown;
 };
 
 // Returns the exit code: 0 after a normal end, 1 after a fatal report.

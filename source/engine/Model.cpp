@@ -8,6 +8,8 @@
 #include "engine/GameState.h"
 #include "engine/Timer.h"
 #include "engine/Utility.h"
+#include "menus/MenuOfTitle.h"
+#include "menus/StateOfStartUp.h"
 
 namespace {
 C_Model* g_model = nullptr;
@@ -37,7 +39,9 @@ C_Model::C_Model() : C_StateManager(kInitialState)
             // 2: C_AviState, the start-up videos
             RegisterState(2, [] { return static_cast<C_GameState*>(new C_AviState()); });
             // 3: C_MenuOfTitle, the title menu
+            RegisterState(3, [] { return static_cast<C_GameState*>(new C_MenuOfTitle()); });
             // 4: C_StateOfStartUp, the new-game setup
+            RegisterState(4, [] { return static_cast<C_GameState*>(new C_StateOfStartUp()); });
             // 5: C_Scenario, the game itself
             RegisterState(5, [] { return static_cast<C_GameState*>(new C_Scenario()); });
             // 6: C_AviEndState, the credits video

@@ -27,6 +27,13 @@ bool C_ByteReader::ReadBytes(void* out, size_t n)
     return true;
 }
 
+bool C_ByteReader::Skip(size_t n)
+{
+    if (Remaining() < n) return false;
+    position += n;
+    return true;
+}
+
 bool C_ByteReader::ReadText(std::string& out)
 {
     out.clear();

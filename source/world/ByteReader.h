@@ -18,6 +18,8 @@ public:
     bool ReadI32(int32_t& out);
     bool ReadU32(uint32_t& out);
     bool ReadBytes(void* out, size_t n);
+    // Moves past N bytes; false (and nothing consumed) when fewer remain.
+    bool Skip(size_t n);
 
     // Reads a NUL-terminated text (the NUL consumed, not kept). Returns false when the data ended
     // before the NUL; the bytes up to the end are still given.

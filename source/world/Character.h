@@ -3,6 +3,8 @@
 // other person of npc.dat, with stats, event flags, script variables, inventory and relations.
 #include <cstdint>
 
+class C_ByteReader;
+class C_DataFile;
 class C_Item;
 
 class C_Character
@@ -13,6 +15,8 @@ public:
     static constexpr int kPages = 3;
     static constexpr int kPageSlots = 10;
     static constexpr int kPlaces = 13;
+    // The size of a character's record in a save file.
+    static constexpr int kSaveRecordBytes = 8828;
 
     // With a line: its first word is the id, its second the full name. Then Reset.
     explicit C_Character(const char* line = nullptr);
@@ -39,6 +43,11 @@ public:
     int GetScoreBTotal() const;
     void SetAppointment(int partner, int place);
     int GetAppointment(int place) const;
+
+    // The save file's record (CharacterSave.cpp). Save: false when the write failed. Load: false
+    // when the data ended before the record did.
+    bool Save(C_DataFile& file) const;
+    bool Load(C_ByteReader& file, int version);
 
     // Writes the family and given name and rebuilds the full name from them.
     void SetNameParts(const char* family, const char* given);

@@ -39,6 +39,33 @@ private:
     C_Game& game;
 };
 
+// The music of the places, played through the audio manager while it exists.
+class C_EngineAudio : public C_AudioLink
+{
+public:
+    void StopAllMusic() override
+    {
+        if (C_AudioManager* audio = Manager()) audio->StopAllMusic();
+    }
+    void LoadMusic(const std::string& name, bool loop) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->LoadMusic(name, loop);
+    }
+    void PlayMusic(const std::string& name) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->PlayMusic(name);
+    }
+
+private:
+    static C_AudioManager* Manager()
+    {
+        C_Game* game = C_Game::GetInstance();
+        return game ? game->p_AudioManager : nullptr;
+    }
+};
+
+C_EngineAudio s_EngineAudio;
+
 } // namespace
 
 int C_Game::LoadData()
@@ -57,5 +84,6 @@ int C_Game::LoadData()
     p_SettingsLink = &settings;
     const int result = LoadWorld(".");
     p_SettingsLink = nullptr;
+    p_AudioLink = &s_EngineAudio;
     return result;
 }

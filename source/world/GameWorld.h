@@ -10,6 +10,8 @@
 #include "world/PartySlot.h"
 #include "world/WorldLinks.h"
 
+class C_DataFile;
+
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -117,7 +119,7 @@ public:
     int GetVariable(int n) const;
     void SetVariable(int n, int value);
     void SetTargetPlace(int n) { destination = n - 1; }
-    void SetDay(int d) { day = d; }
+    void SetDay(int d);
     void DoNothing(int, int, int) {}
 
     // ---- scripts ----
@@ -137,6 +139,57 @@ public:
     // ---- teardown ----
     void ReleaseWorld();
     void DeleteMapEvents() { mapEvents.clear(); }
+
+    // ---- game rules and saves ----
+    // Map events (MapEvent.cpp): builds the map event of `cell` from the entry `code` of
+    // "Events1.dat" and adds it; nothing when the pack or the entry is missing.
+    void AddMapEvent(int cell, const std::string& code);
+
+    // Rules (GameRules.cpp). The current member has reached the map event of `cell`.
+    void EnterMapEvent(int cell);
+    // 0 when `event` is no date place or the member has no appointment there; else the appointment
+    // is used up: partner + 1 for a human, -1 for a computer, whose date is played at once.
+    int KeepAppointment(C_MapEvent* event);
+    void MakeAppointment(int partner, int place);
+    // Opens the pick of a duel opponent among the three slots (-1 for an empty candidate).
+    void OpenCharacterPick(int a, int b, int c);
+    // After every player has had a turn: the first schedule entry of today raises its event; the
+    // day counter grows by one.
+    void AdvanceDay();
+    // Schedule.cpp: append (day, event); remove the first entry of `day`.
+    void ScheduleEvent(int day, int event);
+    void UnscheduleEvent(int day);
+    void ResetForNewGame();
+    // The mini-game's result is in variable 20 of the current member.
+    void ApplyMiniGameResult(int game);
+    void CheckKnockOut(C_Character* character);
+
+    // Party-wide card events (PartyCards.cpp); `chosen` says per party slot 0-3 who takes part.
+    void SplitMoneyEvenly(const int chosen[4]);
+    void ShuffleItems(const int chosen[4]);
+    void ClampNegativeMoney(const int chosen[4]);
+
+    // Saves (SaveFile.cpp). The file head and the preview chunk, as the system menu writes them
+    // before the world's chunks; false when a write failed.
+    bool WriteSaveHead(C_DataFile& file);
+    // Writes the party, board and game chunks at the file's position, flushes the file to disk and
+    // closes it; false when any write failed.
+    bool Save(C_DataFile& file);
+    // Loads a save: the whole file is read and checked before anything changes. 1 when it was
+    // loaded, 0 when it cannot be opened or is damaged (the world is then as it was).
+    int Load(const std::string& path, int unused = 0);
+    // The file of save slot 1-16: Saves/SaveNNNN.sav in the data folder.
+    std::string GetSavePath(int slot) const;
+    // A whole save into `path` (head, preview, the world's chunks) through "PATH.tmp", renamed over
+    // the file only once every byte is on disk; a failure leaves the old file as it was.
+    bool SaveGameFile(const std::string& path);
+
+    // The candidates of the character pick that OpenCharacterPick opens (mode 6).
+    int32_t pickSlots[3] = {-1, -1, -1};
+    // The board's part of the last save loaded, written back by a save while no board exists.
+    std::vector<int32_t> boardRecord;
+    C_AudioLink* p_AudioLink = nullptr;
+    // ---- end of game rules and saves ----
 
     // ---- fields ----
     uint32_t playSeconds = 0;

@@ -47,9 +47,3 @@ std::string C_Item::Read(C_ByteReader& file, std::string* note)
     ok = ok && file.ReadI32(targetKind) && file.ReadI32(bagKind) && file.ReadI32(unused);
     return ok ? std::string() : "record of item " + std::to_string(id) + " cut short";
 }
-
-void C_Item::Apply(int target)
-{
-    // The effects of the usable cards belong to the game rules, which are added with them.
-    (void)target;
-}

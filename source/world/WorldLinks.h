@@ -11,10 +11,9 @@ class C_ScenarioLink
 {
 public:
     virtual ~C_ScenarioLink() = default;
-    // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens).
+    // Switches the in-game state's sub-mode (1 the stage, 4-7 the pop-up screens). Mode 6 (the
+    // character pick) takes its three candidate slots from the world's pickSlots.
     virtual void SetMode(int mode, int argument) = 0;
-    // Mode 6, the character pick, with its three party slots (-1 for none; the first is given).
-    virtual void SetMode(int mode, const int32_t slots[3]) = 0;
     virtual int GetMode() const = 0;
     // Switches to the mini-game mode and starts game 1-6.
     virtual void StartMiniGame(int game) = 0;
@@ -88,18 +87,19 @@ public:
     virtual void SetPlayerClothes(int slot, int look) = 0;
     // Shows the world's composed message in the board's dialogue box and empties it.
     virtual void ShowPendingMessage() = 0;
-    // During the slot's own turn one more than asked, since the turn's end counts one down.
     virtual void SetPlayerRestTurns(int slot, int turns) = 0;
-    // Puts the slot's pawn on cell (60, 40).
+    // Puts the slot's pawn back on cell (60, 40).
     virtual void ResetPlayerPosition(int slot) = 0;
+    // The board's part of a save, 5n + 6 words for n players: the word count, n, the current
+    // player, the destination's row and column, the last roulette place, then for each player its
+    // row, column, no-item turns, rest turns and fixed-roll turns.
+    virtual std::vector<int32_t> BuildSaveRecord() = 0;
+    // Rebuilds the board from such a record (checked by the loader) and resumes play.
+    virtual void RestoreFromSave(const std::vector<int32_t>& record) = 0;
     virtual void SetDestination(int row, int column) = 0;
     // The place the stage roulette chose last (saved with the board).
     virtual void SetLastRoulettePlace(int place) = 0;
     virtual int GetPlayerCount() = 0;
-    // The board's part of a save ('Map_'): 5 n + 6 words for n players, the count first.
-    virtual std::vector<int32_t> BuildSaveRecord() = 0;
-    // Rebuilds the board from such a record; false (nothing changed) when it does not fit the party.
-    virtual bool RestoreFromSave(const std::vector<int32_t>& record) = 0;
 };
 
 class C_PanelLink
@@ -109,6 +109,16 @@ public:
     virtual void SetPlayer(int slot) = 0;
     // Slides the button column in or out (ignored when it already is).
     virtual void SlidePanel(bool in) = 0;
+};
+
+// The music a place plays when a human arrives (names as "1101.mp3").
+class C_AudioLink
+{
+public:
+    virtual ~C_AudioLink() = default;
+    virtual void StopAllMusic() = 0;
+    virtual void LoadMusic(const std::string& name, bool loop) = 0;
+    virtual void PlayMusic(const std::string& name) = 0;
 };
 
 // What the settings file sets up: audio volumes 0-100, seconds per character of text, the board's

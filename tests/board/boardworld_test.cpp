@@ -210,7 +210,7 @@ TEST_F(BoardWorldTest, SaveRecordRoundTrip)
 
     delete &board;
     C_BoardWorld& restored = Board();
-    ASSERT_TRUE(restored.RestoreFromSave(record));
+    restored.RestoreFromSave(record);
     EXPECT_EQ(restored.BuildSaveRecord(), record);
     EXPECT_TRUE(restored.IsActive());
     EXPECT_EQ(restored.GetSequencerState(), C_BoardWorld::kTurns);
@@ -247,7 +247,7 @@ TEST_F(BoardWorldTest, RecordsThatDoNotFitThePartyAreRefused)
 
     C_BoardWorld& board = Board();
     SetUpPlayers(2);
-    EXPECT_FALSE(board.RestoreFromSave(with(1, 4)));
+    board.RestoreFromSave(with(1, 4));
     EXPECT_FALSE(board.IsActive());
     EXPECT_EQ(board.GetPlayerCount(), 2);
 }

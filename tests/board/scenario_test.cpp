@@ -5,6 +5,7 @@
 #include "board/BoardPawn.h"
 #include "board/Scenario.h"
 #include "board/ScenarioScreens.h"
+#include "packwriters/MapEventWriter.h"
 
 #include "Ui/ScenarioDig.h"
 
@@ -113,6 +114,7 @@ protected:
 TEST_F(ScenarioTest, ANewGameSetsUpTheBoardAndStartsWithTheScripts)
 {
     WriteMap(GrassCells(), {{3747, "0038"}, {7200, "0001"}, {61, "12"}});
+    ASSERT_EQ(qvtools::WriteMapEventPack(dir / "Events1.dat", {{"0038", {}}, {"0001", {}}, {"12", {}}}), "");
     std::filesystem::rename(dir / "data/MapInfo", dir / "data/mapinfo"); // either spelling is found
     world.day = 53;
     C_Scenario& s = Make();
@@ -155,7 +157,23 @@ TEST_F(ScenarioTest, ANewGameSetsUpTheBoardAndStartsWithTheScripts)
     EXPECT_EQ(C_Scenario::GetInstance(), nullptr);
 }
 
-TEST_F(ScenarioTest, AGameFromASaveKeepsItsBoard)
+TEST_F(ScenarioTest, AGameFromASaveTakesTheSavedBoard)
+{
+    // A load from the title: no new pawns, no new start; the board comes from the save.
+    world.duelOpponent = 512;
+    world.boardRecord = {16, 2, 1, 46, 31, 7, 60, 40, 0, 2, 0, 62, 27, 0, 0, 0};
+    C_Scenario& s = Make();
+    C_BoardWorld& board = *s.GetBoardWorld();
+    ASSERT_EQ(board.GetPlayerCount(), 2);
+    EXPECT_EQ(board.GetPawn(0)->GetCell().x, 60);
+    EXPECT_EQ(board.GetPlayerRestTurns(0), 2);
+    EXPECT_EQ(board.GetCurrentPlayer(), 1u);
+    EXPECT_EQ(board.GetSequencerState(), C_BoardWorld::kTurns);
+    EXPECT_EQ(board.BuildSaveRecord(), world.boardRecord);
+    EXPECT_FALSE(world.TestFlag(0)); // no opening
+}
+
+TEST_F(ScenarioTest, AGameFromASaveWithoutABoardRecordStartsNothing)
 {
     world.duelOpponent = 512;
     C_Scenario& s = Make();
@@ -227,6 +245,7 @@ TEST_F(ScenarioTest, MiniGameResultGoesToVariable20ThenTheScripts)
     parts.hostResult = 70;
     Step();
     EXPECT_EQ(world.GetVariable(20), 70);
+    EXPECT_TRUE(world.TestFlag(1663)); // game 3's follow-up event
     EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
     EXPECT_TRUE(parts.held);
     s.Draw();
@@ -284,18 +303,18 @@ TEST_F(ScenarioTest, CharacterPickForAComputerAndForAHuman)
 {
     C_Scenario& s = Make();
     Step();
-    const int32_t slots[3] = {0, -1, -1};
-    world.pendingEvent = 1658;
+    world.pickSlots[0] = 0;
+    world.pendingEvent = 1700;
     world.currentSlot = 1;
-    s.SetMode(C_Scenario::kCharacterPick, slots);
+    s.SetMode(C_Scenario::kCharacterPick, 0);
     EXPECT_EQ(world.duelOpponent, 0);
-    EXPECT_TRUE(world.TestFlag(1658));
+    EXPECT_TRUE(world.TestFlag(1700));
     EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
     EXPECT_TRUE(parts.made.empty());
 
     world.currentSlot = 0;
-    const int32_t other[3] = {1, -1, -1};
-    s.SetMode(C_Scenario::kCharacterPick, other);
+    world.pickSlots[0] = 1;
+    s.SetMode(C_Scenario::kCharacterPick, 0);
     EXPECT_EQ(s.GetMode(), C_Scenario::kCharacterPick);
     EXPECT_EQ(parts.pickSlots, (std::vector<int32_t>{1, -1, -1}));
     s.Draw();
@@ -304,16 +323,16 @@ TEST_F(ScenarioTest, CharacterPickForAComputerAndForAHuman)
     Step();
     EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
     EXPECT_EQ(world.duelOpponent, 1);
-    EXPECT_TRUE(world.TestFlag(1658));
+    EXPECT_TRUE(world.TestFlag(1700));
 
     // Closed without a choice: nothing changes; with the meeting's script waiting, it plays.
     world.duelOpponent = 5;
-    s.SetMode(C_Scenario::kCharacterPick, other);
+    s.SetMode(C_Scenario::kCharacterPick, 0);
     parts.popupResult = -1;
     Step();
     EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
     EXPECT_EQ(world.duelOpponent, 5);
-    s.SetMode(C_Scenario::kCharacterPick, other);
+    s.SetMode(C_Scenario::kCharacterPick, 0);
     Queue(867);
     Step();
     EXPECT_EQ(s.GetMode(), C_Scenario::kScript);

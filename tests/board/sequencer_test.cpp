@@ -144,8 +144,8 @@ TEST_F(SequencerTest, ALoadedGameResumesTheSavedPlayersTurn)
 {
     world.party.resize(3);
     C_BoardWorld& board = *C_BoardWorld::GetInstance();
-    ASSERT_TRUE(
-        board.RestoreFromSave({21, 3, 2, 0, 0, 12, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0}));
+    board.RestoreFromSave({21, 3, 2, 0, 0, 12, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0});
+    ASSERT_TRUE(board.IsActive());
     Frame(board);
     EXPECT_EQ(turns, std::vector<int>{2});
     EXPECT_FALSE(world.TestFlag(0)); // no opening

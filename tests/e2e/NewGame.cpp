@@ -111,6 +111,5 @@ void StartNewGame(C_GameWorld& world, const NewGameSpec& spec)
     world.currentSlot = 0;
     static constexpr int kFirstDay[3] = {1, 53, 105};
     world.SetDay(kFirstDay[spec.year - 1]);
-    // The new game's reset (items, money, outfits, the new-game script 4) comes with the world's
-    // rules and is called here once they land.
+    world.ResetForNewGame();
 }

@@ -1,7 +1,7 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
 //   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
-//          [--trace FILE] [--new-game SPEC]
+//          [--trace FILE] [--load FILE] [--save FILE] [--new-game SPEC]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script.
 #include "InputScript.h"
@@ -46,6 +46,9 @@ struct Options
         plat::Image image; // the last frame presented in `frame`
     };
     std::vector<Shot> shots;
+    // ---- saves ----
+    std::string load; // a save to start from
+    std::string save; // where the play-through is saved at the end
     // ---- new game ----
     std::optional<NewGameSpec> newGame;
     // ---- end of new game ----
@@ -124,7 +127,10 @@ int main(int argc, char** argv)
                 colon + 1 == value.size())
                 return Usage("bad shot " + value + " (FRAME:FILE)");
             options.shots.push_back({integer, Absolute(value.substr(colon + 1)), {}});
-        }
+        } else if (arg == "--load")
+            options.load = Absolute(value);
+        else if (arg == "--save")
+            options.save = Absolute(value);
         // ---- new game ----
         else if (arg == "--new-game") {
             NewGameSpec spec;
@@ -172,9 +178,34 @@ int main(int argc, char** argv)
         return controller ? std::pair{controller->GetMouseX(), controller->GetMouseY()} : std::pair{400, 300};
     });
     const double step = options.step;
-    plat::SetBeforeFrameHook([&script, step](int frame) {
+    // ---- saves ----
+    // --load: before the first frame the world is loaded from the file, as a load from the title
+    // loads it, and the in-game state takes it over. --save: at the
+    // end, a play-through (the in-game state, or a loaded world) is saved as the system menu saves.
+    bool loaded = false;
+    const auto loadSave = [&options, &loaded](int frame) {
+        if (frame == 1 && !options.load.empty())
+            if (C_Game* game = C_Game::GetInstance()) loaded = game->Load(options.load) == 1;
+        // Then into the game as the title goes there after a load: flag 4, the world marked as
+        // loaded, the in-game state (which takes the board from the save).
+        if (frame == 1 && loaded) {
+            C_Game* game = C_Game::GetInstance();
+            game->SetFlag(4, 1, 0);
+            game->duelOpponent = 512;
+            if (C_Model* model = C_Model::GetInstance()) model->ChangeState(5);
+        }
+    };
+    const auto saveAtEnd = [&options, &loaded] {
+        C_Game* game = C_Game::GetInstance();
+        const C_Model* model = C_Model::GetInstance();
+        const bool playing = loaded || (model && model->GetCurrentStateId() == 5);
+        if (game && playing && !options.save.empty()) game->SaveGameFile(options.save);
+    };
+    // ---- end of saves ----
+    plat::SetBeforeFrameHook([&script, step, loadSave](int frame) {
         plat::AdvanceVirtualClock(step);
         script.Deliver(frame);
+        loadSave(frame);
     });
     const std::optional<long> frames = options.frames;
     plat::SetAfterFrameHook([frames](int frame) {
@@ -200,6 +231,7 @@ int main(int argc, char** argv)
 
     RunOptions run;
     run.seed = options.seed;
+    run.beforeTeardown = saveAtEnd;
     const int code = RunGame(run);
     plat::SetAfterPresentHook({});
     for (const Options::Shot& shot : shots) {

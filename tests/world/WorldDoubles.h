@@ -10,16 +10,10 @@
 struct FakeScenario : C_ScenarioLink
 {
     void SetMode(int mode, int argument) override { calls.push_back({mode, argument}); }
-    void SetMode(int mode, const int32_t slots[3]) override
-    {
-        calls.push_back({mode, 0});
-        picks.push_back({slots[0], slots[1], slots[2]});
-    }
     int GetMode() const override { return calls.empty() ? 0 : calls.back().first; }
     void StartMiniGame(int game) override { games.push_back(game); }
     std::vector<std::pair<int, int>> calls;
     std::vector<int> games;
-    std::vector<std::vector<int32_t>> picks;
 };
 
 struct FakeBoard : C_BoardLink
@@ -27,29 +21,48 @@ struct FakeBoard : C_BoardLink
     int GetPlayerRestTurns(int) override { return restTurns; }
     bool UseItemCard(int, int, int, int) override { return cardAnswer; }
     void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
-    void ShowPendingMessage() override { ++shown; }
+    void ShowPendingMessage() override
+    {
+        ++shown;
+        if (C_GameWorld* world = C_GameWorld::GetInstance()) {
+            messages.push_back(world->composedMessage);
+            world->composedMessage.clear();
+        }
+    }
     void SetPlayerRestTurns(int slot, int turns) override { rests.push_back({slot, turns}); }
     void ResetPlayerPosition(int slot) override { resets.push_back(slot); }
     void SetDestination(int row, int column) override { destination = {row, column}; }
     void SetLastRoulettePlace(int place) override { roulettePlace = place; }
     int GetPlayerCount() override { return playerCount; }
     std::vector<int32_t> BuildSaveRecord() override { return record; }
-    bool RestoreFromSave(const std::vector<int32_t>& r) override
+    void RestoreFromSave(const std::vector<int32_t>& r) override
     {
         record = r;
-        return restoreAnswer;
+        ++restores;
     }
-    std::vector<std::pair<int, int>> rests;
-    std::vector<int> resets;
-    std::pair<int, int> destination{0, 0};
-    int roulettePlace = 12;
-    int playerCount = 0;
-    std::vector<int32_t> record;
-    bool restoreAnswer = true;
     int restTurns = 0;
     bool cardAnswer = true;
     std::vector<std::pair<int, int>> clothes;
     int shown = 0;
+    std::vector<std::string> messages; // each shown message, in order
+    std::vector<std::pair<int, int>> rests;
+    std::vector<int> resets;
+    std::vector<int32_t> record; // the board's save record
+    int restores = 0;
+    std::pair<int, int> destination{0, 0};
+    int roulettePlace = 12;
+    int playerCount = 0;
+};
+
+struct FakeAudio : C_AudioLink
+{
+    void StopAllMusic() override { calls.push_back("stop all"); }
+    void LoadMusic(const std::string& name, bool loop) override
+    {
+        calls.push_back("load " + name + (loop ? " loop" : ""));
+    }
+    void PlayMusic(const std::string& name) override { calls.push_back("play " + name); }
+    std::vector<std::string> calls;
 };
 
 struct FakePanel : C_PanelLink

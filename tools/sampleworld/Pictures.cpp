@@ -1,6 +1,7 @@
 // The pictures of the sample world: generated placeholders packed into the record database, and
 // the sprite templates.
 #include "PictureDatabase.h"
+#include "packwriters/SimplePackWriter.h"
 #include "SampleWorld.h"
 
 #include <filesystem>
@@ -20,6 +21,12 @@ std::vector<qvtools::PictureRequest>& Pictures()
 std::vector<qvtools::TemplateRecord>& Templates()
 {
     static std::vector<qvtools::TemplateRecord> list;
+    return list;
+}
+
+std::vector<PackEntry>& HitMaps()
+{
+    static std::vector<PackEntry> list;
     return list;
 }
 
@@ -49,6 +56,11 @@ void AddSampleTemplate(const qvtools::TemplateRecord& record)
     Templates().push_back(record);
 }
 
+void AddSampleHitMap(const std::string& name, const std::string& pcx)
+{
+    HitMaps().push_back({name, pcx});
+}
+
 void WriteSampleWorldPictures(const std::string& dir)
 {
     QueueEnginePictures();
@@ -59,4 +71,7 @@ void WriteSampleWorldPictures(const std::string& dir)
     if (!qvtools::WriteBytes((fs::path(dir) / "data/template/template.bin").string(),
                              qvtools::EncodeTemplates(Templates())))
         throw std::runtime_error("could not write data/template/template.bin");
+
+    if (!HitMaps().empty() && !WriteSimplePack((fs::path(dir) / "chkhit.dat").string(), HitMaps()))
+        throw std::runtime_error("could not write chkhit.dat");
 }

@@ -18,6 +18,8 @@ void WriteSampleWorldText(const std::string& dir);
 void WriteSampleWorldMedia(const std::string& dir);
 // The toolkit's pictures, templates and menu sounds.
 void WriteSampleWorldToolkit(const std::string& dir);
+// The map events (Events1.dat) of the town's places and the places' music. Throws std::runtime_error.
+void WriteSampleWorldRules(const std::string& dir);
 
 // Queues a placeholder picture `name` (its frame grid from the name, each frame
 // frameWidth x frameHeight, labelled `label` or the file part of the name).
@@ -27,3 +29,9 @@ void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight,
 void AddSampleImage(const std::string& name, const plat::Image& image);
 // Queues a template; its picture must be queued as well.
 void AddSampleTemplate(const qvtools::TemplateRecord& record);
+// Queues an entry of the hit-map pack "chkhit.dat" (written with the pictures).
+void AddSampleHitMap(const std::string& name, const std::string& pcx);
+
+// The title, the gallery and the new-game pages: their pictures, templates, hit maps, the setup's
+// music and the photo album.
+void WriteSampleWorldMenus(const std::string& dir);

@@ -88,9 +88,7 @@ std::vector<int> Frames(int n)
 
 void Label(Image& img, int x, int y, const std::string& text, int height, Argb colour)
 {
-    std::string why;
-    if (!qvtools::DrawBig5Text(img, x, y, plat::Utf8ToCp950(text), height, colour, why))
-        throw std::runtime_error("sample world: the board's labels need a font: " + plat::Cp950ToUtf8(why));
+    qvtools::DrawBig5Text(img, x, y, plat::Utf8ToCp950(text), height, colour);
 }
 
 // ---- the map's tiles ----

@@ -110,11 +110,33 @@ std::vector<TextRecord> Texts()
     for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(36 + c), thirdNames[c]);
     const char* parts[8] = {"電", "腦甲", "電", "腦乙", "電", "腦丙", "電", "腦丁"};
     for (int i = 0; i < 8; ++i) add(static_cast<uint32_t>(142 + i), parts[i]);
+    // The new-game pages' refusals.
+    add(140, "三個名字都要填寫。");
+    add(151, "還有點數沒有分配完。");
+    add(152, "請選出和電腦人數一樣多的對手。");
     // Formatted texts carry exactly the fields their callers supply.
     add(116, "%s 睡著了。");
     add(119, "大家的金錢平分為 %d。");
     add(127, "%s 搶走了 %d 元，%s 失去了 %d 元。");
     add(129, "%s 從 %s 那裡偷走了 %s。");
+    // The map events' and the rules' messages; 81-93 name the date places 0-12.
+    add(58, "得到了卡片：");
+    add(69, "電腦贏了對決！");
+    add(70, "電腦輸了對決。");
+    add(71, "對決平手。");
+    add(78, "和");
+    add(79, "約好了見面，地點：");
+    const char* datePlaces[13] = {"學校",   "圖書館", "餐廳",   "商店街", "公園",   "海灘", "水族館",
+                                  "體育館", "美術館", "咖啡廳", "電影院", "遊樂園", "神社"};
+    for (int p = 0; p < 13; ++p) add(static_cast<uint32_t>(81 + p), datePlaces[p]);
+    add(102, "所有的約會地點都已經約滿了。");
+    add(105, " 和 ");
+    add(106, " 約會了。");
+    add(120, " 的卡片被收走重新分配。");
+    add(121, " 的欠款一筆勾銷。");
+    add(124, " 體力耗盡，回到醫院休息。");
+    add(131, " 沒有受到影響。");
+    add(154, " 送了一份禮物。");
     const auto placeholder = [&](uint32_t from, uint32_t to) {
         for (uint32_t id = from; id <= to; ++id) {
             bool present = false;

@@ -21,6 +21,8 @@ int main(int argc, char** argv)
         WriteSampleWorldMedia(dir);
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
+        WriteSampleWorldRules(dir);
+        WriteSampleWorldMenus(dir);
         WriteSampleWorldBoard(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {

@@ -1,0 +1,5 @@
+find_package(benchmark REQUIRED)
+add_executable(world_save_benchmark ${CMAKE_CURRENT_LIST_DIR}/world/save_benchmark.cpp)
+target_include_directories(world_save_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/tests/world)
+target_link_libraries(world_save_benchmark PRIVATE qv_game benchmark::benchmark_main)
+add_test(NAME world_save_benchmark_smoke COMMAND world_save_benchmark --benchmark_min_time=0.01)

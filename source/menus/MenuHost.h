@@ -1,0 +1,45 @@
+#pragma once
+// What the menu screens need of the engine beyond the toolkit's backend (input, sounds, clock,
+// text and pictures come through C_UiBackend): state requests, the loading frame, music, the
+// console and the view switches, the typed-text buffer and whether a template exists.
+//
+// The game installs nothing: the engine host (MenuEngineHost.cpp) forwards to the real
+// singletons. Tests install their own to record every call.
+#include <string>
+
+class C_MenuHost
+{
+public:
+    virtual ~C_MenuHost() = default;
+
+    // Asks the state machine for state `id` (carried out after this frame's update).
+    virtual void RequestState(int id) = 0;
+    virtual void ShowLoading() = 0;
+    virtual void HideLoading() = 0;
+    // The developer console's switch that keeps frames from being drawn.
+    virtual void SetConsoleNoRender(bool on) = 0;
+    virtual void ConsoleLine(const std::string& text) = 0;
+    virtual void SetViewClearEnabled(bool on) = 0;
+    // Lets the input method's windows show over the full-screen surface; returns the device's
+    // result code (0 for success).
+    virtual int SetDialogBoxMode(bool on) = 0;
+
+    virtual void StopAllMusic() = 0;
+    virtual void LoadMusic(const std::string& name, bool loop) = 0;
+    virtual void PlayMusic(const std::string& name) = 0;
+    virtual void StopMusic(const std::string& name) = 0;
+    virtual void UnloadMusic(const std::string& name) = 0;
+    virtual void LoadSound(const std::string& name) = 0;
+
+    // The text typed since it was last taken (CP950, at most 4 bytes, or one control character 8
+    // or 9); the buffer is empty afterwards.
+    virtual std::string TakeTypedText() = 0;
+    virtual void ClearTypedText() = 0;
+
+    virtual bool HasTemplate(const std::string& key) = 0;
+
+    // The installed host, or the engine's own when none is installed.
+    static C_MenuHost& Get();
+    // Installs `host` (not owned; null goes back to the engine's). Tests only.
+    static void Install(C_MenuHost* host);
+};

@@ -1,0 +1,69 @@
+#pragma once
+// What every menu screen is built from: its sheets (template sprites whose animation is the
+// state they show), its hit maps, the press tests, the shared sounds, digit drawing and the
+// OK-only message box.
+#include "Ui/HitMap.h"
+#include "Ui/UiBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class C_YesNoBox;
+class C_GameWorld;
+
+namespace menu {
+
+inline constexpr const char* kConfirm = "8001.wav"; // confirm, OK, open, a left birthday step
+inline constexpr const char* kBack = "8002.wav";    // back, cancel, close, a right birthday step
+inline constexpr const char* kPick = "8003.wav";    // pick an entry or a candidate
+inline constexpr const char* kScroll = "8004.wav";  // scroll, slider step, page toggle
+inline constexpr const char* kRefuse = "8005.wav";  // refusal, with a message box
+inline constexpr const char* kStep = "8007.wav";    // tab switch, value step
+inline constexpr const char* kTick = "8011.wav";    // roulette tick
+// Every menu sound, in the order the title loads them.
+inline constexpr const char* kSounds[] = {kConfirm, kBack, kPick, kScroll, kRefuse, kStep, kTick};
+
+using Sheet = std::unique_ptr<C_UiTemplateSprite>;
+
+// The template sprite "MNU_<menu>_<sheet>.txt" (or any key given whole).
+Sheet MakeSheet(const std::string& key);
+
+// Reads hit map `name` of menu `menu` ("images/menu11/Testhit.pcx"); a missing or damaged map
+// leaves every place without a region and says so on the console.
+void LoadHitMap(C_HitMap& map, int menu, const std::string& name);
+
+C_UiBackend& Ui();
+C_GameWorld* World();
+
+// The left button (or `button`) went down this frame.
+bool Pressed(int button = 0);
+void SetCursor(unsigned shape);
+void Play(const char* sound);
+
+// Draws the decimal digits of `value` as animations 0-9 of `digits`, the first at (x, y), each
+// next one `pitch` pixels to the right.
+void DrawNumber(C_UiTemplateSprite& digits, int value, double x, double y, double pitch);
+
+// An OK-only message box with a text of the text table, as the screens show a refusal.
+class C_MessageBox
+{
+public:
+    C_MessageBox();
+    ~C_MessageBox();
+    void Open(int textId);
+    bool IsOpen() const { return box != nullptr; }
+    // Updates the open box and closes it once its button is pressed.
+    void Update();
+    void Draw();
+    void Close();
+
+private:
+    std::unique_ptr<C_YesNoBox> box;
+};
+
+// The first step of a screen's update while its box is up (`boxOpen` set): the box alone is
+// updated, and `boxOpen` is cleared once it closes. False when no box is up.
+bool UpdateBox(C_MessageBox& box, int32_t& boxOpen);
+
+} // namespace menu

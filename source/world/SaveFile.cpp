@@ -1,0 +1,375 @@
+// Save files: the head and preview chunk, the world's chunks (party, board, game), and the loader,
+// which reads and checks the whole file before the world changes.
+//
+// Layout (little-endian): magic, version, then chunks of a tag, the payload's byte count and the
+// payload. A writer writes 'Prev', 'Npcs', 'Map_', 'Sys_'; the loader also takes 'Evt_' and skips
+// every other tag (an old 'Flag' chunk included) by its size.
+#include "engine/DataFile.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Trace.h"
+#include "world/ByteReader.h"
+#include "world/GameWorld.h"
+#include "world/SaveBytes.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint32_t kMagic = 0x57716531;
+// From this version on the preview carries the day and the game chunk's day is not used.
+constexpr uint32_t kVersion = 20050516;
+constexpr uint32_t kTagPrev = 0x50726576;
+constexpr uint32_t kTagNpcs = 0x4E706373;
+constexpr uint32_t kTagMap = 0x4D61705F;
+constexpr uint32_t kTagSys = 0x5379735F;
+constexpr uint32_t kTagEvt = 0x4576745F;
+
+constexpr size_t kSlotBytes = 24;
+constexpr size_t kMemberBytes = kSlotBytes + C_Character::kSaveRecordBytes;
+constexpr size_t kSysBytes = 4 + C_Character::kFlagBytes + 10 * 4 + 4 * 4;
+constexpr int kMaxParty = 4;
+// Far above any save the game writes (about 44 KB for four players): a larger file is refused
+// before it is read.
+constexpr int32_t kMaxSaveBytes = 16 << 20;
+// The board's grid: 120 rows of 60 cells.
+constexpr int kBoardRows = 120;
+constexpr int kBoardColumns = 60;
+// The roulette's last place when the board has just started.
+constexpr int32_t kFirstRoulettePlace = 12;
+
+bool WriteAll(C_DataFile& file, const std::string& bytes)
+{
+    return bytes.empty() || file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == 1;
+}
+
+// One chunk: the tag and a size of 0, the payload that `body` writes, then the size put in.
+template <class Body> bool WriteChunk(C_DataFile& file, uint32_t tag, Body body)
+{
+    const int32_t start = file.Tell();
+    std::string head;
+    AppendU32(head, tag);
+    AppendU32(head, 0);
+    if (start < 0 || !WriteAll(file, head) || !body()) return false;
+    const int32_t end = file.Tell();
+    if (end < start + 8) return false;
+    std::string size;
+    AppendU32(size, static_cast<uint32_t>(end - start - 8));
+    return file.Seek(start + 4, 0) == 0 && WriteAll(file, size) && file.Seek(end, 0) == 0;
+}
+
+void AppendSlot(std::string& out, const C_PartySlot& s)
+{
+    AppendU32(out, s.reserved);
+    for (int32_t v : {s.character, s.controller, s.row, s.column, s.colour}) AppendI32(out, v);
+}
+
+bool ReadSlot(C_ByteReader& in, C_PartySlot& s)
+{
+    return in.ReadU32(s.reserved) && in.ReadI32(s.character) && in.ReadI32(s.controller) &&
+           in.ReadI32(s.row) && in.ReadI32(s.column) && in.ReadI32(s.colour);
+}
+
+bool OnBoard(int32_t row, int32_t column)
+{
+    return row >= 0 && row < kBoardRows && column >= 0 && column < kBoardColumns;
+}
+
+// Everything a save holds, read and checked before any of it reaches the world.
+struct C_SaveContents
+{
+    uint32_t version = 0;
+    bool hasPrev = false;
+    uint32_t playSeconds = 0;
+    int32_t previewDay = 0;
+    bool hasParty = false;
+    std::vector<C_PartySlot> party;
+    std::vector<C_Character> members; // each slot's character as the file leaves it
+    bool hasBoard = false;
+    std::vector<int32_t> board;
+    bool hasGame = false;
+    std::vector<uint8_t> flags;
+    int32_t variables[10] = {};
+    int32_t currentSlot = 0;
+    int32_t day = 0;
+    int32_t destination = 0;
+    int32_t cardPhase = 0;
+    std::vector<C_ByteReader> eventStates; // the payloads of the event chunks
+};
+
+std::string ReadParty(const C_GameWorld& world, C_ByteReader& in, size_t size, C_SaveContents& out)
+{
+    int32_t count = 0;
+    if (!in.ReadI32(count) || count < 1 || count > kMaxParty) return "party size out of range";
+    if (size != 4 + static_cast<size_t>(count) * kMemberBytes)
+        return "party chunk size does not match its count";
+    out.party.clear();
+    out.members.clear();
+    for (int i = 0; i < count; ++i) {
+        C_PartySlot slot;
+        ReadSlot(in, slot);
+        // Id 0 would mean the current member: a slot must name its character.
+        const C_Character* known = slot.character != 0 ? world.FindCharacter(slot.character) : nullptr;
+        if (!known) return "unknown character " + std::to_string(slot.character);
+        C_Character member = *known;
+        if (!member.Load(in, static_cast<int>(out.version))) return "character record cut short";
+        out.party.push_back(slot);
+        out.members.push_back(member);
+    }
+    out.hasParty = true;
+    return {};
+}
+
+std::string ReadBoard(C_ByteReader& in, size_t size, C_SaveContents& out)
+{
+    uint32_t words = 0;
+    if (!in.ReadU32(words) || words < 6 || (words - 6) % 5 != 0 || size != static_cast<size_t>(words) * 4)
+        return "board chunk size does not match its word count";
+    out.board.assign(words, 0);
+    out.board[0] = static_cast<int32_t>(words);
+    for (uint32_t i = 1; i < words; ++i) in.ReadI32(out.board[i]);
+    const int32_t players = out.board[1];
+    if (players != static_cast<int32_t>((words - 6) / 5))
+        return "board word count does not match its players";
+    if (out.board[2] < 0 || out.board[2] >= players) return "board's current player out of range";
+    if (!OnBoard(out.board[3], out.board[4])) return "board destination off the board";
+    for (int32_t p = 0; p < players; ++p)
+        if (!OnBoard(out.board[6 + 5 * p], out.board[7 + 5 * p])) return "player cell off the board";
+    out.hasBoard = true;
+    return {};
+}
+
+std::string ReadGame(C_ByteReader& in, size_t size, C_SaveContents& out)
+{
+    if (size != kSysBytes) return "game chunk size wrong";
+    uint32_t zero = 0;
+    out.flags.assign(C_Character::kFlagBytes, 0);
+    in.ReadU32(zero);
+    in.ReadBytes(out.flags.data(), out.flags.size());
+    for (int32_t& v : out.variables) in.ReadI32(v);
+    in.ReadI32(out.currentSlot);
+    in.ReadI32(out.day);
+    in.ReadI32(out.destination);
+    in.ReadI32(out.cardPhase);
+    out.hasGame = true;
+    return {};
+}
+
+// Reads the whole save into `out`; returns why it is refused, empty when it is sound.
+std::string ParseSave(const C_GameWorld& world, const std::vector<uint8_t>& bytes, C_SaveContents& out)
+{
+    C_ByteReader file(bytes.data(), bytes.size());
+    uint32_t magic = 0;
+    if (!file.ReadU32(magic) || !file.ReadU32(out.version)) return "shorter than a save's head";
+    if (magic != kMagic) return "not a save file";
+    while (!file.IsEnd()) {
+        uint32_t tag = 0, size = 0;
+        if (!file.ReadU32(tag) || !file.ReadU32(size)) return "chunk head cut short";
+        if (size > file.Remaining()) return "chunk larger than the rest of the file";
+        C_ByteReader chunk(bytes.data() + file.Tell(), size);
+        file.Skip(size);
+        std::string why;
+        if (tag == kTagPrev) {
+            // The play time leads; the day ends the chunk from the version on that has it.
+            const bool withDay = out.version >= kVersion;
+            if (size < (withDay ? 8u : 4u)) return "preview chunk cut short";
+            chunk.ReadU32(out.playSeconds);
+            if (withDay) C_ByteReader(bytes.data() + file.Tell() - 4, 4).ReadI32(out.previewDay);
+            out.hasPrev = true;
+        } else if (tag == kTagNpcs) {
+            why = ReadParty(world, chunk, size, out);
+        } else if (tag == kTagMap) {
+            why = ReadBoard(chunk, size, out);
+        } else if (tag == kTagSys) {
+            why = ReadGame(chunk, size, out);
+        } else if (tag == kTagEvt) {
+            out.eventStates.push_back(chunk);
+        }
+        if (!why.empty()) return why;
+    }
+    if (!out.hasParty || !out.hasBoard || !out.hasGame) return "party, board or game chunk missing";
+    const int32_t players = static_cast<int32_t>(out.party.size());
+    if (out.board[1] != players) return "board players do not match the party";
+    if (out.currentSlot < 0 || out.currentSlot >= players) return "current slot out of range";
+    if (out.destination < 0 || out.destination >= C_GameWorld::kSpots) return "destination out of range";
+    return {};
+}
+
+// The rename itself must reach the disk too, or a crash could bring back the old directory entry.
+void SyncFolder(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool C_GameWorld::WriteSaveHead(C_DataFile& file)
+{
+    const C_Character* member = Member(-1);
+    if (!member) return false;
+    const size_t nameLength = strnlen(member->fullName, sizeof member->fullName - 1);
+    std::string head;
+    AppendU32(head, kMagic);
+    AppendU32(head, kVersion);
+    AppendU32(head, kTagPrev);
+    AppendU32(head, static_cast<uint32_t>(nameLength + 41));
+    AppendU32(head, playSeconds + (plat::TickCount() - startTick) / 1000);
+    AppendI32(head, member->stats[9]);
+    AppendI32(head, member->GetScoreBTotal());
+    AppendBytes(head, member->fullName, nameLength);
+    head += '\0';
+    AppendI32(head, member->kind);
+    AppendI32s(head, member->looks, 5);
+    AppendI32(head, day);
+    return WriteAll(file, head);
+}
+
+bool C_GameWorld::Save(C_DataFile& file)
+{
+    bool ok = WriteChunk(file, kTagNpcs, [&] {
+        std::string count;
+        AppendI32(count, GetPartySize());
+        if (!WriteAll(file, count)) return false;
+        for (int i = 0; i < GetPartySize(); ++i) {
+            const C_PartySlot& slot = party[static_cast<size_t>(i)];
+            std::string bytes;
+            AppendSlot(bytes, slot);
+            C_Character blank;
+            blank.id = slot.character;
+            const C_Character* member = Member(i);
+            if (!WriteAll(file, bytes) || !(member ? *member : blank).Save(file)) return false;
+        }
+        return true;
+    });
+    ok = ok && WriteChunk(file, kTagMap, [&] {
+             std::vector<int32_t> record;
+             const int n = GetPartySize();
+             const size_t words = static_cast<size_t>(5 * n + 6);
+             if (p_BoardLink) {
+                 record = p_BoardLink->BuildSaveRecord();
+             } else if (boardRecord.size() == words && boardRecord[1] == n) {
+                 // No board now: the board's part of the save loaded last goes back unchanged.
+                 record = boardRecord;
+             } else {
+                 // No board yet: the players stand where the map events last put them.
+                 const C_Cell target = GetSpotCell(destination);
+                 record = {static_cast<int32_t>(words), n, currentSlot, target.row, target.column,
+                           kFirstRoulettePlace};
+                 for (const C_PartySlot& s : party) record.insert(record.end(), {s.row, s.column, 0, 0, 0});
+             }
+             std::string bytes;
+             AppendI32s(bytes, record.data(), record.size());
+             return WriteAll(file, bytes);
+         });
+    ok = ok && WriteChunk(file, kTagSys, [&] {
+             std::string bytes;
+             AppendU32(bytes, 0);
+             AppendBytes(bytes, globalFlags, sizeof globalFlags);
+             AppendI32s(bytes, globalVariables, 10);
+             for (int32_t v : {currentSlot, day, destination, cardPhase}) AppendI32(bytes, v);
+             return WriteAll(file, bytes);
+         });
+    ok = ok && file.Flush();
+    const bool closed = file.Close();
+    return ok && closed;
+}
+
+int C_GameWorld::Load(const std::string& path, int)
+{
+    std::vector<uint8_t> bytes;
+    std::string why;
+    {
+        C_DataFile file(path, "rb");
+        if (!file.IsOpen()) {
+            plat::Trace("load", path + " failed");
+            return 0;
+        }
+        if (file.Size() > kMaxSaveBytes) {
+            why = "too large for a save";
+        } else {
+            bytes.resize(static_cast<size_t>(file.Size()));
+            if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1)
+                why = "cannot be read";
+        }
+    }
+    auto contents = std::make_unique<C_SaveContents>();
+    if (why.empty()) why = ParseSave(*this, bytes, *contents);
+    if (!why.empty()) {
+        AddNote(path + ": damaged save (" + why + "), not loaded");
+        plat::Trace("load", path + " failed");
+        return 0;
+    }
+
+    // The file is sound: now the world takes it over.
+    const C_SaveContents& c = *contents;
+    party = c.party;
+    for (size_t i = 0; i < party.size(); ++i) *FindCharacter(party[i].character) = c.members[i];
+    if (c.hasPrev) playSeconds = c.playSeconds;
+    if (c.version < kVersion)
+        day = c.day;
+    else if (c.hasPrev)
+        day = c.previewDay;
+    std::memcpy(globalFlags, c.flags.data(), sizeof globalFlags);
+    std::memcpy(globalVariables, c.variables, sizeof globalVariables);
+    currentSlot = c.currentSlot;
+    destination = c.destination;
+    cardPhase = c.cardPhase;
+    for (C_ByteReader states : c.eventStates) {
+        int32_t eventCell = 0;
+        while (states.ReadI32(eventCell)) {
+            const auto event = std::find_if(mapEvents.begin(), mapEvents.end(),
+                                            [eventCell](const auto& e) { return e->cell == eventCell; });
+            if (event != mapEvents.end() ? !(*event)->LoadState(states, static_cast<int>(c.version))
+                                         : !states.Skip(4))
+                break;
+        }
+    }
+    startTick = plat::TickCount();
+    boardRecord = c.board;
+    if (p_BoardLink) p_BoardLink->RestoreFromSave(boardRecord);
+    for (int i = 0; i < GetPartySize(); ++i)
+        if (p_BoardLink) p_BoardLink->SetPlayerClothes(i, GetOutfit(i) % 100 - 1);
+    C_Character* member = Member(-1);
+    const int restTurns = p_BoardLink ? p_BoardLink->GetPlayerRestTurns(currentSlot) : 0;
+    if (member && member->stats[6] < 1 && restTurns < 1) member->Heal(999);
+    if (p_PanelLink) p_PanelLink->SetPlayer(currentSlot);
+    plat::Trace("load", path + " ok");
+    return 1;
+}
+
+std::string C_GameWorld::GetSavePath(int slot) const
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Save%04d.sav", slot);
+    return plat::ResolvePath(folder + "/Saves/" + name);
+}
+
+bool C_GameWorld::SaveGameFile(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec); // an existing folder is fine
+    const std::string temporary = path + ".tmp";
+    bool ok = false;
+    bool created = false;
+    {
+        C_DataFile file;
+        created = file.Open(temporary, "wb");
+        ok = created && WriteSaveHead(file) && Save(file);
+    }
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (ok)
+        SyncFolder(path);
+    else if (created)
+        std::remove(temporary.c_str());
+    plat::Trace("save", path + (ok ? " ok" : " failed"));
+    return ok;
+}

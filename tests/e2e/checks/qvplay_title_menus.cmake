@@ -1,0 +1,53 @@
+# The title and the new-game setup through qvplay on the sample world, with scripted input only:
+# the videos skipped, every setup page passed (a Big5 name typed) up to the request of the in-game
+# state; and the gallery opened, paged and left, then Quit. The screenshots stay in WORK for a
+# person to look at; the trace must show each state, the music and each menu sound.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
+endif()
+
+function(run name frames)
+  set(args --data ${WORK}/world --frames ${frames} --seed 1 --input ${SCRIPTS}/${name}.txt
+    --trace ${WORK}/${name}-trace.txt)
+  foreach(shot IN LISTS ARGN)
+    string(REPLACE ":" ";" parts ${shot})
+    list(GET parts 1 file)
+    list(APPEND args --shot ${shot}.png)
+  endforeach()
+  string(REPLACE "@" "${WORK}/${name}-" args "${args}")
+  execute_process(COMMAND ${QVPLAY} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: qvplay exited with ${code}\n${out}\n${err}")
+  endif()
+  foreach(shot IN LISTS ARGN)
+    string(REPLACE ":" ";" parts ${shot})
+    list(GET parts 1 file)
+    string(REPLACE "@" "${WORK}/${name}-" file "${file}")
+    if(NOT EXISTS ${file}.png)
+      message(FATAL_ERROR "${name}: no screenshot ${file}.png")
+    endif()
+  endforeach()
+  file(READ ${WORK}/${name}-trace.txt trace)
+  set(trace "${trace}" PARENT_SCOPE)
+endfunction()
+
+function(expect name)
+  foreach(line IN LISTS ARGN)
+    if(NOT trace MATCHES "\n${line}\n")
+      message(FATAL_ERROR "${name}: the trace has no line '${line}':\n${trace}")
+    endif()
+  endforeach()
+endfunction()
+
+run(title_setup 160 20:@title 28:@players 38:@players-chosen 58:@profile 68:@face 95:@bonus
+  134:@rivals 140:@rivals-picked 148:@order)
+expect(title_setup "12 state 3" "12 music 3001.mp3" "22 sound 8001.wav" "22 request 4" "22 state 4"
+  "22 music 1001.mp3" "31 sound 8003.wav" "65 sound 8007.wav" "75 sound 8007.wav" "137 sound 8003.wav"
+  "151 sound 8001.wav" "151 request 5")
+
+run(title_gallery 70 22:@gallery 30:@ending 40:@page2 47:@tab2 54:@title)
+expect(title_gallery "12 state 3" "17 sound 8001.wav" "25 sound 8003.wav" "36 sound 8004.wav"
+  "43 sound 8007.wav" "50 sound 8002.wav" "57 sound 8001.wav" "57 request 7" "57 state 7")

@@ -1,0 +1,7 @@
+qv_add_test(menus_title_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/title_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
+  LIBS qv_game qv_tools)

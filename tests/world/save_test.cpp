@@ -1,0 +1,262 @@
+#include "RulesWorld.h"
+#include "SaveFixture.h"
+
+#include <functional>
+
+namespace {
+
+struct Saves : RulesWorld
+{
+    Saves()
+    {
+        FillSaveWorld(world);
+        board.record = BoardRecord(4);
+    }
+    // Saves the world into `name` in the test folder and returns the bytes.
+    std::string SaveBytes(const std::string& name = "Save0001.sav")
+    {
+        EXPECT_TRUE(world.SaveGameFile(dir / name));
+        return ReadFileBytes(dir / name);
+    }
+    void WriteFile(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(Saves, FourPlayerSizes)
+{
+    const std::string bytes = SaveBytes();
+    // The current member's full name "ABCDEFGH" has 8 bytes.
+    EXPECT_EQ(bytes.size(), 43857u);
+    EXPECT_EQ(bytes.substr(0, 4), "1eqW");
+    EXPECT_EQ(GetU32At(bytes, 4), 20050516u);
+    const std::vector<C_SaveChunk> chunks = SaveChunks(bytes);
+    ASSERT_EQ(chunks.size(), 4u);
+    const uint32_t tags[4] = {0x50726576, 0x4E706373, 0x4D61705F, 0x5379735F};
+    const uint32_t sizes[4] = {49, 4 + 4 * (24 + 8828), 104, 8252};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(chunks[i].tag, tags[i]) << i;
+        EXPECT_EQ(chunks[i].size, sizes[i]) << i;
+    }
+    EXPECT_EQ(bytes.substr(8, 4), "verP");
+    EXPECT_EQ(bytes.substr(28, 9), std::string("ABCDEFGH\0", 9));
+    EXPECT_EQ(GetU32At(bytes, 61), 53u); // the day closes the preview
+}
+
+TEST_F(Saves, RoundTripGivesTheSameBytes)
+{
+    for (bool withBoard : {true, false}) {
+        SCOPED_TRACE(withBoard);
+        world.p_BoardLink = withBoard ? &board : nullptr;
+        const std::string first = SaveBytes("first.sav");
+
+        C_GameWorld fresh;
+        FillRecords(fresh);
+        std::swap(fresh.party[0], fresh.party[3]);
+        fresh.party.pop_back(); // a party of 3 before the load
+        FakeBoard freshBoard;
+        FakePanel freshPanel;
+        if (withBoard) fresh.p_BoardLink = &freshBoard;
+        fresh.p_PanelLink = &freshPanel;
+        ASSERT_EQ(fresh.Load(dir / "first.sav"), 1);
+        EXPECT_TRUE(fresh.SaveGameFile(dir / "second.sav"));
+        EXPECT_EQ(ReadFileBytes(dir / "second.sav"), first);
+
+        // What came back, beyond the bytes.
+        ASSERT_EQ(fresh.GetPartySize(), 4);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(fresh.party[static_cast<size_t>(s)].character, 2001 + s);
+            EXPECT_EQ(fresh.party[static_cast<size_t>(s)].controller,
+                      world.party[static_cast<size_t>(s)].controller);
+        }
+        const C_Character& c = *fresh.FindCharacter(2002);
+        EXPECT_STREQ(c.fullName, "ABCDEFGH"); // rebuilt from the family and given names
+        EXPECT_EQ(c.inventory[1][0], 2011);
+        EXPECT_EQ(c.appointments[4], 3);
+        EXPECT_TRUE(c.flags[77]);
+        EXPECT_EQ(fresh.day, 53);
+        EXPECT_EQ(fresh.currentSlot, 1);
+        EXPECT_EQ(fresh.destination, 9);
+        EXPECT_EQ(fresh.cardPhase, 1);
+        EXPECT_EQ(fresh.playSeconds, 3600u);
+        EXPECT_EQ(fresh.globalVariables[9], 10);
+        EXPECT_EQ(fresh.globalFlags[8000 / 8 + 3], 0x5A);
+        EXPECT_EQ(freshPanel.players, std::vector<int>{1});
+        if (withBoard) {
+            EXPECT_EQ(freshBoard.restores, 1);
+            EXPECT_EQ(freshBoard.record, board.record);
+            // Each player wears its own outfit: look (outfit mod 100) - 1.
+            EXPECT_EQ(freshBoard.clothes,
+                      (std::vector<std::pair<int, int>>{{0, 9}, {1, 9}, {2, -1}, {3, 9}}));
+        }
+    }
+}
+
+TEST_F(Saves, VersionDecidesWhichDayCounts)
+{
+    std::string bytes = SaveBytes();
+    const std::vector<C_SaveChunk> chunks = SaveChunks(bytes);
+    PutU32At(bytes, chunks[0].payload + chunks[0].size - 4, 7); // the preview's day
+    PutU32At(bytes, chunks[3].payload + 4 + 8192 + 40 + 4, 99); // the game chunk's day
+    WriteFile("new.sav", bytes);
+    PutU32At(bytes, 4, 20050515);
+    WriteFile("old.sav", bytes);
+    ASSERT_EQ(world.Load(dir / "new.sav"), 1);
+    EXPECT_EQ(world.day, 7);
+    ASSERT_EQ(world.Load(dir / "old.sav"), 1);
+    EXPECT_EQ(world.day, 99);
+}
+
+TEST_F(Saves, OtherChunksAreSkippedBySize)
+{
+    const std::string bytes = SaveBytes();
+    ASSERT_EQ(world.Load(dir / "Save0001.sav"), 1);
+    const std::string plain = WorldSnapshot(world);
+    const std::vector<C_SaveChunk> chunks = SaveChunks(bytes);
+    // A chunk between the board and the game chunk: an unknown tag, and an old 'Flag' chunk whose
+    // payload would read as a damaged party chunk if it were not skipped.
+    std::string party;
+    for (uint32_t v : {0x4E706373u, 4u, 9u}) AppendU32(party, v);
+    for (uint32_t tag : {0x4A756E6Bu, 0x466C6167u}) {
+        SCOPED_TRACE(tag);
+        std::string chunk;
+        AppendU32(chunk, tag);
+        AppendU32(chunk, static_cast<uint32_t>(party.size()));
+        WriteFile("extra.sav",
+                  bytes.substr(0, chunks[3].head) + chunk + party + bytes.substr(chunks[3].head));
+        world.day = 1;
+        ASSERT_EQ(world.Load(dir / "extra.sav"), 1);
+        EXPECT_EQ(WorldSnapshot(world), plain);
+    }
+}
+
+TEST_F(Saves, EventChunkSetsTheStatesOfKnownCells)
+{
+    C_MapEvent& a = AddEvent(46, 17, "");
+    C_MapEvent& b = AddEvent(62, 27, "");
+    std::string evt;
+    for (int32_t v : {a.cell, 7, 999, 9, b.cell, 3, a.cell}) AppendI32(evt, v); // a lone last cell
+    std::string chunk;
+    AppendU32(chunk, 0x4576745F);
+    AppendU32(chunk, static_cast<uint32_t>(evt.size()));
+    WriteFile("evt.sav", SaveBytes() + chunk + evt);
+    ASSERT_EQ(world.Load(dir / "evt.sav"), 1);
+    EXPECT_EQ(a.state, 7);
+    EXPECT_EQ(b.state, 3);
+}
+
+TEST_F(Saves, LoadHealsAKnockedOutPlayerWithoutRestTurns)
+{
+    world.FindCharacter(2002)->stats[6] = 0; // slot 1 is current in the save
+    SaveBytes();
+    board.restTurns = 1;
+    ASSERT_EQ(world.Load(dir / "Save0001.sav"), 1);
+    EXPECT_EQ(world.FindCharacter(2002)->stats[6], 0);
+    board.restTurns = 0;
+    ASSERT_EQ(world.Load(dir / "Save0001.sav"), 1);
+    EXPECT_EQ(world.FindCharacter(2002)->stats[6], world.FindCharacter(2002)->GetMaxHp());
+}
+
+TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
+{
+    RecordTrace("load");
+    const std::string good = SaveBytes();
+    const std::vector<C_SaveChunk> chunks = SaveChunks(good);
+    const C_SaveChunk &prev = chunks[0], &npcs = chunks[1], &map = chunks[2], &sys = chunks[3];
+    using Edit = std::function<std::string(std::string)>;
+    const auto put = [](size_t offset, uint32_t v) {
+        return Edit([offset, v](std::string b) {
+            PutU32At(b, offset, v);
+            return b;
+        });
+    };
+    const auto cut = [](size_t size) { return Edit([size](std::string b) { return b.substr(0, size); }); };
+    const struct
+    {
+        const char* what;
+        Edit edit;
+    } cases[] = {
+        {"an empty file", cut(0)},
+        {"only the head", cut(8)},
+        {"a wrong magic", put(0, 0x57716532)},
+        {"the preview cut", cut(prev.payload + 10)},
+        {"a chunk head cut", cut(npcs.head + 6)},
+        {"the party cut", cut(npcs.payload + npcs.size / 2)},
+        {"the board cut", cut(map.payload + 12)},
+        {"the game chunk cut", cut(sys.payload + 100)},
+        {"no game chunk", cut(sys.head)},
+        {"no board or game chunk", cut(map.head)},
+        {"a size past the end", put(npcs.head + 4, 0xFFFFFFF0u)},
+        {"a last size one too large", put(sys.head + 4, sys.size + 1)},
+        {"no players", put(npcs.payload, 0)},
+        {"five players", put(npcs.payload, 5)},
+        {"minus one player", put(npcs.payload, 0xFFFFFFFFu)},
+        {"a count the chunk does not hold", put(npcs.payload, 3)},
+        {"an unknown character", put(npcs.payload + 4 + 4, 9999)},
+        {"character id 0", put(npcs.payload + 4 + 4 + 8852, 0)},
+        {"a board word count that is not 5n + 6", put(map.payload, 25)},
+        {"board players other than the party", put(map.payload + 4, 3)},
+        {"the board's current player out of range", put(map.payload + 8, 4)},
+        {"a pawn off the board", put(map.payload + 24, 120)},
+        {"the current slot past the party", put(sys.payload + 4 + 8192 + 40, 4)},
+        {"a negative current slot", put(sys.payload + 4 + 8192 + 40, 0xFFFFFFFFu)},
+        {"destination 18", put(sys.payload + 4 + 8192 + 48, 18)},
+        {"destination -1", put(sys.payload + 4 + 8192 + 48, 0xFFFFFFFFu)},
+        {"a game chunk of the wrong size",
+         [&](std::string b) {
+             PutU32At(b, sys.head + 4, sys.size - 4);
+             return b.substr(0, b.size() - 4);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = c.edit(good);
+        ASSERT_NE(bytes, good);
+        WriteFile("damaged.sav", bytes);
+        const std::string before = WorldSnapshot(world);
+        const size_t notes = world.GetNotes().size();
+        board.restores = 0;
+        panel.players.clear();
+        trace.clear();
+        EXPECT_EQ(world.Load(dir / "damaged.sav"), 0);
+        EXPECT_EQ(WorldSnapshot(world), before);
+        EXPECT_EQ(board.restores, 0);
+        EXPECT_TRUE(panel.players.empty());
+        EXPECT_EQ(world.GetNotes().size(), notes + 1); // a console line tells why
+        EXPECT_EQ(trace, std::vector<std::string>{"load " + (dir / "damaged.sav") + " failed"});
+    }
+    EXPECT_EQ(world.Load(dir / "missing.sav"), 0);
+    ASSERT_EQ(world.Load(dir / "Save0001.sav"), 1); // the good file still loads
+}
+
+TEST_F(Saves, FailedSaveKeepsTheOldFile)
+{
+    RecordTrace("save");
+    const std::string path = dir / "Saves/Save0003.sav";
+    ASSERT_EQ(world.GetSavePath(3), path);
+    ASSERT_TRUE(world.SaveGameFile(path)); // the folder is made
+    const std::string old = ReadFileBytes(path);
+    world.day = 60;
+
+    // The temporary file cannot be made; then every write goes to a full disk.
+    std::filesystem::create_directories(path + ".tmp/in-the-way");
+    EXPECT_FALSE(world.SaveGameFile(path));
+    EXPECT_TRUE(std::filesystem::exists(path + ".tmp/in-the-way"));
+    std::filesystem::remove_all(path + ".tmp");
+    if (std::filesystem::exists("/dev/full")) {
+        std::filesystem::create_symlink("/dev/full", path + ".tmp");
+        EXPECT_FALSE(world.SaveGameFile(path));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+    }
+    EXPECT_EQ(ReadFileBytes(path), old);
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[1], "save " + path + " failed");
+    EXPECT_EQ(trace[0], "save " + path + " ok");
+
+    EXPECT_TRUE(world.SaveGameFile(path));
+    EXPECT_NE(ReadFileBytes(path), old);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}

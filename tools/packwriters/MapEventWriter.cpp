@@ -1,0 +1,46 @@
+#include "packwriters/MapEventWriter.h"
+
+#include "packwriters/SimplePackWriter.h"
+
+namespace qvtools {
+
+namespace {
+
+std::string Numbers(const std::vector<int>& values)
+{
+    std::string out;
+    for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+    return out;
+}
+
+} // namespace
+
+std::string MapEventText(const MapEventSpec& spec)
+{
+    std::string text = "[spot] " + std::to_string(spec.spot) + "\r\n";
+    if (spec.music != 0) text += "[music] " + std::to_string(spec.music) + "\r\n";
+    if (!spec.cards.empty()) text += "[card] " + Numbers(spec.cards) + "\r\n";
+    if (!spec.store.empty()) text += "[store] " + Numbers(spec.store) + "\r\n";
+    for (int k = 0; k < 13; ++k) {
+        if (spec.lists[k].empty()) continue;
+        text += "[event" + std::to_string(k) + "]";
+        for (const MapEventWord& w : spec.lists[k])
+            text += " " + std::to_string(w.event) + (w.atStart ? ":1" : "");
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string WriteMapEventPack(const std::string& path,
+                              const std::vector<std::pair<std::string, MapEventSpec>>& events)
+{
+    std::vector<PackEntry> entries;
+    for (const auto& [code, spec] : events) {
+        const std::string text = MapEventText(spec);
+        if (text.size() > 4095) return "definition of " + code + " longer than 4095 bytes";
+        entries.push_back({code, text});
+    }
+    return WriteSimplePack(path, entries) ? std::string() : "cannot write " + path;
+}
+
+} // namespace qvtools

@@ -1,0 +1,40 @@
+#pragma once
+// Where the sample world puts the controls of the title, the gallery and the new-game pages: the
+// regions of their hit maps (chkhit.dat), which the pictures and the tests follow as well.
+#include "packwriters/SimplePackWriter.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sample {
+
+struct MenuRect
+{
+    int region;
+    int x, y, w, h; // in the map's own coordinates
+};
+
+struct MenuMap
+{
+    std::string name; // as the screens name it ("images/menu00/Testhit.pcx")
+    int width, height;
+    std::vector<MenuRect> rects;
+};
+
+// Every menu hit map of the title, the gallery and the setup pages.
+const std::vector<MenuMap>& MenuMaps();
+// The rectangle of `region` in map `name` (a region of width 0 when there is none).
+MenuRect FindRegion(const std::string& name, int region);
+// The centre of that rectangle, in the map's own coordinates.
+std::pair<int, int> RegionCentre(const std::string& name, int region);
+// The chkhit.dat entries of these maps (names with "\").
+std::vector<PackEntry> MenuHitMapEntries();
+
+// Fixed places shared by several pages.
+inline constexpr MenuRect kOkButton{0, 600, 480, 140, 60}; // MNU_11_2 on pages 11 to 14
+inline constexpr int kFaceViewX = 248, kFaceViewY = 130;   // the face view's panel and map
+inline constexpr int kFacePartY[5] = {33, 100, 160, 221, 285};
+inline constexpr int kPopUpX = 126, kPopUpY = 341; // the colour pop-up of member 0
+
+} // namespace sample
