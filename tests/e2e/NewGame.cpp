@@ -1,38 +1,16 @@
 #include "NewGame.h"
 
+#include "menus/StateOfStartUp.h"
 #include "platform/Random.h"
 #include "world/GameWorld.h"
-
-#include <cstring>
+#include "world/RecordText.h"
 
 namespace {
-
-// The computer page's four opponents: kind, birthday, type, first face part, base stats.
-struct Opponent
-{
-    int kind;
-    int birthday;
-    int type;
-    int face;
-    int stats[6];
-};
-constexpr Opponent kOpponents[4] = {
-    {1, 730, 2, 2, {15, 7, 5, 6, 7, 12}},
-    {1, 615, 1, 8, {7, 7, 6, 7, 14, 12}},
-    {0, 1225, 3, 7, {6, 5, 5, 18, 7, 12}},
-    {0, 916, 0, 0, {6, 5, 9, 8, 6, 19}},
-};
-
-template <size_t N> void CopyText(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size() < N - 1 ? text.size() : N - 1);
-}
 
 void SetUpHuman(C_Character& c, int slot)
 {
     const std::string name = std::to_string(slot + 1) + "P";
-    CopyText(c.thirdName, name);
+    CopyTextField(c.thirdName, sizeof c.thirdName, name);
     c.SetNameParts(name.c_str(), name.c_str());
     c.SetGender(1);
     c.type = 0;
@@ -43,21 +21,6 @@ void SetUpHuman(C_Character& c, int slot)
     c.looks[2] = plat::Rand() & 7;
     c.looks[3] = plat::Rand() % 5;
     c.looks[4] = plat::Rand() % 7;
-}
-
-void SetUpComputer(C_GameWorld& world, C_Character& c, int candidate)
-{
-    const Opponent& o = kOpponents[candidate];
-    CopyText(c.fullName, world.GetMessage(static_cast<uint32_t>(22 + candidate)));
-    CopyText(c.thirdName, world.GetMessage(static_cast<uint32_t>(36 + candidate)));
-    CopyText(c.familyName, world.GetMessage(static_cast<uint32_t>(142 + 2 * candidate)));
-    CopyText(c.givenName, world.GetMessage(static_cast<uint32_t>(143 + 2 * candidate)));
-    c.SetGender(o.kind);
-    c.birthday = o.birthday;
-    c.type = o.type;
-    c.looks[0] = o.face;
-    for (int i = 0; i < 6; ++i) c.stats[i] = o.stats[i];
-    c.SetBirthday(o.birthday / 100, o.birthday % 100, 0);
 }
 
 } // namespace
@@ -92,21 +55,22 @@ bool ParseNewGameSpec(const std::string& text, NewGameSpec& out, std::string& wh
 void StartNewGame(C_GameWorld& world, const NewGameSpec& spec)
 {
     world.party.clear();
+    for (size_t i = 0; i < spec.computer.size(); ++i) {
+        C_PartySlot slot;
+        slot.character = 2001 + static_cast<int>(i);
+        slot.colour = static_cast<int32_t>(i);
+        world.party.push_back(slot);
+    }
     int computers = 0;
     for (size_t i = 0; i < spec.computer.size(); ++i) {
-        const int id = 2001 + static_cast<int>(i);
-        C_PartySlot slot;
-        slot.character = id;
-        slot.colour = static_cast<int32_t>(i);
-        if (C_Character* c = world.FindCharacter(id)) {
-            c->Reset();
-            if (spec.computer[i])
-                SetUpComputer(world, *c, computers);
-            else
-                SetUpHuman(*c, static_cast<int>(i));
-        }
-        slot.controller = spec.computer[i] ? ++computers : 0;
-        world.party.push_back(slot);
+        C_Character* c = world.FindCharacter(world.party[i].character);
+        if (!c) continue;
+        c->Reset();
+        // A computer is the computer page's next opponent, which also gives the slot its profile.
+        if (spec.computer[i])
+            C_StateOfStartUp::WriteCandidate(computers++, static_cast<int>(i));
+        else
+            SetUpHuman(*c, static_cast<int>(i));
     }
     world.currentSlot = 0;
     static constexpr int kFirstDay[3] = {1, 53, 105};
