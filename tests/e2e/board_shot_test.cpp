@@ -61,8 +61,13 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     Scratch scratch;
     const fs::path& dir = scratch.dir;
     ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
+    // Three times the game's pace (1/20 s a frame), with a screenshot every other frame around the
+    // first turn's start; the one just after it is looked at.
     const std::string trace = (dir / "trace.txt").string();
-    ASSERT_EQ(RunQvplay(dir, "--frames 400 --trace " + trace), 0);
+    std::string shots;
+    for (int f = 10; f <= 60; f += 2)
+        shots += " --shot " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".png")).string();
+    ASSERT_EQ(RunQvplay(dir, "--step 0.05 --frames 150 --trace " + trace + shots), 0);
 
     const std::vector<std::string> lines = Lines(trace);
     const long state = FrameOf(lines, "state 5");
@@ -76,7 +81,7 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     EXPECT_GE(board, 1);
     EXPECT_GE(first, board);
     EXPECT_GT(second, first);
-    EXPECT_EQ(quit, 252);
+    EXPECT_EQ(quit, 102);
     EXPECT_NE(FrameOf(lines, "music 1011.mp3"), -1);
     // The opening's scripts switch to the scripts' mode and back before the first turn.
     int switches = 0;
@@ -85,29 +90,29 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     EXPECT_GE(opening, 0);
 
     // The first turn, once its fade is over.
-    const std::string shot = (dir / "first-turn.png").string();
-    ASSERT_EQ(RunQvplay(dir, "--frames " + std::to_string(first + 2) + " --shot " +
-                                 std::to_string(first + 1) + ":" + shot),
-              0);
+    ASSERT_GE(first, 9);
+    ASSERT_LE(first, 58);
+    const long at = first + 1 + (first + 1) % 2;
+    const std::string shot = (dir / (std::to_string(at) + ".png")).string();
     std::ifstream f(shot, std::ios::binary);
     const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
     ASSERT_TRUE(frame.ok) << frame.reason;
-    const auto at = [&](int x, int y) {
+    const auto pixel = [&](int x, int y) {
         return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF;
     };
     // Mostly the town's grass and roads.
     int green = 0;
     for (int y = 0; y < 600; y += 4)
         for (int x = 0; x < 800; x += 4) {
-            const plat::Argb p = at(x, y);
+            const plat::Argb p = pixel(x, y);
             green += ((p >> 8) & 0xFF) > ((p >> 16) & 0xFF) + 20;
         }
     EXPECT_GT(green, 200 * 150 / 2);
     // Player 0 (colour 0: the white figure) a stacking slot to the left of the screen point the
     // view follows, player 1 (the red one) to the right.
-    EXPECT_EQ(at(370, 280), 0xF4F4F4u);
-    EXPECT_EQ(at(430, 280), 0xD83030u);
+    EXPECT_EQ(pixel(370, 280), 0xF4F4F4u);
+    EXPECT_EQ(pixel(430, 280), 0xD83030u);
     // A copy for a person to look at.
     fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png",
                   fs::copy_options::overwrite_existing);
