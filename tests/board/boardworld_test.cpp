@@ -67,6 +67,32 @@ TEST_F(BoardWorldTest, PlayersStartTogetherAndStack)
     EXPECT_EQ(board.GetPawn(3)->GetStackSlot(), 0u);
 }
 
+TEST_F(BoardWorldTest, StackedPawnsSlideApartAPixelAFrame)
+{
+    C_BoardWorld& board = Board();
+    SetUpPlayers(3);
+    board.RegroupPawns();
+    for (int frame = 0; frame < 40; ++frame) {
+        ui.gameSeconds += 1.0 / 50.0;
+        for (int i = 0; i < 3; ++i) board.GetPawn(i)->Update();
+        if (frame == 9) {
+            EXPECT_EQ(board.GetPawn(0)->GetStackOffset().x, -10);
+        }
+    }
+    EXPECT_EQ(board.GetPawn(0)->GetStackOffset().x, -30);
+    EXPECT_EQ(board.GetPawn(1)->GetStackOffset().x, 30);
+    EXPECT_EQ(board.GetPawn(2)->GetStackOffset().y, -15);
+    // Standing, the figure is drawn at its offset; walking, without it.
+    C_BoardPawn& pawn = *board.GetPawn(0);
+    ui.draws.clear();
+    pawn.Draw({0, 0});
+    EXPECT_NE(ui.draws[0].find(" 2656,1472 "), std::string::npos) << ui.draws[0];
+    pawn.SetAnimationState(4);
+    ui.draws.clear();
+    pawn.Draw({0, 0});
+    EXPECT_NE(ui.draws[0].find(" 2686,1472 "), std::string::npos) << ui.draws[0];
+}
+
 TEST_F(BoardWorldTest, FiguresByColourKindAndController)
 {
     C_BoardWorld& board = Board();
