@@ -1,8 +1,8 @@
 // The pictures of the sample world: generated placeholders packed into the record database, and
 // the sprite templates.
 #include "PictureDatabase.h"
-#include "packwriters/SimplePackWriter.h"
 #include "SampleWorld.h"
+#include "packwriters/SimplePackWriter.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -112,11 +112,11 @@ TownMap BuildTownMap()
                 "MAP_GRASS.txt",
                 "MAP_ROAD.txt",
                 "MAP_WATER.txt",
-                "MAP_STOP_1.txt",
-                "MAP_STOP_2.txt",
-                "MAP_STOP_3.txt",
-                "MAP_STOP_4.txt",
-                "MAP_STOP_5.txt",
+                "MAP_ROAD_1.txt",
+                "MAP_ROAD_2.txt",
+                "MAP_ROAD_3.txt",
+                "MAP_ROAD_4.txt",
+                "MAP_ROAD_5.txt",
                 "MAP_TREE.txt"};
     for (size_t i = 0; i < kPlaceCount; ++i) map.keys.push_back(BuildingKey(i));
 
@@ -157,7 +157,7 @@ TownMap BuildTownMap()
     qvtools::MapCell& reset = map.cells[static_cast<size_t>(kResetRow * kColumns + kResetColumn)];
     if (reset.type == 0) reset.type = 1;
     for (qvtools::MapCell& cell : map.cells)
-        if (cell.walkable && cell.type > 0) cell.keys[1] = kStopMarkFirst + cell.type - 1;
+        if (cell.walkable && cell.type > 0) cell.keys[0] = kStopRoadFirst + cell.type - 1;
     return map;
 }
 

@@ -4,7 +4,7 @@
 // with a short side road to every place of SampleTown.h (and to the board's start and reset
 // cells), grass between the roads and water around the town. Road cells are stops of types 1 and 3
 // with free passages (type 0) between them; places are stops of type 2, the shopping street type 4,
-// the card spots type 3 and the date-menu spots type 5.
+// the card spots type 3 and the date-menu spots type 5. A stop's road tile shows its type.
 #include "board/MapWriters.h"
 
 #include <string>
@@ -19,7 +19,7 @@ enum Key
     kGrass = 1,
     kRoad = 2,
     kWater = 3,
-    kStopMarkFirst = 4, // the markers of stop types 1-5: kStopMarkFirst + type - 1
+    kStopRoadFirst = 4, // the road of a stop of type 1-5, its marker painted in: kStopRoadFirst + type - 1
     kTree = 9,
     kBuildingFirst = 10, // the building of place i of kPlaces: kBuildingFirst + i
 };

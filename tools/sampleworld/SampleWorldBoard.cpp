@@ -1,6 +1,7 @@
-// The board's part of the sample world: the town map (the three map files), its ground tiles,
-// stop markers, trees and labelled buildings, the pawns' figures, the board's signs, arrows, heads,
-// step counter and card pictures, the computer profiles, the board music and the cards' sounds.
+// The board's part of the sample world: the town map (the three map files), its ground tiles
+// (the stops' roads marked with their type), trees and labelled buildings, the pawns' figures, the board's
+// signs, arrows, heads, step counter and card pictures, the computer profiles, the board music and the cards'
+// sounds.
 #include "SampleWorldBoard.h"
 #include "SampleWorld.h"
 
@@ -102,16 +103,16 @@ void QueueGround()
     QueueTemplate("MAP_ROAD.txt", "map/road.png", 0, 0, {0});
     QueueTemplate("MAP_WATER.txt", "map/water.png", 0, 0, {0});
 
-    // Stop markers on the road, one colour and number per type of stop.
+    // The road of each type of stop, with a marker of its own colour and number in the middle.
     const Argb colours[5] = {0xFF3A6FD8, 0xFF2E9E48, 0xFFD84A3A, 0xFFE0B020, 0xFFE060B0};
     for (int t = 1; t <= 5; ++t) {
-        Image img = Blank(30, 16);
-        FillEllipse(img, 15, 8, 15, 8, 0xFF202020);
-        FillEllipse(img, 15, 8, 13.5, 6.5, colours[t - 1]);
-        qvtools::DrawLabel(img, 13, 5, std::to_string(t), 0xFFFFFFFF, 1);
-        const std::string name = "map/stop" + std::to_string(t) + ".png";
+        Image img = Diamond(0xFFB8AE98, 0xFF8E8470, 2);
+        FillEllipse(img, 50, 25, 15, 8, 0xFF202020);
+        FillEllipse(img, 50, 25, 13.5, 6.5, colours[t - 1]);
+        qvtools::DrawLabel(img, 48, 22, std::to_string(t), 0xFFFFFFFF, 1);
+        const std::string name = "map/road" + std::to_string(t) + ".png";
         AddSampleImage(name, img);
-        QueueTemplate("MAP_STOP_" + std::to_string(t) + ".txt", name, 35, 17, {0});
+        QueueTemplate("MAP_ROAD_" + std::to_string(t) + ".txt", name, 0, 0, {0});
     }
 
     Image tree = Blank(30, 44);
