@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (drama.RecordCount() > 0) drama.GotoRecord(C_Drama::kLabelCommand, drama.RecordAt(0).a1, -1, -1);
     drama.Reset();
-    drama.Run();
+    drama.Run(world);
     return 0;
 }

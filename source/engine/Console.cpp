@@ -12,6 +12,8 @@
 #include "platform/Random.h"
 #include "platform/Trace.h"
 
+#include "world/GameWorld.h"
+
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -297,10 +299,14 @@ void C_Console::RunScript(int id)
 {
     // A script runs on the stage of the game itself; anywhere else there is nothing to run it.
     C_Model* model = C_Model::GetInstance();
-    if (!model || model->GetCurrentStateId() != kGameState) {
+    C_GameWorld* world = C_GameWorld::GetInstance();
+    if (!model || !world || model->GetCurrentStateId() != kGameState) {
         Reply("Run " + std::to_string(id) + ": scripts run only in the game (state 5)");
         return;
     }
+    // Raises the event flag, which queues its script, and shows the in-game state's script stage.
+    world->SetFlag(id, 1, 0);
+    if (world->p_ScenarioLink) world->p_ScenarioLink->SetMode(1, 0);
     open = 0;
 }
 

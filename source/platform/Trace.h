@@ -1,7 +1,7 @@
 #pragma once
 // Trace lines: one event of the running program, "kind text". Nothing is recorded unless a sink is
 // installed (qvplay writes them to its trace file as "FRAME kind text"). Kinds in use: request, state,
-// box, console, sound, music, script, mode.
+// box, console, sound, music, script, flag, mode.
 #include <functional>
 #include <string>
 

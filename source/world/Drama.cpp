@@ -1,64 +1,26 @@
 #include "world/Drama.h"
 
 #include "world/Character.h"
-
-#include <cstring>
-
-namespace {
-
-int32_t ReadI32(const uint8_t* p)
-{
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                uint32_t(p[3]) << 24);
-}
-
-int16_t ReadI16(const uint8_t* p)
-{
-    return static_cast<int16_t>(uint16_t(p[0]) | uint16_t(p[1]) << 8);
-}
-
-} // namespace
+#include "world/DramaEntry.h"
 
 std::string C_Drama::CheckEntry(const uint8_t* data, size_t size)
 {
-    if (!data || size < kHeaderSize) return "entry shorter than its 8-byte head";
-    const int16_t n = ReadI16(data + 4);
-    const int16_t s = ReadI16(data + 6);
-    if (n < 0 || s < 0) return "negative record or string count";
-    const size_t stringsAt = kHeaderSize + kRecordSize * static_cast<size_t>(n);
-    if (stringsAt > size) return std::to_string(n) + " records do not fit the entry";
-    size_t at = stringsAt;
-    for (int i = 0; i < s; ++i) {
-        const void* nul = at < size ? std::memchr(data + at, 0, size - at) : nullptr;
-        if (!nul) return "string " + std::to_string(i) + " runs past the entry";
-        at = static_cast<size_t>(static_cast<const uint8_t*>(nul) - data) + 1;
-    }
-    return {};
+    C_DramaEntryHead head;
+    return ReadDramaEntry(
+        data, size, head, [](int32_t, int32_t, int32_t, int32_t) {}, [](const char*, size_t) {});
 }
 
 C_Drama::C_Drama(const uint8_t* data, size_t size) : entry(data, data + (data ? size : 0))
 {
-    if (entry.size() < kHeaderSize) entry.resize(kHeaderSize, 0);
-    const uint8_t* e = entry.data();
-    id = static_cast<uint32_t>(ReadI32(e));
-    int16_t n = ReadI16(e + 4);
-    const int16_t s = ReadI16(e + 6);
-    const size_t fit = (entry.size() - kHeaderSize) / kRecordSize;
-    if (n < 0) n = 0;
-    if (static_cast<size_t>(n) > fit) n = static_cast<int16_t>(fit);
-    recordCount = n;
-    records.resize(static_cast<size_t>(n));
-    for (size_t i = 0; i < records.size(); ++i) {
-        const uint8_t* r = e + kHeaderSize + kRecordSize * i;
-        records[i] = {ReadI32(r), ReadI32(r + 4), ReadI32(r + 8), ReadI32(r + 12)};
-    }
-    size_t at = kHeaderSize + kRecordSize * records.size();
-    for (int i = 0; i < s && at < entry.size(); ++i) {
-        const void* nul = std::memchr(e + at, 0, entry.size() - at);
-        const size_t end = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - e) : entry.size();
-        strings.emplace_back(reinterpret_cast<const char*>(e + at), end - at);
-        at = end + 1;
-    }
+    C_DramaEntryHead head;
+    ReadDramaEntry(
+        entry.data(), entry.size(), head,
+        [this](int32_t command, int32_t a1, int32_t a2, int32_t a3) {
+            records.push_back({command, a1, a2, a3});
+        },
+        [this](const char* text, size_t length) { strings.emplace_back(text, length); });
+    id = head.id;
+    recordCount = static_cast<int16_t>(records.size());
 }
 
 C_Drama::~C_Drama() = default;
@@ -68,6 +30,7 @@ void C_Drama::Reset()
     position = 0;
     current.command = kNoCommand;
     loopCounter = 0;
+    yielded = false;
 }
 
 int C_Drama::GotoRecord(int32_t command, int32_t a1, int32_t a2, int32_t a3)

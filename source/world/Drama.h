@@ -7,6 +7,7 @@
 #include <vector>
 
 class C_Character;
+class C_GameWorld;
 
 struct C_DramaRecord
 {
@@ -24,6 +25,9 @@ public:
     static constexpr int32_t kLabelCommand = 6008;
     static constexpr size_t kHeaderSize = 8;
     static constexpr size_t kRecordSize = 16;
+    // A script that jumps around without ever waiting must not hold the frame: after this many
+    // records in one call it goes on at the next frame.
+    static constexpr int kRecordsPerCall = 100000;
 
     // Tells why an entry cannot be a script (an empty text when it is sound): counts that do not
     // fit the entry, strings that run past its end.
@@ -45,8 +49,9 @@ public:
     const C_DramaRecord& RecordAt(int i) const { return records[static_cast<size_t>(i)]; }
     int StringCount() const { return static_cast<int>(strings.size()); }
 
-    // Runs the script until it must wait (1) or has ended (0).
-    int Run();
+    // One frame of the script in `world`: runs records until one must wait (1) or the script has
+    // ended (0). Called by the world's run queue.
+    int Run(C_GameWorld& world);
 
     uint32_t id = 0;
     int16_t recordCount = 0;
@@ -54,13 +59,16 @@ public:
     std::string displayName;
     int position = 0; // index of the record fetched next, 0 to recordCount
     C_DramaRecord current{kNoCommand, 0, 0, 0};
-    uint32_t deadline = 0;
+    uint64_t deadline = 0; // milliseconds of the script clock (64 bits: it never wraps)
     int32_t loopCounter = 0;
     int32_t scratch[3] = {};
 
 private:
+    friend class C_DramaRunner;
     std::vector<C_DramaRecord> records; // decoded from the owned copy of the entry
     std::vector<uint8_t> entry;
+    // Whether `current` yielded and is to be resumed by the next call.
+    bool yielded = false;
 };
 
 // Replaces the name codes "#1" family name, "#2" given name, "#3" full name and "#4" short name

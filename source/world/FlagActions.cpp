@@ -71,7 +71,7 @@ void C_GameWorld::RunSpecialFlag(int n)
         // is the fourth number, so the fourth player's script is 3660.
         for (int i = 0; i < GetPartySize(); ++i) {
             currentSlot = i;
-            if (C_Drama* drama = FindDrama(i < 3 ? 3656 + i : 3660)) drama->Run();
+            if (C_Drama* drama = FindDrama(i < 3 ? 3656 + i : 3660)) drama->Run(*this);
         }
         currentSlot = 0;
     }

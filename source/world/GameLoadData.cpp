@@ -1,6 +1,7 @@
 // The application object's start-up load: the shared managers first, then the world.
 #include "engine/AudioManager.h"
 #include "engine/Game.h"
+#include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
 #include "minigames/SmallGameHost.h"
 
@@ -39,7 +40,8 @@ private:
     C_Game& game;
 };
 
-// The music of the places, played through the audio manager while it exists.
+// The music of the places and the scripts' music and sounds, played through the audio manager
+// while it exists.
 class C_EngineAudio : public C_AudioLink
 {
 public:
@@ -55,6 +57,30 @@ public:
     {
         if (C_AudioManager* audio = Manager()) audio->PlayMusic(name);
     }
+    void StopMusic(const std::string& name) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->StopMusic(name);
+    }
+    void UnloadMusic(const std::string& name) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->UnloadMusic(name);
+    }
+    void LoadSound(const std::string& name) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->LoadSound(name);
+    }
+    void PlaySound(const std::string& name) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->PlaySound(name);
+    }
+    void StopSound(const std::string& name) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->StopSound(name);
+    }
+    void UnloadSound(const std::string& name) override
+    {
+        if (C_AudioManager* audio = Manager()) audio->UnloadSound(name);
+    }
 
 private:
     static C_AudioManager* Manager()
@@ -65,6 +91,18 @@ private:
 };
 
 C_EngineAudio s_EngineAudio;
+
+// The state machine of the running game, for the scripts that ask for the ending video.
+class C_EngineStates : public C_StateLink
+{
+public:
+    void ChangeState(int state) override
+    {
+        if (C_Model* model = C_Model::GetInstance()) model->ChangeState(state);
+    }
+};
+
+C_EngineStates s_EngineStates;
 
 } // namespace
 
@@ -85,5 +123,6 @@ int C_Game::LoadData()
     const int result = LoadWorld(".");
     p_SettingsLink = nullptr;
     p_AudioLink = &s_EngineAudio;
+    p_StateLink = &s_EngineStates;
     return result;
 }

@@ -1,5 +1,7 @@
 #include "world/GameWorld.h"
 
+#include "platform/Trace.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -384,6 +386,7 @@ int C_GameWorld::SetFlag(int n, int on, int wake)
 {
     if (on) {
         SetFlagBit(n);
+        plat::Trace("flag", std::to_string(n));
         RunSpecialFlag(n);
     } else {
         ClearFlagBit(n);
@@ -429,9 +432,13 @@ void C_GameWorld::SetVariable(int n, int value)
 
 int C_GameWorld::RunDramaQueue()
 {
-    while (!runQueue.empty()) {
+    const uint64_t recordsBefore = scriptRecordsRun;
+    for (int ended = 0; !runQueue.empty(); ++ended) {
+        // Scripts that keep queueing each other would never empty the queue: the rest waits for
+        // the next frame.
+        if (ended == kScriptsPerFrame || scriptRecordsRun - recordsBefore >= kRecordsPerFrame) return 1;
         C_Drama* front = runQueue.front();
-        if (front->Run() == 1) return 1;
+        if (front->Run(*this) == 1) return 1;
         // The script may have queued others behind it; it is still the front.
         if (!runQueue.empty() && runQueue.front() == front) runQueue.pop_front();
     }

@@ -136,6 +136,30 @@ public:
     // The composed message on the board's dialogue box.
     void ShowPendingMessage();
 
+    // ---- script commands ----
+    // What one call of RunDramaQueue runs at most before it lets the frame end: scripts that keep
+    // queueing each other go on at the next frame instead of holding this one. Past either limit no
+    // further script is started (the one running may use up its own limit of records).
+    static constexpr int kScriptsPerFrame = 256;
+    static constexpr uint64_t kRecordsPerFrame = 100000;
+    // Records executed by all scripts since the world was made.
+    uint64_t scriptRecordsRun = 0;
+    // The composed message stops growing at this many bytes.
+    static constexpr size_t kMessageLimit = 4096;
+    static constexpr size_t kScriptLogLines = 64;
+    // Appends to the composed message as far as it fits its limit, never cutting a Big5
+    // character in two.
+    void AppendMessage(const std::string& text);
+    // The scripts' developer messages: kept (the last kScriptLogLines) for a developer to read,
+    // shown nowhere.
+    void LogScript(const std::string& line);
+    // A request of a script that was refused: kept like a developer message and written to the
+    // console.
+    void WarnScript(const std::string& line);
+    std::deque<std::string> scriptLog; // oldest first
+    // The state machine, for the scripts that end a play-through; null in a world without one.
+    C_StateLink* p_StateLink = nullptr;
+
     // ---- teardown ----
     void ReleaseWorld();
     void DeleteMapEvents() { mapEvents.clear(); }

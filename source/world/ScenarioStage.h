@@ -3,13 +3,25 @@
 // caption, the dialogue box and the eight sub-screens. One instance, created on first use by the
 // in-game state when it shows scripts and deleted by it on the way back to the board; while it
 // exists it is the world's stage link.
+#include "world/StageSubScreen.h"
 #include "world/WorldLinks.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+class C_ScenarioDig;
+class C_StagePortrait;
+class C_UiTemplateSprite;
+struct C_EndingMember;
 
 class C_ScenarioStage : public C_StageLink
 {
 public:
+    static constexpr int kSubScreens = 8;
+    static constexpr int kSlots = 4;
+
     // The stage, created when there is none.
     static C_ScenarioStage* GetInstance();
     // The stage if one exists, else null.
@@ -62,6 +74,115 @@ public:
     void NextChoiceScene() override;
     void NextEndingScene() override;
 
+    // ---- portraits ----
+    // Adds a hidden portrait of the character unless it has one (only while ready).
+    void AddPortrait(int id);
+    // The character's portrait, null when it has none.
+    C_StagePortrait* FindPortrait(int id) const;
+    int GetPortraitCount() const { return static_cast<int>(portraits.size()); }
+    C_StagePortrait* GetPortrait(int i) const;
+
+    // ---- endings ----
+    // True when the party slot qualifies for the ending with candidate n (1-12).
+    bool QualifiesForEnding(int slot, int n) const;
+
+    // ---- what the stage shows (read by tests and checks) ----
+    int GetMode() const { return mode; }
+    C_StageSubScreen* GetSubScreen(int mode) const;
+    uint32_t GetTint() const { return tint; }
+    uint32_t GetFadeColour() const { return fadeColour; }
+    int GetFadeAlpha() const { return fadeAlpha; }
+    bool IsFading() const { return fadeRunning; }
+    bool IsBackgroundShown() const { return backgroundShown; }
+    bool IsEventPictureShown() const { return eventPictureShown; }
+    bool IsEndingPictureShown() const { return endingPictureShown; }
+    bool IsFadingEndingPictureShown() const { return fadingEndingShown; }
+    int GetEndingPictureAlpha() const { return endingFadeAlpha; }
+    bool IsShaking() const { return shaking; }
+    double GetBackgroundX() const { return backgroundX; }
+    double GetBackgroundY() const { return backgroundY; }
+    double GetBackgroundScaleX() const { return scaleX; }
+    double GetBackgroundScaleY() const { return scaleY; }
+    const std::string& GetCaption() const { return caption; }
+    const C_ScenarioDig& GetDialogue() const { return *dialogue; }
+    const std::vector<int>& GetEndingScenes() const { return endingScenes; }
+
 private:
     C_ScenarioStage();
+
+    // The game time now (the start of a timed effect), whichever moment of the frame it is asked.
+    static float Clock();
+    // Replaces a picture with the template `prefix` + n + ".txt" (n with at least four digits).
+    static void Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n);
+    // Shows picture n of the kind `prefix`, or deletes the picture.
+    void ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown, const char* prefix, int n,
+                     bool on);
+
+    // The shared start of every Open operation: false while not ready, otherwise not ready, the
+    // old screen of the kind gone and the mode set.
+    bool StartOpening(int kind);
+    void OpenResults(int variant);
+    // Makes the screen of the new mode; returns the new sub-screen (null when the kind
+    // does not exist yet: the stage is then ready again at once).
+    C_StageSubScreen* BeginSubScreen(int newMode);
+    // Clears the stage for the full-screen sub-screens: pictures, portraits, the pattern on.
+    void ClearForSubScreen(bool endingPicture);
+    void UpdateSubScreen();
+    void AddPortraitUnchecked(int id);
+    // While ready: the character's portrait, with the stage waiting for portraits; else null.
+    C_StagePortrait* BeginPortraitMotion(int id);
+    void DeletePortraits();
+    void ReleaseTextures();
+    void Release();
+
+    int PlayerCount() const;
+    C_EndingMember MemberView(int slot) const;
+
+    int32_t result = -1;
+    bool rebuildChoices = true;
+    bool decideEndings = true;
+    bool ready = true;
+    bool waitingForPortraits = false;
+    bool dialogueOpen = false;
+    bool waitingForEndingFade = false;
+    bool backgroundShown = false;
+    bool eventPictureShown = false;
+    bool fadeRunning = false;
+    bool shaking = false;
+    bool endingPictureShown = false;
+    bool fadingEndingShown = false;
+    std::string caption;
+    float captionStart = 0.0f;
+    float captionDuration = 0.0f;
+    float fadeDuration = 1.0f;
+    float shakeInterval = 1.0f / 30.0f;
+    float lastShake = 0.0f;
+    float endingFadeStart = 0.0f;
+    float endingFadeDuration = 1.0f;
+    float now = 0.0f;
+    float fadeStart = 0.0f;
+    int32_t mode = 0;
+    std::vector<std::unique_ptr<C_StagePortrait>> portraits;
+    double backgroundX = 0.0, backgroundY = 0.0;
+    double restX = 0.0, restY = 0.0;
+    double scaleX = 1.0, scaleY = 1.0;
+    double captionX = 0.0, captionY = 0.0;
+    int32_t endingFadeTarget = 0, endingFadeFrom = 0, endingFadeAlpha = 0;
+    uint32_t endingStep = 0;
+    int32_t fadeRed = 255, fadeGreen = 255, fadeBlue = 255;
+    int32_t fadeAlpha = 0, fadeTarget = 0, fadeFrom = 255;
+    uint32_t tint = 0x00FFFFFF;
+    uint32_t fadeColour = 0x00FFFFFF;
+    std::unique_ptr<C_UiTemplateSprite> background;
+    std::unique_ptr<C_UiTemplateSprite> tintQuad;
+    std::unique_ptr<C_UiTemplateSprite> fadingEndingPicture;
+    std::unique_ptr<C_UiTemplateSprite> endingPicture;
+    std::unique_ptr<C_UiTemplateSprite> fadeQuad;
+    std::unique_ptr<C_UiTemplateSprite> eventPicture;
+    std::unique_ptr<C_ScenarioDig> dialogue;
+    std::unique_ptr<C_StageSubScreen> subScreens[kSubScreens];
+    int32_t partnerChoices[kSlots] = {};
+    std::vector<int> choiceScenes;
+    std::vector<int> choiceSlots;
+    std::vector<int> endingScenes = std::vector<int>(kSlots, 0);
 };

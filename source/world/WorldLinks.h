@@ -1,8 +1,9 @@
 #pragma once
 // What the world asks of the parts of the game around it: the in-game state, the scenario stage,
-// the board, the main panel, and the managers the settings file adjusts. Each is installed by the
-// area that builds it; while one is missing, the world carries on without it (as when that part
-// does not exist yet, or, for the stage, outside the in-game state's script mode).
+// the board, the main panel, the managers the settings file adjusts, the audio manager and the
+// state machine. Each is installed by the area that builds it; while one is missing, the world
+// carries on without it (as when that part does not exist yet, or, for the stage, outside the
+// in-game state's script mode).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ class C_BoardLink
 {
 public:
     virtual ~C_BoardLink() = default;
+    // The number of players of the play-through (2-4).
+    virtual int GetPlayerCount() = 0;
     virtual int GetPlayerRestTurns(int slot) = 0;
     // Decides what a usable card does; true when the member then uses it on the target.
     virtual bool UseItemCard(int item, int currentSlot, int targetSlot, int argument) = 0;
@@ -99,7 +102,6 @@ public:
     virtual void SetDestination(int row, int column) = 0;
     // The place the stage roulette chose last (saved with the board).
     virtual void SetLastRoulettePlace(int place) = 0;
-    virtual int GetPlayerCount() = 0;
 };
 
 class C_PanelLink
@@ -111,7 +113,9 @@ public:
     virtual void SlidePanel(bool in) = 0;
 };
 
-// The music a place plays when a human arrives (names as "1101.mp3").
+// The audio manager as the world drives it: the music a place plays when a human arrives, and the
+// music and sounds of the scripts. Named by file name ("1101.mp3", "8001.wav"); names that are not
+// loaded are ignored.
 class C_AudioLink
 {
 public:
@@ -119,6 +123,21 @@ public:
     virtual void StopAllMusic() = 0;
     virtual void LoadMusic(const std::string& name, bool loop) = 0;
     virtual void PlayMusic(const std::string& name) = 0;
+    virtual void StopMusic(const std::string& name) = 0;
+    virtual void UnloadMusic(const std::string& name) = 0;
+    virtual void LoadSound(const std::string& name) = 0;
+    virtual void PlaySound(const std::string& name) = 0;
+    virtual void StopSound(const std::string& name) = 0;
+    virtual void UnloadSound(const std::string& name) = 0;
+};
+
+// The state machine, for the scripts that end a play-through.
+class C_StateLink
+{
+public:
+    virtual ~C_StateLink() = default;
+    // Asks for state `state` (taken at the end of the frame).
+    virtual void ChangeState(int state) = 0;
 };
 
 // What the settings file sets up: audio volumes 0-100, seconds per character of text, the board's

@@ -1,3 +1,6 @@
 list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioStage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageEndings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StagePortrait.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageSubScreens.cpp
 )

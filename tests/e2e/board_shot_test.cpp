@@ -61,39 +61,41 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     Scratch scratch;
     const fs::path& dir = scratch.dir;
     ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
-    // Three times the game's pace (1/20 s a frame), with a screenshot every other frame around the
-    // first turn's start; the one just after it is looked at.
+    // Three times the game's pace (1/20 s a frame).
     const std::string trace = (dir / "trace.txt").string();
-    std::string shots;
-    for (int f = 10; f <= 60; f += 2)
-        shots += " --shot " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".png")).string();
-    ASSERT_EQ(RunQvplay(dir, "--step 0.05 --frames 150 --trace " + trace + shots), 0);
+    ASSERT_EQ(RunQvplay(dir, "--step 0.05 --frames 400 --trace " + trace), 0);
 
     const std::vector<std::string> lines = Lines(trace);
-    const long state = FrameOf(lines, "state 5");
-    const long board = FrameOf(lines, "mode 0");
-    const long opening = FrameOf(lines, "mode 1");
     const long first = FrameOf(lines, "turn 0");
     const long second = FrameOf(lines, "turn 1");
-    const long quit = FrameOf(lines, "request 7");
-    EXPECT_EQ(state, 0); // no videos, title or setup
-    EXPECT_EQ(FrameOf(lines, "request 5"), 0);
-    EXPECT_GE(board, 1);
-    EXPECT_GE(first, board);
-    EXPECT_GT(second, first);
-    EXPECT_EQ(quit, 102);
+    EXPECT_EQ(FrameOf(lines, "request 5"), 0); // no videos, title or setup
+    EXPECT_EQ(FrameOf(lines, "state 5"), 0);
     EXPECT_NE(FrameOf(lines, "music 1011.mp3"), -1);
-    // The opening's scripts switch to the scripts' mode and back before the first turn.
+    // The new game's script, then the opening (flag 0) and the opening of year 1 (flag 1), each on
+    // the stage and back on the board, then the turns.
+    const long newGame = FrameOf(lines, "script 4");
+    const long opening = FrameOf(lines, "script 0");
+    const long year = FrameOf(lines, "script 1");
+    EXPECT_GE(newGame, 0);
+    EXPECT_GT(opening, newGame);
+    EXPECT_LE(FrameOf(lines, "flag 0"), opening);
+    EXPECT_GT(year, opening);
+    EXPECT_EQ(FrameOf(lines, "script 2"), -1);
+    EXPECT_GT(first, year);
+    EXPECT_GT(second, first);
+    EXPECT_GT(FrameOf(lines, "mode 0"), newGame);
     int switches = 0;
     for (const std::string& line : lines) switches += line.find(" mode ") != std::string::npos;
-    EXPECT_GE(switches, 4);
-    EXPECT_GE(opening, 0);
+    EXPECT_GE(switches, 6);
+    // Left Alt with Q on the board ends the run.
+    EXPECT_EQ(FrameOf(lines, "request 7"), 342);
 
     // The first turn, once its fade is over.
-    ASSERT_GE(first, 9);
-    ASSERT_LE(first, 58);
-    const long at = first + 1 + (first + 1) % 2;
-    const std::string shot = (dir / (std::to_string(at) + ".png")).string();
+    ASSERT_GT(first, 0);
+    const std::string shot = (dir / "first-turn.png").string();
+    ASSERT_EQ(RunQvplay(dir, "--step 0.05 --frames " + std::to_string(first + 3) + " --shot " +
+                                 std::to_string(first + 1) + ":" + shot),
+              0);
     std::ifstream f(shot, std::ios::binary);
     const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());

@@ -131,6 +131,30 @@ TEST_F(RenderTest, DrawsBlendInCallOrderWithColourModulation)
     EXPECT_EQ(At(img, 304, 5), 0xFF0000FFu);
 }
 
+// A single texel stretched over a quad and a clear colour take shortcuts; the frame must be the
+// one the texel-by-texel path gives.
+TEST_F(RenderTest, StretchedPixelAndClearColourDrawAsEveryOtherQuad)
+{
+    plat::Texture pixel = Flat(1, 1, 0xC0FFFFFF, "pixel");
+    plat::Texture flat = Flat(2, 2, 0xC0FFFFFF, "flat2");
+    const auto stretched = [](float sx, float sy, float x, float y) {
+        plat::SpriteSetTransform(plat::Transform2D::Transformation2D({0, 0}, {sx, sy}, {0, 0}, 0, {x, y}));
+    };
+    const plat::Image one = Frame(0xFF204060, [&] {
+        stretched(300, 200, 10.5f, 20);
+        plat::SpriteDraw(pixel, {0, 0, 1, 1}, 0x80FF8040);
+        plat::SpriteDraw(pixel, {0, 0, 1, 1}, 0x00FFFFFF); // clear: nothing changes
+    });
+    const plat::Image many = Frame(0xFF204060, [&] {
+        stretched(150, 100, 10.5f, 20);
+        plat::SpriteDraw(flat, {0, 0, 2, 2}, 0x80FF8040);
+    });
+    ASSERT_EQ(one.pixels.size(), many.pixels.size());
+    EXPECT_TRUE(one.pixels == many.pixels);
+    EXPECT_NE(At(one, 100, 100), 0xFF204060u);
+    EXPECT_EQ(At(one, 5, 100), 0xFF204060u);
+}
+
 TEST_F(RenderTest, RecorderSeesEveryCallInOrderAndClearOnlyTouchesItsRectangle)
 {
     DrawLog rec;

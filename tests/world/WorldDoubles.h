@@ -9,15 +9,25 @@
 
 struct FakeScenario : C_ScenarioLink
 {
-    void SetMode(int mode, int argument) override { calls.push_back({mode, argument}); }
-    int GetMode() const override { return calls.empty() ? 0 : calls.back().first; }
-    void StartMiniGame(int game) override { games.push_back(game); }
+    void SetMode(int m, int argument) override
+    {
+        calls.push_back({m, argument});
+        mode = m;
+    }
+    int GetMode() const override { return mode; }
+    void StartMiniGame(int game) override
+    {
+        games.push_back(game);
+        mode = 2;
+    }
     std::vector<std::pair<int, int>> calls;
     std::vector<int> games;
+    int mode = 0;
 };
 
 struct FakeBoard : C_BoardLink
 {
+    int GetPlayerCount() override { return playerCount; }
     int GetPlayerRestTurns(int) override { return restTurns; }
     bool UseItemCard(int, int, int, int) override { return cardAnswer; }
     void SetPlayerClothes(int slot, int look) override { clothes.push_back({slot, look}); }
@@ -33,13 +43,13 @@ struct FakeBoard : C_BoardLink
     void ResetPlayerPosition(int slot) override { resets.push_back(slot); }
     void SetDestination(int row, int column) override { destination = {row, column}; }
     void SetLastRoulettePlace(int place) override { roulettePlace = place; }
-    int GetPlayerCount() override { return playerCount; }
     std::vector<int32_t> BuildSaveRecord() override { return record; }
     void RestoreFromSave(const std::vector<int32_t>& r) override
     {
         record = r;
         ++restores;
     }
+    int playerCount = 4;
     int restTurns = 0;
     bool cardAnswer = true;
     std::vector<std::pair<int, int>> clothes;
@@ -51,7 +61,6 @@ struct FakeBoard : C_BoardLink
     int restores = 0;
     std::pair<int, int> destination{0, 0};
     int roulettePlace = 12;
-    int playerCount = 0;
 };
 
 struct FakeAudio : C_AudioLink
@@ -62,7 +71,20 @@ struct FakeAudio : C_AudioLink
         calls.push_back("load " + name + (loop ? " loop" : ""));
     }
     void PlayMusic(const std::string& name) override { calls.push_back("play " + name); }
+    void StopMusic(const std::string& name) override { calls.push_back("stop " + name); }
+    void UnloadMusic(const std::string& name) override { calls.push_back("unload " + name); }
+    void LoadSound(const std::string& name) override { calls.push_back("load sound " + name); }
+    void PlaySound(const std::string& name) override { calls.push_back("play sound " + name); }
+    void StopSound(const std::string& name) override { calls.push_back("stop sound " + name); }
+    void UnloadSound(const std::string& name) override { calls.push_back("unload sound " + name); }
     std::vector<std::string> calls;
+};
+
+// The state machine: each state asked for.
+struct FakeStates : C_StateLink
+{
+    void ChangeState(int state) override { requests.push_back(state); }
+    std::vector<int> requests;
 };
 
 struct FakePanel : C_PanelLink

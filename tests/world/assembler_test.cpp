@@ -74,9 +74,54 @@ TEST(AssemblerTest, FaultsNameTheirLine)
         {"script 1\nsay 0 1 \"\xF0\x9F\x98\x80\"", "line 2: text cannot be written in Big5"},
         {"script 9-3", "line 1: bad range 9-3"},
         {"script 1\nsay 0 x1", "line 2: bad operand x1"},
+        {"script 1\nlabel @a\nlabel 10000", "line 3: label 10000 is also the number of label @a"},
+        {"script 1\nlabel 10000\ngoto @b\nlabel @b", "line 4: label 10000 is also the number of label @b"},
+        {"script 1\nsay 0 1 \"a\\xg1\"", "line 2: bad escape \\xg1 (two hex digits)"},
+        {"script 1\nsay 0 1 \"a\\x4\"", "line 2: bad escape \\x4\" (two hex digits)"},
+        {"script 1\nsetflag 0x", "line 2: bad operand 0x"},
+        {"script 1\nsetflag 99999999999", "line 2: bad operand 99999999999"},
     };
     for (const Case& k : cases) {
         std::vector<ScriptSource> out;
         EXPECT_EQ(AssembleScripts(k.source, out), k.expected) << k.source;
     }
+}
+
+TEST(AssemblerTest, NumbersAreDecimalOrHexNeverOctal)
+{
+    std::vector<ScriptSource> scripts;
+    ASSERT_EQ(
+        AssembleScripts("script 0100\nsetflag 0809\nsetflag -010 0x1F -0x10\nsetflag 0xFFFFFFFF", scripts),
+        "");
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0].id, 100u);
+    EXPECT_EQ(scripts[0].commands[0], (ScriptCommand{6012, 809, 0, 0}));
+    EXPECT_EQ(scripts[0].commands[1], (ScriptCommand{6012, -10, 31, -16}));
+    EXPECT_EQ(scripts[0].commands[2], (ScriptCommand{6012, -1, 0, 0}));
+}
+
+TEST(AssemblerTest, EveryCommandHasAName)
+{
+    std::vector<int32_t> commands = {1001, 1002, 1003, 4001, 4002, 4003, 4004, 4005, 4007, 4008, 6999};
+    for (int32_t c = 2001; c <= 2017; ++c) commands.push_back(c);
+    for (int32_t c = 3001; c <= 3010; ++c) commands.push_back(c);
+    for (int32_t c = 5001; c <= 5005; ++c) commands.push_back(c);
+    for (int32_t c = 6001; c <= 6065; ++c)
+        if (c != 6055) commands.push_back(c);
+    for (int32_t c = 7001; c <= 7004; ++c) commands.push_back(c);
+    ScriptSource script;
+    script.id = 1;
+    for (const int32_t c : commands) {
+        const char* name = ScriptCommandName(c);
+        ASSERT_NE(name, nullptr) << c;
+        EXPECT_EQ(ScriptCommandByName(name), c);
+        script.commands.push_back({c, 1, 2, 3});
+    }
+    // The disassembler writes each by its name, and the text assembles back to the same script.
+    const std::string text = DisassembleScript(script);
+    EXPECT_EQ(text.find("\n6"), std::string::npos) << text;
+    std::vector<ScriptSource> again;
+    ASSERT_EQ(AssembleScripts(text, again), "") << text;
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].commands, script.commands);
 }

@@ -29,9 +29,10 @@ TEST(DramaTest, EntryFieldsAndStrings)
 
 TEST(DramaTest, EmptyScriptEndsAtItsFirstFetch)
 {
+    C_GameWorld world;
     C_Drama d = Make({});
     EXPECT_EQ(d.FetchRecord().command, C_Drama::kEndCommand);
-    EXPECT_EQ(d.Run(), 0);
+    EXPECT_EQ(d.Run(world), 0);
     EXPECT_EQ(d.GotoRecord(6008, 1, -1, -1), 0);
 }
 
@@ -103,5 +104,5 @@ TEST(DramaTest, EndlessJumpsGiveTheFrameBack)
 {
     C_GameWorld world;
     C_Drama d = Make({{6008, 1, 0, 0}, {6009, 1, 0, 0}});
-    EXPECT_EQ(d.Run(), 1); // goes on at the next frame instead of hanging this one
+    EXPECT_EQ(d.Run(world), 1); // goes on at the next frame instead of hanging this one
 }

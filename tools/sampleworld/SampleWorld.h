@@ -20,6 +20,8 @@ void WriteSampleWorldMedia(const std::string& dir);
 void WriteSampleWorldToolkit(const std::string& dir);
 // The map events (Events1.dat) of the town's places and the places' music. Throws std::runtime_error.
 void WriteSampleWorldRules(const std::string& dir);
+// The scenario stage's backgrounds, event and ending pictures and the characters' portraits.
+void WriteSampleWorldStage(const std::string& dir);
 
 // Queues a placeholder picture `name` (its frame grid from the name, each frame
 // frameWidth x frameHeight, labelled `label` or the file part of the name).
@@ -35,3 +37,6 @@ void AddSampleHitMap(const std::string& name, const std::string& pcx);
 // The title, the gallery and the new-game pages: their pictures, templates, hit maps, the setup's
 // music and the photo album.
 void WriteSampleWorldMenus(const std::string& dir);
+
+// The mini-games' templates, pictures, hit maps, question file, sounds and music.
+void WriteSampleWorldMiniGames(const std::string& dir);

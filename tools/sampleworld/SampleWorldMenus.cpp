@@ -394,6 +394,7 @@ void Gallery(const std::string& dir)
     std::string album(48 * 4, '\0');
     for (int e : kReached) {
         for (int b = 0; b < 4; ++b) album[static_cast<size_t>(e) * 4 + b] = static_cast<char>(0xFF);
+        if (PictureNumber(e) >= 1001) continue; // drawn by the stage's writer: its ending scenes show them
         char key[32], picture[40];
         std::snprintf(key, sizeof key, "SCN_ED_%04d.txt", PictureNumber(e));
         std::snprintf(picture, sizeof picture, "ending/ed%04d.png", PictureNumber(e));

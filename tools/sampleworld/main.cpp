@@ -22,7 +22,9 @@ int main(int argc, char** argv)
         WriteSampleWorldData(dir);
         WriteSampleWorldToolkit(dir);
         WriteSampleWorldRules(dir);
+        WriteSampleWorldStage(dir);
         WriteSampleWorldMenus(dir);
+        WriteSampleWorldMiniGames(dir);
         WriteSampleWorldBoard(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {

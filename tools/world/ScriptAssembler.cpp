@@ -3,7 +3,11 @@
 #include "packwriters/ByteWriter.h"
 #include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
+#include "world/DramaEntry.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -63,10 +67,14 @@ std::string Tokenize(const std::string& line, std::vector<Token>& tokens)
                     run += '\n';
                 } else if (e == '"' || e == '\\') {
                     run += e;
-                } else if (e == 'x' && i + 2 <= line.size()) {
+                } else if (e == 'x') {
+                    const std::string digits = line.substr(i, 2);
+                    if (digits.size() != 2 || !std::isxdigit(static_cast<unsigned char>(digits[0])) ||
+                        !std::isxdigit(static_cast<unsigned char>(digits[1])))
+                        return "bad escape \\x" + digits + " (two hex digits)";
                     if (!ToCp950(run, t.text)) return "text cannot be written in Big5";
                     run.clear();
-                    t.text += static_cast<char>(std::strtol(line.substr(i, 2).c_str(), nullptr, 16));
+                    t.text += static_cast<char>(std::strtol(digits.c_str(), nullptr, 16));
                     i += 2;
                 } else {
                     return std::string("unknown escape \\") + e;
@@ -86,12 +94,19 @@ std::string Tokenize(const std::string& line, std::vector<Token>& tokens)
     return {};
 }
 
+// Decimal, or hexadecimal after "0x"; a leading zero is only a zero.
 bool ParseInt(const std::string& s, int32_t& out)
 {
-    if (s.empty()) return false;
+    const size_t digits = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    const bool hex =
+        s.size() > digits + 2 && s[digits] == '0' && (s[digits + 1] == 'x' || s[digits + 1] == 'X');
+    const size_t first = hex ? digits + 2 : digits;
+    if (first >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[first]))) return false;
     char* end = nullptr;
-    const long long v = std::strtoll(s.c_str(), &end, 0);
-    if (*end != 0 || v < INT32_MIN || v > static_cast<long long>(UINT32_MAX)) return false;
+    errno = 0;
+    long long v = std::strtoll(s.c_str() + first, &end, hex ? 16 : 10);
+    if (s[0] == '-') v = -v;
+    if (errno != 0 || *end != 0 || v < INT32_MIN || v > static_cast<long long>(UINT32_MAX)) return false;
     out = static_cast<int32_t>(static_cast<uint32_t>(v));
     return true;
 }
@@ -104,6 +119,7 @@ struct Pending
     std::map<std::string, int32_t> labels;  // named label -> number
     std::map<std::string, int> definedLine; // named label -> line of its definition
     std::map<std::string, int> usedLine;    // named label -> first line using it
+    std::map<int32_t, int> numberedLine;    // numbered label -> line of its first definition
 };
 
 int32_t LabelNumber(Pending& p, const std::string& name)
@@ -166,6 +182,13 @@ std::string Finish(Pending& p, std::vector<ScriptSource>& out)
 {
     for (const auto& [name, line] : p.usedLine)
         if (!p.definedLine.count(name)) return LinePrefix(line) + "label @" + name + " never defined";
+    // A named label's number must not be one that a numbered label of the script already uses.
+    for (const auto& [name, number] : p.labels) {
+        const auto numbered = p.numberedLine.find(number);
+        if (numbered == p.numberedLine.end()) continue;
+        const int line = std::max(numbered->second, p.definedLine.at(name));
+        return LinePrefix(line) + "label " + std::to_string(number) + " is also the number of label @" + name;
+    }
     if (p.body.commands.size() > 32767 || p.body.strings.size() > 32767) return "script too long";
     for (uint32_t id = p.firstId;; ++id) {
         ScriptSource s = p.body;
@@ -239,6 +262,8 @@ std::string AssembleScripts(const std::string& source, std::vector<ScriptSource>
             const std::string name = tokens[1].text.substr(1);
             if (pending.definedLine.count(name)) return where + "label @" + name + " defined twice";
             pending.definedLine.emplace(name, lineNumber);
+        } else if (c.command == kLabel) {
+            pending.numberedLine.try_emplace(c.a1, lineNumber);
         }
         pending.body.commands.push_back(c);
     }
@@ -259,30 +284,16 @@ std::string EncodeScript(const ScriptSource& script)
 
 std::string DecodeScript(const uint8_t* data, size_t size, ScriptSource& out)
 {
-    const auto u32 = [data](size_t at) {
-        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
-               uint32_t(data[at + 3]) << 24;
-    };
-    if (size < 8) return "entry shorter than its head";
     out = ScriptSource();
-    out.id = u32(0);
-    const auto n = static_cast<int16_t>(u32(4) & 0xFFFF);
-    const auto s = static_cast<int16_t>(u32(4) >> 16);
-    if (n < 0 || s < 0 || 8 + 16 * static_cast<size_t>(n) > size) return "counts do not fit the entry";
-    for (int i = 0; i < n; ++i) {
-        const size_t r = 8 + 16 * static_cast<size_t>(i);
-        out.commands.push_back({static_cast<int32_t>(u32(r)), static_cast<int32_t>(u32(r + 4)),
-                                static_cast<int32_t>(u32(r + 8)), static_cast<int32_t>(u32(r + 12))});
-    }
-    size_t at = 8 + 16 * static_cast<size_t>(n);
-    for (int i = 0; i < s; ++i) {
-        const void* nul = at < size ? std::memchr(data + at, 0, size - at) : nullptr;
-        if (!nul) return "string " + std::to_string(i) + " runs past the entry";
-        const size_t end = static_cast<size_t>(static_cast<const uint8_t*>(nul) - data);
-        out.strings.emplace_back(reinterpret_cast<const char*>(data + at), end - at);
-        at = end + 1;
-    }
-    return {};
+    C_DramaEntryHead head;
+    const std::string damage = ReadDramaEntry(
+        data, size, head,
+        [&out](int32_t command, int32_t a1, int32_t a2, int32_t a3) {
+            out.commands.push_back({command, a1, a2, a3});
+        },
+        [&out](const char* text, size_t length) { out.strings.emplace_back(text, length); });
+    out.id = head.id;
+    return damage;
 }
 
 namespace {

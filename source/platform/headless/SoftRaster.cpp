@@ -72,6 +72,8 @@ void DrawQuad(Surface dst, const Argb* texels, int textureWidth, const IntRect& 
 {
     const double det = double(m.m11) * m.m22 - double(m.m12) * m.m21;
     if (std::abs(det) < 1e-12 || src.Width() <= 0 || src.Height() <= 0) return;
+    // A colour of alpha 0 leaves every pixel as it was (a clear fade or tint quad).
+    if ((colour >> 24) == 0) return;
     const double x0 = corner.x, y0 = corner.y, x1 = x0 + src.Width(), y1 = y0 + src.Height();
     // Screen bounds of the quad.
     double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
@@ -97,6 +99,9 @@ void DrawQuad(Surface dst, const Argb* texels, int textureWidth, const IntRect& 
             columns.push_back(src.left + std::min(int(lx - x0), src.Width() - 1));
         }
         if (columns.empty()) return;
+        const bool solid = src.Width() == 1 && src.Height() == 1;
+        const Argb solidColour =
+            solid ? Modulate(texels[size_t(src.top) * textureWidth + src.left], colour) : 0;
         for (int y = top; y < bottom; ++y) {
             const double ly = (y + 0.5 - m.dy) / m.m22;
             if (ly < y0 || ly >= y1) continue;
@@ -104,7 +109,10 @@ void DrawQuad(Surface dst, const Argb* texels, int textureWidth, const IntRect& 
                 texels + size_t(src.top + std::min(int(ly - y0), src.Height() - 1)) * textureWidth;
             Argb* row = dst.pixels + size_t(y) * dst.width + firstX;
             const size_t n = columns.size();
-            if (colour == 0xFFFFFFFFu) {
+            if (solid) {
+                // One texel stretched over the quad: the same modulated colour on every pixel.
+                for (size_t i = 0; i < n; ++i) row[i] = Over(solidColour, row[i]);
+            } else if (colour == 0xFFFFFFFFu) {
                 for (size_t i = 0; i < n; ++i) row[i] = Over(texRow[columns[i]], row[i]);
             } else {
                 for (size_t i = 0; i < n; ++i) row[i] = Over(Modulate(texRow[columns[i]], colour), row[i]);

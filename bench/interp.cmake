@@ -1,0 +1,7 @@
+find_package(benchmark REQUIRED)
+add_executable(world_interp_benchmark ${CMAKE_CURRENT_LIST_DIR}/world/interp_benchmark.cpp)
+target_link_libraries(world_interp_benchmark PRIVATE qv_game qv_tools benchmark::benchmark_main)
+if(QV_TESTS)
+  add_test(NAME world_interp_benchmark_smoke COMMAND world_interp_benchmark --benchmark_min_time=0.01)
+  set_tests_properties(world_interp_benchmark_smoke PROPERTIES TIMEOUT 120)
+endif()

@@ -1,0 +1,55 @@
+#pragma once
+// A sprite thrown along a path: from a launch point with an initial velocity under a constant
+// acceleration, growing from a small scale to full size in its first second, and switching itself
+// off when it leaves its bounding rectangle. The catching game keeps a pool of them.
+#include "engine/GameObject2D.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class C_SmallGameSprite;
+
+class C_MovableObject : public C_GameObject2D
+{
+public:
+    explicit C_MovableObject(const std::string& key);
+    ~C_MovableObject() override;
+    C_MovableObject(const C_MovableObject&) = delete;
+    C_MovableObject& operator=(const C_MovableObject&) = delete;
+
+    void Init();
+    void SetStartPosition(const Vector2D* point);
+    // x minimum, y minimum, x maximum, y maximum.
+    void SetBounds(const int32_t* bounds);
+    void Launch();
+    void Stop();
+    void Update() override;
+    void Render();
+
+    void SetAcceleration(const Vector2D& a) { acceleration = a; }
+    const Vector2D& GetAcceleration() const { return acceleration; }
+    bool IsActive() const { return active != 0; }
+    bool IsFlying() const { return flying != 0; }
+    float GetStartTime() const { return startTime; }
+    const Vector2D& GetCurrentScale() const { return currentScale; }
+    int32_t GetKind() const { return kind; }
+    void SetKind(int32_t k) { kind = k; }
+    C_SmallGameSprite& GetSprite() { return *sprite; }
+
+private:
+    // Velocity is the base part's: pixels per second, a positive y throws upward on the screen
+    // and a positive x moves left.
+    Vector2D acceleration{0, 9.80665};
+    uint8_t active = 0;
+    float now = 0;
+    float startTime = 0;
+    float growTime = 1.0f;
+    Vector2D currentScale{0.1, 0.1};
+    int32_t kind = 0;
+    std::unique_ptr<C_SmallGameSprite> sprite;
+    int32_t flying = 0;
+    Vector2D launchPoint;
+    Vector2D currentPoint;
+    int32_t bounds[4] = {0, 0, 0, 0};
+};

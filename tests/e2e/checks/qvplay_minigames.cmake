@@ -1,0 +1,51 @@
+# The six mini-games on the sample world, each started by the test state of qvplay-minigames and
+# played with its input script (INPUTS/gameN.txt) to its result. Each run's trace must show the
+# game's start and its result; the screenshots of the game in play and of its result screen are
+# written to WORK for a person to look at.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
+endif()
+
+# play(game, frame of a banner shot or "", frame of the play shot, of the result shot, the result
+# expected or "" for any)
+function(play game banner inplay result expected)
+  set(trace ${WORK}/game${game}-trace.txt)
+  set(args --data ${WORK}/world --frames 1400 --step 0.05 --input ${INPUTS}/game${game}.txt --trace ${trace}
+    --shot ${inplay}:${WORK}/game${game}-play.png --shot ${result}:${WORK}/game${game}-result.png)
+  if(banner)
+    list(APPEND args --shot ${banner}:${WORK}/game${game}-banner.png)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QV_MINIGAME=${game} ${QVPLAY} ${args}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "game ${game}: qvplay exited with ${code}\n${out}\n${err}")
+  endif()
+  file(STRINGS ${trace} started REGEX "^[0-9]+ minigame ${game}$")
+  file(STRINGS ${trace} results REGEX "^[0-9]+ result ${game} [0-9]+$")
+  list(LENGTH started s)
+  list(LENGTH results r)
+  if(NOT s EQUAL 1 OR NOT r EQUAL 1)
+    message(FATAL_ERROR "game ${game}: ${s} start and ${r} result lines in ${trace}")
+  endif()
+  if(NOT expected STREQUAL "" AND NOT results MATCHES " ${expected}$")
+    message(FATAL_ERROR "game ${game}: '${results}', expected the result ${expected}")
+  endif()
+  foreach(shot play result)
+    if(NOT EXISTS ${WORK}/game${game}-${shot}.png)
+      message(FATAL_ERROR "game ${game}: no ${shot} screenshot\n${err}")
+    endif()
+  endforeach()
+  message(STATUS "game ${game}: ${results}")
+endfunction()
+
+# The catch with a shot of its banner; the picture games find everything (their inputs aim at the
+# picture and the pair the run's seed picks).
+play(1 30 600 1110 "")
+play(2 "" 120 250 100)
+play(3 "" 100 200 100)
+play(4 "" 515 1230 "")
+play(5 "" 500 1230 "")
+play(6 "" 400 900 "")

@@ -1,0 +1,13 @@
+# qvplay with the mini-game host as its first state (a test build only; the game never lists it).
+add_executable(qvplay-minigames ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp ${CMAKE_CURRENT_LIST_DIR}/MiniGameStates.cpp)
+target_link_libraries(qvplay-minigames PRIVATE qv_qvplay_input qv_game)
+
+# Each of the six games played on the sample world with scripted input to its result, with
+# screenshots of the game in play and of its result screen.
+if(TARGET qv-sampleworld)
+  add_test(NAME qvplay.MiniGames
+    COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay-minigames> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+      -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/minigames -DWORK=${CMAKE_CURRENT_BINARY_DIR}/minigame-runs
+      -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_minigames.cmake)
+  set_tests_properties(qvplay.MiniGames PROPERTIES TIMEOUT 600)
+endif()

@@ -1,0 +1,141 @@
+// Event scripts in the real application object: Flags.dat written by the assembler, read by the
+// start-up load of C_Game, and every script run through the world's queue to its end, headless.
+#include "PictureDatabase.h"
+#include "RecordingStates.h"
+
+#include "engine/Game.h"
+#include "engine/Model.h"
+#include "world/RecordWriters.h"
+#include "world/ScenarioStage.h"
+#include "world/ScriptAssembler.h"
+
+#include "platform/Clock.h"
+#include "platform/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Works in a fresh folder with recording states in place of the game's own, and collects the
+// trace; everything is undone at the end.
+class ScriptsInTheGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        old = fs::current_path();
+        dir = fs::temp_directory_path() / ("qv-scripts-e2e-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        C_Model::SetStateFactoriesForTest(RecordingStates());
+        plat::SetTraceSink([this](const char* kind, const std::string& text) {
+            const std::string k = kind;
+            if (k == "script" || k == "flag" || k == "request") traced.push_back(k + " " + text);
+        });
+    }
+    void TearDown() override
+    {
+        stage.reset();
+        game.reset();
+        plat::SetTraceSink(nullptr);
+        C_Model::SetStateFactoriesForTest({});
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    void StartGame()
+    {
+        game = std::make_unique<C_Game>();
+        stage.reset(C_ScenarioStage::GetInstance());
+    }
+    // Runs the queue a frame at a time until it is empty; false when it does not empty in time.
+    bool RunQueue(int frames = 600)
+    {
+        for (int f = 0; f < frames; ++f) {
+            if (game->RunDramaQueue() == 0) return true;
+            plat::AdvanceVirtualClock(1.0 / 60);
+        }
+        return false;
+    }
+    bool Traced(const std::string& line) const
+    {
+        return std::find(traced.begin(), traced.end(), line) != traced.end();
+    }
+
+    fs::path old;
+    fs::path dir;
+    std::unique_ptr<C_Game> game;
+    std::unique_ptr<C_ScenarioStage> stage;
+    std::vector<std::string> traced;
+};
+
+} // namespace
+
+TEST_F(ScriptsInTheGame, AssembledScriptRunsToItsEnd)
+{
+    const char* source = R"(
+script 40
+  say 0 1 "hello #3"
+  waitms 100
+  varset 60 5
+  label @again
+  varadd 60 1
+  loop @again 3
+  stat1 4 0 1
+  setflag 41
+  end
+script 41
+  schedule 9 900
+  setbit 0 8500
+)";
+    std::vector<qvtools::ScriptSource> scripts;
+    ASSERT_EQ(qvtools::AssembleScripts(source, scripts), "");
+    ASSERT_EQ(qvtools::WriteScripts("Flags.dat", scripts), "");
+    ASSERT_EQ(qvtools::WriteNpcFile("npc.dat", {{2001, "Ann"}, {2002, "Bo"}, {2003, "Cy"}, {2004, "Di"}}),
+              "");
+    // The pictures the engine draws at start-up.
+    ASSERT_EQ(qvtools::WritePictureDatabase(dir.string(), qvtools::EnginePictures()), "");
+    StartGame();
+    ASSERT_NE(game->FindDrama(40), nullptr);
+    const int stat1 = game->GetPartyMember(0)->stats[1];
+    game->SetFlag(40, 1, 0);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(game->GetVariable(60), 9);
+    EXPECT_EQ(game->GetPartyMember(0)->stats[1], stat1 + 4);
+    EXPECT_EQ(game->schedule, (std::vector<std::pair<int32_t, int32_t>>{{9, 900}}));
+    EXPECT_TRUE(game->TestFlag(8500));
+    EXPECT_EQ(traced, (std::vector<std::string>{"flag 40", "script 40", "flag 41", "script 41"}));
+}
+
+TEST_F(ScriptsInTheGame, EverySampleWorldScriptRunsToItsEnd)
+{
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + dir.string() + " > /dev/null").c_str()), 0);
+    StartGame();
+    ASSERT_GT(game->dramas.size(), 10u);
+    // The interpreter's tour: each script raises the next.
+    game->SetFlag(300, 1, 0);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_TRUE(Traced("script 300"));
+    EXPECT_TRUE(Traced("script 301"));
+    EXPECT_TRUE(Traced("script 302"));
+    EXPECT_EQ(game->GetVariable(10), 3);
+    EXPECT_TRUE(game->scriptLog.empty()) << game->scriptLog.front();
+
+    std::vector<uint32_t> ids;
+    for (const auto& drama : game->dramas) ids.push_back(drama->id);
+    for (const uint32_t id : ids) {
+        game->QueueDrama(static_cast<int>(id));
+        EXPECT_TRUE(RunQueue()) << "script " << id;
+        EXPECT_TRUE(Traced("script " + std::to_string(id)));
+    }
+    for (const std::string& line : game->scriptLog) ADD_FAILURE() << line;
+}

@@ -1,0 +1,95 @@
+// A scene on the scenario stage through qvplay on the sample world: the player's portrait sliding
+// in, both portraits standing while the partner speaks, and the choice with its second row under
+// the mouse. The three screenshots are kept in the build folder for a person to look at; the
+// portraits' places are checked by the pixels of their bodies.
+#include "SampleStage.h"
+#include "platform/Picture.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+plat::Image Decode(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
+    EXPECT_TRUE(frame.ok) << path << ": " << frame.reason;
+    return frame.image;
+}
+
+plat::Argb At(const plat::Image& img, int x, int y)
+{
+    return img.pixels[static_cast<size_t>(y) * img.width + x];
+}
+
+// The first and last column of a row in the character's body colour ({-1, -1}: none).
+std::pair<int, int> BodyColumns(const plat::Image& img, int id)
+{
+    const plat::Argb colour = samplestage::BodyColour(id);
+    std::pair<int, int> run{-1, -1};
+    for (int x = 0; x < img.width; ++x)
+        if (At(img, x, samplestage::kPlainBodyRow) == colour) {
+            if (run.first < 0) run.first = x;
+            run.second = x;
+        }
+    return run;
+}
+
+std::pair<int, int> StandingAt(int id, int x)
+{
+    const samplestage::BodyBox body = samplestage::Body(id);
+    return {x + body.left, x + body.right - 1};
+}
+
+int Red(plat::Argb c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+
+TEST(StageShotTest, PortraitsEnterAndStandAtTheirSpotsWhileTheScenePlays)
+{
+    ScratchDir dir;
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + dir / "world").c_str()), 0);
+    // Over the second row of the choice from frame 280 on.
+    std::ofstream(dir / "input.txt") << "280 mouse 300 480\n";
+    const std::string run = std::string(QV_QVPLAY_STAGE) + " --data " + dir / "world" + " --frames 300" +
+                            " --input " + dir / "input.txt" + " --shot 20:" + dir / "entering.png" +
+                            " --shot 150:" + dir / "line.png" + " --shot 300:" + dir / "choice.png";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    for (const char* name : {"entering.png", "line.png", "choice.png"})
+        std::filesystem::copy_file(dir / name, std::string(QV_SHOT_DIR) + "/stage-" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    // A third of a second in: the player's portrait is still sliding in from the left, cut off at
+    // the screen's edge; the partner has not come yet.
+    const plat::Image entering = Decode(dir / "entering.png");
+    ASSERT_EQ(entering.width, 800);
+    const auto sliding = BodyColumns(entering, 2001);
+    EXPECT_EQ(sliding.first, 0);
+    EXPECT_GT(sliding.second, 0);
+    EXPECT_LT(sliding.second, StandingAt(2001, -6).second);
+    EXPECT_EQ(BodyColumns(entering, 1003).first, -1);
+
+    // The line: the player at stand spot 0 of its column (x -6), the partner at stand spot 2 of
+    // the partners' column (x 422).
+    const plat::Image line = Decode(dir / "line.png");
+    EXPECT_EQ(BodyColumns(line, 2001), StandingAt(2001, -6));
+    EXPECT_EQ(BodyColumns(line, 1003), StandingAt(1003, 422));
+
+    // The choice: the portraits stay; the bar over the second row lightens what lies below it.
+    const plat::Image choice = Decode(dir / "choice.png");
+    EXPECT_EQ(BodyColumns(choice, 2001), StandingAt(2001, -6));
+    EXPECT_EQ(BodyColumns(choice, 1003), StandingAt(1003, 422));
+    EXPECT_GT(Red(At(choice, 700, 485)), Red(At(choice, 700, 540)));
+    EXPECT_EQ(At(choice, 700, 540), At(line, 700, 540));
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// Game 6, the duel: the hands and the damage, the replayed draw, the knock-out, the end at 61 s,
+// the computer's reaction for a known seed, and the result screen.
+#include "FakeGameBackend.h"
+
+#include "minigames/SmallGame06.h"
+#include "minigames/SmallGameHost.h"
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kZ = 44, kX = 45, kDot = 52, kSlash = 53, kW = 17, kQ = 16, kO = 24, kP = 25;
+
+void ToPlay(FakeGameBackend& fake, C_SmallGame06& game)
+{
+    fake.KeyDown(28);
+    fake.Frame(game);
+    fake.KeyUp(28);
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kPlay; }));
+}
+
+void Tap(FakeGameBackend& fake, C_SmallGame& game, int key)
+{
+    fake.KeyDown(key);
+    fake.Frame(game);
+    fake.KeyUp(key);
+}
+
+// Two humans choose the hands, then each may react (0 none, a key otherwise); returns at the pause.
+void Bout(FakeGameBackend& fake, C_SmallGame06& game, int hand1, int hand2, int react1, int react2)
+{
+    ASSERT_EQ(game.GetBoutState(), C_SmallGame06::kChoosing);
+    if (hand1) Tap(fake, game, hand1);
+    if (hand2) Tap(fake, game, hand2);
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() != C_SmallGame06::kChoosing; }));
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() != C_SmallGame06::kShowingHands; }));
+    if (game.GetBoutState() != C_SmallGame06::kReacting) return;
+    if (react2) Tap(fake, game, react2);
+    if (react1) Tap(fake, game, react1);
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() != C_SmallGame06::kReacting; }));
+}
+
+void ToChoosing(FakeGameBackend& fake, C_SmallGame06& game)
+{
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() == C_SmallGame06::kChoosing; }));
+}
+
+TEST(Game06Test, HandsFormACycleAndAHandBeatsNone)
+{
+    const int table[][3] = {{1, 3, 1}, {3, 2, 1}, {2, 1, 1}, {3, 1, 2}, {2, 3, 2},
+                            {1, 2, 2}, {2, 2, 0}, {2, 0, 1}, {0, 3, 2}, {0, 0, 0}};
+    for (const auto& t : table) EXPECT_EQ(C_SmallGame06::HandWinner(t[0], t[1]), t[2]) << t[0] << t[1];
+}
+
+TEST(Game06Test, HitsCostTwoThreeOrOneAndABlockOrNoReactionCostsNothing)
+{
+    struct Case
+    {
+        const char* what;
+        int react1, react2;
+        uint32_t health2;
+        int pose2;
+        const char* sound;
+    } cases[] = {
+        {"hit, no reaction", kW, 0, 8, C_SmallGame06::kHurt, "6015.wav"},
+        {"hit against a hit", kW, kO, 7, C_SmallGame06::kHurt, "6015.wav"},
+        {"hit against a block", kW, kP, 9, C_SmallGame06::kBlocking, "6016.wav"},
+        {"the winner blocks", kQ, 0, 10, C_SmallGame06::kStanding, nullptr},
+        {"no reaction in 3 s", 0, 0, 10, C_SmallGame06::kStanding, nullptr},
+    };
+    for (const Case& c : cases) {
+        FakeGameBackend fake;
+        C_SmallGame06 game;
+        game.SetAgainstComputer(false);
+        game.Start();
+        ToPlay(fake, game);
+        Bout(fake, game, kZ, kSlash, c.react1, c.react2); // rock beats scissors: the first player wins
+        EXPECT_EQ(game.GetBoutWinner(), 1) << c.what;
+        EXPECT_EQ(game.GetBoutState(), C_SmallGame06::kPause) << c.what;
+        EXPECT_EQ(game.GetHealth(2), c.health2) << c.what;
+        EXPECT_EQ(game.GetHealth(1), 10u) << c.what;
+        if (c.sound) {
+            EXPECT_EQ(fake.Played(c.sound), 1) << c.what;
+        }
+        EXPECT_EQ(fake.Played("6015.wav") + fake.Played("6016.wav"), c.sound ? 1 : 0) << c.what;
+        if (c.react1 == 0 || c.react2 == kP || c.react1 == kW) {
+            EXPECT_EQ(game.GetPose(2), c.pose2) << c.what;
+        }
+        // The pause ends with the gong and a new bout.
+        ToChoosing(fake, game);
+        EXPECT_EQ(fake.Played("6013.wav"), 1) << c.what;
+    }
+}
+
+TEST(Game06Test, ADrawnBoutIsPlayedAgainWithoutTheGong)
+{
+    FakeGameBackend fake;
+    C_SmallGame06 game;
+    game.SetAgainstComputer(false);
+    game.Start();
+    ToPlay(fake, game);
+    Bout(fake, game, 0, 0, 0, 0);
+    EXPECT_EQ(game.GetBoutState(), C_SmallGame06::kChoosing);
+    EXPECT_EQ(fake.Played("6013.wav"), 0);
+    // A hand against none wins the hands.
+    Bout(fake, game, kX, 0, 0, 0);
+    EXPECT_EQ(game.GetBoutWinner(), 1);
+}
+
+TEST(Game06Test, AKnockOutEndsTheDuelWithTheOtherPlayersWin)
+{
+    FakeGameBackend fake;
+    C_SmallGameHost host;
+    host.Start(6);
+    host.SetDuelAgainstComputer(false);
+    auto& game = *static_cast<C_SmallGame06*>(host.GetGame(6));
+    ToPlay(fake, game);
+    // The second player wins every bout with paper against rock and hits: 2 points a bout.
+    for (int bout = 0; bout < 4; ++bout) {
+        Bout(fake, game, kZ, kDot, 0, kO);
+        ToChoosing(fake, game);
+    }
+    EXPECT_EQ(game.GetHealth(1), 2u);
+    Bout(fake, game, kZ, kDot, kW, kO); // a hit against a hit: 3 more, but not below 0
+    EXPECT_EQ(game.GetHealth(1), 0u);
+    EXPECT_EQ(game.GetBoutState(), C_SmallGame06::kKnockOut);
+    const float knockedOut = game.GetNow();
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kResult; }));
+    EXPECT_FLOAT_EQ(game.GetNow() - knockedOut, 2.0f);
+    EXPECT_EQ(game.GetResult(), 2);
+    EXPECT_EQ(game.GetResultBannerAnimation(), 3u);
+    EXPECT_EQ(fake.Played("6004.wav"), 1);
+    fake.draws.clear();
+    fake.Frame(game);
+    EXPECT_EQ(fake.DrawsOf("G_6_057.txt"), (std::vector<std::string>{"G_6_057.txt 3 222,259"}));
+    // The first press ends the result screen.
+    fake.ButtonDown(0);
+    host.Update();
+    EXPECT_TRUE(host.IsIdle());
+    EXPECT_EQ(fake.Count(fake.audio, "stop sound 6004.wav"), 1);
+    EXPECT_EQ(fake.Count(fake.audio, "stop sound 6005.wav"), 1);
+    EXPECT_EQ(host.Finish(), 2);
+}
+
+TEST(Game06Test, AtSixtyOneSecondsEqualHealthIsADraw)
+{
+    for (bool computer : {true, false}) {
+        FakeGameBackend fake;
+        C_SmallGame06 game;
+        game.Start();
+        game.SetAgainstComputer(computer);
+        ToPlay(fake, game);
+        const float start = game.GetPhaseStart();
+        // Against the computer the first player copies its hand: every bout is a draw.
+        while (game.GetPhase() == C_SmallGame::kPlay) {
+            if (computer && game.GetBoutState() == C_SmallGame06::kChoosing && game.GetHand(1) == 0 &&
+                game.GetHand(2) != 0)
+                fake.KeyDown(kZ + game.GetHand(2) - 1);
+            fake.Frame(game);
+        }
+        EXPECT_EQ(game.GetHealth(1), 10u);
+        EXPECT_EQ(game.GetHealth(2), 10u);
+        EXPECT_FLOAT_EQ(game.GetPhaseStart() - start, 61.0f);
+        EXPECT_EQ(game.GetResult(), 0);
+        EXPECT_EQ(game.GetResultBannerAnimation(), computer ? 4u : 5u);
+        EXPECT_EQ(fake.Played("6004.wav") + fake.Played("6005.wav"), computer ? 0 : 1);
+        ASSERT_TRUE(fake.RunUntil(game, [&] { return game.IsDone(); }));
+        EXPECT_FLOAT_EQ(game.GetNow() - game.GetPhaseStart(), 10.0f);
+    }
+}
+
+TEST(Game06Test, TheComputerChoosesAtOnceAndReactsAfterItsDrawnDelay)
+{
+    FakeGameBackend fake;
+    C_SmallGame06 game;
+    game.Start();
+    ToPlay(fake, game);
+    plat::Srand(12345);
+    ReferenceRand ref(12345);
+    fake.Frame(game); // the first frame of the bout: the computer's hand
+    const int hand = ref.Int(1, 3);
+    EXPECT_EQ(game.GetHand(2), hand);
+    EXPECT_EQ(hand, 1);
+    // The first player shows paper and wins: the computer should block.
+    Tap(fake, game, kX);
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() == C_SmallGame06::kReacting; }));
+    EXPECT_EQ(game.GetBoutWinner(), 1);
+    const float reactStart = game.GetNow();
+    fake.Frame(game);
+    EXPECT_NEAR(game.GetComputerDelay(), ref.Int(50, 500) * 0.001, 1e-6);
+    EXPECT_NEAR(game.GetComputerDelay(), 0.313, 1e-6);
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetAction(2) != C_SmallGame06::kNoAction; }));
+    EXPECT_GE(game.GetNow() - reactStart, 0.313f);
+    EXPECT_LE(ref.Int(1, 100), 90);
+    EXPECT_EQ(game.GetAction(2), C_SmallGame06::kBlock);
+    EXPECT_EQ(game.GetPose(2), C_SmallGame06::kBlocking);
+}
+
+} // namespace

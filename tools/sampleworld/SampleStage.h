@@ -1,0 +1,56 @@
+#pragma once
+// The scenario stage's pictures in the sample world, and what a check needs to know of them: each
+// portrait is a standing figure whose body has a colour of its own, at a fixed place in its frame.
+#include "platform/Render.h"
+
+namespace samplestage {
+
+// Portraits stand in one of two columns of spots: the date partners' (1000-1999) and everyone
+// else's, which lies further left and is laid out for a figure twice as wide. Positions below are
+// measured from the portrait's place on the stage; each picture covers only its figure and reaches
+// its place through the template's offset, so that the empty margins cost no drawing.
+inline constexpr int kPortraitHeight = 560;
+inline constexpr bool InPartnerColumn(int id)
+{
+    return id >= 1000 && id <= 1999;
+}
+
+// The figure's horizontal centre, and the picture around it.
+inline constexpr int FigureCentre(int id)
+{
+    return InPartnerColumn(id) ? 128 : 256;
+}
+inline constexpr int PictureLeft(int id)
+{
+    return FigureCentre(id) - 90;
+}
+inline constexpr int kPictureWidth = 180;
+
+// The body of a figure: a rectangle in one opaque colour per character.
+struct BodyBox
+{
+    int left;
+    int right; // exclusive
+    int top;
+};
+inline constexpr BodyBox Body(int id)
+{
+    return {FigureCentre(id) - 80, FigureCentre(id) + 80, 190};
+}
+// The body colour of character id (gift portraits id + 100 wear their partner's colour).
+inline constexpr plat::Argb BodyColour(int id)
+{
+    constexpr plat::Argb kPlayers[] = {0xFF4070D0, 0xFFD05050, 0xFF40A060, 0xFFD0A030};
+    constexpr plat::Argb kPartners[] = {0xFFE890B0, 0xFF90C0E8, 0xFFC0E070, 0xFFE8B070,
+                                        0xFFB090E0, 0xFF70D0C8, 0xFF5890C0, 0xFF98A858,
+                                        0xFFC07850, 0xFF8878C8, 0xFF58A8A0, 0xFFB8B8B8};
+    if (id >= 1101 && id <= 1112) id -= 100;
+    if (id >= 2001 && id <= 2004) return kPlayers[id - 2001];
+    if (id >= 1001 && id <= 1012) return kPartners[id - 1001];
+    return 0xFFA0A0A0;
+}
+
+// A row of the figure's body without any lettering on it.
+inline constexpr int kPlainBodyRow = 340;
+
+} // namespace samplestage
