@@ -9,6 +9,7 @@
 // --update writes only when DIR holds no stamp or the stamp of another build of the writer (an
 // older one, as after an update of the project); otherwise it says that the world is up to date.
 #include "SampleWorld.h"
+#include "SampleWorldBoard.h"
 #include "SampleWorldData.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ void WriteAll(const std::string& dir)
     WriteSampleWorldStage(dir);
     WriteSampleWorldMenus(dir);
     WriteSampleWorldMiniGames(dir);
+    WriteSampleWorldBoard(dir);
     WriteSampleWorldPictures(dir);
 }
 
