@@ -114,7 +114,7 @@ void C_BoardWorld::ApplyCardEffect()
     case 1026: {
         // The date just booked, for a human on turn.
         const C_BoardPawn* current = GetCurrentPawn();
-        if (current && !current->IsComputer()) {
+        if (current && !current->IsComputer() && !world.composedMessage.empty()) {
             if (p_DialogueBox) p_DialogueBox->ShowMessage(0, world.composedMessage, kMessageSeconds);
             world.composedMessage.clear();
         }

@@ -5,6 +5,7 @@
 
 #include "board/BoardPawn.h"
 #include "board/StepEgg.h"
+#include "world/RecordWriters.h"
 
 #include <functional>
 
@@ -64,10 +65,13 @@ protected:
         Frame(board);
     }
 
-    // The text table entries the board's turns show.
+    // The text table entries the board's turns show: text n reads "Tn".
     void AddTexts(std::initializer_list<uint32_t> ids)
     {
-        for (uint32_t id : ids) world.messages.push_back({id, "T" + std::to_string(id)});
+        std::vector<qvtools::TextRecord> texts;
+        for (uint32_t id : ids) texts.push_back({id, "T" + std::to_string(id)});
+        ASSERT_EQ(qvtools::WriteTextFile(dir.Path() + "/resource.dat", texts), "");
+        world.LoadMessages();
     }
 
     // Whether the last draw of the board showed `text` in a text box.

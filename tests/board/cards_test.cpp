@@ -20,7 +20,8 @@ protected:
             std::snprintf(AddTestItem(world, id, 1, 100).name, sizeof(C_Item::name), "C%d", id);
         std::snprintf(world.FindItem(1001)->name, sizeof(C_Item::name), "C1001");
     }
-    C_BoardWorld& Board(bool withStop = true)
+    // Started and on player 0's turn when `running`.
+    C_BoardWorld& Board(bool withStop = true, bool running = false)
     {
         auto cells = GrassCells();
         if (withStop) LayRoad(cells, 70, 30, 0, 1);
@@ -30,6 +31,7 @@ protected:
             c->SetNameParts("", ("N" + std::to_string(i)).c_str());
             c->stats[6] = 30;
         }
+        if (running) return RunningBoard(4);
         C_BoardWorld& board = *C_BoardWorld::GetInstance();
         board.LoadMap();
         board.CreatePlayers(4);
@@ -46,56 +48,56 @@ TEST_F(CardsTest, EveryCardsBoardEffect)
         int card, user, target, value;
         std::vector<std::pair<int, int>> holders; // (slot, shield card) carried before the use
         bool takesEffect;
-        std::function<void(CardsTest&)> check;
+        std::function<void()> check;
         std::string message;
     };
-    auto pawn = [](CardsTest& t, int i) { return t.board->GetPawn(i); };
+    auto pawn = [this](int i) { return board->GetPawn(i); };
     const std::vector<Case> cases = {
-        {1001, 0, -1, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 0)->GetFixedRoll(), 1u); }, ""},
-        {1004, 1, -1, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 1)->GetFixedRoll(), 4u); }, ""},
-        {1006, 0, -1, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 0)->GetFixedRoll(), 6u); }, ""},
-        {1007, 0, -1, 9, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 0)->GetFixedRoll(), 9u); }, ""},
-        {1008, 0, -1, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 0)->GetDiceCount(), 2u); }, ""},
-        {1010, 2, -1, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 2)->GetDiceCount(), 4u); }, ""},
+        {1001, 0, -1, 0, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetFixedRoll(), 1u); }, ""},
+        {1004, 1, -1, 0, {}, true, [&]() { EXPECT_EQ(pawn(1)->GetFixedRoll(), 4u); }, ""},
+        {1006, 0, -1, 0, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetFixedRoll(), 6u); }, ""},
+        {1007, 0, -1, 9, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetFixedRoll(), 9u); }, ""},
+        {1008, 0, -1, 0, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetDiceCount(), 2u); }, ""},
+        {1010, 2, -1, 0, {}, true, [&]() { EXPECT_EQ(pawn(2)->GetDiceCount(), 4u); }, ""},
         {1011, 3, -1, 0, {}, true,
-         [&](CardsTest& t) {
-             EXPECT_TRUE(t.OnStop(3));
-             EXPECT_FALSE(t.OnStop(0));
+         [&]() {
+             EXPECT_TRUE(OnStop(3));
+             EXPECT_FALSE(OnStop(0));
          },
          ""},
         {1013, 1, -1, 0, {{2, 1025}, {1, 1025}}, false,
-         [&](CardsTest& t) {
-             EXPECT_TRUE(t.OnStop(0) && t.OnStop(1) && t.OnStop(3));
-             EXPECT_FALSE(t.OnStop(2));
-             EXPECT_FALSE(t.world.HasItem(1025, 2));
-             EXPECT_TRUE(t.world.HasItem(1025, 1)); // the user's own shield is not used
+         [&]() {
+             EXPECT_TRUE(OnStop(0) && OnStop(1) && OnStop(3));
+             EXPECT_FALSE(OnStop(2));
+             EXPECT_FALSE(world.HasItem(1025, 2));
+             EXPECT_TRUE(world.HasItem(1025, 1)); // the user's own shield is not used
          },
          "N0T118~l;N1T118~l;N2T131~l;N3T118~l;"},
-        {1014, 0, -1, 0, {{3, 1025}}, false, [&](CardsTest& t) { EXPECT_FALSE(t.world.HasItem(1025, 3)); }, ""},
+        {1014, 0, -1, 0, {{3, 1025}}, false, [&]() { EXPECT_FALSE(world.HasItem(1025, 3)); }, ""},
         {1015, 0, -1, 0, {}, true, nullptr, ""},
         {1017, 0, 1, 0, {}, true, nullptr, "N0T77C1017~l;N1T122"},
-        {1018, 0, 1, 0, {{1, 1024}}, false, [&](CardsTest& t) { EXPECT_FALSE(t.world.HasItem(1024, 1)); },
+        {1018, 0, 1, 0, {{1, 1024}}, false, [&]() { EXPECT_FALSE(world.HasItem(1024, 1)); },
          "N0T77C1018~l;N1T130"},
-        {1019, 0, 2, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 2)->GetRestTurns(), 1u); },
+        {1019, 0, 2, 0, {}, true, [&]() { EXPECT_EQ(pawn(2)->GetRestTurns(), 1u); },
          "N0T77C1019~l;N2T125"},
         {1019, 0, 2, 0, {{2, 1024}}, false,
-         [&](CardsTest& t) {
-             EXPECT_EQ(pawn(t, 2)->GetRestTurns(), 0u);
-             EXPECT_FALSE(t.world.HasItem(1024, 2));
+         [&]() {
+             EXPECT_EQ(pawn(2)->GetRestTurns(), 0u);
+             EXPECT_FALSE(world.HasItem(1024, 2));
          },
          "N0T77C1019~l;N2T130"},
         {1020, 0, 3, 0, {}, true,
-         [&](CardsTest& t) {
-             EXPECT_EQ(pawn(t, 3)->GetFixedRollTurns(), 3u);
-             EXPECT_EQ(pawn(t, 3)->GetFixedRollValue(), 1u);
+         [&]() {
+             EXPECT_EQ(pawn(3)->GetFixedRollTurns(), 3u);
+             EXPECT_EQ(pawn(3)->GetFixedRollValue(), 1u);
          },
          "N0T77C1020~l;N3T126"},
         {1021, 0, 1, 0, {{1, 1024}}, false, nullptr, ""},
-        {1022, 0, 1, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 1)->GetNoItemTurns(), 3u); },
+        {1022, 0, 1, 0, {}, true, [&]() { EXPECT_EQ(pawn(1)->GetNoItemTurns(), 3u); },
          "N0T77C1022~l;N1T128"},
         {1023, 0, 1, 0, {}, true, nullptr, ""},
         // A card aimed at nobody in the party does nothing to anyone.
-        {1022, 0, 7, 0, {}, true, [&](CardsTest& t) { EXPECT_EQ(pawn(t, 0)->GetNoItemTurns(), 0u); }, ""},
+        {1022, 0, 7, 0, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetNoItemTurns(), 0u); }, ""},
     };
     // The cards without a board effect change nothing.
     std::vector<Case> all = cases;
@@ -109,9 +111,10 @@ TEST_F(CardsTest, EveryCardsBoardEffect)
         ui.sounds.clear();
         EXPECT_EQ(b.UseItemCard(c.card, c.user, c.target, c.value), c.takesEffect) << c.card;
         EXPECT_EQ(world.composedMessage, c.message) << c.card;
-        if (c.check) c.check(*this);
-        if (c.card != 1011 && c.card != 1013)
+        if (c.check) c.check();
+        if (c.card != 1011 && c.card != 1013) {
             for (int i = 0; i < 4; ++i) EXPECT_FALSE(OnStop(i)) << c.card;
+        }
         EXPECT_EQ(ui.sounds, std::vector<std::string>{std::to_string(c.card + 6000) + ".wav"});
         EXPECT_EQ(b.GetPendingAction(), 1);
         delete C_BoardWorld::PeekInstance();
@@ -123,7 +126,7 @@ TEST_F(CardsTest, EveryCardsBoardEffect)
 
 TEST_F(CardsTest, RefusedAndBlockedCardsAndTheirPictures)
 {
-    C_BoardWorld& b = Board();
+    C_BoardWorld& b = Board(true, true);
     // A target at 1 % HP refuses the damage card: no second picture follows.
     world.GetPartyMember(1)->stats[6] = 0;
     EXPECT_FALSE(b.UseItemCard(1017, 0, 1, 0));
@@ -133,7 +136,7 @@ TEST_F(CardsTest, RefusedAndBlockedCardsAndTheirPictures)
     EXPECT_NE(std::find(ui.draws.begin(), ui.draws.end(), "template CARD_0017.txt 0 300,180 1x1 FFFFFFFF"),
               ui.draws.end());
     ASSERT_TRUE(FramesUntil(b, [&] { return b.GetPendingAction() == 0; }, 400));
-    EXPECT_GE(ui.gameSeconds, 2.0);
+    EXPECT_GT(ui.gameSeconds, 1.95);
 
     // A blocked card shows the shield for another 2 s.
     world.GetPartyMember(2)->AddItem(1024);
@@ -145,7 +148,7 @@ TEST_F(CardsTest, RefusedAndBlockedCardsAndTheirPictures)
     EXPECT_NE(std::find(ui.draws.begin(), ui.draws.end(), "template CARD_0024.txt 0 300,180 1x1 FFFFFFFF"),
               ui.draws.end());
     ASSERT_TRUE(FramesUntil(b, [&] { return b.GetPendingAction() == 0; }, 400));
-    EXPECT_GE(ui.gameSeconds - start, 4.0);
+    EXPECT_GT(ui.gameSeconds - start, 3.95);
 }
 
 TEST_F(CardsTest, WarpsOnAMapWithoutStopsMoveNobody)

@@ -40,6 +40,7 @@ protected:
     void Roll(C_BoardWorld& board, uint32_t total)
     {
         ASSERT_TRUE(FramesUntil(board, [&] { return pawn->GetHumanPhase() == 1; }));
+        Frame(board); // the phase's entry
         pawn->SetFixedRoll(total);
         panel.rollRequest = true;
         Frame(board);
@@ -82,7 +83,7 @@ TEST_F(HumanTurnTest, RollWalkTakeBackAndConfirmToTheMapEvent)
     EXPECT_EQ(pawn->GetCellIndex(), kLanding);
     EXPECT_EQ(pawn->GetRemainingSteps(), 0u);
     EXPECT_TRUE(Asking());
-    EXPECT_TRUE(Shows(board, "T200"));
+    EXPECT_TRUE(Shows(board, "T200T200")); // text 200, then text 200 + the cell's value 0
     // Escape acts on release: back on the start cell, walked 0, no back arrow.
     KeyFrame(board, C_BoardPawn::kKeyEscape, kPressed);
     EXPECT_TRUE(Asking());
@@ -226,6 +227,7 @@ TEST_F(HumanTurnTest, NoItemTurnsLockTheCardsAndACardOnDisplayHoldsTheRoll)
     EXPECT_EQ(pawn->GetHumanPhase(), 1u);
     EXPECT_TRUE(panel.rollRequest);
     ASSERT_TRUE(FramesUntil(board, [&] { return pawn->GetHumanPhase() == 2; }));
+    Frame(board);
     EXPECT_EQ(pawn->GetRolled(), 4u);
     EXPECT_EQ(pawn->GetFixedRoll(), 0u);
 }
