@@ -148,8 +148,8 @@ void C_BoardPawn::LoadPortrait(int kind, const int parts[5], int clothes)
 {
     if (!p_Doll) return;
     auto part = [](int v) { return v < 0 ? 0u : static_cast<uint32_t>(v); };
-    p_Doll->LoadParts(part(kind), part(parts[0]), part(parts[1]), part(parts[2]), part(parts[3]), part(parts[4]),
-                      part(clothes));
+    p_Doll->LoadParts(part(kind), part(parts[0]), part(parts[1]), part(parts[2]), part(parts[3]),
+                      part(parts[4]), part(clothes));
 }
 
 void C_BoardPawn::LoadSmallPortrait(int profile)
@@ -366,7 +366,8 @@ void C_BoardPawn::ShowAppointmentIcons()
     C_BoardWorld* board = Board();
     const C_GameWorld* world = Game();
     if (!board || !world) return;
-    for (int p = 0; p < C_BoardWorld::kPlaces; ++p) board->SetAppointmentIcon(p, world->GetAppointment(p, index) - 1);
+    for (int p = 0; p < C_BoardWorld::kPlaces; ++p)
+        board->SetAppointmentIcon(p, world->GetAppointment(p, index) - 1);
 }
 
 void C_BoardPawn::ClearAppointmentIcons()

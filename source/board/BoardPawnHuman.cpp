@@ -3,8 +3,8 @@
 // 3 lets the player walk the rolled steps with the arrows or the keypad (steps may be taken back)
 // until the move is confirmed, 4 handles the landing cell, 5 ends the turn. Each phase does its
 // entry work in the first frame after the phase changed.
-#include "board/BoardPawn.h"
 #include "board/BoardParts.h"
+#include "board/BoardPawn.h"
 #include "board/BoardWorld.h"
 #include "board/PortraitDoll.h"
 #include "board/StepEgg.h"
@@ -30,20 +30,22 @@ constexpr uint32_t kOnward[4][3] = {{0, 1, 2}, {1, 3, 0}, {2, 3, 0}, {3, 1, 2}};
 
 // Each arrow's box: the neighbour cell's 100 x 50 box, relative to the current cell's box.
 constexpr double kArrowBox[4][4] = {
-    {50, 150, 25, 75},   // 0: x from, x to, y from, y to
-    {-50, 50, 25, 75},   // 1
-    {50, 150, -25, 25},  // 2
-    {-50, 50, -25, 25},  // 3
+    {50, 150, 25, 75},  // 0: x from, x to, y from, y to
+    {-50, 50, 25, 75},  // 1
+    {50, 150, -25, 25}, // 2
+    {-50, 50, -25, 25}, // 3
 };
 
 bool YesChosen(C_YesNoBoard& yesNo)
 {
-    return yesNo.GetYesState() == kReleased || C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeySpace) == kReleased;
+    return yesNo.GetYesState() == kReleased ||
+           C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeySpace) == kReleased;
 }
 
 bool NoChosen(C_YesNoBoard& yesNo)
 {
-    return yesNo.GetNoState() == kReleased || C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeyEscape) == kReleased;
+    return yesNo.GetNoState() == kReleased ||
+           C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeyEscape) == kReleased;
 }
 
 } // namespace
@@ -104,7 +106,8 @@ void C_BoardPawn::HumanStart()
         SetPanelSlide(false);
         // Text 64 for one rest turn left, 65 for two, and so on.
         const C_GameWorld* world = Game();
-        if (p_DialogueBox && world) p_DialogueBox->ShowMessage(0, world->GetMessage(63 + restTurns), messageTime);
+        if (p_DialogueBox && world)
+            p_DialogueBox->ShowMessage(0, world->GetMessage(63 + restTurns), messageTime);
         return;
     }
     if (!IsDialogueOpen()) EnterHumanPhase(5);

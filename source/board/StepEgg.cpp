@@ -65,7 +65,8 @@ void C_StepEgg::Init()
     hatchAnimations.clear();
     shakePictures.clear();
     crackPictures.clear();
-    for (int n = 1; n <= 4; ++n) hatchAnimations.push_back(ui.MakeTemplateSprite(Numbered("EGG_%04d.txt", n)));
+    for (int n = 1; n <= 4; ++n)
+        hatchAnimations.push_back(ui.MakeTemplateSprite(Numbered("EGG_%04d.txt", n)));
     for (int k = 0; k < 4; ++k) shakePictures.push_back(ui.MakePicture(Numbered("egg/egg_1_%04d.tga", k)));
     for (int k = 0; k < 8; ++k) crackPictures.push_back(ui.MakePicture(Numbered("egg/egg_2_%04d.tga", k)));
     topX = 310, topY = 100;
@@ -169,8 +170,8 @@ void C_StepEgg::Draw()
     if (step >= 5 && crackFrame < crackPictures.size())
         crackPictures[crackFrame]->Render(crackX, crackY, 1, 1, colour);
     if (hatched && hatchIndex < hatchAnimations.size())
-        hatchAnimations[hatchIndex]->DrawEx(figureX - (scaleX - 1) * 64, figureY - (scaleY - 1) * 64, scaleX, scaleY,
-                                            colour);
+        hatchAnimations[hatchIndex]->DrawEx(figureX - (scaleX - 1) * 64, figureY - (scaleY - 1) * 64, scaleX,
+                                            scaleY, colour);
     if (step >= 15) DrawNumber(colour);
 }
 

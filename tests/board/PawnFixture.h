@@ -10,7 +10,8 @@
 #include <functional>
 
 // Cells along a road: from (row, column), `length` cells in direction d, each of `type`.
-inline void LayRoad(std::vector<qvtools::MapCell>& cells, int row, int column, int d, int length, int type = 1)
+inline void LayRoad(std::vector<qvtools::MapCell>& cells, int row, int column, int d, int length,
+                    int type = 1)
 {
     for (int i = 0; i < length; ++i) {
         if (!board::IsOnGrid(row, column)) return;
@@ -42,8 +43,8 @@ protected:
         const int parts[5] = {1, 1, 1, 1, 1};
         for (int i = 0; i < players; ++i) board.SetupPlayer(i, (computers >> i & 1u) ? 1 : 0, i, 0, parts, 1);
         board.Start(1);
-        EXPECT_TRUE(FramesUntil(board, [&] { return board.GetPawn(0)->GetHumanPhase() != 5 ||
-                                                 board.GetPawn(0)->IsComputer(); }));
+        EXPECT_TRUE(FramesUntil(
+            board, [&] { return board.GetPawn(0)->GetHumanPhase() != 5 || board.GetPawn(0)->IsComputer(); }));
         return board;
     }
 

@@ -59,13 +59,23 @@ TEST_F(CardsTest, EveryCardsBoardEffect)
         {1007, 0, -1, 9, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetFixedRoll(), 9u); }, ""},
         {1008, 0, -1, 0, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetDiceCount(), 2u); }, ""},
         {1010, 2, -1, 0, {}, true, [&]() { EXPECT_EQ(pawn(2)->GetDiceCount(), 4u); }, ""},
-        {1011, 3, -1, 0, {}, true,
+        {1011,
+         3,
+         -1,
+         0,
+         {},
+         true,
          [&]() {
              EXPECT_TRUE(OnStop(3));
              EXPECT_FALSE(OnStop(0));
          },
          ""},
-        {1013, 1, -1, 0, {{2, 1025}, {1, 1025}}, false,
+        {1013,
+         1,
+         -1,
+         0,
+         {{2, 1025}, {1, 1025}},
+         false,
          [&]() {
              EXPECT_TRUE(OnStop(0) && OnStop(1) && OnStop(3));
              EXPECT_FALSE(OnStop(2));
@@ -76,32 +86,47 @@ TEST_F(CardsTest, EveryCardsBoardEffect)
         {1014, 0, -1, 0, {{3, 1025}}, false, [&]() { EXPECT_FALSE(world.HasItem(1025, 3)); }, ""},
         {1015, 0, -1, 0, {}, true, nullptr, ""},
         {1017, 0, 1, 0, {}, true, nullptr, "N0T77C1017~l;N1T122"},
-        {1018, 0, 1, 0, {{1, 1024}}, false, [&]() { EXPECT_FALSE(world.HasItem(1024, 1)); },
+        {1018,
+         0,
+         1,
+         0,
+         {{1, 1024}},
+         false,
+         [&]() { EXPECT_FALSE(world.HasItem(1024, 1)); },
          "N0T77C1018~l;N1T130"},
-        {1019, 0, 2, 0, {}, true, [&]() { EXPECT_EQ(pawn(2)->GetRestTurns(), 1u); },
-         "N0T77C1019~l;N2T125"},
-        {1019, 0, 2, 0, {{2, 1024}}, false,
+        {1019, 0, 2, 0, {}, true, [&]() { EXPECT_EQ(pawn(2)->GetRestTurns(), 1u); }, "N0T77C1019~l;N2T125"},
+        {1019,
+         0,
+         2,
+         0,
+         {{2, 1024}},
+         false,
          [&]() {
              EXPECT_EQ(pawn(2)->GetRestTurns(), 0u);
              EXPECT_FALSE(world.HasItem(1024, 2));
          },
          "N0T77C1019~l;N2T130"},
-        {1020, 0, 3, 0, {}, true,
+        {1020,
+         0,
+         3,
+         0,
+         {},
+         true,
          [&]() {
              EXPECT_EQ(pawn(3)->GetFixedRollTurns(), 3u);
              EXPECT_EQ(pawn(3)->GetFixedRollValue(), 1u);
          },
          "N0T77C1020~l;N3T126"},
         {1021, 0, 1, 0, {{1, 1024}}, false, nullptr, ""},
-        {1022, 0, 1, 0, {}, true, [&]() { EXPECT_EQ(pawn(1)->GetNoItemTurns(), 3u); },
-         "N0T77C1022~l;N1T128"},
+        {1022, 0, 1, 0, {}, true, [&]() { EXPECT_EQ(pawn(1)->GetNoItemTurns(), 3u); }, "N0T77C1022~l;N1T128"},
         {1023, 0, 1, 0, {}, true, nullptr, ""},
         // A card aimed at nobody in the party does nothing to anyone.
         {1022, 0, 7, 0, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetNoItemTurns(), 0u); }, ""},
     };
     // The cards without a board effect change nothing.
     std::vector<Case> all = cases;
-    for (int card : {1012, 1016, 1024, 1025, 1027, 1028, 1029, 1030}) all.push_back({card, 0, 1, 0, {}, true, nullptr, ""});
+    for (int card : {1012, 1016, 1024, 1025, 1027, 1028, 1029, 1030})
+        all.push_back({card, 0, 1, 0, {}, true, nullptr, ""});
 
     for (const Case& c : all) {
         C_BoardWorld& b = Board();
@@ -135,19 +160,22 @@ TEST_F(CardsTest, RefusedAndBlockedCardsAndTheirPictures)
     b.Draw();
     EXPECT_NE(std::find(ui.draws.begin(), ui.draws.end(), "template CARD_0017.txt 0 300,180 1x1 FFFFFFFF"),
               ui.draws.end());
-    ASSERT_TRUE(FramesUntil(b, [&] { return b.GetPendingAction() == 0; }, 400));
+    ASSERT_TRUE(FramesUntil(
+        b, [&] { return b.GetPendingAction() == 0; }, 400));
     EXPECT_GT(ui.gameSeconds, 1.95);
 
     // A blocked card shows the shield for another 2 s.
     world.GetPartyMember(2)->AddItem(1024);
     const double start = ui.gameSeconds;
     EXPECT_FALSE(b.UseItemCard(1019, 0, 2, 0));
-    ASSERT_TRUE(FramesUntil(b, [&] { return b.GetPendingAction() == 2; }, 400));
+    ASSERT_TRUE(FramesUntil(
+        b, [&] { return b.GetPendingAction() == 2; }, 400));
     ui.draws.clear();
     b.Draw();
     EXPECT_NE(std::find(ui.draws.begin(), ui.draws.end(), "template CARD_0024.txt 0 300,180 1x1 FFFFFFFF"),
               ui.draws.end());
-    ASSERT_TRUE(FramesUntil(b, [&] { return b.GetPendingAction() == 0; }, 400));
+    ASSERT_TRUE(FramesUntil(
+        b, [&] { return b.GetPendingAction() == 0; }, 400));
     EXPECT_GT(ui.gameSeconds - start, 3.95);
 }
 

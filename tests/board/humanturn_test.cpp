@@ -118,7 +118,8 @@ TEST_F(HumanTurnTest, RollWalkTakeBackAndConfirmToTheMapEvent)
     EXPECT_EQ(world.party[0].column, 28);
     EXPECT_EQ(pawn->GetRecordedSteps(), 0u);
     // The message the landing composed is shown; the turn ends when it closes.
-    EXPECT_TRUE(FramesUntil(board, [&] { return pawn->IsTurnDone(); }, 2000, 0.1));
+    EXPECT_TRUE(FramesUntil(
+        board, [&] { return pawn->IsTurnDone(); }, 2000, 0.1));
 }
 
 TEST_F(HumanTurnTest, TypeZeroCellsAreCrossedAndAForkStopsTheWalk)
@@ -204,10 +205,12 @@ TEST_F(HumanTurnTest, RestTurnsShowTheirMessageAndSkipTheTurn)
     Frame(board);
     EXPECT_TRUE(Shows(board, "T65"));
     EXPECT_EQ(panel.slides.back(), false);
-    EXPECT_TRUE(FramesUntil(board, [&] { return pawn->IsTurnDone(); }, 300, 0.1));
+    EXPECT_TRUE(FramesUntil(
+        board, [&] { return pawn->IsTurnDone(); }, 300, 0.1));
     EXPECT_EQ(pawn->GetRestTurns(), 1u);
     // The next turn: one rest turn left.
-    ASSERT_TRUE(FramesUntil(board, [&] { return pawn->GetHumanPhase() == 0; }, 2000, 0.05));
+    ASSERT_TRUE(FramesUntil(
+        board, [&] { return pawn->GetHumanPhase() == 0; }, 2000, 0.05));
     Frame(board);
     EXPECT_TRUE(Shows(board, "T64"));
 }

@@ -38,8 +38,12 @@ TEST_F(BoardTest, AWalkStepEndsOnTheNeighbourAfterItsTicks)
         double endRow, endColumn;
         int ticks;
     } cases[] = {
-        {62, 27, 0, 1.0f, 63, 27, 13}, {63, 27, 0, 1.0f, 64, 28, 13}, {62, 27, 1, 1.0f, 63, 26, 13},
-        {63, 27, 2, 1.0f, 62, 28, 13}, {62, 27, 3, 1.0f, 61, 26, 13}, {62, 27, 0, 0.6f, 63, 27, 21},
+        {62, 27, 0, 1.0f, 63, 27, 13},
+        {63, 27, 0, 1.0f, 64, 28, 13},
+        {62, 27, 1, 1.0f, 63, 26, 13},
+        {63, 27, 2, 1.0f, 62, 28, 13},
+        {62, 27, 3, 1.0f, 61, 26, 13},
+        {62, 27, 0, 0.6f, 63, 27, 21},
         {62, 27, 0, 1.5f, 63, 27, 9},
         // A factor that is not positive walks at the normal pace instead of never arriving.
         {62, 27, 0, 0.0f, 63, 27, 13},
@@ -50,7 +54,8 @@ TEST_F(BoardTest, AWalkStepEndsOnTheNeighbourAfterItsTicks)
         pawn.PlaceOnCell(c.row, c.column);
         pawn.StartWalk(c.d, 1);
         EXPECT_EQ(pawn.GetAnimationState(), 4 + c.d);
-        EXPECT_EQ(WalkTicks(pawn, ui), c.ticks) << c.row << "," << c.column << " d" << c.d << " f" << c.factor;
+        EXPECT_EQ(WalkTicks(pawn, ui), c.ticks)
+            << c.row << "," << c.column << " d" << c.d << " f" << c.factor;
         EXPECT_EQ(pawn.GetCell().x, c.endRow);
         EXPECT_EQ(pawn.GetCell().y, c.endColumn);
         EXPECT_EQ(pawn.GetAnimationState(), c.d); // standing, facing the way it walked

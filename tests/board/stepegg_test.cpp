@@ -165,7 +165,8 @@ TEST_F(StepEggTest, TotalsInTheirDigitPlaces)
         RunTo(15);
         std::vector<std::string> shown;
         for (const std::string& d : Drawn("picture gamesmalldoll/stepnum-10-10-1.tga ")) {
-            const std::string rest = d.substr(std::string("picture gamesmalldoll/stepnum-10-10-1.tga ").size());
+            const std::string rest =
+                d.substr(std::string("picture gamesmalldoll/stepnum-10-10-1.tga ").size());
             shown.push_back(rest.substr(0, rest.find(',')));
         }
         EXPECT_EQ(shown, c.digits) << c.total;

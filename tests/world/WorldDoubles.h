@@ -64,8 +64,8 @@ struct FakeBoard : C_BoardLink
     int restores = 0;
     std::pair<int, int> destination{0, 0};
     int roulettePlace = 12;
-    int profiles[4] = {};              // 0 human, else the computer profile 1-4
-    C_PortraitDoll* dolls[4] = {};     // not owned
+    int profiles[4] = {};          // 0 human, else the computer profile 1-4
+    C_PortraitDoll* dolls[4] = {}; // not owned
 };
 
 struct FakeAudio : C_AudioLink

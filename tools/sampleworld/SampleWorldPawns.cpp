@@ -32,7 +32,8 @@ void Ellipse(Image& img, double cx, double cy, double rx, double ry, Argb c)
         for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
             const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
             if (dx * dx + dy * dy <= 1.0 && x >= 0 && y >= 0 && x < img.width && y < img.height)
-                img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] = c;
+                img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] =
+                    c;
         }
 }
 
@@ -61,7 +62,7 @@ void Egg()
             const int y = 40 + ((x / 12) % 2 == 0 ? x % 12 : 12 - x % 12);
             Fill(crack, x, y, 2, 4, 0xFF303030);
         }
-        Text(crack, 120, 70, "裂開 " + std::to_string(k + 1), 20, kInk);
+        Text(crack, 130, 100, "裂開 " + std::to_string(k + 1), 20, kInk);
         AddSampleImage(Number("egg/egg_2_%04d.tga", k), crack);
     }
     // The digits of the total, 64 x 80 each.
@@ -112,10 +113,13 @@ void Cards()
     for (int f = 0; f < 30; ++f)
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 200; ++x)
-                grid.pixels[static_cast<size_t>(240 * (f / 10) + y) * 2000 + static_cast<size_t>(200 * (f % 10) + x)] =
-                    img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(200 * f + x)];
+                grid.pixels[static_cast<size_t>(240 * (f / 10) + y) * 2000 +
+                            static_cast<size_t>(200 * (f % 10) + x)] =
+                    img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) +
+                               static_cast<size_t>(200 * f + x)];
     AddSampleImage(picture, grid);
-    for (int n = 1; n <= 30; ++n) AddSampleTemplate({Number("CARD_%04d.txt", n), picture, 0, 0, {{n - 1, n - 1, 0.0f}}});
+    for (int n = 1; n <= 30; ++n)
+        AddSampleTemplate({Number("CARD_%04d.txt", n), picture, 0, 0, {{n - 1, n - 1, 0.0f}}});
 }
 
 void Texts()
