@@ -12,6 +12,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Render.h"
+#include "platform/detail/Seams.h"
 
 #include <benchmark/benchmark.h>
 

@@ -131,7 +131,7 @@ TEST_F(CardsTest, EveryCardsBoardEffect)
     for (const Case& c : all) {
         C_BoardWorld& b = Board();
         board = &b;
-        for (const auto& [slot, shield] : c.holders) world.GetPartyMember(slot)->AddItem(shield);
+        for (const auto& [slot, shield] : c.holders) world.GetPartyMember(slot)->AddItem(world, shield);
         world.composedMessage.clear();
         ui.sounds.clear();
         EXPECT_EQ(b.UseItemCard(c.card, c.user, c.target, c.value), c.takesEffect) << c.card;
@@ -165,7 +165,7 @@ TEST_F(CardsTest, RefusedAndBlockedCardsAndTheirPictures)
     EXPECT_GT(ui.gameSeconds, 1.95);
 
     // A blocked card shows the shield for another 2 s.
-    world.GetPartyMember(2)->AddItem(1024);
+    world.GetPartyMember(2)->AddItem(world, 1024);
     const double start = ui.gameSeconds;
     EXPECT_FALSE(b.UseItemCard(1019, 0, 2, 0));
     ASSERT_TRUE(FramesUntil(

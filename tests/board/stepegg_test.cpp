@@ -5,7 +5,7 @@
 #include "board/BoardServices.h"
 #include "board/StepEgg.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 

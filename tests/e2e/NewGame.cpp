@@ -1,7 +1,7 @@
 #include "NewGame.h"
 
 #include "menus/StateOfStartUp.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 #include "world/RecordText.h"
 
