@@ -6,13 +6,6 @@
 
 namespace {
 
-class C_NoStepEgg final : public C_BoardStepEgg
-{
-public:
-    void Update() override {}
-    void Draw() override {}
-};
-
 class C_ClosedMiniMap final : public C_BoardMiniMap
 {
 public:
@@ -29,11 +22,6 @@ bool IsInMapDiamond(double x, double y)
     const double halfW = board::kMapWidth / 2;
     const double halfH = board::kMapHeight / 2;
     return std::fabs(x - halfW) / halfW + std::fabs(y - halfH) / halfH <= 1.0;
-}
-
-std::unique_ptr<C_BoardStepEgg> MakeBoardStepEgg()
-{
-    return std::make_unique<C_NoStepEgg>();
 }
 
 std::unique_ptr<C_BoardMiniMap> MakeBoardMiniMap()

@@ -2,8 +2,8 @@
 // Two pieces of the board that the board world owns, updates and draws every frame but that come
 // from the pawns' and the computer players' work: the step egg (the roll's show) and the town's
 // mini-map (the overview that also tells where the map ends). The board world makes them with the
-// factories below; until those pieces exist, the egg shows nothing and the mini-map stays closed,
-// taking the diamond the town is laid out in as the map's extent.
+// factories below (the egg's in StepEgg.cpp); until the mini-map exists it stays closed, taking the
+// diamond the town is laid out in as the map's extent.
 #include <memory>
 
 class C_BoardStepEgg

@@ -1,5 +1,7 @@
 #include "board/ScenarioScreens.h"
 
+#include "board/RollPanel.h"
+
 namespace {
 
 class C_ClosedPopup final : public C_ScenarioPopup
@@ -13,7 +15,7 @@ public:
 
 std::unique_ptr<C_MainPanel> MakeMainPanelScreen()
 {
-    return nullptr;
+    return std::make_unique<C_RollPanel>();
 }
 
 std::unique_ptr<C_ScenarioPopup> MakeCardRouletteScreen()

@@ -1,7 +1,7 @@
 #pragma once
 // The factories of the screens the in-game state opens: the main panel (over the board in mode 0)
 // and the pop-up screens of modes 4 to 7. Each screen's own work replaces its factory's body.
-// Until then there is no main panel (null), and each pop-up closes in its first update with -1,
+// Until then the main panel is the roll button of RollPanel.h, and each pop-up closes in its first update with -1,
 // "closed without a choice".
 #include "board/ScenarioParts.h"
 

@@ -31,9 +31,11 @@ TEST_F(BoardWorldTest, BuildsWithItsSoundsAndBecomesTheBoardLink)
     C_BoardWorld& board = Board();
     EXPECT_EQ(world.p_BoardLink, &board);
     EXPECT_EQ(services.loaded, std::vector<std::string>{"1011.mp3"});
-    ASSERT_EQ(services.sounds.size(), 33u);
-    EXPECT_EQ(services.sounds.front(), "7001.wav");
-    EXPECT_EQ(services.sounds[29], "7030.wav");
+    // The step egg's sound, then the board's 33.
+    ASSERT_EQ(services.sounds.size(), 34u);
+    EXPECT_EQ(services.sounds.front(), "8009.wav");
+    EXPECT_EQ(services.sounds[1], "7001.wav");
+    EXPECT_EQ(services.sounds[30], "7030.wav");
     EXPECT_EQ(services.sounds.back(), "8007.wav");
     EXPECT_EQ(board.GetPlacePoint(0).row, 46);
     EXPECT_EQ(board.GetPlacePoint(12).column, 29);

@@ -85,6 +85,14 @@ protected:
         return board;
     }
     void RightClick() { ui.buttons[1] = 3; }
+    // The panel's slides, a repeated one counted once.
+    std::vector<bool> Slides() const
+    {
+        std::vector<bool> v;
+        for (bool in : panel.slides)
+            if (v.empty() || v.back() != in) v.push_back(in);
+        return v;
+    }
 };
 
 TEST_F(CameraTest, FollowsTheCurrentPlayer)
@@ -105,11 +113,12 @@ TEST_F(CameraTest, RightClickDetachesTheViewWhileAHumanChooses)
     Frame(board);
     EXPECT_FALSE(board.IsFreeScroll());
 
+    // Waiting for the roll, the turn keeps the panel in (the panel ignores a repeated slide).
     pawn.SetHumanPhase(1);
     RightClick();
     Frame(board);
     ASSERT_TRUE(board.IsFreeScroll());
-    EXPECT_EQ(panel.slides, std::vector<bool>{false});
+    EXPECT_EQ(Slides(), (std::vector<bool>{true, false}));
     EXPECT_EQ(C_MouseCursor::GetInstance()->GetShape(), 10u);
     EXPECT_EQ(ui.sounds.back(), "8007.wav");
 
@@ -132,13 +141,14 @@ TEST_F(CameraTest, RightClickDetachesTheViewWhileAHumanChooses)
     RightClick();
     Frame(board);
     EXPECT_FALSE(board.IsFreeScroll());
-    EXPECT_EQ(panel.slides, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Slides(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(C_MouseCursor::GetInstance()->GetShape(), 0u);
     Frame(board);
     EXPECT_EQ(board.GetView().y, 1472 - 197);
 
     // The turn moving on ends free scrolling, unless kept.
     pawn.SetHumanPhase(3);
+    pawn.SetSteps(3, 0);
     pawn.SetChoosingDirection(true);
     RightClick();
     Frame(board);
@@ -147,7 +157,7 @@ TEST_F(CameraTest, RightClickDetachesTheViewWhileAHumanChooses)
     EXPECT_TRUE(board.IsFreeScroll());
     board.EndFreeScroll();
     EXPECT_FALSE(board.IsFreeScroll());
-    EXPECT_EQ(panel.slides, (std::vector<bool>{false, true, false})); // phase 3: the panel stays out
+    EXPECT_EQ(Slides(), (std::vector<bool>{true, false, true, false})); // phase 3: the panel stays out
 }
 
 TEST_F(CameraTest, ARightClickDuringAComputersTurnDoesNothing)

@@ -374,7 +374,7 @@ TEST_F(ScenarioTest, QuitKeysOnTheBoardOnly)
 TEST(ScenarioScreensTest, UntilTheScreensExistEachClosesWithoutAChoice)
 {
     const int32_t slots[3] = {1, -1, -1};
-    EXPECT_EQ(MakeMainPanelScreen(), nullptr);
+    EXPECT_NE(MakeMainPanelScreen(), nullptr); // the roll button stands in for the panel
     EXPECT_EQ(MakeCardRouletteScreen()->Update(), -1);
     EXPECT_EQ(MakeDiscardScreen(1001)->Update(), -1);
     EXPECT_EQ(MakeCharacterPickScreen(slots)->Update(), -1);

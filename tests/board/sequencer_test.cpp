@@ -20,11 +20,13 @@ protected:
     }
     ~SequencerTest() override { plat::SetTraceSink(nullptr); }
 
+    // Computer players, whose turns here end as they begin.
     C_BoardWorld& StartBoard(int players, int period)
     {
         world.party.resize(static_cast<size_t>(players));
         C_BoardWorld& board = *C_BoardWorld::GetInstance();
         board.CreatePlayers(players);
+        for (int i = 0; i < players; ++i) board.GetPawn(i)->SetComputer(true);
         board.Start(period);
         return board;
     }
@@ -143,6 +145,7 @@ TEST_F(SequencerTest, TurnCountersCountDownAtTheEndOfEachTurn)
 TEST_F(SequencerTest, ALoadedGameResumesTheSavedPlayersTurn)
 {
     world.party.resize(3);
+    for (C_PartySlot& slot : world.party) slot.controller = 1;
     C_BoardWorld& board = *C_BoardWorld::GetInstance();
     board.RestoreFromSave({21, 3, 2, 0, 0, 12, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0});
     ASSERT_TRUE(board.IsActive());

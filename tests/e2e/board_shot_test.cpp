@@ -82,7 +82,6 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
 
     const std::vector<std::string> lines = Lines(trace);
     const long first = FrameOf(lines, "turn 0");
-    const long second = FrameOf(lines, "turn 1");
     EXPECT_EQ(FrameOf(lines, "request 5"), 0); // no videos, title or setup
     EXPECT_EQ(FrameOf(lines, "state 5"), 0);
     EXPECT_NE(FrameOf(lines, "music 1011.mp3"), -1);
@@ -97,13 +96,14 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     EXPECT_GT(year, opening);
     EXPECT_EQ(FrameOf(lines, "script 2"), -1);
     EXPECT_GT(first, year);
-    EXPECT_GT(second, first);
+    // The human's turn waits for the roll: no second turn before the quit.
+    EXPECT_EQ(FrameOf(lines, "turn 1"), -1);
     EXPECT_GT(FrameOf(lines, "mode 0"), newGame);
     int switches = 0;
     for (const std::string& line : lines) switches += line.find(" mode ") != std::string::npos;
     EXPECT_GE(switches, 6);
     // Left Alt with Q on the board ends the run.
-    EXPECT_EQ(FrameOf(lines, "request 7"), 342);
+    EXPECT_EQ(FrameOf(lines, "request 7"), 392);
 
     // The first turn, once its fade is over.
     ASSERT_GT(first, 0);

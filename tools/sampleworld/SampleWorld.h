@@ -44,3 +44,7 @@ void WriteSampleWorldMiniGames(const std::string& dir);
 // The stage's sub-screens: their templates, pictures, the shop's hit map, the portrait doll's
 // parts, the hairstyle's sound and their texts (queued for WriteSampleWorldData, so called first).
 void WriteSampleWorldSubScreens(const std::string& dir);
+
+// The pawns and the human turn: the step egg's pictures and sound, every card's picture, the roll
+// button and the turn's texts (queued for WriteSampleWorldData, so called first).
+void WriteSampleWorldPawns(const std::string& dir);

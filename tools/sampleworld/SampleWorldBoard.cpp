@@ -263,19 +263,14 @@ void QueueSigns()
     qvtools::TemplateRecord sign{"SYSPOS.txt", "board/syspos-4-4-1.png", 38, -20, {{0, 3, 0.2f}}};
     AddSampleTemplate(sign);
 
-    // The partners' heads over the date places, and the cards on display.
+    // The partners' heads over the date places.
     AddSamplePicture("board/lvhead-12-12-1.png", 40, 40, "LV");
     for (int h = 0; h < 12; ++h) {
         char key[24];
         std::snprintf(key, sizeof key, "LVHEAD_%04d.txt", h);
         QueueTemplate(key, "board/lvhead-12-12-1.png", 30, -30, {h});
     }
-    AddSamplePicture("board/card-30-10-3.png", 200, 240, "CARD");
-    for (int n = 1; n <= 30; ++n) {
-        char key[24];
-        std::snprintf(key, sizeof key, "CARD_%04d.txt", n);
-        QueueTemplate(key, "board/card-30-10-3.png", 0, 0, {n - 1});
-    }
+    // The cards' pictures come with the pawns' part of the sample world.
 }
 
 // ---- sounds and profiles ----

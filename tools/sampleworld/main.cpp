@@ -77,6 +77,7 @@ void WriteAll(const std::string& dir)
     WriteSampleWorldText(dir);
     WriteSampleWorldMedia(dir);
     WriteSampleWorldSubScreens(dir); // before the data: it queues texts of the text table
+    WriteSampleWorldPawns(dir);      // the same
     WriteSampleWorldData(dir);
     WriteSampleWorldToolkit(dir);
     WriteSampleWorldRules(dir);
