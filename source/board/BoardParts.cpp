@@ -13,15 +13,6 @@ public:
     void Draw() override {}
 };
 
-class C_ClosedMiniMap final : public C_BoardMiniMap
-{
-public:
-    void Update() override {}
-    void Draw() override {}
-    bool IsOpen() const override { return false; }
-    bool IsOnMap(double x, double y) const override { return IsInMapDiamond(x, y); }
-};
-
 } // namespace
 
 bool IsInMapDiamond(double x, double y)
@@ -34,9 +25,4 @@ bool IsInMapDiamond(double x, double y)
 std::unique_ptr<C_BoardStepEgg> MakeBoardStepEgg()
 {
     return std::make_unique<C_NoStepEgg>();
-}
-
-std::unique_ptr<C_BoardMiniMap> MakeBoardMiniMap()
-{
-    return std::make_unique<C_ClosedMiniMap>();
 }
