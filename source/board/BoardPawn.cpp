@@ -4,6 +4,8 @@
 
 #include "Ui/UiBackend.h"
 
+#include "world/GameWorld.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -64,6 +66,12 @@ void C_BoardPawn::LoadHairSprite(int n)
 {
     p_Hair = C_UiBackend::Get().MakeTemplateSprite(SpriteKey("SH_", n));
     p_Hair->SetAnimation(animationState);
+}
+
+void C_BoardPawn::LoadAi(int n)
+{
+    const C_GameWorld* world = C_GameWorld::GetInstance();
+    pathFinder.LoadAiParameters(n, world ? world->folder : std::string("."));
 }
 
 void C_BoardPawn::LoadPortrait(int kind, const int parts[5], int clothes)
@@ -132,24 +140,48 @@ void C_BoardPawn::SetSteps(uint32_t rolledSteps, uint32_t walkedSteps)
 void C_BoardPawn::StartTurn()
 {
     turnDone = 0;
-    if (computer)
-        computerPhase = 0;
-    else
+    if (computer) {
+        SetComputerPhase(0);
+    } else {
         humanPhase = 0;
-    turnRunning = 1;
+        turnRunning = 1;
+    }
 }
 
 void C_BoardPawn::UpdateTurn()
 {
-    // The turn machines join here; until then a turn ends as it starts, with its end's countdown.
+    if (computer) {
+        UpdateComputerTurn();
+        return;
+    }
+    // The human turn joins here; until then it ends as it starts, with its end's countdown.
     if (!turnRunning) return;
     turnRunning = 0;
     CountDownTurnCounters();
-    if (computer)
-        computerPhase = kComputerIdle;
-    else
-        humanPhase = kHumanIdle;
+    humanPhase = kHumanIdle;
     turnDone = 1;
+}
+
+void C_BoardPawn::StartWalk(uint32_t d, uint32_t n)
+{
+    if (d > 3 || n == 0) return;
+    SetAnimationState(4 + d);
+    stepPending = 1;
+}
+
+void C_BoardPawn::UpdateWalk()
+{
+    // The walking figure joins here; until then a step lands on the next cell in the update after
+    // it started, and the arrival goes on as the figure's would.
+    if (!stepPending || animationState < 4) return;
+    stepPending = 0;
+    const uint32_t d = animationState - 4;
+    const int next = board::NeighbourIndex(GetCellIndex(), static_cast<int>(d));
+    if (next != board::kOffMap) PlaceOnCell(next / board::kColumns, next % board::kColumns);
+    if (ai.followingPath)
+        FollowPath();
+    else
+        SetAnimationState(d);
 }
 
 void C_BoardPawn::UpdateStacking(float elapsed)
@@ -165,6 +197,7 @@ void C_BoardPawn::Update()
     const float elapsed = frameTime - lastMoveTime;
     if (p_Body) p_Body->Advance();
     if (p_Hair) p_Hair->Advance();
+    UpdateWalk();
     UpdateStacking(elapsed);
     UpdateTurn();
 }

@@ -4,15 +4,21 @@
 // counters that cards and events put on it, and the hand-off of its turn to the board's turn
 // sequencer.
 //
-// The walking figure, the step history, the path finder, the portrait doll and the human and
-// computer turn machines are added to this class by the pawns' own work. Until the turn machines
-// exist, a started turn ends in the pawn's next update, counting its turn counters down as a
-// turn's end does. The portrait operations keep what they are given and show nothing yet.
+// A computer player's pawn also carries its path finder with its profile and runs the computer
+// turn (BoardPawnComputer.cpp) and its card, outfit, date and shop decisions (ComputerItems.cpp).
+//
+// The walking figure, the step history, the portrait doll and the human turn machine are added to
+// this class by the pawns' own work. Until the human turn exists, a human's started turn ends in
+// the pawn's next update, counting its turn counters down as a turn's end does. Until the walking
+// figure exists, a step puts the pawn on the next cell at once and counts as arrived in the next
+// update. The portrait operations keep what they are given and show nothing yet.
 #include "board/BoardGeometry.h"
+#include "board/PathFinder.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class C_ScenarioDig;
 class C_UiTemplateSprite;
@@ -41,9 +47,11 @@ public:
     void SetDialogueBox(C_ScenarioDig* box) { p_DialogueBox = box; }
     void SetComputer(bool on) { computer = on ? 1 : 0; }
     bool IsComputer() const { return computer != 0; }
-    // The computer profile (0-3) whose weights steer this player.
-    void LoadAi(int n) { aiProfile = n; }
-    int GetAiProfile() const { return computer ? aiProfile + 1 : 0; }
+    // The computer profile (0-3) whose weights steer this player, "data/ai/AI_" + n + ".bin" of
+    // the world's folder.
+    void LoadAi(int n);
+    int GetAiProfile() const { return computer ? pathFinder.GetAiNumber() + 1 : 0; }
+    C_PathFinder& GetPathFinder() { return pathFinder; }
     // "SD_" / "SH_" + the number with leading zeros to three places + ".txt"; the body number also
     // gives the colour slot (number mod 4).
     void LoadBodySprite(int n);
@@ -110,6 +118,63 @@ public:
     uint32_t GetRemainingSteps() const { return rolled > walked ? rolled - walked : 0; }
     void SetSteps(uint32_t rolledSteps, uint32_t walkedSteps);
 
+    // ---- computer turn (BoardPawnComputer.cpp, ComputerItems.cpp) ----
+    // Chance (p): RandomInt (0, 100) <= p, as signed numbers.
+    static bool Chance(int32_t p);
+    void UpdateComputerTurn();
+    void ChooseGoal();
+    // Counted steps: the stop cells of the found path, start and end included, less 1; 10000 for
+    // (0, 0) and when no path is found.
+    uint32_t MeasureTo(int row, int column);
+    void MeasureToDestination();
+    void MeasureToGoal();
+    void RollForComputer();
+    bool PlanPath(int row, int column);
+    void FollowPath();
+    void WalkOn();
+    void ComputerEnterCell();
+    void ComputerChangeOutfit();
+    void ComputerUseItems();
+    // False (and nothing booked) when no partner likes this player yet or no place is free.
+    bool BookDate();
+    void ComputerShop();
+    void ShowAppointmentIcons();
+    void ClearAppointmentIcons();
+    bool IsAppointmentPlace(int cell) const;
+    // One step in direction d over n cells (see the class comment).
+    void StartWalk(uint32_t d, uint32_t n);
+    void SetComputerPhase(uint32_t phase);
+
+    struct ComputerState
+    {
+        uint8_t entered = 0;
+        uint8_t followingPath = 0;
+        uint8_t itemUsed = 0;
+        uint8_t overshootCounted = 0;
+        uint8_t goalReached = 0;
+        uint8_t meetingPending = 0;
+        uint8_t arrivalMessagePending = 0;
+        int32_t meetingPartner = 0;
+        uint32_t distanceToDestination = 0;
+        uint32_t distanceToTarget = 0;
+        uint32_t distanceToGoal = 0;
+        board::MapPoint target;
+        board::MapPoint goal;
+        uint32_t appointmentCount = 0;
+        uint32_t overshootCount = 0;
+        std::vector<int> freePlaces;
+        // Cell indexes, the next cell last.
+        std::vector<int> path;
+        std::vector<int> playersHere;
+        // The date booked last (for the message): partner and place.
+        int32_t bookedPartner = -1;
+        int32_t bookedPlace = -1;
+    };
+    ComputerState& Computer() { return ai; }
+    const ComputerState& Computer() const { return ai; }
+    uint32_t GetWalked() const { return walked; }
+    uint32_t GetRolled() const { return rolled; }
+
     // ---- per frame ----
     void Update();
     // At the pixel position less the view; standing figures add their stacking offset.
@@ -117,7 +182,13 @@ public:
 
 private:
     void UpdateStacking(float elapsed);
+    void UpdateWalk();
     void UpdateTurn();
+    void ComputerLanding(bool entry);
+    void ShowText(const std::string& text);
+    std::string OwnName() const;
+    std::string Text(int id) const;
+    bool IsBoxClosed() const;
 
     uint8_t turnDone = 0;
     uint8_t arrowsShown = 0;
@@ -150,7 +221,12 @@ private:
     C_ScenarioDig* p_DialogueBox = nullptr;
     std::unique_ptr<C_UiTemplateSprite> p_Body;
     std::unique_ptr<C_UiTemplateSprite> p_Hair;
-    int32_t aiProfile = 0;
+    C_PathFinder pathFinder;
+    ComputerState ai;
+    // The step under way until the walking figure exists: the cell it ends on, arrived next update.
+    uint8_t stepPending = 0;
+    // Cells walked on past the end of this move's path.
+    uint32_t walkedOn = 0;
     int32_t portraitSlot = 0;
     int32_t portraitKind = 0;
     int32_t portraitParts[5] = {};
