@@ -11,6 +11,8 @@
 
 #include "world/GameWorld.h"
 
+#include "platform/Trace.h"
+
 namespace {
 
 constexpr uint32_t kUnreachable = 10000;
@@ -41,9 +43,10 @@ C_GameWorld* World()
 // The egg's show joins here once it exists; until then the roll is done at once.
 uint32_t RollEgg(uint32_t dice, uint32_t fixed)
 {
-    if (fixed != 0) return fixed;
-    uint32_t total = 0;
-    for (uint32_t i = 0; i < dice; ++i) total += static_cast<uint32_t>(RandomInt(1, 6));
+    uint32_t total = fixed;
+    if (fixed == 0)
+        for (uint32_t i = 0; i < dice; ++i) total += static_cast<uint32_t>(RandomInt(1, 6));
+    plat::Trace("roll", std::to_string(total));
     return total;
 }
 
@@ -406,6 +409,7 @@ void C_BoardPawn::UpdateComputerTurn()
             return;
         }
         if (!ai.followingPath) {
+            plat::Trace("cell", std::to_string(index) + " " + std::to_string(GetCellIndex()));
             ShowStepCounter(false);
             SetComputerPhase(6);
         }

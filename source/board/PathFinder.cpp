@@ -4,6 +4,8 @@
 
 #include "engine/Console.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {
@@ -92,7 +94,7 @@ void C_PathFinder::ClearNodes()
 {
     arena.clear();
     propagation.clear();
-    p_Open = nullptr;
+    open.Clear();
     p_Closed = nullptr;
     p_Result = nullptr;
     if (++stamp == 0) {
@@ -151,11 +153,10 @@ bool C_PathFinder::FindPathLimited(int sr, int sc, int gr, int gc, int steps)
     cellStamp[s] = stamp;
     cellNode[s] = start;
     cellClosed[s] = 0;
-    p_Open = start;
+    open.Insert(start);
 
-    while (p_Open) {
-        C_PathNode* n = p_Open;
-        p_Open = n->p_Next;
+    while (!open.IsEmpty()) {
+        C_PathNode* n = open.PopFront();
         n->p_Next = p_Closed;
         p_Closed = n;
         cellClosed[static_cast<size_t>(n->cell)] = 1;
@@ -223,16 +224,8 @@ void C_PathFinder::Offer(C_PathNode& n, int cell, int row, int column)
     cellStamp[i] = stamp;
     cellNode[i] = node;
     cellClosed[i] = 0;
-    InsertOpen(node);
+    open.Insert(node);
     AddChild(n, node);
-}
-
-void C_PathFinder::InsertOpen(C_PathNode* node)
-{
-    C_PathNode** link = &p_Open;
-    while (*link && (*link)->f < node->f) link = &(*link)->p_Next;
-    node->p_Next = *link;
-    *link = node;
 }
 
 void C_PathFinder::Propagate(C_PathNode& m)
@@ -262,4 +255,75 @@ std::vector<int> C_PathFinder::GetPathCells() const
     std::vector<int> cells;
     for (const C_PathNode* n = p_Result; n; n = n->p_Parent) cells.push_back(n->cell);
     return cells;
+}
+
+// ---- the open list ----
+
+namespace {
+
+constexpr size_t kBlockNodes = 32;
+
+} // namespace
+
+void C_OpenList::Clear()
+{
+    blocks.clear();
+    first = 0;
+    count = 0;
+}
+
+C_PathNode* C_OpenList::PopFront()
+{
+    while (first < blocks.size() && blocks[first].Size() == 0) ++first;
+    if (first == blocks.size()) return nullptr;
+    Block& b = blocks[first];
+    --count;
+    return b.nodes[b.head++];
+}
+
+void C_OpenList::Insert(C_PathNode* node)
+{
+    const double f = node->f;
+    ++count;
+    for (size_t b = first; b < blocks.size(); ++b) {
+        Block& block = blocks[b];
+        if (block.Size() == 0 || block.bound < f) continue;
+        double highest = 0;
+        for (size_t i = block.head; i < block.nodes.size(); ++i) {
+            if (block.nodes[i]->f >= f) {
+                block.nodes.insert(block.nodes.begin() + static_cast<std::ptrdiff_t>(i), node);
+                if (block.Size() > 2 * kBlockNodes) Split(b);
+                return;
+            }
+            highest = i == block.head ? block.nodes[i]->f : std::max(highest, block.nodes[i]->f);
+        }
+        // Every node here is cheaper now (some were improved): the bound comes down to the truth.
+        block.bound = highest;
+    }
+    if (first == blocks.size() || blocks.back().Size() >= kBlockNodes) {
+        blocks.emplace_back();
+        blocks.back().bound = f;
+    }
+    Block& last = blocks.back();
+    last.nodes.push_back(node);
+    last.bound = std::max(last.bound, f);
+}
+
+void C_OpenList::Split(size_t b)
+{
+    Block& block = blocks[b];
+    block.nodes.erase(block.nodes.begin(), block.nodes.begin() + static_cast<std::ptrdiff_t>(block.head));
+    block.head = 0;
+    Block second;
+    const auto middle = block.nodes.begin() + static_cast<std::ptrdiff_t>(block.nodes.size() / 2);
+    second.nodes.assign(middle, block.nodes.end());
+    block.nodes.erase(middle, block.nodes.end());
+    const auto bound = [](const std::vector<C_PathNode*>& nodes) {
+        double m = nodes.front()->f;
+        for (const C_PathNode* n : nodes) m = std::max(m, n->f);
+        return m;
+    };
+    block.bound = bound(block.nodes);
+    second.bound = bound(second.nodes);
+    blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(second));
 }

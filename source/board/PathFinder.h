@@ -8,8 +8,9 @@
 // routes a computer walks, so it is fixed: the open list is a linked list kept by inserting a new
 // node before the first node whose f is not below its own; a node whose cost improves keeps its
 // place; neighbours are offered up-left, up-right, down-left, down-right. This search finds a
-// cell's node through a table indexed by cell and keeps its nodes in one arena, but takes every
-// step in that same order.
+// cell's node through a table indexed by cell, keeps its nodes in one arena and holds the open list
+// in short blocks that each know a bound of their nodes' f (so an insertion skips whole blocks of
+// cheaper nodes), but takes every step in that same order.
 #include "board/BoardGeometry.h"
 
 #include <cstdint>
@@ -61,6 +62,32 @@ struct C_PathNode
     int32_t steps = 0;
 };
 
+// The open list: the nodes in list order, in blocks of a few dozen. Each block knows a bound that
+// no f of its nodes exceeds; an improved node lowers its f in place, so the bound stays a bound.
+class C_OpenList
+{
+public:
+    void Clear();
+    bool IsEmpty() const { return count == 0; }
+    C_PathNode* PopFront();
+    // Before the first node whose f is not below the new node's, else at the end.
+    void Insert(C_PathNode* node);
+
+private:
+    struct Block
+    {
+        std::vector<C_PathNode*> nodes; // from `head` on
+        size_t head = 0;
+        double bound = 0;
+        size_t Size() const { return nodes.size() - head; }
+    };
+    void Split(size_t b);
+
+    std::vector<Block> blocks;
+    size_t first = 0;
+    size_t count = 0;
+};
+
 class C_PathFinder
 {
 public:
@@ -100,7 +127,6 @@ private:
     C_PathNode* NewNode();
     void Expand(C_PathNode& n);
     void Offer(C_PathNode& n, int cell, int row, int column);
-    void InsertOpen(C_PathNode* node);
     void Propagate(C_PathNode& m);
     void ClearNodes();
 
@@ -114,7 +140,7 @@ private:
     board::MapPoint goalPoint;
     int32_t budget = board::kUnlimitedBudget;
     int32_t aiNumber = 0;
-    C_PathNode* p_Open = nullptr;
+    C_OpenList open;
     C_PathNode* p_Closed = nullptr;
     std::vector<C_PathNode*> propagation;
     C_PathNode* p_Result = nullptr;

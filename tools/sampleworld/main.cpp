@@ -1,6 +1,7 @@
 // qv-sampleworld DIR: writes the sample world into DIR (created when missing).
 #include "SampleWorld.h"
 #include "SampleWorldBoard.h"
+#include "SampleWorldComputer.h"
 #include "SampleWorldData.h"
 
 #include <cstdio>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         WriteSampleWorldMenus(dir);
         WriteSampleWorldMiniGames(dir);
         WriteSampleWorldBoard(dir);
+        WriteSampleWorldComputer(dir);
         WriteSampleWorldPictures(dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
