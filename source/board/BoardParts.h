@@ -1,8 +1,7 @@
 #pragma once
 // Two pieces of the board that the board world owns, updates and draws every frame: the step egg
-// (the roll's show, from the pawns' work) and the town's mini-map (the overview that also tells
-// where the map ends, board/MiniMap.h). The board world makes them with the factories below; until
-// the egg exists, it shows nothing.
+// (the roll's show, StepEgg.cpp) and the town's mini-map (the overview that also tells where the
+// map ends, MiniMap.cpp). The board world makes them with the factories below.
 #include <memory>
 
 class C_BoardStepEgg

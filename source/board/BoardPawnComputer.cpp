@@ -4,6 +4,7 @@
 // with a human on the same cell, a date booked on a date spot, or the cell's map event.
 #include "board/BoardPawn.h"
 #include "board/BoardWorld.h"
+#include "board/StepEgg.h"
 
 #include "engine/Utility.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kUnreachable = 10000;
-constexpr float kMessageSeconds = 10.0f;
 
 // Texts of the text table.
 constexpr int kTextResting = 63; // + rest turns
@@ -39,18 +39,13 @@ C_GameWorld* World()
     return C_GameWorld::GetInstance();
 }
 
-// The step egg's roll: the fixed total, or one RandomInt (1, 6) per die.
-// The egg's show joins here once it exists; until then the roll is done at once.
-uint32_t RollEgg(uint32_t dice, uint32_t fixed)
-{
-    uint32_t total = fixed;
-    if (fixed == 0)
-        for (uint32_t i = 0; i < dice; ++i) total += static_cast<uint32_t>(RandomInt(1, 6));
-    plat::Trace("roll", std::to_string(total));
-    return total;
-}
-
 } // namespace
+
+void C_BoardPawn::LoadAi(int n)
+{
+    const C_GameWorld* w = Game();
+    pathFinder.LoadAiParameters(n, w ? w->folder : std::string("."));
+}
 
 bool C_BoardPawn::Chance(int32_t p)
 {
@@ -83,22 +78,7 @@ bool C_BoardPawn::IsBoxClosed() const
 void C_BoardPawn::SetComputerPhase(uint32_t phase)
 {
     computerPhase = phase;
-    ai.entered = 1;
-}
-
-void C_BoardPawn::ShowAppointmentIcons()
-{
-    C_BoardWorld* board = C_BoardWorld::PeekInstance();
-    const C_GameWorld* w = World();
-    if (!board || !w) return;
-    for (int p = 0; p < C_BoardWorld::kPlaces; ++p)
-        board->SetAppointmentIcon(p, w->GetAppointment(p, index) - 1);
-}
-
-void C_BoardPawn::ClearAppointmentIcons()
-{
-    if (C_BoardWorld* board = C_BoardWorld::PeekInstance())
-        for (int p = 0; p < C_BoardWorld::kPlaces; ++p) board->SetAppointmentIcon(p, -1);
+    computerPhaseEntered = 1;
 }
 
 bool C_BoardPawn::IsAppointmentPlace(int c) const
@@ -178,7 +158,8 @@ void C_BoardPawn::RollForComputer()
         ai.overshootCount = 0;
         fixedRoll = ai.distanceToTarget;
     }
-    rolled = RollEgg(diceCount, fixedRoll);
+    rolled = C_StepEgg::GetInstance()->Roll(diceCount, fixedRoll);
+    plat::Trace("roll", std::to_string(rolled));
     fixedRoll = 0;
     diceCount = 1;
 }
@@ -200,7 +181,7 @@ bool C_BoardPawn::PlanPath(int row, int column)
 
 void C_BoardPawn::FollowPath()
 {
-    if (!ai.followingPath) return;
+    if (!followingPath) return;
     C_BoardWorld* board = C_BoardWorld::PeekInstance();
     if (!ai.path.empty() && board) {
         const int next = ai.path.back();
@@ -227,7 +208,7 @@ void C_BoardPawn::FollowPath()
         return;
     }
     SetAnimationState(animationState >= 4 ? animationState - 4 : animationState);
-    ai.followingPath = 0;
+    followingPath = 0;
 }
 
 void C_BoardPawn::WalkOn()
@@ -245,10 +226,10 @@ void C_BoardPawn::WalkOn()
             chosen = dir;
             break;
         }
-    if (chosen > 3 || ++walkedOn > kMostCellsWalkedOn) {
+    if (chosen > 3 || ++ai.walkedOn > kMostCellsWalkedOn) {
         walked = rolled;
         SetAnimationState(d & 3);
-        ai.followingPath = 0;
+        followingPath = 0;
         return;
     }
     if (board->GetCellType(board::NeighbourIndex(here, int(chosen))) != 0) ++walked;
@@ -274,7 +255,8 @@ void C_BoardPawn::ComputerLanding(bool entry)
     C_GameWorld* w = World();
     if (entry && board) {
         board->RegroupPawns();
-        ai.meetingPending = ai.arrivalMessagePending = ai.goalReached = 0;
+        meetingPending = 0;
+        ai.arrivalMessagePending = ai.goalReached = 0;
         const int here = GetCellIndex();
         const int goalCell =
             board::CellIndex(board::TruncateCoordinate(ai.goal.x), board::TruncateCoordinate(ai.goal.y));
@@ -283,19 +265,19 @@ void C_BoardPawn::ComputerLanding(bool entry)
             ai.goal = {0, 0};
         }
         if (IsAppointmentPlace(here)) ai.goalReached = 1;
-        ai.playersHere.clear();
+        playersHere.clear();
         const int type = board->GetCellType(here);
         if (type == 1 || type == 2)
             for (int i = 0; i < board->GetPlayerCount(); ++i) {
                 const C_BoardPawn* other = board->GetPawn(i);
                 if (i != index && !other->IsComputer() && other->GetCellIndex() == here)
-                    ai.playersHere.push_back(i);
+                    playersHere.push_back(i);
             }
-        if (!ai.playersHere.empty()) {
+        if (!playersHere.empty()) {
             if (Chance(50)) {
-                ai.meetingPending = 1;
-                ai.meetingPartner = ai.playersHere[static_cast<size_t>(
-                    RandomInt(0, static_cast<int>(ai.playersHere.size()) - 1))];
+                meetingPending = 1;
+                ai.meetingPartner =
+                    playersHere[static_cast<size_t>(RandomInt(0, static_cast<int>(playersHere.size()) - 1))];
                 const char* partner = w ? w->GetMemberName(ai.meetingPartner) : nullptr;
                 ShowText(OwnName() + Text(kTextMeets) + (partner ? partner : ""));
             } else {
@@ -314,9 +296,9 @@ void C_BoardPawn::ComputerLanding(bool entry)
         }
         ShowAppointmentIcons();
     }
-    if (IsBoxClosed() && ai.meetingPending) {
+    if (IsBoxClosed() && meetingPending) {
         if (w) w->OpenCharacterPick(ai.meetingPartner, -1, -1);
-        ai.meetingPending = 0;
+        meetingPending = 0;
         ai.arrivalMessagePending = 1;
     }
     if (ai.arrivalMessagePending && (!w || w->IsDramaQueueEmpty())) {
@@ -334,8 +316,8 @@ void C_BoardPawn::UpdateComputerTurn()
 {
     C_BoardWorld* board = C_BoardWorld::PeekInstance();
     C_GameWorld* w = World();
-    const bool entry = ai.entered != 0;
-    ai.entered = 0;
+    const bool entry = computerPhaseEntered != 0;
+    computerPhaseEntered = 0;
     const auto slidePanelOut = [w] {
         if (w && w->p_PanelLink) w->p_PanelLink->SlidePanel(false);
     };
@@ -396,20 +378,20 @@ void C_BoardPawn::UpdateComputerTurn()
             RollForComputer();
             return;
         }
+        if (!C_StepEgg::GetInstance()->IsDone()) return;
         ShowStepCounter(true);
         SetComputerPhase(5);
         return;
     case 5:
         if (entry) {
             PlanPath(board::TruncateCoordinate(ai.target.x), board::TruncateCoordinate(ai.target.y));
-            ai.followingPath = 1;
+            followingPath = 1;
             ai.overshootCounted = 0;
-            walkedOn = 0;
+            ai.walkedOn = 0;
             FollowPath();
             return;
         }
-        if (!ai.followingPath) {
-            plat::Trace("cell", std::to_string(index) + " " + std::to_string(GetCellIndex()));
+        if (!followingPath) {
             ShowStepCounter(false);
             SetComputerPhase(6);
         }

@@ -271,6 +271,18 @@ void C_BoardWorld::SetPlayerClothes(int slot, int look)
     if (pawn && !pawn->IsComputer()) pawn->SetPortraitClothes(look);
 }
 
+int C_BoardWorld::GetPlayerAiProfile(int slot)
+{
+    const C_BoardPawn* pawn = GetPawn(slot);
+    return pawn ? pawn->GetAiProfile() : 0;
+}
+
+C_PortraitDoll* C_BoardWorld::GetPlayerDoll(int slot)
+{
+    const C_BoardPawn* pawn = GetPawn(slot);
+    return pawn ? pawn->GetPortraitDoll() : nullptr;
+}
+
 void C_BoardWorld::RegroupPawns()
 {
     for (size_t i = 0; i < pawns.size(); ++i) {
@@ -374,8 +386,7 @@ bool C_BoardWorld::UseItemCard(int item, int user, int target, int value)
     cardUser = user;
     cardValue = value;
     followUpCard = 0;
-    // The cards' own effects on the board (rolls, moves, counters, shields) join here with the
-    // item cards' work.
+    ApplyCardEffect();
     LoadCardSprite(item - 1000);
     cardState = 1;
     cardEntry = 1;
@@ -430,6 +441,18 @@ bool C_BoardWorld::IsArrowShown(int d) const
 C_UiTemplateSprite* C_BoardWorld::GetArrowSprite(int d) const
 {
     return (d >= 0 && d <= 3) ? arrows[static_cast<size_t>(d)].get() : nullptr;
+}
+
+void C_BoardWorld::SetArrowAnimation(int d, unsigned animation)
+{
+    if (d < 0 || d > 3) return;
+    arrowAnimations[static_cast<size_t>(d)] = animation;
+    if (arrows[static_cast<size_t>(d)]) arrows[static_cast<size_t>(d)]->SetAnimation(animation);
+}
+
+unsigned C_BoardWorld::GetArrowAnimation(int d) const
+{
+    return (d >= 0 && d <= 3) ? arrowAnimations[static_cast<size_t>(d)] : 0;
 }
 
 void C_BoardWorld::SetAppointmentIcon(int place, int partner)

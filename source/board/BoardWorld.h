@@ -16,6 +16,7 @@
 #include <vector>
 
 class C_BoardPawn;
+class C_PortraitDoll;
 class C_BoardMiniMap;
 class C_BoardStepEgg;
 class C_GameWorld;
@@ -80,6 +81,8 @@ public:
     // Sets up player i from party slot i: its controller, colour, kind and looks.
     void SetupPlayerFromParty(int i, int clothes);
     void SetPlayerClothes(int slot, int look) override;
+    int GetPlayerAiProfile(int slot) override;
+    C_PortraitDoll* GetPlayerDoll(int slot) override;
     // Stacking slots for pawns that share a cell.
     void RegroupPawns();
     void WarpPlayerToRandomCell(int i);
@@ -107,7 +110,7 @@ public:
     int GetSpeedSetting() const { return speedSetting; }
     // From the settings file. A factor of 0 or less is ignored: a pawn must always arrive.
     void SetWalkSpeedFactor(float f);
-    int GetLastRoulettePlace() const { return lastRoulettePlace; }
+    int GetLastRoulettePlace() const override { return lastRoulettePlace; }
     void SetLastRoulettePlace(int place) override { lastRoulettePlace = place; }
     C_ScenarioDig* GetDialogueBox() const { return p_DialogueBox.get(); }
     C_BoardMiniMap* GetMiniMap() const { return p_MiniMap.get(); }
@@ -123,6 +126,9 @@ public:
     // Shows the card's picture for 2 s with its sound; true when the card takes effect (no shield
     // card blocked it).
     bool UseItemCard(int item, int user, int target, int value) override;
+    // The board's part of the stored card (BoardCards.cpp): rolls, dice, moves, counters, shields.
+    void ApplyCardEffect();
+    int GetFollowUpCard() const { return followUpCard; }
     // The picture of card 1000 + n: "CARD_" + n in four digits + ".txt".
     void LoadCardSprite(int n);
     int GetCardId() const { return cardId; }
@@ -147,6 +153,10 @@ public:
     void SetArrowShown(int d, bool on);
     bool IsArrowShown(int d) const;
     C_UiTemplateSprite* GetArrowSprite(int d) const;
+    // Arrow animations: 0 normal, 1 normal under the mouse, 2 the way back, 3 the way back under the
+    // mouse. The human turn reads them to tell a step back from a step on.
+    void SetArrowAnimation(int d, unsigned animation);
+    unsigned GetArrowAnimation(int d) const;
     void SetAppointmentIcon(int place, int partner);
     int GetAppointmentIcon(int place) const;
 
@@ -181,6 +191,7 @@ private:
     std::unique_ptr<C_BoardStepEgg> p_StepEgg;
     std::array<std::unique_ptr<C_UiTemplateSprite>, 4> arrows;
     uint8_t arrowMask = 0;
+    std::array<unsigned, 4> arrowAnimations{};
     std::unique_ptr<C_UiTemplateSprite> p_StepSprite;
     std::unique_ptr<C_UiTemplateSprite> p_StepNumber;
     std::array<int32_t, kPlaces> appointmentIcons{};

@@ -2,6 +2,8 @@
 // overshoots, following the path and walking on, and the landing cases.
 #include "ComputerFixture.h"
 
+#include "board/StepEgg.h"
+
 namespace {
 
 // w[1]..w[23] with every chance weight at -1 (never) unless the test says otherwise.
@@ -13,17 +15,6 @@ std::vector<int32_t> Weights(std::initializer_list<std::pair<int, int32_t>> set 
     w[20] = 5;
     for (auto [i, v] : set) w[size_t(i)] = v;
     return w;
-}
-
-// Runs the pawn's update until its move ends (at most `frames` frames); the cells it stood on.
-std::vector<int> Walk(C_BoardPawn& pawn, int frames = 200)
-{
-    std::vector<int> cells;
-    for (int i = 0; i < frames && pawn.Computer().followingPath; ++i) {
-        pawn.Update();
-        cells.push_back(pawn.GetCellIndex());
-    }
-    return cells;
 }
 
 TEST(ChanceTest, SignedPercentages)
@@ -132,13 +123,24 @@ protected:
         }
         return Start(map, Weights());
     }
+    // The walk phase towards `targetCell` with `roll` steps.
     void Move(C_BoardPawn& pawn, int targetCell, uint32_t roll)
     {
         pawn.SetSteps(roll, 0);
-        pawn.PlanPath(targetCell / 60, targetCell % 60);
-        pawn.Computer().followingPath = 1;
-        pawn.Computer().overshootCounted = 0;
-        pawn.FollowPath();
+        pawn.Computer().target = {double(targetCell / 60), double(targetCell % 60)};
+        pawn.SetComputerPhase(5);
+        pawn.UpdateComputerTurn();
+    }
+    // Frames of 1/60 s until the move ends (at most `frames`); the cells the pawn stood on.
+    std::vector<int> Walk(C_BoardPawn& pawn, int frames = 3000)
+    {
+        std::vector<int> cells;
+        for (int i = 0; i < frames && pawn.IsFollowingPath(); ++i) {
+            ui.gameSeconds += 1.0 / 60.0;
+            pawn.Update();
+            cells.push_back(pawn.GetCellIndex());
+        }
+        return cells;
     }
     std::vector<int> road;
 };
@@ -171,7 +173,7 @@ TEST_F(ComputerWalkTest, TurnsBackAtADeadEndAndNeverLeavesTheRoad)
     for (int c : cells) EXPECT_NE(std::find(road.begin(), road.end(), c), road.end()) << c;
     EXPECT_EQ(pawn.GetCellIndex(), road[0]);
     EXPECT_EQ(pawn.GetWalked(), 6u);
-    EXPECT_FALSE(pawn.Computer().followingPath);
+    EXPECT_FALSE(pawn.IsFollowingPath());
 }
 
 TEST_F(ComputerWalkTest, AnUnreachableTargetWithNowhereToGoEndsTheMove)
@@ -181,7 +183,7 @@ TEST_F(ComputerWalkTest, AnUnreachableTargetWithNowhereToGoEndsTheMove)
     Walk(pawn);
     EXPECT_EQ(pawn.GetCellIndex(), road[0]);
     EXPECT_EQ(pawn.Computer().overshootCount, 1u);
-    EXPECT_FALSE(pawn.Computer().followingPath);
+    EXPECT_FALSE(pawn.IsFollowingPath());
 }
 
 TEST_F(ComputerTest, MeetsOnlyHumansOnAMeetingCell)
@@ -195,15 +197,15 @@ TEST_F(ComputerTest, MeetsOnlyHumansOnAMeetingCell)
         CloseBox();
         pawn.SetComputerPhase(6);
         pawn.UpdateComputerTurn();
-        ASSERT_EQ(pawn.Computer().playersHere, std::vector<int>{1});
-        if (pawn.Computer().meetingPending) {
+        ASSERT_EQ(pawn.GetPlayersHere(), std::vector<int32_t>{1});
+        if (pawn.IsMeetingPending()) {
             ++meetings;
             EXPECT_EQ(pawn.Computer().meetingPartner, 1);
             EXPECT_NE(BoxLine().find("P0[95]P1"), std::string::npos) << BoxLine();
             // Once the box has closed, the pick of the duel opens and the arrival message follows.
             CloseBox();
             pawn.UpdateComputerTurn();
-            EXPECT_FALSE(pawn.Computer().meetingPending);
+            EXPECT_FALSE(pawn.IsMeetingPending());
         } else {
             ++events;
         }
@@ -272,6 +274,7 @@ TEST_F(ComputerTest, WholeTurnsEndAndCountDown)
             // The board itself is not running: the box and the pawn are updated here.
             ui.gameSeconds += 0.5;
             Board().GetDialogueBox()->Update();
+            if (C_StepEgg* egg = C_StepEgg::PeekInstance()) egg->Update();
             pawn.Update();
             ++frames;
         }

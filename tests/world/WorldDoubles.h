@@ -41,14 +41,17 @@ struct FakeBoard : C_BoardLink
     }
     void SetPlayerRestTurns(int slot, int turns) override { rests.push_back({slot, turns}); }
     void ResetPlayerPosition(int slot) override { resets.push_back(slot); }
-    void SetDestination(int row, int column) override { destination = {row, column}; }
-    void SetLastRoulettePlace(int place) override { roulettePlace = place; }
     std::vector<int32_t> BuildSaveRecord() override { return record; }
     void RestoreFromSave(const std::vector<int32_t>& r) override
     {
         record = r;
         ++restores;
     }
+    void SetDestination(int row, int column) override { destination = {row, column}; }
+    void SetLastRoulettePlace(int place) override { roulettePlace = place; }
+    int GetLastRoulettePlace() const override { return roulettePlace; }
+    int GetPlayerAiProfile(int slot) override { return slot >= 0 && slot < 4 ? profiles[slot] : 0; }
+    C_PortraitDoll* GetPlayerDoll(int slot) override { return slot >= 0 && slot < 4 ? dolls[slot] : nullptr; }
     int playerCount = 4;
     int restTurns = 0;
     bool cardAnswer = true;
@@ -61,6 +64,8 @@ struct FakeBoard : C_BoardLink
     int restores = 0;
     std::pair<int, int> destination{0, 0};
     int roulettePlace = 12;
+    int profiles[4] = {};              // 0 human, else the computer profile 1-4
+    C_PortraitDoll* dolls[4] = {};     // not owned
 };
 
 struct FakeAudio : C_AudioLink
@@ -91,8 +96,18 @@ struct FakePanel : C_PanelLink
 {
     void SetPlayer(int slot) override { players.push_back(slot); }
     void SlidePanel(bool in) override { slides.push_back(in); }
+    bool IsRollRequested() const override { return rollRequest; }
+    void ClearRollRequest() override
+    {
+        rollRequest = false;
+        busy = false;
+    }
+    void SetAction(int action) override { actions.push_back(action); }
     std::vector<int> players;
     std::vector<bool> slides;
+    bool rollRequest = false;
+    bool busy = false;
+    std::vector<int> actions;
 };
 
 struct FakeSettings : C_SettingsLink

@@ -50,6 +50,12 @@ ItemSpec Item(int id, int page, int price, const char* name, const char* text)
     return item;
 }
 
+std::vector<TextRecord>& QueuedTexts()
+{
+    static std::vector<TextRecord> texts;
+    return texts;
+}
+
 std::vector<ItemSpec> Items()
 {
     std::vector<ItemSpec> items;
@@ -155,6 +161,15 @@ std::vector<TextRecord> Texts()
     add(124, " 體力耗盡，回到醫院休息。");
     add(131, " 沒有受到影響。");
     add(154, " 送了一份禮物。");
+    for (const TextRecord& queued : QueuedTexts()) {
+        bool replaced = false;
+        for (TextRecord& t : texts)
+            if (t.first == queued.first) {
+                t.second = queued.second;
+                replaced = true;
+            }
+        if (!replaced) texts.push_back(queued);
+    }
     const auto placeholder = [&](uint32_t from, uint32_t to) {
         for (uint32_t id = from; id <= to; ++id) {
             bool present = false;
@@ -176,6 +191,16 @@ std::vector<TextRecord> Texts()
 }
 
 } // namespace
+
+void AddSampleText(uint32_t id, const std::string& cp950)
+{
+    QueuedTexts().emplace_back(id, cp950);
+}
+
+std::vector<ItemSpec> SampleWorldItems()
+{
+    return Items();
+}
 
 void WriteSampleWorldData(const std::string& dir)
 {
