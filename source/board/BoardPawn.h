@@ -191,6 +191,15 @@ public:
     struct ComputerState
     {
         uint8_t itemUsed = 0;
+        uint8_t overshootCounted = 0;
+        uint8_t goalReached = 0;
+        uint8_t arrivalMessagePending = 0;
+        int32_t meetingPartner = 0;
+        uint32_t distanceToDestination = 0;
+        uint32_t distanceToTarget = 0;
+        uint32_t distanceToGoal = 0;
+        uint32_t appointmentCount = 0;
+        uint32_t overshootCount = 0;
         board::MapPoint target;
         board::MapPoint goal;
         std::vector<int> freePlaces;
