@@ -141,7 +141,7 @@ void C_MiniMap::Update()
     C_Tooltip* tip = C_Tooltip::GetInstance();
     const C_GameWorld* world = C_GameWorld::GetInstance();
     if (r >= 1 && r <= kLastRegion && world) {
-        const Vector2D at{double(mx - 30), double(my - 30)};
+        const C_Vector2 at{double(mx - 30), double(my - 30)};
         tip->Show(at, world->GetMessage(static_cast<uint32_t>(kRegionTexts + r)), 2);
     } else {
         tip->SetVisible(false);

@@ -141,7 +141,7 @@ void C_StagePartnerChoice::Draw()
     if (!choosing) {
         C_YesNoBoard* board = C_YesNoBoard::GetInstance();
         board->Draw();
-        const Vector2D at = board->GetPosition();
+        const C_Vector2 at = board->GetPosition();
         Ui().DrawTextBox(at.x + 35, at.y + 65, 235, 65, 0, world ? world->GetMessage(33) : "", kWhite, -1.0f);
     }
 }
