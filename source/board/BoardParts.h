@@ -1,9 +1,7 @@
 #pragma once
-// Two pieces of the board that the board world owns, updates and draws every frame but that come
-// from the pawns' and the computer players' work: the step egg (the roll's show) and the town's
-// mini-map (the overview that also tells where the map ends). The board world makes them with the
-// factories below (the egg's in StepEgg.cpp); until the mini-map exists it stays closed, taking the
-// diamond the town is laid out in as the map's extent.
+// Two pieces of the board that the board world owns, updates and draws every frame: the step egg
+// (the roll's show, StepEgg.cpp) and the town's mini-map (the overview that also tells where the
+// map ends, MiniMap.cpp). The board world makes them with the factories below.
 #include <memory>
 
 class C_BoardStepEgg
@@ -28,5 +26,6 @@ public:
 std::unique_ptr<C_BoardStepEgg> MakeBoardStepEgg();
 std::unique_ptr<C_BoardMiniMap> MakeBoardMiniMap();
 
-// The diamond inscribed in the 6050 x 3025 map, whose sides run at the map's 2:1 slope.
+// The diamond inscribed in the 6050 x 3025 map, whose sides run at the map's 2:1 slope: where the
+// town lies when the mini-map has no region image.
 bool IsInMapDiamond(double x, double y);

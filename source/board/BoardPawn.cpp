@@ -71,23 +71,20 @@ void C_BoardPawn::Init()
     p_Doll = std::make_unique<C_PortraitDoll>();
     colourSlot = 0;
     p_Game = C_GameWorld::GetInstance();
-    path.clear();
-    path.reserve(1000);
+    ai = ComputerState{};
     humanPhase = kHumanIdle;
     computerPhase = kComputerIdle;
     autoWalkDirection = kNoDirection;
     stackOffset = {0, 0};
     noItemTurns = fixedRollTurns = restTurns = 0;
-    distanceToDestination = distanceToTarget = distanceToGoal = 0;
-    fixedRoll = walked = rolled = appointmentCount = overshootCount = 0;
+    fixedRoll = walked = rolled = 0;
     diceCount = 1;
     fixedRollValue = 1;
     arrowRefreshRequest = 1;
-    arrivalMessagePending = meetingPending = turnDone = arrowsShown = computer = stepMode = 0;
+    meetingPending = turnDone = arrowsShown = computer = stepMode = 0;
     followingPath = computerPhaseEntered = humanPhaseEntered = stepCounterShown = 0;
-    landingMessagePending = itemUsedThisTurn = overshootCounted = goalReached = 0;
+    landingMessagePending = 0;
     playersHere.assign(3, -1);
-    goalCell = {0, 0};
 }
 
 void C_BoardPawn::ReleaseSprites()

@@ -3,9 +3,11 @@
 // from cell to cell, the slot it slides to when it shares a cell, the counters that cards and events
 // put on it, the modifiers of its next roll, the step history that lets a human take steps back,
 // its portrait doll, and the two turn machines (the human one in BoardPawnHuman.cpp, the computer
-// one in BoardPawnComputer.cpp). Nothing runs on its own: the board world updates every pawn once a
-// frame and draws it.
+// one in BoardPawnComputer.cpp, with its card, outfit, date and shop decisions in ComputerItems.cpp,
+// steered by the profile in its path finder). Nothing runs on its own: the board world updates every pawn
+// once a frame and draws it.
 #include "board/BoardGeometry.h"
+#include "board/PathFinder.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,9 +59,11 @@ public:
     void SetDialogueBox(C_ScenarioDig* box) { p_DialogueBox = box; }
     void SetComputer(bool on) { computer = on ? 1 : 0; }
     bool IsComputer() const { return computer != 0; }
-    // The computer profile (0-3) whose weights steer this player.
-    void LoadAi(int n) { aiProfile = n; }
-    int GetAiProfile() const { return computer ? aiProfile + 1 : 0; }
+    // The computer profile (0-3) whose weights steer this player, "data/ai/AI_" + n + ".bin" of
+    // the world's folder.
+    void LoadAi(int n);
+    int GetAiProfile() const { return computer ? pathFinder.GetAiNumber() + 1 : 0; }
+    C_PathFinder& GetPathFinder() { return pathFinder; }
     // "SD_" / "SH_" + the number with leading zeros to three places + ".txt"; the body number also
     // gives the colour slot (number mod 4).
     void LoadBodySprite(int n);
@@ -156,6 +160,60 @@ public:
     void ShowAppointmentIcons();
     void ClearAppointmentIcons();
 
+    // ---- computer turn (BoardPawnComputer.cpp, ComputerItems.cpp) ----
+    // Chance (p): RandomInt (0, 100) <= p, as signed numbers.
+    static bool Chance(int32_t p);
+    void UpdateComputerTurn();
+    void ChooseGoal();
+    // Counted steps: the stop cells of the found path, start and end included, less 1; 10000 for
+    // (0, 0) and when no path is found.
+    uint32_t MeasureTo(int row, int column);
+    void MeasureToDestination();
+    void MeasureToGoal();
+    void RollForComputer();
+    bool PlanPath(int row, int column);
+    // Also called by the walking on every arrival while a path is followed.
+    void FollowPath();
+    void WalkOn();
+    void ComputerEnterCell();
+    void ComputerChangeOutfit();
+    void ComputerUseItems();
+    // False (and nothing booked) when no partner likes this player yet or no place is free.
+    bool BookDate();
+    void ComputerShop();
+    bool IsAppointmentPlace(int cell) const;
+    // Enters `phase` of the computer turn; its entry work runs in the next update.
+    void SetComputerPhase(uint32_t phase);
+    bool IsFollowingPath() const { return followingPath != 0; }
+    bool IsMeetingPending() const { return meetingPending != 0; }
+
+    // What only the computer turn keeps.
+    struct ComputerState
+    {
+        uint8_t itemUsed = 0;
+        uint8_t overshootCounted = 0;
+        uint8_t goalReached = 0;
+        uint8_t arrivalMessagePending = 0;
+        int32_t meetingPartner = 0;
+        uint32_t distanceToDestination = 0;
+        uint32_t distanceToTarget = 0;
+        uint32_t distanceToGoal = 0;
+        uint32_t appointmentCount = 0;
+        uint32_t overshootCount = 0;
+        board::MapPoint target;
+        board::MapPoint goal;
+        std::vector<int> freePlaces;
+        // Cell indexes, the next cell last.
+        std::vector<int> path;
+        // The date booked last (for the message): partner and place.
+        int32_t bookedPartner = -1;
+        int32_t bookedPlace = -1;
+        // Cells walked on past the end of this move's path.
+        uint32_t walkedOn = 0;
+    };
+    ComputerState& Computer() { return ai; }
+    const ComputerState& Computer() const { return ai; }
+
     // ---- per frame ----
     // Walking and stacking, then the turn machine.
     void Update();
@@ -183,12 +241,14 @@ private:
     void SetPanelSlide(bool in);
     bool IsDialogueOpen() const;
 
-    // The computer turn (BoardPawnComputer.cpp): its machine and the path it follows.
-    void UpdateComputerTurn();
-    void FollowPath();
+    // The computer turn (BoardPawnComputer.cpp).
+    void ComputerLanding(bool entry);
+    void ShowText(const std::string& text);
+    std::string OwnName() const;
+    std::string Text(int id) const;
+    bool IsBoxClosed() const;
 
     std::unique_ptr<C_PortraitDoll> p_Doll;
-    uint8_t arrivalMessagePending = 0;
     uint8_t meetingPending = 0;
     uint8_t turnDone = 0;
     uint8_t arrowRefreshRequest = 0;
@@ -200,19 +260,12 @@ private:
     uint8_t humanPhaseEntered = 0;
     uint8_t stepCounterShown = 0;
     uint8_t landingMessagePending = 0;
-    uint8_t itemUsedThisTurn = 0;
-    uint8_t overshootCounted = 0;
-    uint8_t goalReached = 0;
     int32_t colourSlot = 0;
-    int32_t meetingPartner = 0;
     uint32_t noItemTurns = 0;
     uint32_t fixedRollTurns = 0;
     uint32_t fixedRollValue = 1;
     uint32_t restTurns = 0;
     int32_t index = 0;
-    uint32_t distanceToDestination = 0;
-    uint32_t distanceToTarget = 0;
-    uint32_t distanceToGoal = 0;
     uint32_t fixedRoll = 0;
     uint32_t diceCount = 1;
     uint32_t walked = 0;
@@ -220,8 +273,6 @@ private:
     uint32_t cellsPerWalkStep = 1;
     uint32_t animationState = 0;
     uint32_t autoWalkDirection = kNoDirection;
-    uint32_t appointmentCount = 0;
-    uint32_t overshootCount = 0;
     uint32_t stackSlot = 0;
     float lastMoveTime = 0;
     float frameTime = 0;
@@ -231,22 +282,19 @@ private:
     uint32_t computerPhase = kComputerIdle;
     uint32_t humanPhase = kHumanIdle;
     board::MapPoint originOffset{kOriginX, kOriginY};
-    board::MapPoint targetCell;
     board::MapPoint pixel;
     board::MapPoint stepStart;
     board::MapPoint cell;
     board::MapPoint arrowOrigin;
-    board::MapPoint goalCell;
     board::MapPoint destination;
     board::MapPoint stackOffset;
     C_ScenarioDig* p_DialogueBox = nullptr;
     std::unique_ptr<C_UiTemplateSprite> p_Body;
     std::unique_ptr<C_UiTemplateSprite> p_Hair;
-    std::vector<int32_t> freePlaces;
     std::vector<int32_t> directionHistory;
     std::vector<uint32_t> walkedHistory;
     std::vector<board::MapPoint> cellHistory;
-    std::vector<board::MapPoint> path;
     std::vector<int32_t> playersHere;
-    int32_t aiProfile = 0;
+    C_PathFinder pathFinder;
+    ComputerState ai;
 };

@@ -4,6 +4,7 @@
 // sequencer that runs a play-through. One instance, made on first use and deleted by the in-game
 // state; while it exists it is the world's board link.
 #include "board/BoardGeometry.h"
+#include "board/PathFinder.h"
 #include "board/RhombusBlock.h"
 
 #include "world/WorldLinks.h"
@@ -145,6 +146,8 @@ public:
     void LoadMap();
     const C_RhombusBlock* GetCell(int cell) const;
     const std::vector<CellRC>& GetStopCells() const { return stopCells; }
+    // What the route search reads of every cell, filled by LoadMap.
+    const board::PathGrid& GetPathGrid() const { return pathGrid; }
 
     // ---- what the pawns set: arrows, appointment icons ----
     void SetArrowShown(int d, bool on);
@@ -195,6 +198,7 @@ private:
     std::array<CellRC, kPlaces> placePoints{};
     std::vector<C_RhombusBlock> cells;
     std::vector<CellRC> stopCells;
+    board::PathGrid pathGrid = board::PathGrid(board::kCells);
     double destinationRow = 0;
     double destinationColumn = 0;
     uint8_t mapLoaded = 0;

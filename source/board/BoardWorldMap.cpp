@@ -90,10 +90,13 @@ void C_BoardWorld::LoadMap()
         if (!e.code.empty()) c.SetLayer(3, "MAP_4_" + e.code.substr(0, 4) + ".txt");
         c.value = board::EventCodeNumber(e.code);
     }
-    // 5. the stop cells a pawn may be sent to: types 1, 2, 3 and 5, in index order
+    // 5. the stop cells a pawn may be sent to: types 1, 2, 3 and 5, in index order; the route
+    // search's copy of the cells
     stopCells.clear();
     for (int i = 0; i < board::kCells; ++i) {
-        const int t = cells[static_cast<size_t>(i)].type;
+        const C_RhombusBlock& c = cells[static_cast<size_t>(i)];
+        pathGrid[static_cast<size_t>(i)] = {c.walkable, c.type, c.value};
+        const int t = c.type;
         if (t == 1 || t == 2 || t == 3 || t == 5)
             stopCells.push_back({i / board::kColumns, i % board::kColumns});
     }

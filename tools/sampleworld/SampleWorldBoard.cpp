@@ -1,7 +1,6 @@
 // The board's part of the sample world: the town map (the three map files), its ground tiles
 // (the stops' roads marked with their type), trees and labelled buildings, the pawns' figures, the board's
-// signs, arrows, heads, step counter and card pictures, the computer profiles, the board music and the cards'
-// sounds.
+// signs, arrows, heads, step counter and card pictures, the board music and the cards' sounds.
 #include "SampleWorldBoard.h"
 #include "SampleWorld.h"
 
@@ -299,24 +298,6 @@ void WriteSounds(const std::string& dir)
         throw std::runtime_error("sample world: " + music + ": " + error);
 }
 
-// Four computer profiles: landing weights of the five stop types and the shops, then the chances
-// and limits of their cards, dates and rolls. Profile 3 shuns type-1 cells altogether (-1 is the
-// largest weight there is).
-void WriteProfiles(const std::string& dir)
-{
-    const std::vector<int32_t> profiles[4] = {
-        {0, 50, 100, 0, 200, 300, 0, 300, 0, 300, 0, 50, 50, 30, 60, 40, 40, 40, 50, 3, 5, 50, 2},
-        {100, 0, 50, 100, 0, 200, 0, 100, 0, 400, 0, 70, 20, 50, 80, 60, 30, 20, 30, 4, 3, 30, 3},
-        {50, 100, 0, 50, 100, 100, 0, 300, 0, 100, 0, 40, 60, 80, 40, 20, 60, 60, 70, 2, 8, 70, 1},
-        {-1, 50, 50, 200, 0, 300, 0, 200, 0, 200, 0, 60, 40, 20, 70, 50, 50, 50, 40, 3, 6, 40, 2},
-    };
-    for (int n = 0; n < 4; ++n) {
-        const std::string path = dir + "/data/ai/AI_" + std::to_string(n) + ".bin";
-        if (!qvtools::WriteAiProfile(path, profiles[n]))
-            throw std::runtime_error("sample world: cannot write " + path);
-    }
-}
-
 } // namespace
 
 void WriteSampleWorldBoard(const std::string& dir)
@@ -329,5 +310,4 @@ void WriteSampleWorldBoard(const std::string& dir)
     QueuePawns();
     QueueSigns();
     WriteSounds(dir);
-    WriteProfiles(dir);
 }

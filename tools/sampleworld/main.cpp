@@ -10,6 +10,7 @@
 // older one, as after an update of the project); otherwise it says that the world is up to date.
 #include "SampleWorld.h"
 #include "SampleWorldBoard.h"
+#include "SampleWorldComputer.h"
 #include "SampleWorldData.h"
 
 #include <algorithm>
@@ -85,6 +86,7 @@ void WriteAll(const std::string& dir)
     WriteSampleWorldMenus(dir);
     WriteSampleWorldMiniGames(dir);
     WriteSampleWorldBoard(dir);
+    WriteSampleWorldComputer(dir);
     WriteSampleWorldPictures(dir);
 }
 
