@@ -19,6 +19,9 @@
 #include "Ui/ScreenOverlays.h"
 
 #include "platform/Cursor.h"
+#include "platform/Encoding.h"
+
+#include <filesystem>
 
 namespace {
 C_Game* g_game = nullptr;
@@ -40,8 +43,15 @@ C_Game::C_Game()
     try {
         // 3. every picture comes from the resource archive, which opens the record database
         archiveFlag = 1;
-        // 3. the resource archive
-        C_ResourceArchive::GetInstance();
+        // 3. the resource archive. Every picture comes from it, the loading frame's first: without
+        // it nothing can be shown, so start-up ends here, naming the file and the folder.
+        if (C_ResourceArchive* archive = C_ResourceArchive::GetInstance(); !archive->IsOpen()) {
+            std::error_code ec;
+            const std::string folder = std::filesystem::current_path(ec).string();
+            throw Error("C_Game(): the picture archive cannot be opened in " + plat::Utf8ToCp950(folder) +
+                            ": " + archive->OpenFailure(),
+                        __FILE__, __LINE__);
+        }
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
         C_Sprite::SetDefaultColorKey(0xFFFF00FF);
         // 5. COM: nothing to initialise on this platform

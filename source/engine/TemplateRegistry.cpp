@@ -1,10 +1,10 @@
 #include "engine/TemplateRegistry.h"
 
+#include "engine/DataNote.h"
 #include "engine/Error.h"
+#include "engine/WholeFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -43,6 +43,8 @@ public:
         return true;
     }
 
+    size_t Position() const { return pos; }
+
 private:
     const uint8_t* data;
     size_t size;
@@ -52,7 +54,7 @@ private:
 } // namespace
 
 std::string C_TemplateRegistry::Parse(const uint8_t* data, size_t size,
-                                      std::map<std::string, C_Template>& out)
+                                      std::map<std::string, C_Template>& out, size_t* used)
 {
     Reader in(data, size);
     int32_t count = 0;
@@ -74,6 +76,7 @@ std::string C_TemplateRegistry::Parse(const uint8_t* data, size_t size,
                 return where + " (" + t.key + "): animation truncated";
         out.emplace(t.key, t);
     }
+    if (used) *used = in.Position();
     return {};
 }
 
@@ -101,17 +104,27 @@ C_TemplateRegistry::~C_TemplateRegistry()
 
 void C_TemplateRegistry::Load()
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return;
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    const std::string why = Parse(bytes.data(), bytes.size(), templates);
+    // Without templates no screen can be drawn: a file that is not there, cannot be read or holds
+    // nothing is noted; a damaged one is refused.
+    last = templates.end();
+    std::vector<uint8_t> bytes;
+    std::string unreadable;
+    if (!ReadWholeFile(path, bytes, &unreadable)) {
+        NoteData(path + ": " + (unreadable.empty() ? "missing" : unreadable) + ", no templates");
+        return;
+    }
+    size_t used = 0;
+    const std::string why = Parse(bytes.data(), bytes.size(), templates, &used);
     if (!why.empty()) {
         templates.clear();
         last = templates.end();
         throw Error("C_TemplateRegistry::Load(): " + path + " is damaged: " + why, __FILE__, __LINE__);
     }
     last = templates.end();
+    if (templates.empty()) NoteData(path + ": holds no templates");
+    if (used < bytes.size())
+        NoteData(path + ": " + std::to_string(bytes.size() - used) + " bytes after the last of its " +
+                 std::to_string(templates.size()) + " templates, left out");
 }
 
 const C_Template* C_TemplateRegistry::Find(const std::string& key)

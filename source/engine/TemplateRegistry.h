@@ -28,7 +28,8 @@ public:
     // True when an instance exists (without making one).
     static bool Exists();
 
-    // Loads the template file; a missing file gives an empty registry, a damaged one throws.
+    // Loads the template file; a missing or unreadable file gives an empty registry with a note
+    // (console and stderr), a damaged one throws.
     C_TemplateRegistry();
     ~C_TemplateRegistry();
     C_TemplateRegistry(const C_TemplateRegistry&) = delete;
@@ -40,7 +41,9 @@ public:
 
     // Parses the bytes of a template file into `out` (the first of two equal keys stays). Returns
     // an empty string, or what is wrong with the bytes (then `out` holds what was read before).
-    static std::string Parse(const uint8_t* data, size_t size, std::map<std::string, C_Template>& out);
+    // `used`, when given, receives the bytes the templates took (less than `size` for a grown file).
+    static std::string Parse(const uint8_t* data, size_t size, std::map<std::string, C_Template>& out,
+                             size_t* used = nullptr);
 
 private:
     void Load();

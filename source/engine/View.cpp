@@ -56,7 +56,8 @@ void C_View::InitWindow()
 {
     if (!plat::HasMainWindow()) {
         if (!plat::CreateMainWindow(windowTitle, resolutionWidth, resolutionHeight))
-            throw Error("InitWindow(): Window not properly created.", __FILE__, __LINE__);
+            throw Error("InitWindow(): Window not properly created: " + plat::MainWindowError() + ".",
+                        __FILE__, __LINE__);
         ownsWindow = true;
     }
     plat::RenderSettings settings;

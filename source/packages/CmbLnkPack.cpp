@@ -3,7 +3,9 @@
 #include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -18,9 +20,10 @@ int32_t C_CmbLnkPack::Load(const std::string& fileName)
 {
     Free();
     reason.clear();
+    errno = 0;
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (!file) {
-        reason = "cannot be opened";
+        reason = std::string("cannot be opened: ") + std::strerror(errno);
         return 0;
     }
     long length = -1;

@@ -104,7 +104,8 @@ bool IsDeviceOpen(InputDevice device);
 int32_t AcquireDevice(InputDevice device);
 void UnacquireDevice(InputDevice device);
 
-// The 256-byte key state (kDown = down), indexed by scan code.
+// The 256-byte key state (kDown = down), indexed by scan code. A key that went down since the last
+// successful read reads as down, even when it is up again by now (a quick tap between two reads).
 int32_t ReadKeyboard(uint8_t (&state)[kKeyCount]);
 // The movement since the last successful read and the buttons. A failed read keeps the movement
 // for the next one. Movement while the mouse is not acquired is dropped.
@@ -135,6 +136,9 @@ bool IsKeyCode(int dik);
 bool InjectKey(int dik, bool down);
 // Queues a movement in screen pixels and wheel notches (positive away from the user).
 void InjectMouseMotion(int dx, int dy, int wheelNotches = 0);
+// Queues a movement as the window system reports it: in pixels of the main window, scaled back to
+// the screen through the letterbox. Nothing without a main window.
+void InjectWindowMouseMotion(int dx, int dy);
 // Queues a button event (0 .. 7). False for another number.
 bool InjectMouseButton(int button, bool down);
 

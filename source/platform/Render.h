@@ -68,6 +68,11 @@ struct Image
     std::vector<Argb> pixels;
 };
 
+// Where the 800 x 600 screen is shown in a window drawable of width x height pixels: as large as
+// fits with its own proportions, centred, the rest black. The mouse's movement in the window is
+// scaled back through the same rectangle. Empty for an empty drawable.
+IntRect LetterboxRect(int width, int height);
+
 // ---- device -------------------------------------------------------------------------------
 
 enum class DeviceState
@@ -117,6 +122,9 @@ void SetPresentHook(std::function<void()> hook);
 // Present and before the next frame's first clear or draw (then it is read from the surface);
 // false when no presented frame is available.
 bool ReadFrame(Image& out);
+// Tests: what the main window shows after the last Present, at the window's drawable size (the
+// letterboxed screen and its black bars). Headless only; false without one.
+bool ReadShownPicture(Image& out);
 // Writes `image` as a PNG file (8-bit RGBA). False with LastRenderError() set on failure.
 bool WritePng(const std::string& path, const Image& image);
 

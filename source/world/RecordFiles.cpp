@@ -4,8 +4,6 @@
 #include "world/RecordText.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -53,7 +51,7 @@ void ReadNpcRecords(const uint8_t* data, size_t size, std::vector<std::unique_pt
         auto character = std::make_unique<C_Character>();
         character->id = static_cast<int32_t>(id);
         std::string name = TakeText(std::string(field, length), sizeof field - 1,
-                                    "npc.dat: name of " + std::to_string(id), notes);
+                                    "npc.dat: name of " + std::to_string(static_cast<int32_t>(id)), notes);
         CopyTextField(character->fullName, sizeof character->fullName, name);
         out.push_back(std::move(character));
     }
@@ -73,7 +71,8 @@ void ReadNameRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
             return;
         }
         out.emplace_back(id,
-                         TakeText(text, kMaxRecordText, "pcevent.dat: name of " + std::to_string(id), notes));
+                         TakeText(text, kMaxRecordText,
+                                  "pcevent.dat: name of " + std::to_string(static_cast<int32_t>(id)), notes));
     }
 }
 
@@ -90,7 +89,8 @@ void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
         std::string text;
         file.ReadText(text);
         out.emplace_back(id,
-                         TakeText(text, kMaxRecordText, "resource.dat: text " + std::to_string(id), notes));
+                         TakeText(text, kMaxRecordText,
+                                  "resource.dat: text " + std::to_string(static_cast<int32_t>(id)), notes));
     }
 }
 
@@ -127,13 +127,5 @@ bool ParseSettingInt(const std::string& value, int32_t& out)
     if (digits == 0) return false;
     if (negative) n = -n;
     out = static_cast<int32_t>(n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : n);
-    return true;
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
 }

@@ -1,12 +1,13 @@
 // Event scripts in the real application object: Flags.dat written by the assembler, read by the
-// start-up load of C_Game, and every script run through the world's queue to its end, headless.
+// start-up load of C_Game, and every script run through the world's queue to its end, headless, on
+// a stage that plays every effect at once.
 #include "PictureDatabase.h"
 #include "RecordingStates.h"
 
 #include "engine/Game.h"
 #include "engine/Model.h"
 #include "world/RecordWriters.h"
-#include "world/ScenarioStage.h"
+#include "world/FakeStage.h"
 #include "world/ScriptAssembler.h"
 
 #include "platform/Clock.h"
@@ -45,7 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        stage.reset();
         game.reset();
         plat::SetTraceSink(nullptr);
         C_Model::SetStateFactoriesForTest({});
@@ -55,7 +55,8 @@ protected:
     void StartGame()
     {
         game = std::make_unique<C_Game>();
-        stage.reset(C_ScenarioStage::GetInstance());
+        // A stage that is always ready: the scripts run through without anyone reading them.
+        game->p_StageLink = &stage;
     }
     // Runs the queue a frame at a time until it is empty; false when it does not empty in time.
     bool RunQueue(int frames = 600)
@@ -74,7 +75,7 @@ protected:
     fs::path old;
     fs::path dir;
     std::unique_ptr<C_Game> game;
-    std::unique_ptr<C_ScenarioStage> stage;
+    FakeStage stage;
     std::vector<std::string> traced;
 };
 

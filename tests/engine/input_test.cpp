@@ -87,12 +87,24 @@ TEST_F(ControllerTest, KeyAndButtonCodesOverASequenceOfPolls)
     EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
 }
 
-TEST_F(ControllerTest, AKeyPressedAndReleasedBetweenTwoPollsIsNeverSeen)
+TEST_F(ControllerTest, AKeyTappedBetweenTwoPollsReadsPressedThenReleased)
 {
-    plat::InjectKey(kEnter, true);
-    plat::InjectKey(kEnter, false);
+    // A quick Escape at a low frame rate goes down and up before the next poll.
+    plat::InjectKey(kEscape, true);
+    plat::InjectKey(kEscape, false);
     Frame();
-    EXPECT_EQ(controller->GetKeyState(kEnter), kInputUp);
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputPressed);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputReleased);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
+    // Released and pressed again between two polls: still held.
+    plat::InjectKey(kEnter, true);
+    Frame();
+    plat::InjectKey(kEnter, false);
+    plat::InjectKey(kEnter, true);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEnter), kInputHeld);
 }
 
 TEST_F(ControllerTest, MousePositionIsClampedToTheScreenWithBothBoundsReachable)

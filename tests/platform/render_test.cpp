@@ -2,6 +2,7 @@
 #include "platform/Render.h"
 #include "support/DrawLog.h"
 
+#include "TempDir.h"
 #include "support/DrawFrame.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +246,8 @@ TEST_F(RenderTest, LockedTexturesAndFrameReadBackRules)
     ASSERT_TRUE(plat::ReadFrame(again));
     EXPECT_EQ(again.pixels, img.pixels);
 
-    const std::string path = ::testing::TempDir() + "frame.png";
+    TempDir dir;
+    const std::string path = dir / "frame.png";
     ASSERT_TRUE(plat::WritePng(path, img)) << plat::LastRenderError();
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
