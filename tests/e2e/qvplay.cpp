@@ -58,17 +58,11 @@ struct Options
 };
 
 const char kUsage[] = "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                      "[--shot FRAME:FILE]... [--trace FILE] [--load FILE] [--save FILE]\n";
+                      "[--shot FRAME:FILE]... [--trace FILE] [--load FILE] [--save FILE] [--new-game SPEC]\n";
 
 int Usage(const std::string& why)
 {
-<<<<<<< HEAD
-    std::cerr << "qvplay: " << why << "\n"
-              << "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                 "[--shot FRAME:FILE]... [--trace FILE] [--new-game SPEC]\n";
-=======
     std::cerr << "qvplay: " << why << "\n" << kUsage;
->>>>>>> main
     return 2;
 }
 
