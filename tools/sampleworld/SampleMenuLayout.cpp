@@ -1,6 +1,7 @@
 #include "sampleworld/SampleMenuLayout.h"
 
 #include "packwriters/PcxWriter.h"
+#include "sampleworld/SampleInGameLayout.h"
 
 namespace sample {
 
@@ -74,6 +75,7 @@ std::vector<MenuMap> Build()
     for (int k = 0; k < 20; ++k)
         gallery.rects.push_back({5 + k, 80 + 110 * (k % 5), 191 + 75 * (k / 5), 100, 70});
     maps.push_back(gallery);
+    AddInGameMenuMaps(maps);
     return maps;
 }
 

@@ -1,0 +1,5 @@
+if(TARGET qv-sampleworld)
+  target_sources(qv-sampleworld PRIVATE
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleMenuArt.cpp
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldInGameMenus.cpp)
+endif()
