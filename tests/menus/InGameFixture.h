@@ -6,6 +6,7 @@
 #include "menus/InGameHost.h"
 #include "sampleworld/SampleInGameLayout.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,11 @@ protected:
     {
         ui.ClearInput();
         ui.Key(code, 3);
-        const int r = screen.Update();
+        int r = 0;
+        if constexpr (std::is_void_v<decltype(screen.Update())>)
+            screen.Update();
+        else
+            r = screen.Update();
         ui.ClearInput();
         return r;
     }

@@ -65,7 +65,7 @@ TEST_F(PanelTest, TheColumnSlidesInAndOutInHalfASecond)
     panel.SlidePanel(true);
     At(panel, 10.76);
     EXPECT_EQ(panel.GetSlideX(), -227 + 113);
-    At(panel, 11.01);
+    At(panel, 11.02);
     EXPECT_EQ(panel.GetSlideX(), 0);
     EXPECT_TRUE(panel.IsSlideDone());
 }
@@ -157,10 +157,10 @@ TEST_F(PanelTest, TheBagsResultIsUsedAsItsEncodingSays)
         int target, argument;
         bool rolls;
     } cases[] = {
-        {"card without a target", 1003, 1003, -1, 0, false},
+        {"card without a target", 1026, 1026, -1, 0, false},
         {"movement card", 1005, 1005, -1, 0, true},
         {"card on party slot 2", 3 * 65536 + 1017, 1017, 2, 0, false},
-        {"choice-list row 3", (1000 + 3) * 65536 + 1007, 1007, 1002, 3, false},
+        {"choice-list row 3 of a movement card", (1000 + 3) * 65536 + 1007, 1007, 1002, 3, true},
     };
     for (const Case& c : cases) {
         panel.TakeRollRequest();

@@ -92,7 +92,9 @@ TEST_F(BagTest, RefusalsComeInTheirOrderWithTheirTexts)
         ClearLogs();
         ClickCell(bag, 0);
         EXPECT_EQ(bag.GetState(), c.state) << c.what;
-        if (!c.text.empty()) EXPECT_EQ(Message(bag), c.text) << c.what;
+        if (!c.text.empty()) {
+            EXPECT_EQ(Message(bag), c.text) << c.what;
+        }
         EXPECT_EQ(ui.sounds.empty(), c.text.empty()) << c.what;
         if (c.state == C_MenuOfItem::kMessageOpen) {
             EXPECT_EQ(ui.sounds, std::vector<std::string>{"8005.wav"}) << c.what;
