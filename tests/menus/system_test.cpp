@@ -116,6 +116,7 @@ TEST_F(SystemMenuTest, ALoadFromTheTitleRestoresTheSavedWorld)
     world.currentSlot = 1;
     world.cardPhase = 1;
     world.SetFlag(9000, 1, 0);
+    world.SetTargetPlace(0); // no destination yet
     ASSERT_TRUE(world.SaveGameFile(Slot(3)));
     const std::vector<uint8_t> first = Bytes(Slot(3));
 
@@ -125,6 +126,7 @@ TEST_F(SystemMenuTest, ALoadFromTheTitleRestoresTheSavedWorld)
     world.currentSlot = 0;
     world.cardPhase = -1;
     world.SetFlag(9000, 0, 0);
+    world.destination = 5;
     C_MenuOfSystem menu(true);
     EXPECT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
     SlotControl(menu, 5);
@@ -140,6 +142,7 @@ TEST_F(SystemMenuTest, ALoadFromTheTitleRestoresTheSavedWorld)
     EXPECT_EQ(world.day, 60);
     EXPECT_EQ(world.currentSlot, 1);
     EXPECT_EQ(world.cardPhase, 1);
+    EXPECT_EQ(world.destination, -1);
     EXPECT_TRUE(world.TestFlag(9000));
     // A second save of the loaded world is the first one again (the play time aside).
     ASSERT_TRUE(world.SaveGameFile(Slot(4)));

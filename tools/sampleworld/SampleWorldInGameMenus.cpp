@@ -93,9 +93,9 @@ void MainPanel()
     });
     DigitSheet("MNU_1_7.txt", "menu01/daydigits", 10, 18, 0xFFFFE8A0, "");
     DigitSheet("MNU_1_8.txt", "menu01/digits", 10, 18, kWhite, "-");
-    StripSheet("MNU_1_9.txt", "menu01/hp", 10, 120, 14, 0, 0, [](Image& img, int f, int ox, int oy) {
-        Fill(img, ox, oy, 120, 14, 0xFF402020);
-        Fill(img, ox + 1, oy + 1, 12 * (f + 1) - 2, 12, 0xFFD04040);
+    StripSheet("MNU_1_9.txt", "menu01/hp", 10, 70, 12, 0, 0, [](Image& img, int f, int ox, int oy) {
+        Fill(img, ox, oy, 70, 12, 0xFF402020);
+        Fill(img, ox + 1, oy + 1, 7 * (f + 1) - 2, 10, 0xFFD04040);
     });
     const char* labels[5] = {"擲骰子 (空白)", "道具袋 (A)", "狀態 (S)", "小地圖 (D)", "系統 (F)"};
     for (int i = 0; i < 5; ++i)
