@@ -2,8 +2,8 @@
 // name it keeps always ends within its field.
 #include "menus/SaveSlotInfo.h"
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -15,10 +15,22 @@ C_InGameHost* s_Installed = nullptr;
 class C_InGameEngineHost final : public C_InGameHost
 {
 public:
-    int GetMusicVolume() override { return static_cast<int>(C_AudioManager::GetInstance()->GetMusicVolume()); }
-    int GetSoundVolume() override { return static_cast<int>(C_AudioManager::GetInstance()->GetSoundVolume()); }
-    void SetMusicVolume(int v) override { C_AudioManager::GetInstance()->SetMusicVolume(static_cast<uint32_t>(v)); }
-    void SetSoundVolume(int v) override { C_AudioManager::GetInstance()->SetSoundVolume(static_cast<uint32_t>(v)); }
+    int GetMusicVolume() override
+    {
+        return static_cast<int>(C_AudioManager::GetInstance()->GetMusicVolume());
+    }
+    int GetSoundVolume() override
+    {
+        return static_cast<int>(C_AudioManager::GetInstance()->GetSoundVolume());
+    }
+    void SetMusicVolume(int v) override
+    {
+        C_AudioManager::GetInstance()->SetMusicVolume(static_cast<uint32_t>(v));
+    }
+    void SetSoundVolume(int v) override
+    {
+        C_AudioManager::GetInstance()->SetSoundVolume(static_cast<uint32_t>(v));
+    }
     int GetTextSpeedLevel() override { return C_FontDrawer::GetInstance()->GetTextSpeedLevel(); }
     void SetTextSpeedLevel(int level) override { C_FontDrawer::GetInstance()->SetTextSpeed(level); }
     int GetWalkSpeedSetting() override

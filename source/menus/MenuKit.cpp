@@ -79,6 +79,25 @@ std::string Format(const char* format, int value)
     return text;
 }
 
+void EscapeStep(int32_t& result)
+{
+    if (Ui().GetKeyState(1) != 3) return;
+    Play(kBack);
+    result = -1;
+}
+
+bool CloseBoxStep(int32_t& lit, int32_t& result, int32_t closed)
+{
+    if (!InCloseBox(Ui().GetMouseX(), Ui().GetMouseY())) return false;
+    SetCursor(1);
+    lit = 1;
+    if (Pressed()) {
+        Play(kBack);
+        result = closed;
+    }
+    return true;
+}
+
 C_Confirmation::C_Confirmation(int textHeight)
     : height(textHeight), panel(MakeSheet("MNU_2_5.txt")), yes(std::make_unique<C_Button>(kYesPicture)),
       no(std::make_unique<C_Button>(kNoPicture))

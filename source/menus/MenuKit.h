@@ -63,6 +63,12 @@ inline bool InCloseBox(int x, int y)
     return Inside(x, y, 547, 404, 620, 481);
 }
 
+// Escape pressed this frame: the back sound, and `result` becomes -1.
+void EscapeStep(int32_t& result);
+// The close box under the mouse: the hand cursor, `lit` set, and a press plays the back sound and
+// sets `result` to `closed`. True while the mouse is over the box.
+bool CloseBoxStep(int32_t& lit, int32_t& result, int32_t closed = -1);
+
 // The yes/no confirmation of a screen: the panel "MNU_2_5.txt", the yes and no buttons and the
 // question. The screen plays its own sounds for the answer.
 class C_Confirmation

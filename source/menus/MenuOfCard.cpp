@@ -8,7 +8,8 @@
 using namespace menu;
 
 C_MenuOfCard::C_MenuOfCard()
-    : backdrop(MakeSheet("MNU_7_0.txt")), pictures(MakeSheet("MNU_2_i1.txt")), highlight(MakeSheet("MNU_2_3.txt"))
+    : backdrop(MakeSheet("MNU_7_0.txt")), pictures(MakeSheet("MNU_2_i1.txt")),
+      highlight(MakeSheet("MNU_2_3.txt"))
 {
     now = start = lastStep = static_cast<float>(Ui().GetGameSeconds());
     const C_GameWorld* world = World();

@@ -10,9 +10,11 @@ constexpr int kTextPlaceBooked = 103;
 } // namespace
 
 C_MenuOfDate::C_MenuOfDate(bool withoutBack)
-    : noBack(withoutBack ? 1 : 0), backdrop(MakeSheet("MNU_10_0.txt")), partnerPage(MakeSheet("MNU_10_2.txt")),
-      placePage(MakeSheet("MNU_10_1.txt")), names(MakeSheet("MNU_10_7.txt")), partnerLight(MakeSheet("MNU_10_3.txt")),
-      placeLight(MakeSheet("MNU_10_4.txt")), placeBack(MakeSheet("MNU_10_5.txt")), partnerBack(MakeSheet("MNU_10_6.txt"))
+    : noBack(withoutBack ? 1 : 0), backdrop(MakeSheet("MNU_10_0.txt")),
+      partnerPage(MakeSheet("MNU_10_2.txt")), placePage(MakeSheet("MNU_10_1.txt")),
+      names(MakeSheet("MNU_10_7.txt")), partnerLight(MakeSheet("MNU_10_3.txt")),
+      placeLight(MakeSheet("MNU_10_4.txt")), placeBack(MakeSheet("MNU_10_5.txt")),
+      partnerBack(MakeSheet("MNU_10_6.txt"))
 {
     LoadHitMap(partnerMap, 10, "testdate");
     LoadHitMap(placeMap, 10, "testspot");

@@ -12,7 +12,8 @@ constexpr int kLeft = 191, kTop = 237;
 } // namespace
 
 C_MenuOfDiscard::C_MenuOfDiscard()
-    : backdrop(MakeSheet("MNU_6_0.txt")), pictures(MakeSheet("MNU_2_i1.txt")), highlight(MakeSheet("MNU_2_3.txt"))
+    : backdrop(MakeSheet("MNU_6_0.txt")), pictures(MakeSheet("MNU_2_i1.txt")),
+      highlight(MakeSheet("MNU_2_3.txt"))
 {
     if (const C_GameWorld* world = World()) question = world->GetMessage(kTextQuestion);
 }

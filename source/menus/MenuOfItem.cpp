@@ -26,8 +26,9 @@ constexpr int kDateCard = 1026;
 } // namespace
 
 C_MenuOfItem::C_MenuOfItem()
-    : background(MakeSheet("MNU_2_0.txt")), highlight(MakeSheet("MNU_2_3.txt")), tabStrip(MakeSheet("MNU_2_1.txt")),
-      closeLight(MakeSheet("MNU_2_2.txt")), frameOverlay(MakeSheet("MNU_2_4.txt")), cards(MakeSheet("MNU_2_i1.txt")),
+    : background(MakeSheet("MNU_2_0.txt")), highlight(MakeSheet("MNU_2_3.txt")),
+      tabStrip(MakeSheet("MNU_2_1.txt")), closeLight(MakeSheet("MNU_2_2.txt")),
+      frameOverlay(MakeSheet("MNU_2_4.txt")), cards(MakeSheet("MNU_2_i1.txt")),
       gifts(MakeSheet("MNU_2_i2.txt")), outfits(MakeSheet("MNU_2_i3.txt"))
 {
     LoadHitMap(tabMap, 2, "tab");
@@ -152,10 +153,7 @@ void C_MenuOfItem::Input()
 {
     hoveredCell = -1;
     closeLit = 0;
-    if (Ui().GetKeyState(1) == 3) {
-        Play(kBack);
-        result = -1;
-    }
+    EscapeStep(result);
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
     if (!Inside(x, y, 250, 201, 530, 451)) {
@@ -168,13 +166,8 @@ void C_MenuOfItem::Input()
                     SelectTab(region - 1);
                 }
             }
-        } else if (InCloseBox(x, y)) {
-            SetCursor(1);
-            closeLit = 1;
-            if (Pressed()) {
-                Play(kBack);
-                result = -1;
-            }
+        } else {
+            CloseBoxStep(closeLit, result);
         }
         return;
     }
@@ -202,7 +195,10 @@ void C_MenuOfItem::Input()
             if (member->appointments[p] == 0) allBooked = false;
         if (allBooked) return Refuse(kTextAllPlacesBooked);
     }
-    useKind = id == kChoiceCard ? kListOpen : id == kDateCard ? kDateOpen : item->targetKind == 2 ? kPickOpen : 0;
+    useKind = id == kChoiceCard       ? kListOpen
+              : id == kDateCard       ? kDateOpen
+              : item->targetKind == 2 ? kPickOpen
+                                      : 0;
     Play(kPick);
     state = kAsking;
 }

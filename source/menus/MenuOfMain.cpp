@@ -38,9 +38,9 @@ C_MenuOfMain* C_MenuOfMain::GetInstance()
 }
 
 C_MenuOfMain::C_MenuOfMain()
-    : panel(MakeSheet("MNU_1_0.txt")),
-      buttons{MakeSheet("MNU_1_1.txt"), MakeSheet("MNU_1_2.txt"), MakeSheet("MNU_1_3.txt"), MakeSheet("MNU_1_4.txt"),
-              MakeSheet("MNU_1_5.txt")},
+    : panel(MakeSheet("MNU_1_0.txt")), buttons{MakeSheet("MNU_1_1.txt"), MakeSheet("MNU_1_2.txt"),
+                                               MakeSheet("MNU_1_3.txt"), MakeSheet("MNU_1_4.txt"),
+                                               MakeSheet("MNU_1_5.txt")},
       hpBar(MakeSheet("MNU_1_9.txt")), year(MakeSheet("MNU_1_6.txt")), dayDigits(MakeSheet("MNU_1_7.txt")),
       valueDigits(MakeSheet("MNU_1_8.txt"))
 {

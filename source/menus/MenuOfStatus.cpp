@@ -31,9 +31,10 @@ void RankedValues(const C_GameWorld& world, int slot, int32_t (&out)[C_MenuOfSta
 C_MenuOfStatus::C_MenuOfStatus()
     : profilePage(MakeSheet("MNU_9_00.txt")), recordsPage(MakeSheet("MNU_9_01.txt")),
       relationsPage1(MakeSheet("MNU_9_021.txt")), relationsPage0(MakeSheet("MNU_9_020.txt")),
-      pageTabs(MakeSheet("MNU_9_1.txt")), typeSheet(MakeSheet("MNU_9_2.txt")), digits(MakeSheet("MNU_9_3.txt")),
-      level(MakeSheet("MNU_9_4.txt")), partners(MakeSheet("MNU_9_5.txt")), memberLight(MakeSheet("MNU_9_6.txt")),
-      starSign(MakeSheet("MNU_9_7.txt")), hpBar(MakeSheet("MNU_1_9.txt")), computerPortrait(MakeSheet("MNU_9_8.txt")),
+      pageTabs(MakeSheet("MNU_9_1.txt")), typeSheet(MakeSheet("MNU_9_2.txt")),
+      digits(MakeSheet("MNU_9_3.txt")), level(MakeSheet("MNU_9_4.txt")), partners(MakeSheet("MNU_9_5.txt")),
+      memberLight(MakeSheet("MNU_9_6.txt")), starSign(MakeSheet("MNU_9_7.txt")),
+      hpBar(MakeSheet("MNU_1_9.txt")), computerPortrait(MakeSheet("MNU_9_8.txt")),
       closeLight(MakeSheet("MNU_2_2.txt"))
 {
     LoadHitMap(hitMap, 9, "hittest");
@@ -75,7 +76,8 @@ void C_MenuOfStatus::SetCharacter(int slot)
     shownSlot = slot;
     shown = member;
     const int maxHp = member->GetMaxHp();
-    hpBar->SetAnimation(static_cast<unsigned>(std::clamp(maxHp > 0 ? member->stats[6] * 10 / maxHp : 0, 0, 9)));
+    hpBar->SetAnimation(
+        static_cast<unsigned>(std::clamp(maxHp > 0 ? member->stats[6] * 10 / maxHp : 0, 0, 9)));
     typeSheet->SetAnimation(static_cast<unsigned>(std::max(0, member->type)));
     starSign->SetAnimation(static_cast<unsigned>(std::max(0, member->starSign)));
     const int controller = world->GetMemberController(slot);
@@ -109,21 +111,10 @@ int C_MenuOfStatus::Update()
 void C_MenuOfStatus::Input()
 {
     closeLit = 0;
-    if (Ui().GetKeyState(1) == 3) {
-        Play(kBack);
-        result = -1;
-    }
+    EscapeStep(result);
+    if (CloseBoxStep(closeLit, result, 1)) return;
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
-    if (InCloseBox(x, y)) {
-        SetCursor(1);
-        closeLit = 1;
-        if (Pressed()) {
-            Play(kBack);
-            result = 1;
-        }
-        return;
-    }
     const int region = hitMap.GetRegion(x - 120, y - 140);
     if (Inside(x, y, 120, 140, 480, 317)) {
         // Only the page tabs switch pages here.

@@ -45,11 +45,12 @@ int VolumeOfSlider(int slider)
 C_MenuOfSystem::C_MenuOfSystem(bool title)
     : pages{MakeSheet("MNU_3_01.txt"), MakeSheet("MNU_3_02.txt"), MakeSheet("MNU_3_03.txt")},
       tabs{MakeSheet("MNU_3_11.txt"), MakeSheet("MNU_3_12.txt"), MakeSheet("MNU_3_13.txt")},
-      rowLight(MakeSheet("MNU_3_2.txt")), closeLight(MakeSheet("MNU_2_2.txt")), sliderBar(MakeSheet("MNU_3_3.txt")),
-      minusLight(MakeSheet("MNU_3_6.txt")), plusLight(MakeSheet("MNU_3_7.txt")), quitButton(MakeSheet("MNU_3_8.txt")),
+      rowLight(MakeSheet("MNU_3_2.txt")), closeLight(MakeSheet("MNU_2_2.txt")),
+      sliderBar(MakeSheet("MNU_3_3.txt")), minusLight(MakeSheet("MNU_3_6.txt")),
+      plusLight(MakeSheet("MNU_3_7.txt")), quitButton(MakeSheet("MNU_3_8.txt")),
       titleButton(MakeSheet("MNU_3_9.txt")), smallDigits(MakeSheet("MNU_3_4.txt")),
-      largeDigits(MakeSheet("MNU_3_5.txt")), scrollMark(MakeSheet("MNU_4_2.txt")), upArrow(MakeSheet("MNU_4_3.txt")),
-      downArrow(MakeSheet("MNU_4_4.txt"))
+      largeDigits(MakeSheet("MNU_3_5.txt")), scrollMark(MakeSheet("MNU_4_2.txt")),
+      upArrow(MakeSheet("MNU_4_3.txt")), downArrow(MakeSheet("MNU_4_4.txt"))
 {
     LoadHitMap(saveLoadMap, 3, "TestSaveLoad");
     LoadHitMap(adjustMap, 3, "TestAdjust");
@@ -138,7 +139,8 @@ void C_MenuOfSystem::SaveOrLoad()
     if (action == kSaveAction) {
         // The save goes through a temporary file: a failed one leaves the old save whole.
         lastOk = world->SaveGameFile(path);
-        if (!lastOk) C_MenuHost::Get().ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " not saved");
+        if (!lastOk)
+            C_MenuHost::Get().ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " not saved");
         ScanSlots(scroll);
         return;
     }
@@ -169,21 +171,10 @@ void C_MenuOfSystem::Input()
 {
     closeLit = upLit = downLit = 0;
     hovered = -1;
-    if (Ui().GetKeyState(1) == 3) {
-        Play(kBack);
-        result = -1;
-    }
+    EscapeStep(result);
+    if (CloseBoxStep(closeLit, result)) return;
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
-    if (InCloseBox(x, y)) {
-        SetCursor(1);
-        closeLit = 1;
-        if (Pressed()) {
-            Play(kBack);
-            result = -1;
-        }
-        return;
-    }
     if (page == kAdjust) {
         AdjustInput(adjustMap.GetRegion(x - 120, y - 140));
     } else if (InTabArea(x, y)) {

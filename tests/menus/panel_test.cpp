@@ -194,8 +194,9 @@ TEST_F(PanelTest, DrawsTheMembersFiguresOnlyWhileVisible)
     panel.SetPlayer(0);
     panel.Draw();
     EXPECT_EQ(DrawsOf("MNU_1_6.txt"), std::vector<std::string>{"1 0,0 1x1 FFFFFFFF"});
-    EXPECT_EQ(DrawsOf("MNU_1_7.txt"), (std::vector<std::string>{"0 165,53 1x1 FFFFFFFF", "5 174,53 1x1 FFFFFFFF",
-                                                                 "3 183,53 1x1 FFFFFFFF"}));
+    EXPECT_EQ(DrawsOf("MNU_1_7.txt"),
+              (std::vector<std::string>{"0 165,53 1x1 FFFFFFFF", "5 174,53 1x1 FFFFFFFF",
+                                        "3 183,53 1x1 FFFFFFFF"}));
     const std::vector<std::string> values = DrawsOf("MNU_1_8.txt");
     ASSERT_GE(values.size(), 4u);
     EXPECT_EQ(values[0], "10 61,57 1x1 FFFFFFFF");

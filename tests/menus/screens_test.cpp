@@ -248,7 +248,7 @@ TEST_F(ScreensTest, CharacterPickTakesASingleCandidateAtOnce)
     EXPECT_EQ(world3.Update(), 3);
 
     world.currentSlot = 1;
-    C_MenuOfTarget bag; // party of four: three boxes
+    C_MenuOfTarget bag;                    // party of four: three boxes
     EXPECT_EQ(Frame(bag, 417, 280, 3), 0); // between the boxes
     EXPECT_EQ(Frame(bag, 320, 170, 3), 1); // the first box: slot 0
     MakeParty({0, 0});
@@ -361,13 +361,19 @@ TEST_F(DiscardTest, RefusingTheOfferLeavesThePageAsItWas)
     d.SetOffer(1005);
     ClickCell(d, 10);
     EXPECT_EQ(Answer(d, true), 1);
-    EXPECT_TRUE(std::equal(&before.inventory[0][0], &before.inventory[0][0] + 10, &Member(0).inventory[0][0]));
+    EXPECT_TRUE(
+        std::equal(&before.inventory[0][0], &before.inventory[0][0] + 10, &Member(0).inventory[0][0]));
 }
 
 TEST_F(DiscardTest, OnlyTheGridOfRealEntriesTakesClicks)
 {
-    for (auto [x, y, cell] : {std::tuple{191, 237, 0}, {610, 436, -1}, {611, 240, -1}, {300, 437, -1},
-                              {610, 240, 2}, {471, 436, -1}, {470, 436, 10}})
+    for (auto [x, y, cell] : {std::tuple{191, 237, 0},
+                              {610, 436, -1},
+                              {611, 240, -1},
+                              {300, 437, -1},
+                              {610, 240, 2},
+                              {471, 436, -1},
+                              {470, 436, 10}})
         EXPECT_EQ(C_MenuOfDiscard::CellAt(x, y), cell) << x << "," << y;
     C_MenuOfDiscard d;
     d.SetOffer(1005);

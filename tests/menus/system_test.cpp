@@ -25,8 +25,8 @@ std::vector<uint8_t> Bytes(const std::string& path)
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A slot file head as the game writes it, with the preview of `name`, then `tail`.
@@ -51,8 +51,14 @@ class SystemMenuTest : public SystemTest
 {
 protected:
     // The menu's page tab, scroll arrow or row.
-    int SlotControl(C_MenuOfSystem& m, int region) { return ClickAt(m, kSaveLoadMap, region, kPageOriginX, kPageOriginY); }
-    int AdjustControl(C_MenuOfSystem& m, int region) { return ClickAt(m, kAdjustMap, region, kPageOriginX, kPageOriginY); }
+    int SlotControl(C_MenuOfSystem& m, int region)
+    {
+        return ClickAt(m, kSaveLoadMap, region, kPageOriginX, kPageOriginY);
+    }
+    int AdjustControl(C_MenuOfSystem& m, int region)
+    {
+        return ClickAt(m, kAdjustMap, region, kPageOriginX, kPageOriginY);
+    }
     std::string Slot(int n) { return C_MenuOfSystem::SlotPath(n); }
 };
 
@@ -231,8 +237,20 @@ TEST(SaveSlotInfoTest, PreviewsAreReadDefensively)
         {"unknown chunk after the preview", Head("AB", 20050516, unknown), 1, 0, "AB", 60},
         {"name longer than the field", Head(longName), 1, 0, "ABCDEFGHIJ", 60},
         {"chunk running past the file", Head("AB", 20050516, runsPast), 1, 1, "AB", 60},
-        {"wrong magic", [] { auto b = Head("AB"); b[0] ^= 1; return b; }(), 0, 0, "", 0},
-        {"preview cut short", [] { auto b = Head("AB"); b.resize(30); return b; }(), 1, 1, "", 0},
+        {"wrong magic",
+         [] {
+             auto b = Head("AB");
+             b[0] ^= 1;
+             return b;
+         }(),
+         0, 0, "", 0},
+        {"preview cut short",
+         [] {
+             auto b = Head("AB");
+             b.resize(30);
+             return b;
+         }(),
+         1, 1, "", 0},
         {"empty file", {}, 0, 0, "", 0},
     };
     for (const Case& c : cases) {

@@ -15,12 +15,10 @@ void PageTabs(MenuMap& map)
 std::vector<std::pair<uint32_t, std::string>> InGameMenuTexts()
 {
     return {
-        {34, "要使用這張卡片嗎？"},       {67, "這回合已經用過卡片了。"},
-        {68, "這回合不能使用卡片。"},     {73, "要換上這件衣服嗎？"},
-        {76, "要丟掉這張卡片嗎？"},       {103, "這個地點已經有約會了。"},
-        {104, "這件衣服不合身。"},         {108, "要讀取這個進度嗎？"},
-        {109, "要覆蓋這個進度嗎？"},       {110, "要離開遊戲嗎？"},
-        {111, "要回到標題畫面嗎？"},       {139, "固定點數的期間不能使用移動卡。"},
+        {34, "要使用這張卡片嗎？"}, {67, "這回合已經用過卡片了。"}, {68, "這回合不能使用卡片。"},
+        {73, "要換上這件衣服嗎？"}, {76, "要丟掉這張卡片嗎？"},     {103, "這個地點已經有約會了。"},
+        {104, "這件衣服不合身。"},  {108, "要讀取這個進度嗎？"},    {109, "要覆蓋這個進度嗎？"},
+        {110, "要離開遊戲嗎？"},    {111, "要回到標題畫面嗎？"},    {139, "固定點數的期間不能使用移動卡。"},
     };
 }
 
@@ -28,8 +26,9 @@ void AddInGameMenuMaps(std::vector<MenuMap>& maps)
 {
     MenuMap panel{kMainPanelMap, 227, 320, {}};
     for (int i = 0; i < 5; ++i)
-        panel.rects.push_back({1 + i, kPanelButtonX, kPanelButtonY - kMainPanelOriginY + kPanelButtonPitch * i,
-                               kPanelButtonW, kPanelButtonH});
+        panel.rects.push_back({1 + i, kPanelButtonX,
+                               kPanelButtonY - kMainPanelOriginY + kPanelButtonPitch * i, kPanelButtonW,
+                               kPanelButtonH});
     maps.push_back(panel);
 
     MenuMap bag{kBagTabMap, 130, 200, {}};
@@ -61,12 +60,14 @@ void AddInGameMenuMaps(std::vector<MenuMap>& maps)
     maps.push_back(status);
 
     MenuMap partners{kPartnerMap, 800, 404, {}};
-    for (int h = 0; h < 6; ++h) partners.rects.push_back({1 + h, 198 + 184 * (h / 3), 94 + 43 * (h % 3), 170, 38});
+    for (int h = 0; h < 6; ++h)
+        partners.rects.push_back({1 + h, 198 + 184 * (h / 3), 94 + 43 * (h % 3), 170, 38});
     partners.rects.push_back({7, 560, 284, 140, 44});
     maps.push_back(partners);
 
     MenuMap places{kPlaceMap, 800, 404, {}};
-    for (int h = 0; h < 13; ++h) places.rects.push_back({1 + h, 172 + 133 * (h / 5), 87 + 38 * (h % 5), 125, 34});
+    for (int h = 0; h < 13; ++h)
+        places.rects.push_back({1 + h, 172 + 133 * (h / 5), 87 + 38 * (h % 5), 125, 34});
     places.rects.push_back({15, 560, 284, 140, 44});
     maps.push_back(places);
 }

@@ -24,7 +24,8 @@ void Fill(Image& img, int x, int y, int w, int h, Argb c);
 void Border(Image& img, int x, int y, int w, int h, Argb c, int t = 2);
 void Text(Image& img, int x, int y, const std::string& utf8, int height = 20, Argb c = kInk);
 // Text centred in the rectangle.
-void Centred(Image& img, int x, int y, int w, int h, const std::string& utf8, int height = 20, Argb c = kWhite);
+void Centred(Image& img, int x, int y, int w, int h, const std::string& utf8, int height = 20,
+             Argb c = kWhite);
 // A button face with its label: normal or lit.
 void ButtonFace(Image& img, int x, int y, int w, int h, const std::string& label, bool lit, int height = 20);
 // A page over the pattern background: a translucent sheet with its title.
@@ -34,7 +35,8 @@ Image Strip(int frames, int w, int h, const std::function<void(Image&, int, int,
 // The picture name carrying the frame grid ("stem-frames-columns-rows.png").
 std::string Grid(const std::string& stem, int frames, int columns, int rows);
 // Queues picture and template `key` with `animations` animations (animation i shows frame i).
-void Sheet(const std::string& key, const std::string& picture, const Image& img, int offX, int offY, int animations);
+void Sheet(const std::string& key, const std::string& picture, const Image& img, int offX, int offY,
+           int animations);
 // A strip sheet: one animation a frame.
 void StripSheet(const std::string& key, const std::string& stem, int frames, int w, int h, int offX, int offY,
                 const std::function<void(Image&, int, int, int)>& draw);

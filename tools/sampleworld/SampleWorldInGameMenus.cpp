@@ -20,7 +20,8 @@ constexpr Argb kGiftTint = 0xFFB05A7A;
 constexpr Argb kOutfitTint = 0xFF5A9A50;
 
 // Digits 0-9 and the characters after them (a separator or a minus sign) as further animations.
-void DigitSheet(const std::string& key, const std::string& stem, int w, int h, Argb colour, const std::string& extra)
+void DigitSheet(const std::string& key, const std::string& stem, int w, int h, Argb colour,
+                const std::string& extra)
 {
     const int frames = 10 + static_cast<int>(extra.size());
     StripSheet(key, stem, frames, w, h, 0, 0, [&](Image& img, int f, int ox, int oy) {
@@ -41,8 +42,8 @@ void Highlight(const std::string& key, const std::string& picture, int w, int h,
 void LeftTabs(Image& img, int ox, int oy, const char* const labels[3], int lit)
 {
     for (int i = 0; i < 3; ++i)
-        ButtonFace(img, ox + sample::kPageOriginX + 5, oy + sample::kPageOriginY + 20 + 58 * i, 110, 52, labels[i],
-                   i == lit);
+        ButtonFace(img, ox + sample::kPageOriginX + 5, oy + sample::kPageOriginY + 20 + 58 * i, 110, 52,
+                   labels[i], i == lit);
 }
 
 void CloseBox(Image& img, bool lit)
@@ -51,8 +52,8 @@ void CloseBox(Image& img, bool lit)
 }
 
 // A picture strip of items: frame f shows the item of that frame with its page's tint.
-void ItemStrip(const std::string& key, const std::string& stem, int frames, Argb tint, const std::string& word,
-               int (*idOfFrame)(int))
+void ItemStrip(const std::string& key, const std::string& stem, int frames, Argb tint,
+               const std::string& word, int (*idOfFrame)(int))
 {
     StripSheet(key, stem, frames, 136, 46, 2, 2, [&](Image& img, int f, int ox, int oy) {
         Fill(img, ox, oy, 136, 46, tint);
@@ -100,8 +101,8 @@ void MainPanel()
     const char* labels[5] = {"擲骰子 (空白)", "道具袋 (A)", "狀態 (S)", "小地圖 (D)", "系統 (F)"};
     for (int i = 0; i < 5; ++i)
         ButtonSheet("MNU_1_" + std::to_string(i + 1) + ".txt", "menu01/button" + std::to_string(i + 1),
-                    sample::kPanelButtonX, sample::kPanelButtonY + sample::kPanelButtonPitch * i, sample::kPanelButtonW,
-                    sample::kPanelButtonH, labels[i]);
+                    sample::kPanelButtonX, sample::kPanelButtonY + sample::kPanelButtonPitch * i,
+                    sample::kPanelButtonW, sample::kPanelButtonH, labels[i]);
 }
 
 void ItemBag()
@@ -128,7 +129,8 @@ void ItemBag()
 
     Image list = Blank(800, 600);
     Fill(list, 332, 183, 142, 300, kDark);
-    for (int r = 0; r < 6; ++r) Centred(list, 332, 183 + 50 * r, 142, 50, "選項 " + std::to_string(r + 1), 20);
+    for (int r = 0; r < 6; ++r)
+        Centred(list, 332, 183 + 50 * r, 142, 50, "選項 " + std::to_string(r + 1), 20);
     Sheet("MNU_17_0.txt", "menu17/list.png", list, 0, 0, 1);
     Highlight("MNU_17_1.txt", "menu17/row.png", 142, 50);
 }
@@ -142,7 +144,8 @@ void SystemMenu()
         CloseBox(bg, false);
         if (p < 2) {
             for (int r = 0; r < 2; ++r) {
-                const int x = sample::kSlotRowX, y = sample::kSlotRowY + sample::kSlotRowPitch * r, Y = 244 + 122 * r;
+                const int x = sample::kSlotRowX, y = sample::kSlotRowY + sample::kSlotRowPitch * r,
+                          Y = 244 + 122 * r;
                 Fill(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, kCell);
                 Text(bg, 446, Y - 32, "第", 14);
                 Text(bg, 512, Y - 32, "天", 14);
@@ -163,9 +166,10 @@ void SystemMenu()
                 ButtonFace(bg, 490, 221 + 45 * k, 26, 26, "＋", false);
             }
         }
-        Sheet("MNU_3_0" + std::to_string(p + 1) + ".txt", "menu03/page" + std::to_string(p + 1) + ".png", bg, 0, 0, 1);
-        StripSheet("MNU_3_1" + std::to_string(p + 1) + ".txt", "menu03/tabs" + std::to_string(p + 1), 3, 800, 600, 0,
-                   0, [](Image& img, int f, int ox, int oy) { LeftTabs(img, ox, oy, tabs, f); });
+        Sheet("MNU_3_0" + std::to_string(p + 1) + ".txt", "menu03/page" + std::to_string(p + 1) + ".png", bg,
+              0, 0, 1);
+        StripSheet("MNU_3_1" + std::to_string(p + 1) + ".txt", "menu03/tabs" + std::to_string(p + 1), 3, 800,
+                   600, 0, 0, [](Image& img, int f, int ox, int oy) { LeftTabs(img, ox, oy, tabs, f); });
     }
     Highlight("MNU_3_2.txt", "menu03/row.png", sample::kSlotRowW, sample::kSlotRowH);
     StripSheet("MNU_3_3.txt", "menu03/slider", 10, 130, 16, 0, 0, [](Image& img, int f, int ox, int oy) {
@@ -178,19 +182,20 @@ void SystemMenu()
     ButtonSheet("MNU_3_7.txt", "menu03/plus", 0, 0, 26, 26, "＋");
     const sample::MenuRect title = sample::FindRegion(sample::kAdjustMap, 12);
     const sample::MenuRect quit = sample::FindRegion(sample::kAdjustMap, 13);
-    ButtonSheet("MNU_3_9.txt", "menu03/title", title.x + sample::kPageOriginX, title.y + sample::kPageOriginY, title.w,
-                title.h, "回標題");
-    ButtonSheet("MNU_3_8.txt", "menu03/quit", quit.x + sample::kPageOriginX, quit.y + sample::kPageOriginY, quit.w,
-                quit.h, "離開遊戲");
+    ButtonSheet("MNU_3_9.txt", "menu03/title", title.x + sample::kPageOriginX, title.y + sample::kPageOriginY,
+                title.w, title.h, "回標題");
+    ButtonSheet("MNU_3_8.txt", "menu03/quit", quit.x + sample::kPageOriginX, quit.y + sample::kPageOriginY,
+                quit.w, quit.h, "離開遊戲");
     StripSheet("MNU_4_2.txt", "menu04/scroll", 9, 60, 24, 560, 310, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox, oy, 60, 24, 0xFF605040);
         if (f > 0) Centred(img, ox, oy, 60, 24, std::to_string(2 * f - 1) + "-" + std::to_string(2 * f), 16);
     });
     const sample::MenuRect up = sample::FindRegion(sample::kSaveLoadMap, 4);
     const sample::MenuRect down = sample::FindRegion(sample::kSaveLoadMap, 5);
-    ButtonSheet("MNU_4_3.txt", "menu04/up", up.x + sample::kPageOriginX, up.y + sample::kPageOriginY, up.w, up.h, "上");
-    ButtonSheet("MNU_4_4.txt", "menu04/down", down.x + sample::kPageOriginX, down.y + sample::kPageOriginY, down.w,
-                down.h, "下");
+    ButtonSheet("MNU_4_3.txt", "menu04/up", up.x + sample::kPageOriginX, up.y + sample::kPageOriginY, up.w,
+                up.h, "上");
+    ButtonSheet("MNU_4_4.txt", "menu04/down", down.x + sample::kPageOriginX, down.y + sample::kPageOriginY,
+                down.w, down.h, "下");
 }
 
 void StatusPages()
@@ -231,7 +236,8 @@ void StatusPages()
         const char* tabs[3] = {"資料", "成績", "關係"};
         for (int i = 0; i < 3; ++i) {
             const sample::MenuRect r = sample::FindRegion(sample::kStatusMap, 1 + i);
-            ButtonFace(img, ox + r.x + sample::kPageOriginX, oy + r.y + sample::kPageOriginY, r.w, r.h, tabs[i], i == f);
+            ButtonFace(img, ox + r.x + sample::kPageOriginX, oy + r.y + sample::kPageOriginY, r.w, r.h,
+                       tabs[i], i == f);
         }
     });
     StripSheet("MNU_9_2.txt", "menu09/type", 4, 60, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
@@ -267,11 +273,13 @@ void DateChoice()
     Sheet("MNU_10_2.txt", "menu10/partners.png", partners, 0, 0, 1);
     Image places = Blank(800, 600);
     Text(places, 172, 245, "選擇約會地點", 24);
-    static const char* const placeNames[13] = {"學校",   "圖書館", "餐廳",   "商店街", "公園",   "海灘", "水族館",
-                                               "體育館", "美術館", "咖啡廳", "電影院", "遊樂園", "神社"};
+    static const char* const placeNames[13] = {"學校",   "圖書館", "餐廳",   "商店街", "公園",
+                                               "海灘",   "水族館", "體育館", "美術館", "咖啡廳",
+                                               "電影院", "遊樂園", "神社"};
     static constexpr int kPlaceOfButton[13] = {0, 3, 6, 9, 11, 1, 4, 7, 10, 12, 2, 5, 8};
     for (int h = 0; h < 13; ++h)
-        ButtonFace(places, 172 + 133 * (h / 5), 283 + 38 * (h % 5), 125, 34, placeNames[kPlaceOfButton[h]], false, 18);
+        ButtonFace(places, 172 + 133 * (h / 5), 283 + 38 * (h % 5), 125, 34, placeNames[kPlaceOfButton[h]],
+                   false, 18);
     Sheet("MNU_10_1.txt", "menu10/places.png", places, 0, 0, 1);
     StripSheet("MNU_10_7.txt", "menu10/names", 12, 150, 30, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox, oy, 150, 30, f < 6 ? 0xFF4A6FB0 : 0xFFB05A7A);
@@ -280,7 +288,8 @@ void DateChoice()
     Highlight("MNU_10_3.txt", "menu10/partner.png", 170, 38);
     Highlight("MNU_10_4.txt", "menu10/place.png", 125, 34);
     const sample::MenuRect back = sample::FindRegion(sample::kPlaceMap, 15);
-    ButtonSheet("MNU_10_5.txt", "menu10/placeback", back.x, back.y + sample::kDateOriginY, back.w, back.h, "返回");
+    ButtonSheet("MNU_10_5.txt", "menu10/placeback", back.x, back.y + sample::kDateOriginY, back.w, back.h,
+                "返回");
     StripSheet("MNU_10_6.txt", "menu10/partnerback", 3, back.w, back.h, back.x, back.y + sample::kDateOriginY,
                [&](Image& img, int f, int ox, int oy) {
                    if (f == 2) {

@@ -4,6 +4,7 @@
 # run loads slot 3 from the title. The screenshots stay in WORK for a person to look at; the trace
 # must show the save and the load with ok.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 
 function(run name)
   set(args --data ${WORK}/world --seed 1 --trace ${WORK}/${name}-trace.txt ${ARGN})
@@ -16,13 +17,6 @@ function(run name)
   set(trace "${trace}" PARENT_SCOPE)
 endfunction()
 
-function(expect name)
-  foreach(line IN LISTS ARGN)
-    if(NOT trace MATCHES "\n${line}\n")
-      message(FATAL_ERROR "${name}: the trace has no line '${line}':\n${trace}")
-    endif()
-  endforeach()
-endfunction()
 
 function(shots name)
   foreach(shot IN LISTS ARGN)
