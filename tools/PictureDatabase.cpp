@@ -25,10 +25,11 @@ std::string WritePictureDatabase(const std::string& dir, const std::vector<Pictu
     fs::remove_all(staging, ec);
     for (const PictureRequest& p : pictures) {
         const std::string label = p.label.empty() ? fs::path(p.name).stem().string() : p.label;
-        const plat::Image img = p.image.width > 0
-                                    ? p.image
-                                    : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
-        if (!WriteBytes((staging / p.name).string(), EncodeByName(img, p.name)))
+        // Given pixels are encoded where they stand: the pictures are large and many.
+        const bool given = p.image.width > 0;
+        const plat::Image placeholder =
+            given ? plat::Image{} : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
+        if (!WriteBytes((staging / p.name).string(), EncodeByName(given ? p.image : placeholder, p.name)))
             return "could not write " + p.name;
     }
     fs::create_directories(dir, ec);

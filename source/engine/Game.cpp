@@ -90,7 +90,8 @@ void C_Game::Teardown()
 {
     // 1. the world's records, then the shared managers
     ReleaseAll();
-    // 2. the resource archive, then the face composer
+    // 2. the resource archive; the face composer, deleted after it, comes with the menu screens
+    // and is not made yet
     delete C_ResourceArchive::GetInstance();
     delete C_FaceComposer::PeekInstance();
     // 3. the sound-effect buffers and the sound device
@@ -105,7 +106,7 @@ void C_Game::Teardown()
     // 5. every cached texture, in use or not
     C_Texture::Purge(true);
     // 6. COM: nothing to release on this platform
-    // 7. the world's fields
+    // 7. the world's fields go with C_GameWorld's destructor, which runs after this one
 }
 
 void C_Game::ReleaseAll()

@@ -63,10 +63,11 @@ void C_View::InitWindow()
     plat::RenderSettings settings;
     settings.windowed = windowedFlag != 0;
     settings.title = windowTitle;
-    if (!plat::OpenRenderDevice(settings))
-        throw Error("Init3D(): Could not create Device (no D3DDEVTYPE_HAL support?) " +
-                        plat::LastRenderError(),
-                    __FILE__, __LINE__, plat::kResultFail);
+    if (!plat::OpenRenderDevice(settings)) {
+        ReportFailureReason(plat::LastRenderError());
+        throw Error("Init3D(): Could not create Device (no D3DDEVTYPE_HAL support?)", __FILE__, __LINE__,
+                    plat::kResultFail);
+    }
     InitDevice();
 }
 

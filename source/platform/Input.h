@@ -142,19 +142,4 @@ void InjectWindowMouseMotion(int dx, int dy);
 // Queues a button event (0 .. 7). False for another number.
 bool InjectMouseButton(int button, bool down);
 
-// ---- test seams ----------------------------------------------------------------------------
-
-// The next `count` reads of `device` fail with `result` (the device itself stays as it is).
-void FailNextReads(InputDevice device, int32_t result, int count = 1);
-// Attaches a virtual joystick (seen by JoystickCount and OpenJoystick also headless); returns its
-// index, or -1. Detached again by CloseInput.
-int AttachVirtualJoystick(int axes, int buttons, int povs);
-// Sets a virtual joystick's axis (-32768 .. 32767), button or point of view (hundredths of a
-// degree, multiples of 4500, or kPovCentred); seen at the next ReadJoystick.
-void SetVirtualJoystickAxis(int index, int axis, int value);
-void SetVirtualJoystickButton(int index, int button, bool down);
-void SetVirtualJoystickPov(int index, int pov, uint32_t hundredthsOfDegree);
-// Unplugs a virtual joystick: reads of it fail with kInputLost from then on.
-void DetachVirtualJoystick(int index);
-
 } // namespace plat

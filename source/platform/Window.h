@@ -54,7 +54,4 @@ void PostMessage(const Message& message);
 // queued: each printable ASCII character as a Char, every other run as one ImeResult in CP950.
 void PostTypedText(const std::string& utf8);
 
-// Drops every waiting message (tests).
-void ClearMessages();
-
 } // namespace plat

@@ -1,6 +1,9 @@
 // Loading the world at start-up: the record files, the scripts, the texts, the party and the
 // settings file, all from the working folder.
 #include "engine/DataNote.h"
+#include "engine/WholeFile.h"
+#include "engine/Utility.h"
+#include "packages/LittleEndian.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
@@ -140,9 +143,19 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
         int count = 0;
         while (count < 3 && words >> w)
             if (w != "*") parts[count++] = w;
-        if (count > 0) CopyTextField(c->familyName, sizeof c->familyName, parts[0]);
-        if (count > 1) CopyTextField(c->givenName, sizeof c->givenName, parts[1]);
-        if (count > 2) CopyTextField(c->thirdName, sizeof c->thirdName, parts[2]);
+        struct Field
+        {
+            char* text;
+            size_t width;
+            const char* what;
+        };
+        const Field fields[3] = {{c->familyName, sizeof c->familyName, "family name"},
+                                 {c->givenName, sizeof c->givenName, "given name"},
+                                 {c->thirdName, sizeof c->thirdName, "third name"}};
+        for (int i = 0; i < count; ++i)
+            if (!CopyTextField(fields[i].text, fields[i].width, parts[i]))
+                AddNote("Tevrin.ini: " + key + ": " + fields[i].what + " longer than " +
+                        std::to_string(fields[i].width - 1) + " bytes, cut");
         c->SetNameParts(nullptr, nullptr);
         // A "*" makes that player a computer player (profile 1).
         if (value.find('*') != std::string::npos && n - 1 < GetPartySize())
@@ -154,11 +167,8 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
     for (int i = 0; i < 5; ++i)
         if (EqualsNoCase(key, numericKeys[i])) which = i;
     if (which < 0) return;
-    int32_t v = 0;
-    if (!ParseSettingInt(value, v)) {
-        AddNote("Tevrin.ini: " + key + "=" + value + " is not a number, left out");
-        return;
-    }
+    // The C runtime's decimal reading: a value without digits is 0.
+    const int32_t v = StringToInt(value);
     const auto times10 = [](int32_t x) {
         const long long y = static_cast<long long>(x) * 10;
         return static_cast<int>(y > INT32_MAX ? INT32_MAX : y < INT32_MIN ? INT32_MIN : y);
@@ -194,10 +204,9 @@ void C_GameWorld::LoadPhotoAlbum()
     if (bytes.size() != sizeof photoAlbum)
         AddNote("photo.dat: " + std::to_string(bytes.size()) +
                 " bytes instead of 192, read as far as it goes");
-    for (size_t i = 0; i < static_cast<size_t>(kPhotos) && i * 4 + 4 <= bytes.size(); ++i)
-        photoAlbum[i] =
-            static_cast<int32_t>(uint32_t(bytes[i * 4]) | uint32_t(bytes[i * 4 + 1]) << 8 |
-                                 uint32_t(bytes[i * 4 + 2]) << 16 | uint32_t(bytes[i * 4 + 3]) << 24);
+    C_ByteReader file(bytes.data(), bytes.size());
+    for (int32_t& entry : photoAlbum)
+        if (!file.ReadI32(entry)) break;
 }
 
 void C_GameWorld::RecordPhoto(int i)

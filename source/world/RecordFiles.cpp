@@ -1,6 +1,6 @@
 #include "world/RecordFiles.h"
 
-#include "world/ByteReader.h"
+#include "packages/LittleEndian.h"
 #include "world/RecordText.h"
 
 #include <cstring>
@@ -10,7 +10,7 @@ namespace {
 // Unscrambles a text and cuts it to `maxBytes`; notes a cut.
 std::string TakeText(std::string text, size_t maxBytes, const std::string& what, C_Notes& notes)
 {
-    ScrambleRecordText(text);
+    ScrambleText(text.data()); // record texts hold no NUL
     const size_t fit = Big5FitLength(text, maxBytes);
     if (fit < text.size()) {
         notes.push_back(what + " longer than " + std::to_string(maxBytes) + " bytes, cut");
@@ -112,20 +112,3 @@ void ReadSettingsRecords(const uint8_t* data, size_t size,
     }
 }
 
-bool ParseSettingInt(const std::string& value, int32_t& out)
-{
-    size_t i = 0;
-    while (i < value.size() && (value[i] == ' ' || value[i] == '\t' || value[i] == '\n' || value[i] == '\r' ||
-                                value[i] == '\v' || value[i] == '\f'))
-        ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
-    long long n = 0;
-    size_t digits = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i, ++digits)
-        if (n < (1LL << 40)) n = n * 10 + (value[i] - '0');
-    if (digits == 0) return false;
-    if (negative) n = -n;
-    out = static_cast<int32_t>(n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : n);
-    return true;
-}

@@ -32,6 +32,3 @@ void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
 void ReadSettingsRecords(const uint8_t* data, size_t size,
                          std::vector<std::pair<std::string, std::string>>& out, C_Notes& notes);
 
-// The C runtime's decimal reading of a settings value (leading blanks, a sign, digits up to the
-// first other character), clamped to the 32-bit range. False when the value holds no digits.
-bool ParseSettingInt(const std::string& value, int32_t& out);

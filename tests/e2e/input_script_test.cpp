@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 
 #include "Ui/FontDrawer.h"
+#include "platform/detail/Seams.h"
 #include "world/RecordWriters.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

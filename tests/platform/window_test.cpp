@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "platform/Render.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

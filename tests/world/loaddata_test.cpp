@@ -195,11 +195,38 @@ TEST_F(LoadData, DamagedRecordFiles)
     EXPECT_EQ(world.GetMessage(8).size(), 511u);
     EXPECT_EQ(world.GetMessage(9), "x");
     EXPECT_TRUE(Noted("text 8 longer"));
-    EXPECT_TRUE(Noted("WalkSpeed=fast is not a number"));
-    EXPECT_EQ(settings.walk, -1.0f);
+    EXPECT_FLOAT_EQ(settings.walk, 0.5f); // no digits read as 0
     EXPECT_TRUE(Noted("record longer than 511"));
     EXPECT_TRUE(Noted("Flags.dat: wrong magic, no scripts"));
     EXPECT_EQ(settings.music, INT32_MAX); // a huge number is clamped, never overflows
+}
+
+TEST_F(LoadData, SettingsWithoutDigitsReadAsZero)
+{
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"MusicVolumn=", "SoundVolumn=7x", "TextSpeed=x",
+                                                   "WalkSpeed=", "LastSavePos= -3z"}),
+              "");
+    world.folder = dir.string();
+    EXPECT_EQ(world.LoadSettings(), 1);
+    EXPECT_EQ(settings.music, 0);
+    EXPECT_EQ(settings.sound, 70);
+    EXPECT_FLOAT_EQ(settings.textSpeed, 0.05f);
+    EXPECT_FLOAT_EQ(settings.walk, 0.5f);
+    EXPECT_EQ(world.lastSavePos, -3);
+    EXPECT_TRUE(world.GetNotes().empty());
+}
+
+TEST_F(LoadData, OverlongNameWordsOfAPlayerKeyAreCutAndSaid)
+{
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"Player3=ABCDEFG HIJ KLMNOPQRSTUVWXYZ"}), "");
+    world.LoadWorld(dir.string());
+    const C_Character& c = *world.FindCharacter(2003);
+    EXPECT_STREQ(c.familyName, "ABCDE");
+    EXPECT_STREQ(c.givenName, "HIJ");
+    EXPECT_STREQ(c.thirdName, "KLMNOPQRSTU");
+    EXPECT_TRUE(Noted("Tevrin.ini: Player3: family name longer than 5 bytes, cut"));
+    EXPECT_TRUE(Noted("Tevrin.ini: Player3: third name longer than 11 bytes, cut"));
+    EXPECT_FALSE(Noted("given name"));
 }
 
 TEST_F(LoadData, TextTableEdges)

@@ -2,6 +2,7 @@
 // the message pump takes from SDL's queue (the window system's and the synthesised ones alike);
 // SDL's own keyboard state is not used, since pushed events never reach it.
 #include "platform/Input.h"
+#include "platform/detail/Seams.h"
 
 #include "platform/Headless.h"
 #include "platform/Render.h"

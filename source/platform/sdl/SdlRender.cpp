@@ -2,6 +2,7 @@
 // Present scales, letterboxed, into the window. Headless it is the software renderer.
 #include "platform/FrameHooks.h"
 #include "platform/Headless.h"
+#include "platform/detail/Seams.h"
 #include "platform/headless/SoftRaster.h"
 #include "platform/sdl/RenderInternal.h"
 #include "platform/sdl/SdlMain.h"
