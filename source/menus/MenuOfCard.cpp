@@ -1,6 +1,6 @@
 #include "menus/MenuOfCard.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>

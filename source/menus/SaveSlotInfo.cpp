@@ -1,7 +1,7 @@
 #include "menus/SaveSlotInfo.h"
 
 #include "engine/DataFile.h"
-#include "world/ByteReader.h"
+#include "packages/LittleEndian.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 // pick, the card roulette and the make-room dialog, driven with scripted input.
 #include "InGameFixture.h"
 
+#include "engine/Random.h"
 #include "menus/MenuOfCard.h"
 #include "menus/MenuOfChoice.h"
 #include "menus/MenuOfDate.h"
@@ -9,7 +10,6 @@
 #include "menus/MenuOfItem.h"
 #include "menus/MenuOfStatus.h"
 #include "menus/MenuOfTarget.h"
-#include "platform/Random.h"
 
 namespace {
 
