@@ -63,7 +63,7 @@ C_BoardWorld::C_BoardWorld()
         c.SetWidth(&width);
         c.SetHeight(&height);
         const board::MapPoint p = board::CellPosition(i / board::kColumns, i % board::kColumns);
-        const Vector2D at{p.x, p.y};
+        const C_Vector2 at{p.x, p.y};
         c.SetPosition(&at);
     }
     // 3. the step egg; no card shown

@@ -116,7 +116,7 @@ void C_BoardWorld::DrawQuestion()
             text = p_World->GetMessage(static_cast<uint32_t>(questionText));
         }
     }
-    const Vector2D at = yesNo->GetPosition();
+    const C_Vector2 at = yesNo->GetPosition();
     C_UiBackend::Get().DrawTextBox(at.x + 35, at.y + 65, 235, 65, 16, text, 0xFFFFFFFF, -1.0f);
 }
 

@@ -32,7 +32,7 @@ void C_RhombusBlock::DrawLayer(int i, const board::MapPoint& view)
 {
     C_UiTemplateSprite* sprite = layers[static_cast<size_t>(i)].get();
     if (!sprite) return;
-    const Vector2D at = GetPosition();
+    const C_Vector2 at = GetPosition();
     sprite->Draw(at.x - view.x, at.y - view.y);
 }
 

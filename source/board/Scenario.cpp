@@ -274,7 +274,7 @@ void C_Scenario::UpdateCardRoulette()
         SwitchMode(kScript);
         return;
     }
-    if (member->AddItem(r) == -2) {
+    if (member->AddItem(*p_World, r) == -2) {
         // The card page is full: the player makes room first.
         p_Discard = C_ScenarioParts::Get().MakeDiscardDialog(r);
         SwitchMode(kDiscard);

@@ -50,8 +50,8 @@ int C_MenuOfDiscard::Update()
             C_GameWorld* world = World();
             C_Character* member = world ? world->GetPartyMember(-1) : nullptr;
             if (member && hovered >= 0 && hovered < carried) {
-                member->RemoveItem(entries[hovered].id);
-                member->AddItem(entries[carried].id);
+                member->RemoveItem(*world, entries[hovered].id);
+                member->AddItem(*world, entries[carried].id);
             }
             result = 1;
         } else if (answer == 2) {

@@ -279,14 +279,14 @@ TEST_F(ScenarioTest, CardRouletteGivesTheCardOrMakesRoom)
     const int holds = parts.holds;
     parts.popupResult = 1001;
     Step();
-    EXPECT_TRUE(member.HasItem(1001, 1));
+    EXPECT_TRUE(member.HasItem(world, 1001, 1));
     EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
     EXPECT_EQ(parts.holds, holds); // without a stage
     EXPECT_NE(s.GetBoardWorld()->GetDialogueBox()->GetState(), C_ScenarioDig::kClosed);
     EXPECT_TRUE(world.composedMessage.empty());
 
     // A full card page: the make-room dialog offers the card.
-    for (int i = 1; i < C_Character::kPageSlots; ++i) member.AddItem(1001);
+    for (int i = 1; i < C_Character::kPageSlots; ++i) member.AddItem(world, 1001);
     parts.popupResult = 0;
     s.SetMode(C_Scenario::kCardRoulette, 0);
     parts.popupResult = 1001;

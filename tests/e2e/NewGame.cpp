@@ -3,7 +3,7 @@
 #include "menus/MenuHost.h"
 #include "menus/MenuKit.h"
 #include "menus/StateOfStartUp.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 #include "world/RecordText.h"
 
