@@ -1,12 +1,11 @@
 #pragma once
 // The factories of the screens the in-game state opens: the main panel (over the board in mode 0)
-// and the pop-up screens of modes 4 to 7. Each screen's own work replaces its factory's body.
-// Until then the main panel is the roll button of RollPanel.h, and each pop-up closes in its first update with -1,
-// "closed without a choice".
+// and the pop-up screens of modes 4 to 7, all of them menu screens.
 #include "board/ScenarioParts.h"
 
 std::unique_ptr<C_MainPanel> MakeMainPanelScreen();
-// Mode 4: the roulette of the map event at the current player's cell; its result is the card won.
+// Mode 4: the roulette of the map event at the current player's cell; its result is the card won,
+// -1 when the spot has no card.
 std::unique_ptr<C_ScenarioPopup> MakeCardRouletteScreen();
 // Mode 5: the item `offer` for a full card page; any result closes it.
 std::unique_ptr<C_ScenarioPopup> MakeDiscardScreen(int offer);

@@ -371,14 +371,19 @@ TEST_F(ScenarioTest, QuitKeysOnTheBoardOnly)
     EXPECT_EQ(services.requests, std::vector<int>{7});
 }
 
-TEST(ScenarioScreensTest, UntilTheScreensExistEachClosesWithoutAChoice)
+TEST(ScenarioScreensTest, TheFactoriesGiveTheMenuScreens)
 {
+    FakeUiBackend ui;
+    C_GameWorld world;
     const int32_t slots[3] = {1, -1, -1};
-    EXPECT_NE(MakeMainPanelScreen(), nullptr); // the roll button stands in for the panel
+    EXPECT_NE(MakeMainPanelScreen(), nullptr);
+    // No map event here: the roulette closes at once without a card.
     EXPECT_EQ(MakeCardRouletteScreen()->Update(), -1);
-    EXPECT_EQ(MakeDiscardScreen(1001)->Update(), -1);
-    EXPECT_EQ(MakeCharacterPickScreen(slots)->Update(), -1);
-    EXPECT_EQ(MakeDateChoiceScreen()->Update(), -1);
+    EXPECT_EQ(MakeDiscardScreen(1001)->Update(), 0);
+    // A single candidate is taken at once.
+    EXPECT_EQ(MakeCharacterPickScreen(slots)->Update(), 2);
+    EXPECT_EQ(MakeDateChoiceScreen()->Update(), 0);
+    delete C_MouseCursor::PeekInstance();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "NewGame.h"
 
+#include "menus/MenuHost.h"
+#include "menus/MenuKit.h"
 #include "menus/StateOfStartUp.h"
 #include "engine/Random.h"
 #include "world/GameWorld.h"
@@ -76,4 +78,6 @@ void StartNewGame(C_GameWorld& world, const NewGameSpec& spec)
     static constexpr int kFirstDay[3] = {1, 53, 105};
     world.SetDay(kFirstDay[spec.year - 1]);
     world.ResetForNewGame();
+    // The title, skipped here, loads the menu sounds for the whole run.
+    for (const char* sound : menu::kSounds) C_MenuHost::Get().LoadSound(sound);
 }

@@ -38,6 +38,10 @@ void AddSampleHitMap(const std::string& name, const std::string& pcx);
 // music and the photo album.
 void WriteSampleWorldMenus(const std::string& dir);
 
+// The in-game screens' pictures and templates: the main panel, the item bag, the system menu, the
+// status pages, the date choice, the character pick, the card roulette and the make-room dialog.
+void WriteSampleWorldInGameMenus(const std::string& dir);
+
 // The mini-games' templates, pictures, hit maps, question file, sounds and music.
 void WriteSampleWorldMiniGames(const std::string& dir);
 

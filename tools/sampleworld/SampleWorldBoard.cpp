@@ -278,7 +278,7 @@ void WriteSounds(const std::string& dir)
 {
     // The cards' sounds 7001-7030; the board also plays the menu sounds 8001, 8002 and 8007.
     for (int n = 7001; n <= 7030; ++n) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = qvtools::SinePcm(2205, 300.0 + 20.0 * (n - 7000), 7000);
         const std::string path = dir + "/sounds/Sound/" + std::to_string(n) + ".wav";
         if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))

@@ -1,6 +1,7 @@
 // The sample world's data: characters, items, texts, script names, the compiled scripts
 // assembled from SampleScripts.qvs, and the settings file.
 #include "sampleworld/SampleWorldData.h"
+#include "sampleworld/SampleInGameLayout.h"
 
 #include "platform/Encoding.h"
 #include "sampleworld/SampleTown.h"
@@ -161,6 +162,7 @@ std::vector<TextRecord> Texts()
     add(124, " 體力耗盡，回到醫院休息。");
     add(131, " 沒有受到影響。");
     add(154, " 送了一份禮物。");
+    for (const auto& [id, text] : sample::InGameMenuTexts()) add(id, text.c_str());
     for (const TextRecord& queued : QueuedTexts()) {
         bool replaced = false;
         for (TextRecord& t : texts)

@@ -84,6 +84,7 @@ void WriteAll(const std::string& dir)
     WriteSampleWorldRules(dir);
     WriteSampleWorldStage(dir);
     WriteSampleWorldMenus(dir);
+    WriteSampleWorldInGameMenus(dir);
     WriteSampleWorldMiniGames(dir);
     WriteSampleWorldBoard(dir);
     WriteSampleWorldComputer(dir);
