@@ -1,5 +1,2 @@
 # The computer profiles' reader.
-add_executable(fuzz_board_aiprofile ${CMAKE_CURRENT_LIST_DIR}/board/aiprofile_fuzz.cpp)
-target_compile_options(fuzz_board_aiprofile PRIVATE -fsanitize=fuzzer)
-target_link_options(fuzz_board_aiprofile PRIVATE -fsanitize=fuzzer)
-target_link_libraries(fuzz_board_aiprofile PRIVATE qv_game)
+qv_add_fuzz(board_aiprofile SOURCES ${CMAKE_CURRENT_LIST_DIR}/board/aiprofile_fuzz.cpp LIBS qv_game)

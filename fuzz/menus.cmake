@@ -1,5 +1,2 @@
 # The save slots' preview reader.
-add_executable(fuzz_menus_saveslot ${CMAKE_CURRENT_LIST_DIR}/menus/saveslot_fuzz.cpp)
-target_compile_options(fuzz_menus_saveslot PRIVATE -fsanitize=fuzzer)
-target_link_options(fuzz_menus_saveslot PRIVATE -fsanitize=fuzzer)
-target_link_libraries(fuzz_menus_saveslot PRIVATE qv_game)
+qv_add_fuzz(menus_saveslot SOURCES ${CMAKE_CURRENT_LIST_DIR}/menus/saveslot_fuzz.cpp LIBS qv_game)
