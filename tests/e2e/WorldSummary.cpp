@@ -84,8 +84,8 @@ std::string DescribeWorld(C_GameWorld& world)
             out << " (no such character)\n";
             continue;
         }
-        out << " name " << plat::Cp950ToUtf8(std::string(c->fullName, strnlen(c->fullName, sizeof c->fullName)))
-            << "\n";
+        out << " name "
+            << plat::Cp950ToUtf8(std::string(c->fullName, strnlen(c->fullName, sizeof c->fullName))) << "\n";
         out << "  money " << world.GetMoney(slot) << "\n  stats";
         for (int32_t stat : c->stats) out << ' ' << stat;
         out << "\n  affections";

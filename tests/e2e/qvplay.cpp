@@ -51,8 +51,8 @@ struct Options
     };
     std::vector<Shot> shots;
     // ---- saves ----
-    std::string load; // a save to start from
-    std::string save; // where the play-through is saved at the end
+    std::string load;                 // a save to start from
+    std::string save;                 // where the play-through is saved at the end
     std::optional<long> untilRequest; // the run ends after the frame that requests this state
     std::string world;                // where the summary of the world is written at the end
 };

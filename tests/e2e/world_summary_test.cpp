@@ -41,8 +41,9 @@ struct WorldSummaryTest : testing::Test
 TEST_F(WorldSummaryTest, NamesEachSlotsMoneyStatsAffectionsItemsAndCell)
 {
     const std::string summary = DescribeWorld(a);
-    for (const char* line : {"day 12\n", "slot 1 character 2002 controller 0 name Member\n", "  money 200100\n",
-                             "  affections 0 0 5 0 0 0\n", "  items [] [301] []\n", "  cell 30 40 (party)\n"})
+    for (const char* line :
+         {"day 12\n", "slot 1 character 2002 controller 0 name Member\n", "  money 200100\n",
+          "  affections 0 0 5 0 0 0\n", "  items [] [301] []\n", "  cell 30 40 (party)\n"})
         EXPECT_NE(summary.find(line), std::string::npos) << line << "\nin\n" << summary;
     EXPECT_EQ(summary, DescribeWorld(b));
 }
@@ -52,7 +53,7 @@ TEST_F(WorldSummaryTest, EveryKindOfFlagMovesTheDigest)
     const std::string before = DescribeWorld(a);
     const auto changes = {
         +[](C_GameWorld& w) { w.SetFlagBit(C_GameWorld::kGlobalFlagFrom + 3); }, // a global flag
-        +[](C_GameWorld& w) { w.FindCharacter(2002)->flags[0] ^= 1; },          // a member's flag
+        +[](C_GameWorld& w) { w.FindCharacter(2002)->flags[0] ^= 1; },           // a member's flag
         +[](C_GameWorld& w) { w.scriptLock = 4; },                               // the script lock
     };
     for (const auto change : changes) {

@@ -72,6 +72,7 @@ const std::string& Texture::Name() const
 bool Texture::Lock(Argb** pixels, int* pitchBytes)
 {
     if (!p_Impl || p_Impl->locked || !pixels || !pitchBytes) return false;
+    sdl::TextureChanging(p_Impl.get());
     p_Impl->locked = true;
     *pixels = p_Impl->pixels.data();
     *pitchBytes = p_Impl->width * 4;
