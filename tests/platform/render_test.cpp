@@ -316,6 +316,20 @@ TEST(DeferredDrawingTest, EveryReadGivesWhatDrawingAtOnceGives)
         plat::ClearRect({0, 0, 800, 600}, 0xFF000040);
         plat::ClearRect({200, 0, 260, 600}, 0xFFFFFFFF);
         readShown();
+        // A whole-screen opaque picture instead of a clear; then the same picture made see-through.
+        plat::Texture backdrop = Flat(800, 600, 0xFF336699, "backdrop");
+        frame([&] {
+            plat::SpriteDraw(backdrop, {0, 0, 800, 600}, 0xFFFFFFFF);
+            plat::SpriteDraw(glass, {0, 0, 40, 30}, 0xFFFFFFFF, {400, 300});
+        });
+        read();
+        plat::Argb* px = nullptr;
+        int pitch = 0;
+        EXPECT_TRUE(backdrop.Lock(&px, &pitch));
+        px[0] = 0x00000000;
+        backdrop.Unlock();
+        frame([&] { plat::SpriteDraw(backdrop, {0, 0, 800, 600}, 0xFFFFFFFF); });
+        read();
         frame([&] {
             for (int i = 0; i < 10000; ++i)
                 plat::SpriteDraw(glass, {0, 0, 1, 1}, 0xFFFFFFFF, {float(i % 800), float(i / 800 * 3)});
@@ -337,6 +351,8 @@ TEST(DeferredDrawingTest, EveryReadGivesWhatDrawingAtOnceGives)
     EXPECT_EQ(At(atOnce[1], 25, 310), 0xFFFF8080u);
     EXPECT_EQ(At(atOnce[1], 65, 305), 0xFF0000FFu);
     EXPECT_EQ(atOnce[3].pixels, atOnce[2].pixels);
+    EXPECT_EQ(At(atOnce[4], 0, 0), 0xFF336699u);
+    EXPECT_EQ(At(atOnce[5], 0, 0), 0xFF336699u); // the see-through texel leaves the picture below
     EXPECT_EQ(At(atOnce[0], 130, 125), At(atOnce[1], 130, 125));
     EXPECT_NE(At(atOnce[0], 130, 125), 0xFF202020u);
 }

@@ -1,6 +1,32 @@
 #include "platform/headless/FrameLog.h"
 
+#include <algorithm>
+
 namespace plat::soft {
+
+namespace {
+
+bool Opaque(Texture::Impl& texture)
+{
+    if (texture.opaque < 0)
+        texture.opaque = std::all_of(texture.pixels.begin(), texture.pixels.end(),
+                                     [](Argb texel) { return (texel >> 24) == 0xFF; });
+    return texture.opaque == 1;
+}
+
+// Whether the quad replaces every pixel of the screen: opaque, unrotated and over all of it.
+bool CoversScreen(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2 corner, const Transform2D& m,
+                  Argb colour)
+{
+    if ((colour >> 24) != 0xFF || m.m12 != 0 || m.m21 != 0 || m.m11 <= 0 || m.m22 <= 0) return false;
+    const double left = double(corner.x) * m.m11 + m.dx,
+                 right = (double(corner.x) + src.Width()) * m.m11 + m.dx;
+    const double top = double(corner.y) * m.m22 + m.dy,
+                 bottom = (double(corner.y) + src.Height()) * m.m22 + m.dy;
+    return left <= 0 && top <= 0 && right >= fb.width && bottom >= fb.height && Opaque(texture);
+}
+
+} // namespace
 
 void FrameLog::Reset()
 {
@@ -28,6 +54,7 @@ void FrameLog::Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2
                     Argb colour)
 {
     Limit(fb);
+    if (CoversScreen(fb, texture, src, corner, m, colour)) lastCover = operations.size();
     texture.logEpoch = epoch;
     operations.push_back({&texture, src, corner, m, colour});
 }

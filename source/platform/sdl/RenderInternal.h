@@ -18,6 +18,7 @@ struct Texture::Impl
     SDL_Texture* device = nullptr;
     uint64_t generation = 0;
     uint64_t logEpoch = 0; // the headless device's log reads it while this equals the log's mark
+    int8_t opaque = -1;    // every texel of alpha 255: 1 yes, 0 no, -1 not looked at since a change
 };
 
 namespace sdl {
