@@ -277,14 +277,7 @@ TEST(DeferredDrawingTest, EveryReadGivesWhatDrawingAtOnceGives)
             reads.emplace_back();
             EXPECT_TRUE(plat::ReadShownPicture(reads.back())) << plat::LastRenderError();
         };
-        const auto frame = [](const std::function<void()>& draw) {
-            EXPECT_TRUE(plat::BeginScene());
-            EXPECT_TRUE(plat::SpriteBegin());
-            draw();
-            EXPECT_TRUE(plat::SpriteEnd());
-            EXPECT_TRUE(plat::EndScene());
-            EXPECT_TRUE(plat::Present());
-        };
+        const auto frame = PresentPass;
         plat::Texture glass = Flat(40, 30, 0x8000FF00, "glass");
         plat::Texture changing = Flat(20, 20, 0xFFFF0000, "changing");
         auto going = std::make_unique<plat::Texture>(Flat(16, 16, 0xFF0000FF, "going"));
