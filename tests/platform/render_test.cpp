@@ -1,6 +1,7 @@
 #include "engine/Transform2D.h"
 #include "platform/Picture.h"
 #include "platform/Render.h"
+#include "platform/Window.h"
 #include "support/DrawLog.h"
 
 #include "TempDir.h"
@@ -267,6 +268,8 @@ TEST(DeferredDrawingTest, EveryReadGivesWhatDrawingAtOnceGives)
 {
     const auto play = [](bool deferred) {
         plat::SetDeferredDrawing(deferred);
+        // The window's picture needs the main window under the render device.
+        EXPECT_TRUE(plat::CreateMainWindow("Quorvane", 800, 600)) << plat::MainWindowError();
         EXPECT_TRUE(plat::OpenRenderDevice()) << plat::LastRenderError();
         std::vector<plat::Image> reads;
         const auto read = [&reads] {
@@ -330,6 +333,7 @@ TEST(DeferredDrawingTest, EveryReadGivesWhatDrawingAtOnceGives)
         read();
         readShown();
         plat::CloseRenderDevice();
+        plat::DestroyMainWindow();
         plat::SetDeferredDrawing(true);
         return reads;
     };

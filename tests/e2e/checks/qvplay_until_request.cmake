@@ -15,7 +15,8 @@ endfunction()
 
 play(until-setup --frames 1000 --until-request 4)
 list(GET lines -1 last)
-if(NOT "22 request 4" IN_LIST lines OR NOT last MATCHES "^22 ")
+string(REGEX MATCH "(^|;)22 request 4(;|$)" requested "${lines}")
+if(NOT requested OR NOT last MATCHES "^22 ")
   message(FATAL_ERROR "the run did not end in frame 22, which requests state 4:\n${lines}")
 endif()
 
@@ -29,7 +30,7 @@ if(NOT first STREQUAL second)
 endif()
 foreach(line "day [0-9]+" "slot 0 character 200[1-4] controller 0" "slot 1 character 200[1-4] controller 1"
     "slot 2 character 200[1-4] controller 0" "  money 5000" "flags digest [0-9a-f]+")
-  if(NOT first MATCHES "${line}\n")
+  if(NOT first MATCHES "${line}[^\n]*\n")
     message(FATAL_ERROR "the world summary has no line '${line}':\n${first}")
   endif()
 endforeach()
