@@ -9,7 +9,7 @@
 #include "platform/Trace.h"
 #include "platform/Window.h"
 
-#include "support/ScratchDir.h"
+#include "TempDir.h"
 
 #include "PictureDatabase.h"
 #include "platform/detail/Seams.h"
@@ -79,7 +79,7 @@ protected:
     }
 
     std::filesystem::path previous = std::filesystem::current_path();
-    ScratchDir dir;
+    TempDir dir;
     std::vector<std::string> traced;
 };
 

@@ -39,7 +39,7 @@ void WriteSampleWorldMedia(const std::string& dir)
             throw std::runtime_error("sample world: " + std::string(v.name) + ": " + error);
 
     for (int i = 0; i < int(std::size(kMenuSounds)); ++i) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = qvtools::SinePcm(2205, 440.0 + 110.0 * i, 8000); // 0.1 s
         const std::string path = dir + "/sounds/Sound/" + std::to_string(kMenuSounds[i]) + ".wav";
         if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))

@@ -292,17 +292,18 @@ void QuizGame()
     Centred(board, 0, 260, 800, 30, "QUESTION AND ANSWERS", 0x80FFFFFF);
     AddSampleImage(d + "board.png", board);
     Template("G_4_022.txt", d + "board.png");
-    // The highlight over answer k, drawn at (98, 485): frames 0-3 lit, 4-7 pressed.
-    plat::Image lit = Blank(600 * 8, 80);
+    // The highlight over answer k, drawn at (98, 485): frames 0-3 lit (first row), 4-7 pressed
+    // (second row); in two rows, as no picture may be wider than 4096.
+    plat::Image lit = Blank(600 * 4, 80 * 2);
     for (int f = 0; f < 8; ++f) {
         const int k = f % 4;
-        const int x = f * 600 + (k % 2 ? 312 : 22);
-        const int y = k / 2 ? 45 : 10;
+        const int x = k * 600 + (k % 2 ? 312 : 22);
+        const int y = (f / 4) * 80 + (k / 2 ? 45 : 10);
         Fill(lit, x, y, 280, 30, f < 4 ? 0x60FFFF00 : 0x90FF8000);
         Frame(lit, x, y, 280, 30, 0xFFFFFF00);
     }
-    AddSampleImage(d + "highlight-8-8-1.png", lit);
-    Template("G_4_027.txt", d + "highlight-8-8-1.png", 8);
+    AddSampleImage(d + "highlight-8-4-2.png", lit);
+    Template("G_4_027.txt", d + "highlight-8-4-2.png", 8);
     Template("G_4_030.txt", Strip(d + "cursor", 24, 24, {"X"}, 0xC0FFFFFF));
 }
 
@@ -449,7 +450,7 @@ std::vector<qvtools::QuizRecord> Questions()
 void Sounds(const std::string& dir)
 {
     for (int s = 6001; s <= 6020; ++s) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = qvtools::SinePcm(2205 + (s % 4) * 1100, 330.0 + 40.0 * (s - 6000), 7000);
         const std::string path = dir + "/sounds/Sound/" + std::to_string(s) + ".wav";
         if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))

@@ -72,7 +72,7 @@ void WriteSampleWorldToolkit(const std::string& dir)
         double hz;
     } tones[] = {{"8001.wav", 880.0}, {"8002.wav", 440.0}};
     for (const Tone& t : tones) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = qvtools::SinePcm(2205, t.hz, 6000);
         if (!qvtools::WriteBytes((sounds / t.name).string(), qvtools::MakeWave(layout)))
             throw std::runtime_error(std::string("could not write sound ") + t.name);
