@@ -209,7 +209,7 @@ int Copies(const C_GameWorld& w, int id)
 {
     const C_Character* c = w.GetPartyMember(-1);
     int n = 0;
-    while (c && n < kMostCopies && c->HasItem(id, n + 1)) ++n;
+    while (c && n < kMostCopies && c->HasItem(w, id, n + 1)) ++n;
     return n;
 }
 

@@ -9,7 +9,7 @@
 #include "world/RecordWriters.h"
 
 #include "Ui/ScenarioDig.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <cstring>
 

@@ -42,3 +42,9 @@ add_test(NAME qvplay.UntilRequestAndWorldSummary
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-until-request
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_until_request.cmake)
 set_tests_properties(qvplay.UntilRequestAndWorldSummary PROPERTIES TIMEOUT 300)
+# The whole game: a computer-only play-through of the sample year to the ending, three times.
+add_test(NAME qvplay.ComputerPlayThroughToTheEnding
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-computer-ending
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_computer_ending.cmake)
+set_tests_properties(qvplay.ComputerPlayThroughToTheEnding PROPERTIES TIMEOUT 600)
