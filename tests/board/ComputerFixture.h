@@ -104,12 +104,12 @@ protected:
     }
     void Give(int slot, int id, int copies = 1)
     {
-        for (int i = 0; i < copies; ++i) Member(slot).AddItem(id);
+        for (int i = 0; i < copies; ++i) Member(slot).AddItem(world, id);
     }
     int Copies(int slot, int id)
     {
         int n = 0;
-        while (Member(slot).HasItem(id, n + 1)) ++n;
+        while (Member(slot).HasItem(world, id, n + 1)) ++n;
         return n;
     }
 };

@@ -37,7 +37,7 @@ protected:
     void Clear(int from, int to)
     {
         for (int id = from; id <= to; ++id)
-            while (Copies(0, id)) Member(0).RemoveItem(id);
+            while (Copies(0, id)) Member(0).RemoveItem(world, id);
     }
 };
 

@@ -258,7 +258,7 @@ TEST_F(ComputerTest, NoShoppingOnceTheGoalIsReached)
         CloseBox();
         pawn.UpdateComputerTurn(); // phase 7
         EXPECT_EQ(Copies(0, 1011), atGoal ? 1 : 0) << atGoal;
-        if (atGoal) Member(0).RemoveItem(1011);
+        if (atGoal) Member(0).RemoveItem(world, 1011);
         CloseBox();
     }
 }

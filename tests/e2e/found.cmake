@@ -48,3 +48,9 @@ add_test(NAME qvplay.ComputerPlayThroughToTheEnding
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-computer-ending
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_computer_ending.cmake)
 set_tests_properties(qvplay.ComputerPlayThroughToTheEnding PROPERTIES TIMEOUT 600)
+# The whole game: a human game from the title, saved to a slot, loaded and played on.
+add_test(NAME qvplay.HumanGameSavedAndLoaded
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-human-game
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_human_game.cmake)
+set_tests_properties(qvplay.HumanGameSavedAndLoaded PROPERTIES TIMEOUT 600)
