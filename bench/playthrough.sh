@@ -60,6 +60,7 @@ if ((soak)); then
         --trace "$work/soak-trace.txt" >"$work/soak-out.txt" 2>&1 &
     pid=$!
     samples=()
+    sleep 1 # past the start-up
     while kill -0 "$pid" 2>/dev/null; do
         rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
         [[ -n $rss ]] && samples+=("$rss")
@@ -71,9 +72,9 @@ if ((soak)); then
     echo "soak: exit $code, last frame traced $last of $frames, ${#samples[@]} samples"
     if ((${#samples[@]})); then
         echo "resident memory: first ${samples[0]} kB, last ${samples[-1]} kB"
-        printf '%s\n' "${samples[@]}" | awk 'NR == 1 || $1 > m {m = $1} END {print "resident memory: highest " m " kB"}'
+        echo "resident memory, every sample (kB): ${samples[*]}"
     fi
-    grep -c ' state ' "$work/soak-trace.txt" | awk '{print "state switches: " $1}'
+    echo "states: $(awk '$2 == "state" {printf "%s@%s ", $3, $1}' "$work/soak-trace.txt")"
     exit "$code"
 fi
 
