@@ -26,12 +26,6 @@ class C_MainPanel : public C_PanelLink
 public:
     virtual void Update() = 0;
     virtual void Draw() = 0;
-    // The player asked to roll (the roll button, or a movement card played from the bag).
-    virtual bool IsRollRequested() const = 0;
-    // The human turn takes the request: the request and the panel's pending action are cleared.
-    virtual void TakeRollRequest() = 0;
-    // Sets the card phase: -1 a card may be played, 0 one was played this turn, 1 cards locked.
-    virtual void SetAction(int value) = 0;
 };
 
 class C_ScenarioParts : public C_Installable<C_ScenarioParts>

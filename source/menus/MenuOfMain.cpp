@@ -86,7 +86,7 @@ void C_MenuOfMain::SetAction(int value)
     if (C_GameWorld* world = World()) world->cardPhase = value;
 }
 
-void C_MenuOfMain::TakeRollRequest()
+void C_MenuOfMain::ClearRollRequest()
 {
     rollRequest = 0;
     busy = 0;

@@ -35,8 +35,7 @@ public:
     void SlidePanel(bool in) override;
     void SetAction(int value) override;
     bool IsRollRequested() const override { return rollRequest != 0; }
-    void TakeRollRequest() override;
-    void ClearRollRequest() override { TakeRollRequest(); }
+    void ClearRollRequest() override;
     void Update() override;
     void Draw() override;
     // The decimal value with the value digits, or as three digits with `sheet`; 9 px apart, a

@@ -42,6 +42,7 @@ TEST(ComputerPlayTest, FourComputersPlayTheSameGameTwice)
     EXPECT_EQ(traces[0], traces[1]);
     std::set<std::string> turns;
     int rolls = 0, cells = 0, events = 0;
+    bool played = false;
     std::istringstream lines(traces[0]);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
@@ -49,9 +50,11 @@ TEST(ComputerPlayTest, FourComputersPlayTheSameGameTwice)
         words >> frame >> kind;
         std::getline(words, rest);
         if (kind == "turn") turns.insert(rest);
+        played = played || kind == "turn";
         rolls += kind == "roll";
         cells += kind == "cell";
-        events += kind == "event";
+        // Map events and the scripts the day's schedule starts between turns.
+        events += kind == "event" || (played && kind == "script");
     }
     EXPECT_EQ(turns.size(), 4u) << traces[0];
     EXPECT_GE(rolls, 4);

@@ -57,9 +57,9 @@ TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
     const char* shots[3] = {"pawns-egg.png", "pawns-walk.png", "pawns-landing.png"};
     const std::string command =
         std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
-        " --new-game hh --seed 7 --step 0.05 --frames 1070 --input " + QV_PAWNS_INPUT + " --trace " + trace +
+        " --new-game hh --seed 7 --step 0.05 --frames 1220 --input " + QV_PAWNS_INPUT + " --trace " + trace +
         " --shot 410:" + (dir / shots[0]).string() + " --shot 500:" + (dir / shots[1]).string() +
-        " --shot 1005:" + (dir / shots[2]).string() + " 2>" + (dir / "stderr.txt").string();
+        " --shot 1100:" + (dir / shots[2]).string() + " 2>" + (dir / "stderr.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const std::vector<std::string> lines = Lines(trace);

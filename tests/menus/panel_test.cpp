@@ -126,7 +126,7 @@ TEST_F(PanelTest, TheRollButtonAsksForTheRollUntilTheTurnTakesIt)
     EXPECT_EQ(world.cardPhase, -1);
     Key(panel, kF);
     EXPECT_EQ(panel.GetSystemMenu(), nullptr); // still under way
-    panel.TakeRollRequest();
+    panel.ClearRollRequest();
     EXPECT_FALSE(panel.IsRollRequested());
     Key(panel, kF);
     EXPECT_NE(panel.GetSystemMenu(), nullptr);
@@ -163,7 +163,7 @@ TEST_F(PanelTest, TheBagsResultIsUsedAsItsEncodingSays)
         {"choice-list row 3 of a movement card", (1000 + 3) * 65536 + 1007, 1007, 1002, 3, true},
     };
     for (const Case& c : cases) {
-        panel.TakeRollRequest();
+        panel.ClearRollRequest();
         Member(0).inventory[0][0] = c.item;
         world.cardPhase = 0;
         board.uses.clear();

@@ -148,8 +148,6 @@ void WriteSampleWorldPawns(const std::string& dir)
     Egg();
     Cards();
     Texts();
-    // The stand-in roll button at the bottom left: normal and under the mouse.
-    ButtonSheet("SD_ROLL.txt", "board/roll", 0, 0, 160, 60, "擲骰子");
     qvtools::WaveDef layout;
     layout.data = qvtools::SinePcm(6615, 520.0, 6000);
     if (!qvtools::WriteBytes(dir + "/sounds/Sound/8009.wav", qvtools::MakeWave(layout)))

@@ -26,18 +26,18 @@ function(shots name)
   endforeach()
 endfunction()
 
-run(save --new-game hc --step 0.05 --frames 372 --input ${INPUTS}/save.input
-  --shot 280:@bag.png --shot 288:@bag-confirm.png --shot 295:@date-partner.png --shot 302:@date-place.png
-  --shot 316:@status-profile.png --shot 323:@status-records.png --shot 330:@status-relations.png
-  --shot 340:@system-adjust.png --shot 347:@system-music-up.png --shot 363:@system-saved.png)
+run(save --new-game hc --step 0.05 --frames 452 --input ${INPUTS}/save.input
+  --shot 359:@status-profile.png --shot 366:@status-records.png --shot 373:@status-relations.png
+  --shot 383:@system-adjust.png --shot 390:@system-music-up.png --shot 406:@system-saved.png
+  --shot 420:@bag.png --shot 428:@bag-confirm.png --shot 435:@date-partner.png --shot 442:@date-place.png)
 shots(save bag bag-confirm date-partner date-place status-profile status-records status-relations
   system-adjust system-music-up system-saved)
-# The bag, its question (the pick sound), the date made; the status pages' tabs and Escape; the
-# system menu, the music step, the save tab, the scroll, the slot.
-expect(save "275 sound 8001.wav" "285 sound 8003.wav" "298 sound 8001.wav" "305 sound 8001.wav"
-  "312 sound 8001.wav" "319 sound 8007.wav" "326 sound 8007.wav" "332 sound 8002.wav" "336 sound 8001.wav"
-  "343 sound 8004.wav" "350 sound 8007.wav" "354 sound 8004.wav" "358 sound 8003.wav"
-  "358 save ./Saves/Save0003.sav ok" "365 sound 8002.wav")
+# The status pages' tabs and Escape; the system menu, the music step, the save tab, the scroll, the
+# slot; the bag, its question (the pick sound), the date made.
+expect(save "355 sound 8001.wav" "362 sound 8007.wav" "369 sound 8007.wav" "375 sound 8002.wav"
+  "379 sound 8001.wav" "386 sound 8004.wav" "393 sound 8007.wav" "397 sound 8004.wav" "401 sound 8003.wav"
+  "401 save ./Saves/Save0003.sav ok" "408 sound 8002.wav" "415 sound 8001.wav" "425 sound 8003.wav"
+  "438 sound 8001.wav" "445 sound 8001.wav")
 
 run(load --frames 70 --input ${INPUTS}/load.input --shot 25:@load-page.png --shot 31:@load-scrolled.png
   --shot 38:@load-ask.png --shot 60:@loaded.png)
