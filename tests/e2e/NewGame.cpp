@@ -1,9 +1,9 @@
 #include "NewGame.h"
 
+#include "engine/Random.h"
 #include "menus/MenuHost.h"
 #include "menus/MenuKit.h"
 #include "menus/StateOfStartUp.h"
-#include "engine/Random.h"
 #include "world/GameWorld.h"
 #include "world/RecordText.h"
 

@@ -4,6 +4,7 @@
 if(TARGET qv-sampleworld)
   add_executable(e2e_board_tests ${CMAKE_CURRENT_LIST_DIR}/board_shot_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp)
+  target_include_directories(e2e_board_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(e2e_board_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_board_tests PRIVATE
     QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>"

@@ -5,6 +5,9 @@
 #include "platform/Picture.h"
 #include "world/GameWorld.h"
 
+#include "TempDir.h"
+#include "TraceLines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,25 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Lines(const std::string& path)
-{
-    std::ifstream f(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(f, line);) lines.push_back(line);
-    return lines;
-}
-
-// The frame of the first trace line whose text (after the frame number) is `what`, or -1.
-long FrameOf(const std::vector<std::string>& trace, const std::string& what)
-{
-    for (const std::string& line : trace) {
-        const size_t space = line.find(' ');
-        if (space != std::string::npos && line.substr(space + 1) == what)
-            return std::stol(line.substr(0, space));
-    }
-    return -1;
-}
 
 // The screenshot FILE as 800 x 600 pixels.
 plat::DecodeResult ReadShot(const std::string& file)
@@ -60,27 +44,16 @@ int RunQvplay(const fs::path& dir, const std::string& args)
     return std::system(command.c_str());
 }
 
-struct Scratch
-{
-    fs::path dir = fs::temp_directory_path() / ("qv-board-shot-" + std::to_string(::getpid()));
-    Scratch() { fs::remove_all(dir); }
-    ~Scratch()
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-
 TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
 {
-    Scratch scratch;
-    const fs::path& dir = scratch.dir;
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
     ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
     // Three times the game's pace (1/20 s a frame).
     const std::string trace = (dir / "trace.txt").string();
     ASSERT_EQ(RunQvplay(dir, "--step 0.05 --frames 400 --trace " + trace), 0);
 
-    const std::vector<std::string> lines = Lines(trace);
+    const std::vector<std::string> lines = TraceFileLines(trace);
     const long first = FrameOf(lines, "turn 0");
     EXPECT_EQ(FrameOf(lines, "request 5"), 0); // no videos, title or setup
     EXPECT_EQ(FrameOf(lines, "state 5"), 0);
@@ -135,8 +108,8 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
 
 TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
 {
-    Scratch scratch;
-    const fs::path& dir = scratch.dir;
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
     ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
     // A play-through of year 2 saved in player 1's turn, before any board existed: the board's part
     // of the save puts each player where the map events last put it.
@@ -163,7 +136,7 @@ TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
                                 save + " --step 0.05 --frames 120 --trace " + trace + shots + " 2>" +
                                 (dir / "stderr.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::vector<std::string> lines = Lines(trace);
+    const std::vector<std::string> lines = TraceFileLines(trace);
     ASSERT_EQ(FrameOf(lines, "load " + save + " ok"), 1);
     // As the title goes on after a load: flag 4 and its script, then the in-game state.
     EXPECT_EQ(FrameOf(lines, "flag 4"), 1);

@@ -3,6 +3,7 @@
 # the egg, the walk and the landing are kept in the build tree for a person to look at.
 if(TARGET qv-sampleworld)
   add_executable(e2e_pawns_tests ${CMAKE_CURRENT_LIST_DIR}/pawns_shot_test.cpp)
+  target_include_directories(e2e_pawns_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(e2e_pawns_tests PRIVATE qv_platform GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_pawns_tests PRIVATE
     QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>"

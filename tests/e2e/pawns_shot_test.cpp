@@ -2,6 +2,9 @@
 // roll button, the egg shows the roll, the pawn walks with the keypad, the move is confirmed with
 // Space, and on player 0's second turn it lands on the fountain, whose map event opens the date
 // choice. Screenshots of the egg, the walk and the landing are kept for a person to look at.
+#include "TempDir.h"
+#include "TraceLines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,41 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& path)
-{
-    std::ifstream f(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(f, line);) lines.push_back(line);
-    return lines;
-}
-
-// The frames of the trace lines whose text (after the frame number) is `what`.
-std::vector<long> FramesOf(const std::vector<std::string>& trace, const std::string& what)
-{
-    std::vector<long> frames;
-    for (const std::string& line : trace) {
-        const size_t space = line.find(' ');
-        if (space != std::string::npos && line.substr(space + 1) == what)
-            frames.push_back(std::stol(line.substr(0, space)));
-    }
-    return frames;
-}
-
-struct Scratch
-{
-    fs::path dir = fs::temp_directory_path() / ("qv-pawns-shot-" + std::to_string(::getpid()));
-    Scratch() { fs::remove_all(dir); }
-    ~Scratch()
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-
 TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
 {
-    Scratch scratch;
-    const fs::path& dir = scratch.dir;
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
     ASSERT_EQ(
         std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
         0);
@@ -62,7 +34,7 @@ TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
         " --shot 1100:" + (dir / shots[2]).string() + " 2>" + (dir / "stderr.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
 
-    const std::vector<std::string> lines = Lines(trace);
+    const std::vector<std::string> lines = TraceFileLines(trace);
     // Player 0's turn: the roll of the egg, the stop at the fork up-left, the end of the move.
     const std::vector<long> turn0 = FramesOf(lines, "turn 0");
     ASSERT_EQ(turn0.size(), 2u);

@@ -4,8 +4,8 @@
 // with their templates. Their hit maps are written with the other menu maps, their texts with the
 // text table.
 #include "SampleWorld.h"
-#include "sampleworld/SampleInGameLayout.h"
 #include "sampleworld/SampleArt.h"
+#include "sampleworld/SampleInGameLayout.h"
 
 #include <string>
 
