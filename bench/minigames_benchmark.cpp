@@ -13,6 +13,7 @@
 #include "packages/ResourceArchive.h"
 #include "platform/Headless.h"
 #include "platform/Render.h"
+#include "platform/detail/Seams.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,8 @@ namespace {
 
 const bool kHeadless = [] {
     plat::SetHeadless(true);
+    // Measured here is the drawing itself: every frame is turned into pixels.
+    plat::SetDeferredDrawing(false);
     return true;
 }();
 

@@ -5,6 +5,7 @@
 #include "engine/Transform2D.h"
 #include "platform/Headless.h"
 #include "platform/Render.h"
+#include "platform/detail/Seams.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@ namespace {
 
 const bool kHeadless = [] {
     plat::SetHeadless(true);
+    // Measured here is the drawing itself: every frame is turned into pixels.
+    plat::SetDeferredDrawing(false);
     return true;
 }();
 

@@ -17,6 +17,7 @@
 #include "platform/Encoding.h"
 #include "platform/Headless.h"
 #include "platform/Render.h"
+#include "platform/detail/Seams.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,8 @@ namespace fs = std::filesystem;
 
 const bool kHeadless = [] {
     plat::SetHeadless(true);
+    // Measured here is the drawing itself: every frame is turned into pixels.
+    plat::SetDeferredDrawing(false);
     return true;
 }();
 

@@ -9,6 +9,7 @@
 #include "Ui/FontDrawer.h"
 
 #include "platform/Render.h"
+#include "platform/detail/Seams.h"
 #include "support/Floors.h"
 
 #include <benchmark/benchmark.h>
@@ -112,6 +113,8 @@ struct Device
 {
     explicit Device(bool open)
     {
+        // Measured here is the drawing itself: every draw is turned into pixels at once.
+        plat::SetDeferredDrawing(false);
         if (open) plat::OpenRenderDevice();
     }
     ~Device() { plat::CloseRenderDevice(); }

@@ -34,7 +34,7 @@ TEST(ComputerPlayTest, FourComputersPlayTheSameGameTwice)
     for (int run = 0; run < 2; ++run) {
         const fs::path trace = dir / ("trace" + std::to_string(run) + ".txt");
         const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
-                                    " --new-game cccc --seed 21 --step 0.25 --frames 2500 --trace " +
+                                    " --new-game cccc --seed 4 --step 0.25 --frames 2500 --trace " +
                                     trace.string() + " 2>" + (dir / "stderr.txt").string();
         ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir / "stderr.txt");
         traces[run] = Read(trace);

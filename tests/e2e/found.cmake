@@ -2,8 +2,11 @@
 # The driver's own pieces, shared by qvplay and its test builds: the input script and the new game.
 add_library(qv_qvplay_input STATIC ${CMAKE_CURRENT_LIST_DIR}/InputScript.cpp ${CMAKE_CURRENT_LIST_DIR}/NewGame.cpp)
 target_link_libraries(qv_qvplay_input PUBLIC qv_game)
+add_library(qv_qvplay_summary STATIC ${CMAKE_CURRENT_LIST_DIR}/WorldSummary.cpp)
+target_include_directories(qv_qvplay_summary PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(qv_qvplay_summary PUBLIC qv_game)
 add_executable(qvplay ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp)
-target_link_libraries(qvplay PRIVATE qv_qvplay_input qv_game)
+target_link_libraries(qvplay PRIVATE qv_qvplay_input qv_qvplay_summary qv_game)
 
 qv_add_test(e2e_found_tests
   SOURCES
@@ -26,3 +29,28 @@ add_test(NAME qvplay.CommandLineRefusalsAndFailedShots
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-command-line -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_command_line.cmake)
 set_tests_properties(qvplay.CommandLineRefusalsAndFailedShots PROPERTIES TIMEOUT 300)
+
+qv_add_test(e2e_world_summary_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/world_summary_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/world/WorldDoubles.cpp
+  LIBS qv_qvplay_summary qv_game qv_tools)
+target_include_directories(e2e_world_summary_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# --until-request from the title to the setup state; --world summaries of two identical runs.
+add_test(NAME qvplay.UntilRequestAndWorldSummary
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-until-request
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_until_request.cmake)
+set_tests_properties(qvplay.UntilRequestAndWorldSummary PROPERTIES TIMEOUT 300)
+# The whole game: a computer-only play-through of the sample year to the ending, three times.
+add_test(NAME qvplay.ComputerPlayThroughToTheEnding
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-computer-ending
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_computer_ending.cmake)
+set_tests_properties(qvplay.ComputerPlayThroughToTheEnding PROPERTIES TIMEOUT 600)
+# The whole game: a human game from the title, saved to a slot, loaded and played on.
+add_test(NAME qvplay.HumanGameSavedAndLoaded
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-human-game
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_human_game.cmake)
+set_tests_properties(qvplay.HumanGameSavedAndLoaded PROPERTIES TIMEOUT 600)

@@ -1,6 +1,6 @@
 # qvplay with the mini-game host as its first state (a test build only; the game never lists it).
 add_executable(qvplay-minigames ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp ${CMAKE_CURRENT_LIST_DIR}/MiniGameStates.cpp)
-target_link_libraries(qvplay-minigames PRIVATE qv_qvplay_input qv_game)
+target_link_libraries(qvplay-minigames PRIVATE qv_qvplay_input qv_qvplay_summary qv_game)
 
 # Each of the six games played on the sample world with scripted input to its result, with
 # screenshots of the game in play and of its result screen.

@@ -1,12 +1,13 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
 //   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
-//          [--trace FILE] [--load FILE] [--save FILE] [--new-game SPEC]
+//          [--trace FILE] [--until-request N] [--load FILE] [--save FILE] [--world FILE] [--new-game SPEC]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
-// or input script, and for a screenshot that could not be written (its frame never came, or the
-// file cannot be written). --help prints the usage and exits 0.
+// or input script, for a screenshot that could not be written (its frame never came, or the file
+// cannot be written) and for a world summary that could not be written. --help prints the usage and exits 0.
 #include "InputScript.h"
 #include "NewGame.h"
+#include "WorldSummary.h"
 
 #include "engine/Controller.h"
 #include "engine/Game.h"
@@ -30,6 +31,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,15 +52,18 @@ struct Options
     };
     std::vector<Shot> shots;
     // ---- saves ----
-    std::string load; // a save to start from
-    std::string save; // where the play-through is saved at the end
+    std::string load;                 // a save to start from
+    std::string save;                 // where the play-through is saved at the end
+    std::optional<long> untilRequest; // the run ends after the frame that requests this state
+    std::string world;                // where the summary of the world is written at the end
     // ---- new game ----
     std::optional<NewGameSpec> newGame;
     // ---- end of new game ----
 };
 
 const char kUsage[] = "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                      "[--shot FRAME:FILE]... [--trace FILE] [--load FILE] [--save FILE] [--new-game SPEC]\n";
+                      "[--shot FRAME:FILE]... [--trace FILE] [--until-request N] [--load FILE] [--save FILE] "
+                      "[--world FILE] [--new-game SPEC]\n";
 
 int Usage(const std::string& why)
 {
@@ -147,6 +152,11 @@ int main(int argc, char** argv)
             options.load = Absolute(value);
         else if (arg == "--save")
             options.save = Absolute(value);
+        else if (arg == "--until-request") {
+            if (!ParseInteger(value, integer)) return Usage("bad state " + value);
+            options.untilRequest = integer;
+        } else if (arg == "--world")
+            options.world = Absolute(value);
         // ---- new game ----
         else if (arg == "--new-game") {
             NewGameSpec spec;
@@ -177,10 +187,16 @@ int main(int argc, char** argv)
             std::cerr << "qvplay: cannot write " << options.trace << "\n";
             return 2;
         }
-        plat::SetTraceSink([&trace](const char* kind, const std::string& text) {
-            trace << plat::CurrentFrame() << ' ' << kind << ' ' << Escaped(text) << '\n';
-        });
     }
+    // The trace also tells when the state --until-request names is asked for.
+    const std::string awaitedRequest = options.untilRequest ? std::to_string(*options.untilRequest) : "";
+    bool requestSeen = false;
+    if (trace.is_open() || options.untilRequest)
+        plat::SetTraceSink([&](const char* kind, const std::string& text) {
+            if (trace.is_open()) trace << plat::CurrentFrame() << ' ' << kind << ' ' << Escaped(text) << '\n';
+            if (!awaitedRequest.empty() && text == awaitedRequest && std::string_view(kind) == "request")
+                requestSeen = true;
+        });
 
     std::error_code ec;
     std::filesystem::current_path(options.data, ec);
@@ -211,11 +227,19 @@ int main(int argc, char** argv)
             if (C_Model* model = C_Model::GetInstance()) model->ChangeState(5);
         }
     };
-    const auto saveAtEnd = [&options, &loaded] {
+    bool worldWritten = true;
+    const auto saveAtEnd = [&options, &loaded, &worldWritten] {
         C_Game* game = C_Game::GetInstance();
         const C_Model* model = C_Model::GetInstance();
         const bool playing = loaded || (model && model->GetCurrentStateId() == 5);
         if (game && playing && !options.save.empty()) game->SaveGameFile(options.save);
+        // --world: the world as the run leaves it, whether or not a play-through is running.
+        if (game && !options.world.empty()) {
+            std::ofstream out(options.world, std::ios::binary | std::ios::trunc);
+            out << DescribeWorld(*game);
+            out.close();
+            worldWritten = static_cast<bool>(out);
+        }
     };
     // ---- end of saves ----
     plat::SetBeforeFrameHook([&script, step, loadSave](int frame) {
@@ -224,8 +248,8 @@ int main(int argc, char** argv)
         loadSave(frame);
     });
     const std::optional<long> frames = options.frames;
-    plat::SetAfterFrameHook([frames](int frame) {
-        if (frames && frame >= *frames) plat::PostQuit();
+    plat::SetAfterFrameHook([frames, &requestSeen](int frame) {
+        if ((frames && frame >= *frames) || requestSeen) plat::PostQuit();
     });
     if (frames && *frames == 0) plat::PostQuit();
 
@@ -263,7 +287,8 @@ int main(int argc, char** argv)
     }
     // A run that ended normally but could not give every screenshot asked for has failed; a fatal
     // report keeps its own code.
-    if (code == 0 && !shotsWritten) code = 2;
+    if (!worldWritten) std::cerr << "qvplay: cannot write " << options.world << "\n";
+    if (code == 0 && (!shotsWritten || !worldWritten)) code = 2;
     plat::SetTraceSink(nullptr);
     trace.close();
     return code;

@@ -117,7 +117,7 @@ script 41
     EXPECT_EQ(traced, (std::vector<std::string>{"flag 40", "script 40", "flag 41", "script 41"}));
 }
 
-TEST_F(ScriptsInTheGame, EverySampleWorldScriptRunsToItsEnd)
+TEST_F(ScriptsInTheGame, EverySampleWorldScriptRunsToItsEndAndTheYearReachesTheEnding)
 {
     ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + dir.string() + " > /dev/null").c_str()), 0);
     StartGame();
@@ -130,6 +130,29 @@ TEST_F(ScriptsInTheGame, EverySampleWorldScriptRunsToItsEnd)
     EXPECT_TRUE(Traced("script 302"));
     EXPECT_EQ(game->GetVariable(10), 3);
     EXPECT_TRUE(game->scriptLog.empty()) << game->scriptLog.front();
+
+    // The sample year as its schedule books it: a new game or a load raises flag 4, and the rounds
+    // of turns that follow reach the season's results, the festival and the ending, in each year.
+    const int day = game->day;
+    for (const int start : {1, 53, 105}) {
+        game->schedule.clear();
+        game->day = start;
+        game->SetFlag(4, 1, 0);
+        ASSERT_TRUE(RunQueue());
+        std::vector<std::string> fired;
+        for (int round = 1; round <= 7; ++round) {
+            traced.clear();
+            game->AdvanceDay();
+            ASSERT_TRUE(RunQueue()) << "round " << round;
+            for (const char* event : {"script 850", "script 851", "script 900"})
+                if (Traced(event)) fired.push_back(std::to_string(round) + " " + event);
+        }
+        EXPECT_EQ(fired, (std::vector<std::string>{"3 script 850", "5 script 851", "6 script 900"}))
+            << "the year from day " << start;
+        EXPECT_EQ(game->day, start + 7);
+    }
+    game->schedule.clear();
+    game->day = day;
 
     std::vector<uint32_t> ids;
     for (const auto& drama : game->dramas) ids.push_back(drama->id);

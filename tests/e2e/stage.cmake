@@ -3,7 +3,7 @@
 add_executable(qvplay-stage ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp ${CMAKE_CURRENT_LIST_DIR}/StageShowcaseStates.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/StageShowcase.cpp)
 target_include_directories(qvplay-stage PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(qvplay-stage PRIVATE qv_qvplay_input qv_game)
+target_link_libraries(qvplay-stage PRIVATE qv_qvplay_input qv_qvplay_summary qv_game)
 if(TARGET qv-sampleworld)
   qv_add_test(e2e_stage_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/stage_shot_test.cpp

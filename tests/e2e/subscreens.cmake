@@ -3,7 +3,7 @@
 add_executable(qvplay-subscreens ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp ${CMAKE_CURRENT_LIST_DIR}/SubScreenShowcaseStates.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/SubScreenShowcase.cpp)
 target_include_directories(qvplay-subscreens PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(qvplay-subscreens PRIVATE qv_qvplay_input qv_game)
+target_link_libraries(qvplay-subscreens PRIVATE qv_qvplay_input qv_qvplay_summary qv_game)
 if(TARGET qv-sampleworld)
   add_test(NAME qvplay.StageSubScreens
     COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay-subscreens> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>

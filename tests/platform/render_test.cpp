@@ -1,6 +1,7 @@
 #include "engine/Transform2D.h"
 #include "platform/Picture.h"
 #include "platform/Render.h"
+#include "platform/Window.h"
 #include "support/DrawLog.h"
 
 #include "TempDir.h"
@@ -9,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -255,3 +259,97 @@ TEST(RenderRecordOnlyTest, WithoutADeviceARecorderStillSeesTheFrame)
 }
 
 } // namespace
+
+// Headless frames are drawn only when read back. Whatever is read, and whenever, must be the
+// pixels drawing every call at once gives: across frames that clear only part of the screen,
+// textures that change or go after being drawn, the window's picture read while the next frame is
+// being drawn, and frames with more draws than the deferred log keeps.
+TEST(DeferredDrawingTest, EveryReadGivesWhatDrawingAtOnceGives)
+{
+    const auto play = [](bool deferred) {
+        plat::SetDeferredDrawing(deferred);
+        // The window's picture needs the main window under the render device.
+        EXPECT_TRUE(plat::CreateMainWindow("Quorvane", 800, 600)) << plat::MainWindowError();
+        EXPECT_TRUE(plat::OpenRenderDevice()) << plat::LastRenderError();
+        std::vector<plat::Image> reads;
+        const auto read = [&reads] {
+            reads.emplace_back();
+            EXPECT_TRUE(plat::ReadFrame(reads.back()));
+        };
+        const auto readShown = [&reads] {
+            reads.emplace_back();
+            EXPECT_TRUE(plat::ReadShownPicture(reads.back())) << plat::LastRenderError();
+        };
+        const auto frame = PresentPass;
+        plat::Texture glass = Flat(40, 30, 0x8000FF00, "glass");
+        plat::Texture changing = Flat(20, 20, 0xFFFF0000, "changing");
+        auto going = std::make_unique<plat::Texture>(Flat(16, 16, 0xFF0000FF, "going"));
+
+        plat::ClearRect({0, 0, 800, 600}, 0xFF202020);
+        frame([&] { plat::SpriteDraw(glass, {0, 0, 40, 30}, 0xFFFFFFFF, {100, 100}); });
+        // Only part cleared: the first frame shows through the rest.
+        plat::ClearRect({0, 0, 110, 110}, 0xFF804000);
+        frame([&] {
+            plat::SpriteSetTransform(Transformation2D({0, 0}, {1.5f, 1}, {0, 0}, kPi / 5, {300, 200}));
+            plat::SpriteDraw(glass, {0, 0, 40, 30}, 0xC0FFFFFF);
+        });
+        read();
+        // A texture drawn, then changed and drawn again in the same frame; one drawn, then gone.
+        frame([&] {
+            plat::SpriteDraw(changing, {0, 0, 20, 20}, 0xFFFFFFFF, {10, 300});
+            plat::Argb* px = nullptr;
+            int pitch = 0;
+            ASSERT_TRUE(changing.Lock(&px, &pitch));
+            std::fill(px, px + 20 * pitch / 4, 0x80FFFFFFu);
+            changing.Unlock();
+            plat::SpriteDraw(changing, {0, 0, 20, 20}, 0xFFFFFFFF, {20, 305});
+            plat::SpriteDraw(*going, {0, 0, 16, 16}, 0xFFFFFFFF, {60, 300});
+            going.reset();
+        });
+        read();
+        readShown();
+        // The window's picture asked for while the next frame is half drawn is still the last one.
+        plat::ClearRect({0, 0, 800, 600}, 0xFF000040);
+        plat::ClearRect({200, 0, 260, 600}, 0xFFFFFFFF);
+        readShown();
+        // A whole-screen opaque picture instead of a clear; then the same picture made see-through.
+        plat::Texture backdrop = Flat(800, 600, 0xFF336699, "backdrop");
+        frame([&] {
+            plat::SpriteDraw(backdrop, {0, 0, 800, 600}, 0xFFFFFFFF);
+            plat::SpriteDraw(glass, {0, 0, 40, 30}, 0xFFFFFFFF, {400, 300});
+        });
+        read();
+        plat::Argb* px = nullptr;
+        int pitch = 0;
+        EXPECT_TRUE(backdrop.Lock(&px, &pitch));
+        px[0] = 0x00000000;
+        backdrop.Unlock();
+        frame([&] { plat::SpriteDraw(backdrop, {0, 0, 800, 600}, 0xFFFFFFFF); });
+        read();
+        frame([&] {
+            for (int i = 0; i < 10000; ++i)
+                plat::SpriteDraw(glass, {0, 0, 1, 1}, 0xFFFFFFFF, {float(i % 800), float(i / 800 * 3)});
+        });
+        read();
+        readShown();
+        plat::CloseRenderDevice();
+        plat::DestroyMainWindow();
+        plat::SetDeferredDrawing(true);
+        return reads;
+    };
+    const std::vector<plat::Image> atOnce = play(false);
+    const std::vector<plat::Image> deferred = play(true);
+    ASSERT_EQ(atOnce.size(), deferred.size());
+    for (size_t i = 0; i < atOnce.size(); ++i)
+        EXPECT_TRUE(atOnce[i].pixels == deferred[i].pixels) << "read " << i << " differs";
+    // The reads show what each frame drew: the changed texture over its first picture, the
+    // frame before the half-drawn one, and the first frame through the partial clear.
+    EXPECT_EQ(At(atOnce[1], 12, 302), 0xFFFF0000u);
+    EXPECT_EQ(At(atOnce[1], 25, 310), 0xFFFF8080u);
+    EXPECT_EQ(At(atOnce[1], 65, 305), 0xFF0000FFu);
+    EXPECT_EQ(atOnce[3].pixels, atOnce[2].pixels);
+    EXPECT_EQ(At(atOnce[4], 0, 0), 0xFF336699u);
+    EXPECT_EQ(At(atOnce[5], 0, 0), 0xFF336699u); // the see-through texel leaves the picture below
+    EXPECT_EQ(At(atOnce[0], 130, 125), At(atOnce[1], 130, 125));
+    EXPECT_NE(At(atOnce[0], 130, 125), 0xFF202020u);
+}

@@ -29,9 +29,13 @@ struct SecondEvent
     const char* code;
     int event;
 };
-// Quiz, compare, catch, spot the differences, find the items, the duel, and two shops.
+// Quiz, compare, catch, spot the differences, find the items, the duel, and two shops; then the
+// stage events of scripts/year.qvs (hair salon, fortune teller, exam, gift counter, photo, game
+// hall, meeting, hospital, market) and of scripts/subscreens.qvs (the roulette, the bonus points).
 constexpr SecondEvent kSecondEvents[] = {
-    {"20", 430}, {"13", 431}, {"12", 432}, {"14", 433}, {"19", 434}, {"16", 435}, {"21", 440}, {"28", 441},
+    {"20", 430}, {"13", 431}, {"12", 432}, {"14", 433}, {"19", 434}, {"16", 435}, {"21", 440},
+    {"28", 441}, {"21", 852}, {"17", 853}, {"20", 854}, {"26", 855}, {"24", 856}, {"12", 857},
+    {"19", 858}, {"22", 859}, {"25", 860}, {"23", 350}, {"13", 351},
 };
 
 struct PlaceMusic

@@ -70,6 +70,11 @@ void ClearMessages();
 // Makes TestDeviceState report `state` until ResetDevice or the next call.
 void SetDeviceState(DeviceState state);
 
+// Headless, the software device turns a frame's clears and draws into pixels only when something
+// reads them back. Off, a device opened afterwards draws each at once, as a seen window does
+// (tests and benchmarks compare the two). On by default.
+void SetDeferredDrawing(bool on);
+
 // Install a recorder (not owned; null removes it). It must outlive its installation.
 void SetDrawRecorder(DrawRecorder* recorder);
 void SetTextRecorder(TextRecorder* recorder);

@@ -17,6 +17,8 @@ struct Texture::Impl
     bool dirty = true;
     SDL_Texture* device = nullptr;
     uint64_t generation = 0;
+    uint64_t logEpoch = 0; // the headless device's log reads it while this equals the log's mark
+    int8_t opaque = -1;    // every texel of alpha 255: 1 yes, 0 no, -1 not looked at since a change
 };
 
 namespace sdl {
@@ -27,6 +29,8 @@ SDL_Texture* DeviceTexture(Texture::Impl& impl);
 // Bookkeeping of live textures, so a closing or resetting device can drop their device copies.
 void TextureCreated(Texture::Impl* impl);
 void TextureDestroyed(Texture::Impl* impl);
+// The pixels of `impl` are about to change (Lock): drawing that still reads them is done first.
+void TextureChanging(Texture::Impl* impl);
 // Sets the text LastRenderError() gives.
 void SetRenderError(std::string text);
 } // namespace sdl

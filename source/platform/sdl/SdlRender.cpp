@@ -3,6 +3,7 @@
 #include "platform/FrameHooks.h"
 #include "platform/Headless.h"
 #include "platform/detail/Seams.h"
+#include "platform/headless/FrameLog.h"
 #include "platform/headless/SoftRaster.h"
 #include "platform/sdl/RenderInternal.h"
 #include "platform/sdl/SdlMain.h"
@@ -16,6 +17,8 @@ namespace plat {
 
 namespace {
 
+void ShowTarget();
+
 struct Device
 {
     bool open = false;
@@ -26,6 +29,11 @@ struct Device
     // blending) and hands SDL only the finished frame.
     bool software = false;
     std::vector<Argb> fb;
+    // Headless, the software device draws only what is read back (a screenshot, a test comparing
+    // pixels, the window's picture): the frame's clears and quads wait in `log` until then.
+    bool deferred = false;
+    bool deferAllowed = true;
+    soft::FrameLog log{[] { ShowTarget(); }};
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;
@@ -48,6 +56,29 @@ Device& Dev()
 {
     static Device d;
     return d;
+}
+
+soft::Surface Frame()
+{
+    return {Dev().fb.data(), kScreenWidth, kScreenHeight};
+}
+
+// Shows the surface letterboxed in the window's drawable size as it is now (it follows resizes).
+void ShowTarget()
+{
+    Device& d = Dev();
+    if (d.software) SDL_UpdateTexture(d.target, nullptr, d.fb.data(), kScreenWidth * 4);
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(d.renderer, &w, &h);
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    const IntRect shown = LetterboxRect(w, h);
+    if (shown.Width() > 0 && shown.Height() > 0) {
+        const SDL_Rect dst{shown.left, shown.top, shown.Width(), shown.Height()};
+        SDL_RenderCopy(d.renderer, d.target, nullptr, &dst);
+    }
+    SDL_RenderPresent(d.renderer);
 }
 
 bool Fail(const std::string& what)
@@ -94,6 +125,7 @@ bool MakeTarget()
     if (!d.target) return Fail("could not create the 800 x 600 surface");
     SDL_SetTextureBlendMode(d.target, SDL_BLENDMODE_NONE);
     if (d.software) {
+        d.log.Reset();
         d.fb.assign(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u);
         return true;
     }
@@ -120,6 +152,7 @@ bool ReadTarget(Image& out)
     out.width = kScreenWidth;
     out.height = kScreenHeight;
     if (d.software) {
+        if (d.deferred) d.log.Settle(Frame());
         out.pixels = d.fb;
         for (Argb& p : out.pixels) p |= 0xFF000000u;
         return true;
@@ -156,8 +189,15 @@ void SetRenderError(std::string text)
     Dev().error = std::move(text);
 }
 
+void TextureChanging(Texture::Impl* impl)
+{
+    Device& d = Dev();
+    if (d.open && d.deferred && d.log.Uses(*impl)) d.log.Settle(Frame());
+}
+
 void TextureDestroyed(Texture::Impl* impl)
 {
+    TextureChanging(impl);
     Dev().textures.erase(impl);
     if (impl->device) SDL_DestroyTexture(impl->device);
     impl->device = nullptr;
@@ -222,6 +262,8 @@ bool OpenRenderDevice(const RenderSettings& settings)
     d.software = !d.renderer || SDL_GetRendererInfo(d.renderer, &info) != 0 ||
                  (info.flags & SDL_RENDERER_SOFTWARE) ||
                  std::strcmp(info.name ? info.name : "", "software") == 0;
+    // A window someone sees is drawn every frame; headless only what is read back.
+    d.deferred = d.software && plat::IsHeadless() && d.deferAllowed;
     if (!d.renderer) {
         Fail("could not create a renderer");
         if (d.ownWindow) SDL_DestroyWindow(d.window);
@@ -249,6 +291,7 @@ void CloseRenderDevice()
     Device& d = Dev();
     if (!d.open) return;
     SDL_DelEventWatch(WatchEvents, nullptr);
+    d.log.Reset();
     DropDeviceTextures();
     if (d.target) SDL_DestroyTexture(d.target);
     d.target = nullptr;
@@ -281,8 +324,12 @@ bool ClearRect(const IntRect& rect, Argb colour)
     if (!d.open) return false;
     if (!UseTarget()) return false;
     d.writtenSincePresent = true;
+    if (d.deferred) {
+        d.log.Fill(Frame(), rect, colour);
+        return true;
+    }
     if (d.software) {
-        soft::Fill({d.fb.data(), kScreenWidth, kScreenHeight}, rect, colour);
+        soft::Fill(Frame(), rect, colour);
         return true;
     }
     SDL_Rect r{rect.left, rect.top, rect.Width(), rect.Height()};
@@ -326,19 +373,10 @@ bool Present()
     d.presented = true;
     d.writtenSincePresent = false;
     d.captured = false;
-    if (d.software) SDL_UpdateTexture(d.target, nullptr, d.fb.data(), kScreenWidth * 4);
-    // Show the surface letterboxed in the window's drawable size as it is now (it follows resizes).
-    SDL_SetRenderTarget(d.renderer, nullptr);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(d.renderer, &w, &h);
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
-    const IntRect shown = LetterboxRect(w, h);
-    if (shown.Width() > 0 && shown.Height() > 0) {
-        const SDL_Rect dst{shown.left, shown.top, shown.Width(), shown.Height()};
-        SDL_RenderCopy(d.renderer, d.target, nullptr, &dst);
-    }
-    SDL_RenderPresent(d.renderer);
+    if (d.deferred)
+        d.log.Presented(Frame());
+    else
+        ShowTarget();
     if (d.presentHook) d.presentHook();
     FramePresented();
     return true;
@@ -394,6 +432,7 @@ bool ReadShownPicture(Image& out)
     Device& d = Dev();
     if (!d.open || !d.presented || !IsHeadless() || !d.window) return false;
     // Headless the renderer draws into the window's surface, which keeps the presented picture.
+    if (d.deferred) d.log.Show(Frame());
     SDL_Surface* surface = SDL_GetWindowSurface(d.window);
     if (!surface) return Fail("could not read the window");
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -464,9 +503,14 @@ bool SpriteDraw(const Texture& texture, const IntRect& source, Argb colour, Vec2
     const float x1 = x0 + static_cast<float>(src.Width());
     const float y1 = y0 + static_cast<float>(src.Height());
     const Transform2D& m = d.transform;
+    if (d.deferred) {
+        d.log.Quad(Frame(), t, src, {x0, y0}, m, colour);
+        // Pixels being written now are read as they are now.
+        if (t.locked) d.log.Settle(Frame());
+        return true;
+    }
     if (d.software) {
-        soft::DrawQuad({d.fb.data(), kScreenWidth, kScreenHeight}, t.pixels.data(), t.width, src, {x0, y0}, m,
-                       colour);
+        soft::DrawQuad(Frame(), t.pixels.data(), t.width, src, {x0, y0}, m, colour);
         return true;
     }
     SDL_Texture* tex = sdl::DeviceTexture(t);
@@ -487,6 +531,11 @@ bool SpriteDraw(const Texture& texture, const IntRect& source, Argb colour, Vec2
     static const int indices[6] = {0, 1, 2, 2, 1, 3};
     if (SDL_RenderGeometry(d.renderer, tex, v, 4, indices, 6) != 0) return Fail("could not draw " + t.name);
     return true;
+}
+
+void SetDeferredDrawing(bool on)
+{
+    Dev().deferAllowed = on;
 }
 
 void SetDrawRecorder(DrawRecorder* recorder)

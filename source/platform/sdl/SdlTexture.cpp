@@ -72,7 +72,9 @@ const std::string& Texture::Name() const
 bool Texture::Lock(Argb** pixels, int* pitchBytes)
 {
     if (!p_Impl || p_Impl->locked || !pixels || !pitchBytes) return false;
+    sdl::TextureChanging(p_Impl.get());
     p_Impl->locked = true;
+    p_Impl->opaque = -1;
     *pixels = p_Impl->pixels.data();
     *pitchBytes = p_Impl->width * 4;
     return true;

@@ -1,0 +1,64 @@
+#pragma once
+// The headless device's deferred drawing. Clears and quads are kept in call order and turned into
+// pixels only when something reads the frame back (a screenshot, a test comparing pixels, the
+// window's picture), so a frame nobody looks at costs only the game's own work. The pixels come
+// out exactly as drawing at once would give them: the log is drawn before any texture it reads
+// changes or goes, and the frame the window is owed is shown before later drawing covers it.
+#include "platform/headless/SoftRaster.h"
+#include "platform/sdl/RenderInternal.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace plat::soft {
+
+class FrameLog
+{
+public:
+    // Past this many operations the log is drawn, whatever the game does not clear.
+    static constexpr size_t kMaxOperations = 8192;
+
+    // `show` gives the window the frame buffer as it stands, as the presented frame.
+    explicit FrameLog(std::function<void()> show) : show(std::move(show)) {}
+
+    // The frame buffer was replaced: nothing is pending and nothing is owed to the window.
+    void Reset();
+    void Fill(Surface fb, const IntRect& rect, Argb colour);
+    void Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2 corner, const Transform2D& m,
+              Argb colour);
+    // The frame as drawn so far was presented; the window is owed it until Show.
+    void Presented(Surface fb);
+    // Draws everything pending into `fb`.
+    void Settle(Surface fb);
+    // Gives the window the last presented frame if it has not had it yet.
+    void Show(Surface fb);
+    // True while a pending operation reads `texture`.
+    bool Uses(const Texture::Impl& texture) const;
+    size_t Pending() const { return operations.size(); }
+
+private:
+    struct Operation
+    {
+        const Texture::Impl* texture; // null: a fill of `rect`
+        IntRect rect;                 // the fill's rectangle, or the quad's texels
+        Vec2 corner;
+        Transform2D m;
+        Argb colour;
+    };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    // Draws the first `n` operations and forgets them.
+    void Apply(Surface fb, size_t n);
+    void Run(Surface fb, size_t from, size_t to) const;
+    void Limit(Surface fb);
+
+    std::function<void()> show;
+    std::vector<Operation> operations; // the back buffer is the frame buffer with these drawn over it
+    size_t presentedCount = 0;         // the presented frame: the first presentedCount of them
+    bool showOwed = false;             // the window has not had the presented frame yet
+    size_t lastCover = kNone;          // the last fill of the whole screen: nothing before it shows
+    uint64_t epoch = 1;                // marks the textures the pending operations read
+};
+
+} // namespace plat::soft

@@ -1,0 +1,62 @@
+# A computer-only play-through of the sample year to the ending video: four computer players from
+# the first turn; the input only closes the endings' profiles. The trace holds the year's events,
+# the choice scenes and each player's ending, and three runs with one seed leave the same trace and
+# the same world.
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+
+foreach(run 1 2 3)
+  execute_process(COMMAND ${QVPLAY} --data ${WORK}/world --seed 7 --step 0.125 --frames 40000
+    --new-game cccc --until-request 6 --input ${SCRIPTS}/computer_ending.txt
+    --trace ${WORK}/trace-${run}.txt --world ${WORK}/world-${run}.txt
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "run ${run}: qvplay exited with ${code}\n${out}\n${err}")
+  endif()
+  file(READ ${WORK}/trace-${run}.txt trace-${run})
+  file(READ ${WORK}/world-${run}.txt world-${run})
+endforeach()
+
+foreach(run 2 3)
+  if(NOT trace-${run} STREQUAL trace-1)
+    message(FATAL_ERROR "run ${run} left another trace than run 1 (${WORK}/trace-${run}.txt)")
+  endif()
+  if(NOT world-${run} STREQUAL world-1)
+    message(FATAL_ERROR "run ${run} left another world than run 1:\n${world-1}\n---\n${world-${run}}")
+  endif()
+endforeach()
+
+# The year's events in their order, the partner choice, the scenes, four endings, then the
+# ending video is requested and the run ends in that frame.
+file(STRINGS ${WORK}/trace-1.txt lines)
+set(order "script 850" "script 851" "script 900" "script 3619")
+set(at 0)
+foreach(want ${order})
+  set(found -1)
+  list(LENGTH lines count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${at} ${last})
+    list(GET lines ${i} line)
+    if(line MATCHES " ${want}$")
+      set(found ${i})
+      break()
+    endif()
+  endforeach()
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the trace has no '${want}' after line ${at}:\n${trace-1}")
+  endif()
+  set(at ${found})
+endforeach()
+string(REGEX MATCHALL "[0-9]+ script 1900\n" openings "${trace-1}")
+string(REGEX MATCHALL "[0-9]+ script 36(4[1-9]|5[0-5])\n" endings "${trace-1}")
+list(LENGTH openings openingCount)
+list(LENGTH endings endingCount)
+if(NOT openingCount EQUAL 4 OR NOT endingCount EQUAL 4)
+  message(FATAL_ERROR "the trace holds ${openingCount} openings and ${endingCount} endings, not one of each for each of the four players:\n${trace-1}")
+endif()
+list(GET lines -1 last)
+if(NOT last MATCHES "^([0-9]+) state 6$")
+  message(FATAL_ERROR "the run did not end with the ending video's state: ${last}")
+endif()
+if(NOT world-1 MATCHES "day 7\n")
+  message(FATAL_ERROR "the world did not end after the sixth round:\n${world-1}")
+endif()
