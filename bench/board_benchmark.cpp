@@ -40,6 +40,8 @@ public:
     Town() : dir(fs::temp_directory_path() / ("qv-board-bench-" + std::to_string(::getpid())))
     {
         plat::SetHeadless(true);
+        // What is measured is a frame turned into pixels, as a seen window draws it.
+        plat::SetDeferredDrawing(false);
         fs::remove_all(dir);
         const std::string command = std::string(QV_SAMPLEWORLD) + " " + dir.string() + " >/dev/null";
         if (std::system(command.c_str()) != 0) std::abort();
