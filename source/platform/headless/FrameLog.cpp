@@ -47,7 +47,7 @@ void FrameLog::Fill(Surface fb, const IntRect& rect, Argb colour)
     Limit(fb);
     if (rect.left <= 0 && rect.top <= 0 && rect.right >= fb.width && rect.bottom >= fb.height)
         lastCover = operations.size();
-    operations.push_back({nullptr, rect, {}, {}, colour});
+    operations.push_back({nullptr, nullptr, 0, nullptr, rect, {}, {}, colour});
 }
 
 void FrameLog::Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2 corner, const Transform2D& m,
@@ -56,7 +56,7 @@ void FrameLog::Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2
     Limit(fb);
     if (CoversScreen(fb, texture, src, corner, m, colour)) lastCover = operations.size();
     texture.logEpoch = epoch;
-    operations.push_back({&texture, src, corner, m, colour});
+    operations.push_back({&texture, texture.pixels.data(), texture.width, nullptr, src, corner, m, colour});
 }
 
 void FrameLog::Presented(Surface fb)
@@ -89,6 +89,19 @@ bool FrameLog::Uses(const Texture::Impl& texture) const
     return !operations.empty() && texture.logEpoch == epoch;
 }
 
+void FrameLog::Keep(Texture::Impl& texture)
+{
+    std::shared_ptr<const std::vector<Argb>> copy;
+    for (Operation& op : operations) {
+        if (op.texture != &texture || op.kept) continue;
+        if (!copy) copy = std::make_shared<const std::vector<Argb>>(texture.pixels);
+        op.texture = nullptr;
+        op.kept = copy;
+        op.texels = copy->data();
+    }
+    texture.logEpoch = 0;
+}
+
 void FrameLog::Apply(Surface fb, size_t n)
 {
     if (n == 0) return;
@@ -111,11 +124,10 @@ void FrameLog::Run(Surface fb, size_t from, size_t to) const
 {
     for (size_t i = from; i < to; ++i) {
         const Operation& op = operations[i];
-        if (!op.texture)
+        if (!op.texels)
             soft::Fill(fb, op.rect, op.colour);
         else
-            soft::DrawQuad(fb, op.texture->pixels.data(), op.texture->width, op.rect, op.corner, op.m,
-                           op.colour);
+            soft::DrawQuad(fb, op.texels, op.textureWidth, op.rect, op.corner, op.m, op.colour);
     }
 }
 

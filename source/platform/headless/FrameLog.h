@@ -2,13 +2,15 @@
 // The headless device's deferred drawing. Clears and quads are kept in call order and turned into
 // pixels only when something reads the frame back (a screenshot, a test comparing pixels, the
 // window's picture), so a frame nobody looks at costs only the game's own work. The pixels come
-// out exactly as drawing at once would give them: the log is drawn before any texture it reads
-// changes or goes, and the frame the window is owed is shown before later drawing covers it.
+// out exactly as drawing at once would give them: a texture the log reads that is about to change
+// or go leaves the log a copy of its texels, and the frame the window is owed is shown before later
+// drawing covers it.
 #include "platform/headless/SoftRaster.h"
 #include "platform/sdl/RenderInternal.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace plat::soft {
@@ -35,13 +37,19 @@ public:
     void Show(Surface fb);
     // True while a pending operation reads `texture`.
     bool Uses(const Texture::Impl& texture) const;
+    // `texture` is about to change or go: the pending operations that read it read a copy of its
+    // texels as they are now.
+    void Keep(Texture::Impl& texture);
     size_t Pending() const { return operations.size(); }
 
 private:
     struct Operation
     {
-        const Texture::Impl* texture; // null: a fill of `rect`
-        IntRect rect;                 // the fill's rectangle, or the quad's texels
+        const Texture::Impl* texture; // null: a fill of `rect`; else the texture it was drawn from
+        const Argb* texels;           // the texels read: the texture's own, or `kept`
+        int textureWidth;
+        std::shared_ptr<const std::vector<Argb>> kept;
+        IntRect rect; // the fill's rectangle, or the quad's texels
         Vec2 corner;
         Transform2D m;
         Argb colour;

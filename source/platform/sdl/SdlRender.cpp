@@ -192,7 +192,7 @@ void SetRenderError(std::string text)
 void TextureChanging(Texture::Impl* impl)
 {
     Device& d = Dev();
-    if (d.open && d.deferred && d.log.Uses(*impl)) d.log.Settle(Frame());
+    if (d.open && d.deferred && d.log.Uses(*impl)) d.log.Keep(*impl);
 }
 
 void TextureDestroyed(Texture::Impl* impl)
