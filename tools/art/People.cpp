@@ -75,16 +75,16 @@ void FaceHairIn(Canvas& c, int style, Argb hair, bool male)
     const Argb dark = Shade(hair, -0.35);
     // What hangs beside the face comes first: long hair, tails, a bun.
     switch (style) {
-    case 3: // bob
-        c.RoundRect(kCx - 42, 30, 84, 58, 18);
-        Outline(c, hair);
-        break;
-    case 4: // long
-        c.MoveTo(kCx - 40, 36);
-        c.CurveTo(kCx - 50, 80, kCx - 44, 110, kCx - 30, 118);
-        c.LineTo(kCx + 30, 118);
-        c.CurveTo(kCx + 44, 110, kCx + 50, 80, kCx + 40, 36);
-        c.Close();
+    case 3: // bob: locks down to the jaw, beside the face
+    case 4: // long: locks down to the shoulders
+        for (int side = -1; side <= 1; side += 2) {
+            const double bottom = style == 3 ? 92 : 120;
+            c.MoveTo(kCx + side * 30, 30);
+            c.CurveTo(kCx + side * 46, 40, kCx + side * 48, bottom - 30, kCx + side * 44, bottom);
+            c.LineTo(kCx + side * 30, bottom - 4);
+            c.CurveTo(kCx + side * 36, bottom - 30, kCx + side * 36, 60, kCx + side * 33, 48);
+            c.Close();
+        }
         Outline(c, hair);
         break;
     case 5: // ponytail
@@ -308,77 +308,74 @@ void Face(Canvas& c, bool male, const int parts[5])
 void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose)
 {
     const Argb cloth = look.clothes;
+    const Argb sleeve = Shade(cloth, -0.18);
     const Argb edge = Shade(cloth, -0.45);
-    const double left = cx - 80, right = cx + 80, top = 190;
-    // A raised arm goes behind the head and body.
+    const double left = cx - 60, right = cx + 60, top = 200;
+    // An arm from the shoulder to the hand, in the sleeve's shade.
     auto arm = [&](double side, double handX, double handY) {
-        const double sx = cx + side * 62;
-        c.MoveTo(sx - 14, top + 30);
-        c.LineTo(handX - 12, handY + 14);
-        c.LineTo(handX + 12, handY + 14);
-        c.LineTo(sx + 14, top + 30);
+        const double sx = cx + side * 48;
+        c.MoveTo(sx - 13, top + 14);
+        c.LineTo(handX - 12, handY);
+        c.LineTo(handX + 12, handY);
+        c.LineTo(sx + 13, top + 14);
         c.Close();
-        c.Fill(cloth, true);
+        c.Fill(sleeve, true);
         c.Stroke(edge, 2);
-        c.Circle(handX, handY, 14);
+        c.Circle(handX, handY, 13);
         Outline(c, look.skin, 1.6);
     };
-    if (pose == Pose::kHappy) arm(1, cx + 92, 120);
-    // Neck, then the body: rounded shoulders, straight sides.
-    c.Rect(cx - 16, 160, 32, 40);
+    // Legs: a skirt for the girls, trousers for the boys, below the coat's hem.
+    if (look.male) {
+        c.Rect(cx - 50, 440, 46, bottom - 440);
+        c.Rect(cx + 4, 440, 46, bottom - 440);
+        c.Fill(0xFF4A4A5A);
+    } else {
+        c.Polygon({{cx - 58, 430}, {cx + 58, 430}, {cx + 78, 520}, {cx - 78, 520}});
+        c.Fill(Shade(cloth, -0.3), true);
+        c.Stroke(edge, 2);
+        c.Rect(cx - 40, 520, 22, bottom - 520);
+        c.Rect(cx + 18, 520, 22, bottom - 520);
+        c.Fill(look.skin);
+    }
+    const bool raisedRight = pose == Pose::kHappy;
+    const bool bothUp = pose == Pose::kSurprised;
+    arm(-1, bothUp ? cx - 74 : cx - 72, bothUp ? 150 : 440);
+    arm(1, raisedRight || bothUp ? cx + 74 : cx + 72, raisedRight ? 110 : bothUp ? 150 : 440);
+    // Neck, then the coat: rounded shoulders, straight sides, a collar, buttons and a hem.
+    c.Rect(cx - 16, 160, 32, 50);
     c.Fill(Shade(look.skin, -0.12));
-    c.MoveTo(left, bottom);
+    c.MoveTo(left, bottom < 450 ? bottom : 450);
     c.LineTo(left, top + 50);
-    c.CurveTo(left, top + 10, left + 20, top, left + 50, top);
-    c.LineTo(right - 50, top);
-    c.CurveTo(right - 20, top, right, top + 10, right, top + 50);
-    c.LineTo(right, bottom);
+    c.CurveTo(left, top + 12, left + 16, top, left + 44, top);
+    c.LineTo(right - 44, top);
+    c.CurveTo(right - 16, top, right, top + 12, right, top + 50);
+    c.LineTo(right, bottom < 450 ? bottom : 450);
     c.Close();
     c.Fill(cloth);
-    // The arms at rest as seams and sleeves' ends, inside the body's outline.
-    for (double side = -1; side <= 1; side += 2) {
-        if (pose == Pose::kHappy && side > 0) continue;
-        const double x = cx + side * 52;
-        c.MoveTo(x, top + 34);
-        c.LineTo(x, pose == Pose::kSurprised ? top + 120 : top + 260);
-        c.Stroke(edge, 2.5);
-    }
-    c.MoveTo(cx - 28, top);
-    c.LineTo(cx, top + 36);
-    c.LineTo(cx + 28, top);
-    c.Stroke(kWhite, 5);
-    for (int i = 0; i < 3; ++i) {
-        c.Circle(cx, top + 70 + i * 40, 4);
+    c.Polygon({{cx - 26, top}, {cx, top + 34}, {cx + 26, top}});
+    c.Fill(kWhite, true);
+    c.Stroke(edge, 1.5);
+    for (double y : {top + 60.0, top + 85.0, top + 215.0}) {
+        c.Circle(cx, y, 4);
         c.Fill(Shade(cloth, -0.3));
     }
-    c.Rect(left + 4, top + 230, 152, 10);
-    c.Fill(Shade(cloth, -0.25)); // a belt
-    if (pose == Pose::kCalm) {
-        c.Circle(cx - 52, top + 272, 13);
-        c.Circle(cx + 52, top + 272, 13);
-        Outline(c, look.skin, 1.6);
-    } else if (pose == Pose::kHappy) {
-        c.Circle(cx - 52, top + 272, 13);
-        Outline(c, look.skin, 1.6);
-    }
+    c.Rect(left, 440, 120, 10);
+    c.Fill(Shade(cloth, -0.3));
     // The head: the face composer's drawing, a little larger.
     c.Save();
     c.Translate(cx - 60 * 1.35, 130 - 62 * 1.35);
     c.Scale(1.35, 1.35);
     FaceBase(c, look.male, look.skin, false);
     FaceNose(c, look.male ? 0 : 1);
-    FaceEyes(c, pose == Pose::kHappy ? 1 : pose == Pose::kSurprised ? 2 : 0);
-    FaceMouth(c, pose == Pose::kHappy ? 1 : pose == Pose::kSurprised ? 3 : 2);
+    FaceEyes(c, raisedRight ? 1 : bothUp ? 2 : 0);
+    FaceMouth(c, raisedRight ? 1 : bothUp ? 3 : 2);
     c.Translate(0, -2);
     FaceHairIn(c, look.hair, look.hairColour, look.male);
     c.Restore();
-    if (pose == Pose::kSurprised) {
-        c.Circle(cx - 46, 168, 14); // hands up at the cheeks
-        c.Circle(cx + 46, 168, 14);
-        Outline(c, look.skin, 1.6);
+    if (bothUp) {
         for (int i = 0; i < 3; ++i) {
-            c.MoveTo(cx + 60 + i * 10, 60 - i * 6);
-            c.LineTo(cx + 70 + i * 14, 48 - i * 10);
+            c.MoveTo(cx - 20 + i * 20, 30 - (i == 1 ? 6 : 0));
+            c.LineTo(cx - 26 + i * 26, 12 - (i == 1 ? 8 : 0));
         }
         c.Stroke(kInk, 3);
     }

@@ -40,9 +40,10 @@ struct Look
     Argb clothes = 0xFF4070D0;
 };
 
-// A standing figure centred on x = cx: the head round (cx, 130), the body in `look.clothes` as one
-// solid block from x cx-80 to cx+80 (exclusive) between y 190 and `bottom`, with straight sides below
-// y 240 (so its colour can be found at its edges), the pose in the arms and the face.
+// A standing figure centred on x = cx, `bottom` its lowest row: the head round (cx, 130), the coat
+// in `look.clothes` as one solid block from x cx-60 to cx+60 (exclusive) from y 200 down, with
+// straight sides below y 250 and nothing drawn across it between y 300 and 400 (so that its colour
+// can be found at its edges), the sleeves a shade darker beside it, the pose in the arms and the face.
 void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose);
 
 } // namespace qvart
