@@ -5,5 +5,6 @@ list(APPEND QV_TOOLS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/art/Pieces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/People.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/Scenery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art/Things.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art/Tones.cpp
 )
