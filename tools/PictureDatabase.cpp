@@ -25,10 +25,10 @@ std::string WritePictureDatabase(const std::string& dir, const std::vector<Pictu
     fs::remove_all(staging, ec);
     for (const PictureRequest& p : pictures) {
         const std::string label = p.label.empty() ? fs::path(p.name).stem().string() : p.label;
-        const plat::Image img = p.image.width > 0
-                                    ? p.image
-                                    : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
-        if (!WriteBytes((staging / p.name).string(), EncodeByName(img, p.name)))
+        // Given pixels are encoded where they lie; only placeholders are drawn here.
+        const plat::Image drawn =
+            p.image.width > 0 ? plat::Image{} : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
+        if (!WriteBytes((staging / p.name).string(), EncodeByName(p.image.width > 0 ? p.image : drawn, p.name)))
             return "could not write " + p.name;
     }
     fs::create_directories(dir, ec);

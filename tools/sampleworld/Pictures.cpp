@@ -46,9 +46,10 @@ void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight, 
     Pictures().push_back({name, frameWidth, frameHeight, label, {}});
 }
 
-void AddSampleImage(const std::string& name, const plat::Image& image)
+void AddSampleImage(const std::string& name, plat::Image image)
 {
-    Pictures().push_back({name, image.width, image.height, "", image});
+    const int w = image.width, h = image.height;
+    Pictures().push_back({name, w, h, "", std::move(image)});
 }
 
 void AddSampleTemplate(const qvtools::TemplateRecord& record)

@@ -152,8 +152,9 @@ constexpr SampleVideo kVideos[] = {
     {"anm/namelist.bik", 24, false, Credits},
 };
 
-// The menu sounds other than the toolkit's confirm and back.
-constexpr int kMenuSounds[] = {8003, 8004, 8005, 8007, 8011};
+// The menu sounds; confirm and back are the toolkit's too (its writer writes the same two), and the
+// engine plays them from start-up on.
+constexpr int kMenuSounds[] = {8001, 8002, 8003, 8004, 8005, 8007, 8011};
 
 void WriteVideo(const std::string& path, const SampleVideo& v)
 {

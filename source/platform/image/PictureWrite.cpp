@@ -61,10 +61,11 @@ std::vector<uint8_t> EncodePng(const Image& image)
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_BGRA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), image.width * 4, nullptr))
-        return {};
-    std::vector<uint8_t> out(size);
+    // Speed over size (the writers pack thousands of pictures), and one pass into a buffer of the
+    // largest size the encoder can need rather than a sizing pass first.
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(png));
+    png_alloc_size_t size = out.size();
     if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), image.width * 4, nullptr))
         return {};
     out.resize(size);
