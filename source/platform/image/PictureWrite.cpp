@@ -69,6 +69,7 @@ std::vector<uint8_t> EncodePng(const Image& image)
     if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), image.width * 4, nullptr))
         return {};
     out.resize(size);
+    out.shrink_to_fit(); // the bound is far above what most pictures need
     return out;
 }
 
