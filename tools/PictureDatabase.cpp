@@ -32,7 +32,8 @@ std::string WritePictureDatabase(const std::string& dir, const std::vector<Pictu
         const std::string label = p.label.empty() ? fs::path(p.name).stem().string() : p.label;
         // Given pixels are encoded where they lie; only placeholders are drawn here.
         const plat::Image drawn =
-            p.image.width > 0 ? plat::Image{} : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
+            p.image.width > 0 ? plat::Image{}
+                              : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
         if (!WriteBytes(path, EncodeByName(p.image.width > 0 ? p.image : drawn, p.name)))
             return "could not write " + p.name;
     }

@@ -13,8 +13,8 @@ struct PictureRequest
     std::string name; // below "./images/", with its frame grid in the name
     int frameWidth = 0;
     int frameHeight = 0;
-    std::string label; // empty: the file part of the name
-    plat::Image image; // given pixels, used instead of a placeholder when not empty
+    std::string label;         // empty: the file part of the name
+    plat::Image image;         // given pixels, used instead of a placeholder when not empty
     std::vector<uint8_t> file; // the picture already encoded, written as it is when not empty
 };
 

@@ -20,7 +20,8 @@ double Channel(Argb c, int shift)
 
 void AddStop(cairo_pattern_t* p, double offset, Argb c)
 {
-    cairo_pattern_add_color_stop_rgba(p, offset, Channel(c, 16), Channel(c, 8), Channel(c, 0), Channel(c, 24));
+    cairo_pattern_add_color_stop_rgba(p, offset, Channel(c, 16), Channel(c, 8), Channel(c, 0),
+                                      Channel(c, 24));
 }
 
 // A premultiplied cairo surface holding the straight-alpha picture.
@@ -83,7 +84,8 @@ Paint Paint::Radial(double cx, double cy, double r, Argb inner, Argb outer)
 Paint& Paint::Stop(double offset, Argb colour)
 {
     stops.emplace_back(offset, colour);
-    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return *this;
 }
 
@@ -182,9 +184,10 @@ void Canvas::SetSource(const Paint& paint)
         cairo_set_source_rgba(cr, Channel(c, 16), Channel(c, 8), Channel(c, 0), Channel(c, 24));
         return;
     }
-    cairo_pattern_t* p = paint.kind == Paint::kLinear
-                             ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
-                             : cairo_pattern_create_radial(paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1);
+    cairo_pattern_t* p =
+        paint.kind == Paint::kLinear
+            ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
+            : cairo_pattern_create_radial(paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1);
     for (const auto& [offset, colour] : paint.stops) AddStop(p, offset, colour);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
@@ -326,7 +329,9 @@ plat::Image Canvas::ToImage() const
             if (a == 255)
                 straight = p;
             else if (a > 0) {
-                auto un = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+                auto un = [&](int shift) {
+                    return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
+                };
                 straight = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
             }
             out.pixels[static_cast<size_t>(y) * width + x] = straight;

@@ -100,8 +100,8 @@ public:
     // ---- text and pictures ----
     // `utf8` in the game's face at `height` pixels a line, its top at y and aligned on x. With an
     // outline > 0 a ring of `outline` pixels in `outlineColour` is drawn under it. Returns the width.
-    double Text(double x, double y, const std::string& utf8, int height, Argb colour, Align align = Align::kLeft,
-                double outline = 0, Argb outlineColour = 0xFF000000);
+    double Text(double x, double y, const std::string& utf8, int height, Argb colour,
+                Align align = Align::kLeft, double outline = 0, Argb outlineColour = 0xFF000000);
     // The same centred in a box.
     void TextIn(double x, double y, double w, double h, const std::string& utf8, int height, Argb colour,
                 double outline = 0, Argb outlineColour = 0xFF000000);

@@ -61,7 +61,8 @@ void FaceBase(Canvas& c, bool male, Argb skin, bool backing)
 {
     if (backing) {
         c.RoundRect(2, 2, kFaceWidth - 4, kFaceHeight - 4, 14);
-        c.Fill(Paint::Radial(kCx, 50, 90, male ? 0xFFDCE8F4 : 0xFFF6E0E8, male ? 0xFF98B4D4 : 0xFFD8A0B8), true);
+        c.Fill(Paint::Radial(kCx, 50, 90, male ? 0xFFDCE8F4 : 0xFFF6E0E8, male ? 0xFF98B4D4 : 0xFFD8A0B8),
+               true);
         c.Stroke(kWood, 2);
     }
     c.Rect(kCx - 11, 90, 22, 22);
@@ -103,7 +104,8 @@ void FaceHairIn(Canvas& c, int style, Argb hair, bool male)
         c.Circle(kCx, 16, 14);
         Outline(c, hair);
         break;
-    default: break;
+    default:
+        break;
     }
     // The cap over the crown, then its fringe.
     c.MoveTo(kCx - 36, 56);
@@ -120,7 +122,8 @@ void FaceHairIn(Canvas& c, int style, Argb hair, bool male)
         c.CurveTo(kCx + 30, 32, kCx - 30, 32, kCx - 36, 56);
         break;
     case 8: // curly
-        for (int i = 0; i < 6; ++i) c.CurveTo(kCx + 28 - i * 12, 48, kCx + 22 - i * 12, 32, kCx + 18 - i * 12, 42);
+        for (int i = 0; i < 6; ++i)
+            c.CurveTo(kCx + 28 - i * 12, 48, kCx + 22 - i * 12, 32, kCx + 18 - i * 12, 42);
         break;
     default: // straight fringe
         c.CurveTo(kCx + 34, 44, kCx + 20, 40, kCx + 12, 44);
@@ -200,21 +203,33 @@ void FaceNose(Canvas& c, int variant)
     const Argb line = 0xA0804030;
     const double y = 76;
     switch (variant % 8) {
-    case 0: c.MoveTo(kCx - 1, y - 6), c.LineTo(kCx + 2, y + 1), c.LineTo(kCx - 2, y + 2); break;
-    case 1: c.MoveTo(kCx - 3, y + 1), c.CurveTo(kCx - 1, y + 3, kCx + 1, y + 3, kCx + 3, y + 1); break;
+    case 0:
+        c.MoveTo(kCx - 1, y - 6), c.LineTo(kCx + 2, y + 1), c.LineTo(kCx - 2, y + 2);
+        break;
+    case 1:
+        c.MoveTo(kCx - 3, y + 1), c.CurveTo(kCx - 1, y + 3, kCx + 1, y + 3, kCx + 3, y + 1);
+        break;
     case 2:
         c.Circle(kCx - 2.5, y, 1.2);
         c.Circle(kCx + 2.5, y, 1.2);
         c.Fill(line);
         return;
-    case 3: c.MoveTo(kCx + 1, y - 7), c.LineTo(kCx + 1, y + 1); break;
-    case 4: c.MoveTo(kCx - 4, y), c.CurveTo(kCx - 2, y + 4, kCx + 2, y + 4, kCx + 4, y); break;
+    case 3:
+        c.MoveTo(kCx + 1, y - 7), c.LineTo(kCx + 1, y + 1);
+        break;
+    case 4:
+        c.MoveTo(kCx - 4, y), c.CurveTo(kCx - 2, y + 4, kCx + 2, y + 4, kCx + 4, y);
+        break;
     case 5:
         c.Ellipse(kCx, y, 3, 2);
         c.Fill(0x60C06050);
         return;
-    case 6: c.MoveTo(kCx - 2, y - 5), c.CurveTo(kCx + 4, y - 1, kCx + 3, y + 2, kCx - 1, y + 2); break;
-    default: c.MoveTo(kCx - 1, y - 3), c.LineTo(kCx + 1, y + 1); break;
+    case 6:
+        c.MoveTo(kCx - 2, y - 5), c.CurveTo(kCx + 4, y - 1, kCx + 3, y + 2, kCx - 1, y + 2);
+        break;
+    default:
+        c.MoveTo(kCx - 1, y - 3), c.LineTo(kCx + 1, y + 1);
+        break;
     }
     c.Stroke(line, 1.6);
 }

@@ -27,7 +27,8 @@ void Window(Canvas& c, double x, double y, double w, double h, const std::string
         const double band = titleHeight + 10;
         c.RoundRect(x + rim + 6, y + rim + 6, w - 2 * rim - 12, band, 6);
         c.Fill(Paint::Vertical(y, y + band, Shade(kButton, 0.2), kButton));
-        c.Text(x + rim + 18, y + rim + 11, title, titleHeight, kWhite, Align::kLeft, 1.5, Shade(kButton, -0.5));
+        c.Text(x + rim + 18, y + rim + 11, title, titleHeight, kWhite, Align::kLeft, 1.5,
+               Shade(kButton, -0.5));
     }
 }
 
@@ -44,7 +45,8 @@ void Button(Canvas& c, double x, double y, double w, double h, const std::string
     Argb face = kButton, top = kButtonTop, ink = kWhite;
     double sink = 0;
     switch (state) {
-    case ButtonState::kNormal: break;
+    case ButtonState::kNormal:
+        break;
     case ButtonState::kHover:
         face = kLit;
         top = kLitTop;
@@ -74,7 +76,8 @@ void Button(Canvas& c, double x, double y, double w, double h, const std::string
              Shade(face, -0.55));
 }
 
-void Tab(Canvas& c, double x, double y, double w, double h, const std::string& label, bool active, int textHeight)
+void Tab(Canvas& c, double x, double y, double w, double h, const std::string& label, bool active,
+         int textHeight)
 {
     const double r = std::min(10.0, h / 3);
     c.MoveTo(x, y + h);
@@ -94,7 +97,8 @@ void Tab(Canvas& c, double x, double y, double w, double h, const std::string& l
     c.TextIn(x, y + 1, w, h, label, th, active ? kInk : kInkSoft);
 }
 
-void Numeral(Canvas& c, double x, double y, double w, double h, const std::string& text, Argb colour, Argb outline)
+void Numeral(Canvas& c, double x, double y, double w, double h, const std::string& text, Argb colour,
+             Argb outline)
 {
     const int th = FitHeight(text, w + 2, h, static_cast<int>(h));
     c.TextIn(x, y, w, h, text, th, colour, std::max(1.0, th / 14.0), outline);
@@ -149,10 +153,18 @@ void Arrow(Canvas& c, double x, double y, double w, double h, char d, Argb fill)
 {
     const double cx = x + w / 2, cy = y + h / 2, rx = w * 0.32, ry = h * 0.32;
     switch (d) {
-    case 'l': c.Polygon({{cx - rx, cy}, {cx + rx, cy - ry}, {cx + rx, cy + ry}}); break;
-    case 'r': c.Polygon({{cx + rx, cy}, {cx - rx, cy - ry}, {cx - rx, cy + ry}}); break;
-    case 'u': c.Polygon({{cx, cy - ry}, {cx - rx, cy + ry}, {cx + rx, cy + ry}}); break;
-    default: c.Polygon({{cx, cy + ry}, {cx - rx, cy - ry}, {cx + rx, cy - ry}}); break;
+    case 'l':
+        c.Polygon({{cx - rx, cy}, {cx + rx, cy - ry}, {cx + rx, cy + ry}});
+        break;
+    case 'r':
+        c.Polygon({{cx + rx, cy}, {cx - rx, cy - ry}, {cx - rx, cy + ry}});
+        break;
+    case 'u':
+        c.Polygon({{cx, cy - ry}, {cx - rx, cy + ry}, {cx + rx, cy + ry}});
+        break;
+    default:
+        c.Polygon({{cx, cy + ry}, {cx - rx, cy - ry}, {cx + rx, cy - ry}});
+        break;
     }
     c.Fill(fill, true);
     c.Stroke(Shade(fill, -0.5), 1.5);
@@ -187,7 +199,8 @@ void Hand(Canvas& c, double x, double y, double size)
     c.Stroke(kInk, std::max(1.0, s));
 }
 
-void Sign(Canvas& c, double x, double y, double w, double h, const std::string& label, int textHeight, Argb board)
+void Sign(Canvas& c, double x, double y, double w, double h, const std::string& label, int textHeight,
+          Argb board)
 {
     c.RoundRect(x, y, w, h, std::min(6.0, h / 4));
     c.Fill(Paint::Vertical(y, y + h, Shade(board, 0.2), Shade(board, -0.15)), true);

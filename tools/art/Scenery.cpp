@@ -27,7 +27,8 @@ void Sky(Canvas& c, double width, double horizon, Daylight light, int seed)
     c.Fill(Paint::Vertical(0, horizon, top, low));
     if (light == Daylight::kNight) {
         for (int i = 0; i < 60; ++i) {
-            c.Circle(Scatter(seed, i, width), Scatter(seed, i + 100, horizon * 0.8), 0.8 + Scatter(seed, i + 200, 1.6));
+            c.Circle(Scatter(seed, i, width), Scatter(seed, i + 100, horizon * 0.8),
+                     0.8 + Scatter(seed, i + 200, 1.6));
             c.Fill(0xFFFFF6D8);
         }
         c.Circle(width * 0.8, horizon * 0.25, 26);
@@ -44,7 +45,8 @@ void Sky(Canvas& c, double width, double horizon, Daylight light, int seed)
         c.Fill(Paint::Radial(width * 0.86, 70, 60, 0xE0FFFFF0, 0x00FFFFF0));
     }
     for (int i = 0; i < 4; ++i)
-        Cloud(c, Scatter(seed, i, width - 120) + 60, 50 + Scatter(seed, i + 10, horizon * 0.45), 36 + Scatter(seed, i + 20, 28));
+        Cloud(c, Scatter(seed, i, width - 120) + 60, 50 + Scatter(seed, i + 10, horizon * 0.45),
+              36 + Scatter(seed, i + 20, 28));
 }
 
 void Hills(Canvas& c, double width, double horizon, Argb colour, int seed)
@@ -58,7 +60,8 @@ void Hills(Canvas& c, double width, double horizon, Argb colour, int seed)
         for (int i = 0; i < bumps; ++i) {
             const double next = width * (i + 1) / bumps;
             const double peak = horizon - 50 - Scatter(seed + layer, i + 1, 60) + layer * 25;
-            c.CurveTo(x + (next - x) * 0.3, peak, x + (next - x) * 0.7, peak, next, horizon - 20 - Scatter(seed, i + 5, 20) + layer * 15);
+            c.CurveTo(x + (next - x) * 0.3, peak, x + (next - x) * 0.7, peak, next,
+                      horizon - 20 - Scatter(seed, i + 5, 20) + layer * 15);
             x = next;
         }
         c.LineTo(width, horizon + 1);
@@ -118,8 +121,8 @@ void Flower(Canvas& c, double x, double y, double s, Argb petals)
     c.Fill(kGold);
 }
 
-double Building(Canvas& c, double x, double base, double w, double h, Argb wall, Argb roof, const std::string& name,
-                int seed)
+double Building(Canvas& c, double x, double base, double w, double h, Argb wall, Argb roof,
+                const std::string& name, int seed)
 {
     const double top = base - h;
     c.Rect(x + 4, top + 6, w, h);
@@ -172,13 +175,15 @@ void DiamondTile(Canvas& c, double x, double y, double w, double h, Terrain terr
     const Argb fill = kFills[static_cast<int>(terrain)];
     c.Save();
     // Half a pixel of overlap on every side closes the seams between neighbours.
-    c.Polygon({{x + w / 2, y - 0.5}, {x + w + 0.5, y + h / 2}, {x + w / 2, y + h + 0.5}, {x - 0.5, y + h / 2}});
+    c.Polygon(
+        {{x + w / 2, y - 0.5}, {x + w + 0.5, y + h / 2}, {x + w / 2, y + h + 0.5}, {x - 0.5, y + h / 2}});
     c.Fill(Paint::Vertical(y, y + h, Shade(fill, 0.08), Shade(fill, -0.08)), true);
     c.Clip();
     switch (terrain) {
     case Terrain::kGrass:
         for (int i = 0; i < 8; ++i) {
-            const double gx = x + w * 0.2 + Scatter(seed, i, w * 0.6), gy = y + h * 0.25 + Scatter(seed, i + 9, h * 0.5);
+            const double gx = x + w * 0.2 + Scatter(seed, i, w * 0.6),
+                         gy = y + h * 0.25 + Scatter(seed, i + 9, h * 0.5);
             c.MoveTo(gx, gy);
             c.LineTo(gx - 1.5, gy - 4);
             c.MoveTo(gx, gy);
@@ -208,7 +213,8 @@ void DiamondTile(Canvas& c, double x, double y, double w, double h, Terrain terr
         break;
     case Terrain::kSand:
         for (int i = 0; i < 6; ++i) {
-            c.Circle(x + w * 0.25 + Scatter(seed, i, w * 0.5), y + h * 0.3 + Scatter(seed, i + 7, h * 0.4), 0.8);
+            c.Circle(x + w * 0.25 + Scatter(seed, i, w * 0.5), y + h * 0.3 + Scatter(seed, i + 7, h * 0.4),
+                     0.8);
             c.Fill(Shade(kSand, -0.25));
         }
         break;

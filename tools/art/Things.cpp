@@ -50,7 +50,9 @@ void DrawThing(Canvas& c, Thing thing, double x, double y, double s)
         c.Ellipse(x + h * 0.3, y - h * 0.6, h * 0.3, h * 0.18);
         Lined(c, kGold, s);
         break;
-    case Thing::kStar: Star(c, x, y, h * 0.95); break;
+    case Thing::kStar:
+        Star(c, x, y, h * 0.95);
+        break;
     case Thing::kStone:
         c.MoveTo(x - h * 0.9, y + h * 0.5);
         c.CurveTo(x - h, y - h * 0.5, x + h * 0.2, y - h * 0.9, x + h * 0.8, y - h * 0.2);
@@ -69,7 +71,10 @@ void DrawThing(Canvas& c, Thing thing, double x, double y, double s)
         c.Fill(kWoodDark);
         break;
     case Thing::kCup:
-        c.Polygon({{x - h * 0.6, y - h * 0.6}, {x + h * 0.5, y - h * 0.6}, {x + h * 0.4, y + h * 0.7}, {x - h * 0.5, y + h * 0.7}});
+        c.Polygon({{x - h * 0.6, y - h * 0.6},
+                   {x + h * 0.5, y - h * 0.6},
+                   {x + h * 0.4, y + h * 0.7},
+                   {x - h * 0.5, y + h * 0.7}});
         Lined(c, kWhite, s);
         c.Circle(x + h * 0.62, y, h * 0.28);
         c.Stroke(0xFF808080, s / 14);
@@ -129,10 +134,13 @@ void DrawThing(Canvas& c, Thing thing, double x, double y, double s)
     case Thing::kBall:
         c.Circle(x, y, h * 0.85);
         Lined(c, kLit, s);
-        c.MoveTo(x - h * 0.85, y), c.CurveTo(x - h * 0.3, y - h * 0.4, x + h * 0.3, y - h * 0.4, x + h * 0.85, y);
+        c.MoveTo(x - h * 0.85, y),
+            c.CurveTo(x - h * 0.3, y - h * 0.4, x + h * 0.3, y - h * 0.4, x + h * 0.85, y);
         c.Stroke(kWhite, s / 12);
         break;
-    case Thing::kHeart: Heart(c, x, y + h * 0.05, s * 0.9); break;
+    case Thing::kHeart:
+        Heart(c, x, y + h * 0.05, s * 0.9);
+        break;
     case Thing::kCoin:
     case Thing::kCount:
         c.Circle(x, y, h * 0.85);

@@ -14,8 +14,10 @@ namespace {
 double Sample(Wave wave, double phase, unsigned& noise)
 {
     switch (wave) {
-    case Wave::kSine: return std::sin(2 * M_PI * phase);
-    case Wave::kSquare: return phase - std::floor(phase) < 0.5 ? 0.6 : -0.6;
+    case Wave::kSine:
+        return std::sin(2 * M_PI * phase);
+    case Wave::kSquare:
+        return phase - std::floor(phase) < 0.5 ? 0.6 : -0.6;
     case Wave::kTriangle: {
         const double f = phase - std::floor(phase);
         return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
@@ -74,14 +76,23 @@ std::vector<uint8_t> EffectPcm(const std::vector<Note>& notes)
 std::vector<uint8_t> MenuSound(int id)
 {
     switch (id) {
-    case 8001: return EffectPcm({{660, 0.06, 0, Wave::kTriangle, 0.6}, {990, 0.1, 0, Wave::kTriangle, 0.6}});
-    case 8002: return EffectPcm({{700, 0.06, 0, Wave::kTriangle, 0.5}, {470, 0.1, 0, Wave::kTriangle, 0.5}});
-    case 8003: return EffectPcm({{1200, 0.05, 1500, Wave::kSine, 0.55}});
-    case 8004: return EffectPcm({{2000, 0.02, 0, Wave::kNoise, 0.25}, {900, 0.03, 0, Wave::kSine, 0.35}});
-    case 8005: return EffectPcm({{150, 0.12, 0, Wave::kSquare, 0.45}, {0, 0.03}, {150, 0.12, 0, Wave::kSquare, 0.45}});
-    case 8007: return EffectPcm({{880, 0.04, 0, Wave::kSine, 0.5}, {1175, 0.05, 0, Wave::kSine, 0.5}});
-    case 8011: return EffectPcm({{3000, 0.015, 0, Wave::kNoise, 0.4}, {1800, 0.02, 0, Wave::kSquare, 0.2}});
-    default: return EffectPcm({{300.0 + (id % 50) * 30, 0.08, 0, Wave::kSine, 0.5}});
+    case 8001:
+        return EffectPcm({{660, 0.06, 0, Wave::kTriangle, 0.6}, {990, 0.1, 0, Wave::kTriangle, 0.6}});
+    case 8002:
+        return EffectPcm({{700, 0.06, 0, Wave::kTriangle, 0.5}, {470, 0.1, 0, Wave::kTriangle, 0.5}});
+    case 8003:
+        return EffectPcm({{1200, 0.05, 1500, Wave::kSine, 0.55}});
+    case 8004:
+        return EffectPcm({{2000, 0.02, 0, Wave::kNoise, 0.25}, {900, 0.03, 0, Wave::kSine, 0.35}});
+    case 8005:
+        return EffectPcm(
+            {{150, 0.12, 0, Wave::kSquare, 0.45}, {0, 0.03}, {150, 0.12, 0, Wave::kSquare, 0.45}});
+    case 8007:
+        return EffectPcm({{880, 0.04, 0, Wave::kSine, 0.5}, {1175, 0.05, 0, Wave::kSine, 0.5}});
+    case 8011:
+        return EffectPcm({{3000, 0.015, 0, Wave::kNoise, 0.4}, {1800, 0.02, 0, Wave::kSquare, 0.2}});
+    default:
+        return EffectPcm({{300.0 + (id % 50) * 30, 0.08, 0, Wave::kSine, 0.5}});
     }
 }
 
@@ -90,7 +101,8 @@ std::vector<int16_t> MusicLoop(const std::vector<int>& melody, double beat, doub
     std::vector<Note> lead, bass;
     for (size_t i = 0; i < melody.size(); ++i) {
         lead.push_back({melody[i] < 0 ? 0 : StepHz(key, melody[i]), beat, 0, voice, 0.35});
-        if (i % 2 == 0) bass.push_back({StepHz(key / 2, (i / 4) % 2 ? 4 : 0), beat * 2, 0, Wave::kTriangle, 0.4});
+        if (i % 2 == 0)
+            bass.push_back({StepHz(key / 2, (i / 4) % 2 ? 4 : 0), beat * 2, 0, Wave::kTriangle, 0.4});
     }
     std::vector<int16_t> a = Render(lead, rate, 2), b = Render(bass, rate, 2);
     a.resize(std::max(a.size(), b.size()), 0);

@@ -18,9 +18,9 @@ enum class Wave
 
 struct Note
 {
-    double hz = 440;     // 0: a rest
+    double hz = 440; // 0: a rest
     double seconds = 0.1;
-    double slideTo = 0;  // > 0: the pitch glides there over the note
+    double slideTo = 0; // > 0: the pitch glides there over the note
     Wave wave = Wave::kSine;
     double volume = 0.5; // 0..1
 };

@@ -2,8 +2,8 @@
 // the sprite templates.
 #include "PictureDatabase.h"
 #include "PictureWriters.h"
-#include "packwriters/SimplePackWriter.h"
 #include "SampleWorld.h"
+#include "packwriters/SimplePackWriter.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -127,8 +127,9 @@ void Opening(Canvas& c, double t)
 void Credits(Canvas& c, double t)
 {
     Sky(c, kWidth, kHeight, Daylight::kNight, 9);
-    static const char* kLines[] = {"QUORVANE", "", "企劃　小鎮工作小組", "程式　小鎮工作小組", "美術　範例世界",
-                                   "音樂　範例世界", "", "謝謝遊玩！"};
+    static const char* kLines[] = {
+        "QUORVANE",       "", "企劃　小鎮工作小組", "程式　小鎮工作小組", "美術　範例世界",
+        "音樂　範例世界", "", "謝謝遊玩！"};
     const double scroll = kHeight - t * 420;
     for (int i = 0; i < 8; ++i) {
         const double y = scroll + i * 44;
@@ -165,7 +166,8 @@ void WriteVideo(const std::string& path, const SampleVideo& v)
     layout.frames = v.frames;
     if (v.withSound) {
         // A bright fanfare as long as the video.
-        layout.sound = MusicLoop({0, 2, 4, 7, 4, 7, 9, 11, 12, 12}, 0.16, 392, Wave::kTriangle, plat::kMixRate);
+        layout.sound =
+            MusicLoop({0, 2, 4, 7, 4, 7, 9, 11, 12, 12}, 0.16, 392, Wave::kTriangle, plat::kMixRate);
         layout.sound.resize(static_cast<size_t>(plat::kMixRate) * v.frames / 15 * 2, 0);
     }
     std::string error;
@@ -197,5 +199,6 @@ void WriteSampleWorldMedia(const std::string& dir)
 
     // The title music: a calm loop in G.
     WriteMusic(dir + "/sounds/Music/3001.mp3",
-               MusicLoop({4, 2, 0, 2, 4, 4, 4, -1, 2, 2, 2, -1, 4, 7, 7, -1}, 0.25, 392, Wave::kSine, 44100), 44100);
+               MusicLoop({4, 2, 0, 2, 4, 4, 4, -1, 2, 2, 2, -1, 4, 7, 7, -1}, 0.25, 392, Wave::kSine, 44100),
+               44100);
 }

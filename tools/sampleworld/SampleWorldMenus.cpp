@@ -101,7 +101,8 @@ void Title()
     const char* houses[5] = {"學校", "咖啡廳", "市政廳", "公園", "車站"};
     for (int i = 0; i < 5; ++i) {
         const double x = i < 2 ? 10 + i * 130 : 540 + (i - 2) * 88;
-        Building(bg, x, 450 + (i % 2) * 10, i < 2 ? 110 : 80, 110 + (i % 3) * 20, kWalls[i], kRoofs[i], houses[i], i);
+        Building(bg, x, 450 + (i % 2) * 10, i < 2 ? 110 : 80, 110 + (i % 3) * 20, kWalls[i], kRoofs[i],
+                 houses[i], i);
     }
     Tree(bg, 270, 470, 50);
     Tree(bg, 530, 475, 44);
@@ -115,8 +116,8 @@ void Title()
         Button(bg, r.x, r.y, r.w, r.h, labels[i], ButtonState::kNormal, 24);
         Canvas lit(r.w, r.h);
         Button(lit, 0, 0, r.w, r.h, labels[i], ButtonState::kHover, 24);
-        Sheet("MNU_0_" + std::to_string(i + 1) + ".txt", "menu00/lit" + std::to_string(i + 1) + ".png", lit, r.x,
-              r.y);
+        Sheet("MNU_0_" + std::to_string(i + 1) + ".txt", "menu00/lit" + std::to_string(i + 1) + ".png", lit,
+              r.x, r.y);
     }
     Sheet("MNU_0_0.txt", "menu00/title.png", bg, 0, 0);
 }
@@ -162,11 +163,21 @@ void FaceSet(const std::string& prefix, char letter, int dx, int dy)
         StripSheet(prefix + set + std::to_string(p + 1) + ".txt", "face/" + set + "part" + std::to_string(p),
                    kFacePartVariants[p], kFaceWidth, kFaceHeight, dx, dy, [&](Canvas& c, int f) {
                        switch (p) {
-                       case 0: FaceHair(c, f, male); break;
-                       case 1: FaceEyes(c, f); break;
-                       case 2: FaceNose(c, f); break;
-                       case 3: FaceMouth(c, f); break;
-                       default: FaceClothes(c, f); break;
+                       case 0:
+                           FaceHair(c, f, male);
+                           break;
+                       case 1:
+                           FaceEyes(c, f);
+                           break;
+                       case 2:
+                           FaceNose(c, f);
+                           break;
+                       case 3:
+                           FaceMouth(c, f);
+                           break;
+                       default:
+                           FaceClothes(c, f);
+                           break;
                        }
                    });
 }
@@ -219,8 +230,8 @@ void Profile()
     const sample::MenuRect back = sample::FindRegion("images/menu12/TestFace.pcx", 12);
     ButtonSheet("MNU_12_5.txt", "menu12/faceok", px + ok.x, py + ok.y, ok.w, ok.h, "完成");
     ButtonSheet("MNU_12_11.txt", "menu12/faceback", px + back.x, py + back.y, back.w, back.h, "返回");
-    for (const auto& [key, stem, dir] : {std::tuple{"MNU_12_6.txt", "menu12/previous", 'l'},
-                                         std::tuple{"MNU_12_7.txt", "menu12/next", 'r'}})
+    for (const auto& [key, stem, dir] :
+         {std::tuple{"MNU_12_6.txt", "menu12/previous", 'l'}, std::tuple{"MNU_12_7.txt", "menu12/next", 'r'}})
         StripSheet(key, stem, 2, 28, 28, 0, 0, [d = dir](Canvas& c, int f) {
             Button(c, 0, 0, 28, 28, "", f == 1 ? ButtonState::kHover : ButtonState::kNormal);
             Arrow(c, 0, 0, 28, 28, d, kWhite);
@@ -314,7 +325,8 @@ void Order()
         c.Stroke(Shade(kPlayers[colour], -0.5), 1.5);
         c.TextIn(x, y, w, h, colours[colour], 20, kWhite, 1.2, Shade(kPlayers[colour], -0.5));
     };
-    StripSheet("MNU_15_1.txt", "menu15/colour", 4, 80, 30, 0, 0, [&](Canvas& c, int f) { swatch(c, 0, 0, 80, 30, f); });
+    StripSheet("MNU_15_1.txt", "menu15/colour", 4, 80, 30, 0, 0,
+               [&](Canvas& c, int f) { swatch(c, 0, 0, 80, 30, f); });
     Canvas pop(100, 130);
     Window(pop, 0, 0, 100, 130);
     for (int r = 0; r < 4; ++r) {
@@ -322,9 +334,8 @@ void Order()
         swatch(pop, b.x, b.y, b.w, b.h, r == 0 ? 3 : r == 1 ? 1 : r == 2 ? 2 : 0);
     }
     Sheet("MNU_15_2.txt", "menu15/popup.png", pop, 0, 0);
-    StripSheet("MNU_15_3.txt", "menu15/turn", 4, 60, 30, 0, 0, [](Canvas& c, int f) {
-        Sign(c, 0, 0, 60, 30, "第" + std::to_string(f + 1) + "位", 18);
-    });
+    StripSheet("MNU_15_3.txt", "menu15/turn", 4, 60, 30, 0, 0,
+               [](Canvas& c, int f) { Sign(c, 0, 0, 60, 30, "第" + std::to_string(f + 1) + "位", 18); });
     const sample::MenuRect ok = sample::FindRegion("images/menu15/testrange.pcx", 5);
     ButtonSheet("MNU_15_4.txt", "menu15/ok", ok.x, ok.y, ok.w, ok.h, "開始遊戲");
     StripSheet("MNU_15_5.txt", "menu15/computer", 4, 120, 130, 0, 0,
@@ -349,28 +360,29 @@ void Gallery(const std::string& dir)
     Text(bg, 620, 127, "/", 24);
     Sheet("MNU_16_0.txt", "menu16/page.png", bg, 0, 0);
     // Thumbnails: a small framed scene per ending, the last one the sealed "not yet" card.
-    Sheet("MNU_16_1.txt", GridName("menu16/thumbs", 47, 10, 5),
-          Grid(47, 10, 100, 70,
-               [](Canvas& c, int f) {
-                   c.RoundRect(2, 2, 96, 66, 6);
-                   if (f == 46) {
-                       c.Fill(Paint::Vertical(0, 70, 0xFF8A8A90, 0xFF5A5A60), true);
-                       c.Stroke(kWoodDark, 2);
-                       c.TextIn(0, 0, 100, 70, "未取得", 18, 0xFFE0E0E0);
-                       return;
-                   }
-                   c.Save();
-                   c.Clip();
-                   Sky(c, 100, 70, f % 3 == 2 ? Daylight::kNight : f % 3 ? Daylight::kDusk : Daylight::kDay, f);
-                   Heart(c, 50, 30, 22);
-                   c.Rect(0, 48, 100, 22);
-                   c.Fill(0xC0FFFFFF);
-                   c.Restore();
-                   c.RoundRect(2, 2, 96, 66, 6);
-                   c.Stroke(kWood, 2.5);
-                   c.TextIn(0, 48, 100, 22, "結局" + std::to_string(PictureNumber(f)), 16, kInk);
-               }),
-          0, 0, 47);
+    Sheet(
+        "MNU_16_1.txt", GridName("menu16/thumbs", 47, 10, 5),
+        Grid(47, 10, 100, 70,
+             [](Canvas& c, int f) {
+                 c.RoundRect(2, 2, 96, 66, 6);
+                 if (f == 46) {
+                     c.Fill(Paint::Vertical(0, 70, 0xFF8A8A90, 0xFF5A5A60), true);
+                     c.Stroke(kWoodDark, 2);
+                     c.TextIn(0, 0, 100, 70, "未取得", 18, 0xFFE0E0E0);
+                     return;
+                 }
+                 c.Save();
+                 c.Clip();
+                 Sky(c, 100, 70, f % 3 == 2 ? Daylight::kNight : f % 3 ? Daylight::kDusk : Daylight::kDay, f);
+                 Heart(c, 50, 30, 22);
+                 c.Rect(0, 48, 100, 22);
+                 c.Fill(0xC0FFFFFF);
+                 c.Restore();
+                 c.RoundRect(2, 2, 96, 66, 6);
+                 c.Stroke(kWood, 2.5);
+                 c.TextIn(0, 48, 100, 22, "結局" + std::to_string(PictureNumber(f)), 16, kInk);
+             }),
+        0, 0, 47);
     Digits("MNU_16_2.txt", "menu16/digits", 18, 26, kInk);
     const sample::MenuRect back = sample::FindRegion("images/menu16/testhit.pcx", 4);
     ButtonSheet("MNU_16_3.txt", "menu16/back", back.x, back.y, back.w, back.h, "返回標題");
@@ -404,9 +416,10 @@ void Gallery(const std::string& dir)
 // The setup's music: a short bright loop.
 void SetupMusic(const std::string& dir)
 {
-    WriteMusic(dir + "/sounds/Music/1001.mp3",
-               MusicLoop({0, 4, 7, 4, 5, 9, 7, -1, 4, 2, 0, 2, 4, 4, 0, -1}, 0.2, 523, Wave::kTriangle, 44100),
-               44100);
+    WriteMusic(
+        dir + "/sounds/Music/1001.mp3",
+        MusicLoop({0, 4, 7, 4, 5, 9, 7, -1, 4, 2, 0, 2, 4, 4, 0, -1}, 0.2, 523, Wave::kTriangle, 44100),
+        44100);
 }
 
 } // namespace

@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -56,7 +56,8 @@ std::string Labels(const std::string& base, int fw, int fh, const std::vector<st
 // Ten digits, 0 to 9.
 std::string Digits(const std::string& base, int fw, int fh, Argb colour = kWhite)
 {
-    return Art(base, fw, fh, 10, [&](Canvas& c, int i) { Numeral(c, 0, 0, fw, fh, std::to_string(i), colour); });
+    return Art(base, fw, fh, 10,
+               [&](Canvas& c, int i) { Numeral(c, 0, 0, fw, fh, std::to_string(i), colour); });
 }
 
 // A frame the game draws its digits on: a small window with its title in the top-left corner.
@@ -113,7 +114,8 @@ void CommonScreens()
                             "按 1 到 4 或用滑鼠選出正確的答案。",
                             "左邊大按 1，一樣大按 2，左邊小按 3。",
                             "一號玩家 Z X C 出拳、W 打、Q 擋；二號玩家 . / O P。"};
-    const Thing kIcons[] = {Thing::kStar, Thing::kApple, Thing::kKey, Thing::kFlower, Thing::kBook, Thing::kCoin, Thing::kHeart};
+    const Thing kIcons[] = {Thing::kStar, Thing::kApple, Thing::kKey,  Thing::kFlower,
+                            Thing::kBook, Thing::kCoin,  Thing::kHeart};
     for (int g = 1; g <= 6; ++g) {
         const std::string dir = "minigame" + std::to_string(g) + "/";
         Canvas panel(800, 600);
@@ -163,7 +165,8 @@ void Catcher(Canvas& c, int pose)
     c.Restore();
     // The basket held up (higher while catching).
     const double by = pose == 2 ? 44 : 62;
-    c.MoveTo(cx - 34, by), c.LineTo(cx + 34, by), c.LineTo(cx + 26, by + 22), c.LineTo(cx - 26, by + 22), c.Close();
+    c.MoveTo(cx - 34, by), c.LineTo(cx + 34, by), c.LineTo(cx + 26, by + 22), c.LineTo(cx - 26, by + 22),
+        c.Close();
     c.Fill(0xFFC89050, true);
     c.Stroke(kWoodDark, 2);
     if (pose == 3)
@@ -176,40 +179,54 @@ void CatchGame()
     AddSampleImage(d + "field.png", Backdrop(Daylight::kDay, 430, kGrass, 11));
     Template("G_1_003.txt", d + "field.png");
     Template("G_1_002.txt", Art(d + "player", 100, 120, 4, Catcher), 4);
-    Template("G_1_004.txt", Art(d + "popup", 64, 32, 4, [](Canvas& c, int i) {
-                 const char* kPoints[] = {"+5", "+10", "+50", "+100"};
-                 c.TextIn(0, 0, 64, 32, kPoints[i], 24, kGold, 2, kWoodDark);
-             }), 4);
+    Template("G_1_004.txt",
+             Art(d + "popup", 64, 32, 4,
+                 [](Canvas& c, int i) {
+                     const char* kPoints[] = {"+5", "+10", "+50", "+100"};
+                     c.TextIn(0, 0, 64, 32, kPoints[i], 24, kGold, 2, kWoodDark);
+                 }),
+             4);
     const Thing kFalling[] = {Thing::kApple, Thing::kCandy, Thing::kGift, Thing::kStar, Thing::kStone};
-    Template("G_1_005.txt", Art(d + "items", 75, 75, 5, [&](Canvas& c, int i) { DrawThing(c, kFalling[i], 37.5, 37.5, 62); }), 5);
+    Template(
+        "G_1_005.txt",
+        Art(d + "items", 75, 75, 5, [&](Canvas& c, int i) { DrawThing(c, kFalling[i], 37.5, 37.5, 62); }), 5);
     Template("G_1_006.txt", Panel(d + "timepanel", 170, 110, {"時間", "快一點！"}), 2);
     Template("G_1_007.txt", Digits(d + "timedigits", 40, 50), 10);
     Template("G_1_008.txt", Panel(d + "scorepanel", 240, 70, {"分數"}));
     Template("G_1_009.txt", Digits(d + "scoredigits", 28, 40), 10);
-    Template("G_1_010.txt", Art(d + "clouds", 120, 50, 3, [](Canvas& c, int i) { Cloud(c, 60, 30, 30 + i * 4); }), 3);
-    Template("G_1_015.txt", Art(d + "thrower", 100, 100, 2, [](Canvas& c, int i) {
-                 // Someone on the tree tossing things down, facing the field.
-                 c.Save();
-                 if (i == 1) c.Translate(100, 0), c.Scale(-1, 1);
-                 c.RoundRect(30, 50, 36, 40, 10);
-                 c.Fill(kPlayers[0], true);
-                 c.Stroke(Shade(kPlayers[0], -0.5), 1.5);
-                 c.Translate(24, 0);
-                 c.Scale(0.4, 0.4);
-                 FaceBase(c, false, kSkins[1], false);
-                 FaceEyes(c, 4);
-                 FaceMouth(c, 4);
-                 FaceHair(c, 6, false);
-                 c.Restore();
-                 DrawThing(c, Thing::kApple, i == 0 ? 82 : 18, 46, 24);
-             }), 2);
-    Template("G_1_018.txt", Art(d + "direction", 160, 110, 3, [](Canvas& c, int i) {
-                 Window(c, 2, 2, 152, 102);
-                 const char* kWords[] = {"站著", "向左", "向右"};
-                 c.TextIn(0, 12, 160, 30, kWords[i], 20, kInk);
-                 if (i == 0) c.Circle(80, 70, 14), c.Fill(kButton);
-                 else Arrow(c, 45, 45, 70, 50, i == 1 ? 'l' : 'r', kButton);
-             }), 3);
+    Template("G_1_010.txt",
+             Art(d + "clouds", 120, 50, 3, [](Canvas& c, int i) { Cloud(c, 60, 30, 30 + i * 4); }), 3);
+    Template("G_1_015.txt",
+             Art(d + "thrower", 100, 100, 2,
+                 [](Canvas& c, int i) {
+                     // Someone on the tree tossing things down, facing the field.
+                     c.Save();
+                     if (i == 1) c.Translate(100, 0), c.Scale(-1, 1);
+                     c.RoundRect(30, 50, 36, 40, 10);
+                     c.Fill(kPlayers[0], true);
+                     c.Stroke(Shade(kPlayers[0], -0.5), 1.5);
+                     c.Translate(24, 0);
+                     c.Scale(0.4, 0.4);
+                     FaceBase(c, false, kSkins[1], false);
+                     FaceEyes(c, 4);
+                     FaceMouth(c, 4);
+                     FaceHair(c, 6, false);
+                     c.Restore();
+                     DrawThing(c, Thing::kApple, i == 0 ? 82 : 18, 46, 24);
+                 }),
+             2);
+    Template("G_1_018.txt",
+             Art(d + "direction", 160, 110, 3,
+                 [](Canvas& c, int i) {
+                     Window(c, 2, 2, 152, 102);
+                     const char* kWords[] = {"站著", "向左", "向右"};
+                     c.TextIn(0, 12, 160, 30, kWords[i], 20, kInk);
+                     if (i == 0)
+                         c.Circle(80, 70, 14), c.Fill(kButton);
+                     else
+                         Arrow(c, 45, 45, 70, 50, i == 1 ? 'l' : 'r', kButton);
+                 }),
+             3);
     Template("G_1_019.txt", Art(d + "tree", 90, 120, 1, [](Canvas& c, int) { Tree(c, 45, 118, 70); }));
 }
 
@@ -251,8 +268,8 @@ void PictureGameSprites(int g, const std::string& d, int cursor, int offset, int
 // The things to find, item k of the list.
 Thing FindThing(int k)
 {
-    static constexpr Thing kThings[10] = {Thing::kApple, Thing::kKey,      Thing::kCup,  Thing::kBook,
-                                          Thing::kStar,  Thing::kBell,     Thing::kUmbrella, Thing::kFish,
+    static constexpr Thing kThings[10] = {Thing::kApple,  Thing::kKey,  Thing::kCup,      Thing::kBook,
+                                          Thing::kStar,   Thing::kBell, Thing::kUmbrella, Thing::kFish,
                                           Thing::kFlower, Thing::kClock};
     return kThings[(k - 1) % 10];
 }
@@ -271,7 +288,8 @@ void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
             pic.Stroke(kWoodDark, 1.5);
         }
         for (int i = 0; i < 14; ++i) // decoys that are not on the list
-            DrawThing(pic, i % 2 ? Thing::kBall : Thing::kCandy, 40 + (i * 131 + n * 37) % 720, 40 + (i * 89 + n * 53) % 520, 26);
+            DrawThing(pic, i % 2 ? Thing::kBall : Thing::kCandy, 40 + (i * 131 + n * 37) % 720,
+                      40 + (i * 89 + n * 53) % 520, 26);
         std::vector<qvtools::RegionRect> rects;
         for (int k = 1; k <= 10; ++k) {
             const qvtools::RegionRect r = FindItemRect(n, k);
@@ -297,24 +315,32 @@ void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
             Template("G_2_BG_" + std::to_string(n) + "_ITEM_" + std::to_string(k) + ".txt", item);
     }
     PictureGameSprites(2, d, 50, 0, 132);
-    Template("G_2_009.txt", Art(d + "hint", 630, 60, 5, [](Canvas& c, int i) {
-                 Sign(c, 0, 0, 630, 60, "東西都在第 " + std::to_string(i + 1) + " 張圖裡", 28);
-             }), 5);
+    Template("G_2_009.txt",
+             Art(d + "hint", 630, 60, 5,
+                 [](Canvas& c, int i) {
+                     Sign(c, 0, 0, 630, 60, "東西都在第 " + std::to_string(i + 1) + " 張圖裡", 28);
+                 }),
+             5);
 }
 
 void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
 {
     const std::string d = "minigame3/";
-    static constexpr Thing kLeft[5] = {Thing::kApple, Thing::kFlower, Thing::kStar, Thing::kBall, Thing::kBell};
-    static constexpr Thing kRight[5] = {Thing::kCandy, Thing::kHeart, Thing::kCoin, Thing::kFish, Thing::kCup};
+    static constexpr Thing kLeft[5] = {Thing::kApple, Thing::kFlower, Thing::kStar, Thing::kBall,
+                                       Thing::kBell};
+    static constexpr Thing kRight[5] = {Thing::kCandy, Thing::kHeart, Thing::kCoin, Thing::kFish,
+                                        Thing::kCup};
     for (int n = 1; n <= 61; ++n) {
         // The scene both pictures share: a garden with trees and flowers.
         Canvas base(400, 600);
         Sky(base, 400, 260, n % 4 == 3 ? Daylight::kDusk : Daylight::kDay, n);
         Hills(base, 400, 260, kGrassDark, n);
         Ground(base, 400, 260, 600, kGrass);
-        for (int i = 0; i < 4; ++i) Tree(base, 40 + (i * 97 + n * 23) % 330, 300 + (i * 71 + n * 17) % 260, 70);
-        for (int i = 0; i < 10; ++i) Flower(base, 20 + (i * 61 + n * 7) % 360, 300 + (i * 97 + n * 11) % 280, 16, kPlayers[(i + n) % 4]);
+        for (int i = 0; i < 4; ++i)
+            Tree(base, 40 + (i * 97 + n * 23) % 330, 300 + (i * 71 + n * 17) % 260, 70);
+        for (int i = 0; i < 10; ++i)
+            Flower(base, 20 + (i * 61 + n * 7) % 360, 300 + (i * 97 + n * 11) % 280, 16,
+                   kPlayers[(i + n) % 4]);
         base.Rect(0, 0, 400, 600);
         base.Stroke(kWoodDark, 6);
         const plat::Image shared = base.ToImage();
@@ -343,12 +369,15 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
     }
     // Drawn 6 pixels up and left of the pointer: the offset centres the 24-pixel picture on it.
     PictureGameSprites(3, d, 24, -6, 110);
-    Animated("G_3_009.txt", Art(d + "icon", 28, 28, 2, [](Canvas& c, int f) {
-                 c.Circle(12, 12, 8);
-                 c.Stroke(f ? kLit : kGood, 3);
-                 c.MoveTo(18, 18), c.LineTo(25, 25);
-                 c.Stroke(f ? kLit : kGood, 4);
-             }), 2, 0.25f);
+    Animated("G_3_009.txt",
+             Art(d + "icon", 28, 28, 2,
+                 [](Canvas& c, int f) {
+                     c.Circle(12, 12, 8);
+                     c.Stroke(f ? kLit : kGood, 3);
+                     c.MoveTo(18, 18), c.LineTo(25, 25);
+                     c.Stroke(f ? kLit : kGood, 4);
+                 }),
+             2, 0.25f);
 }
 
 // A game-show studio: curtains on both sides, a stage floor and spotlights.
@@ -404,7 +433,8 @@ void QuizGame()
     Template("G_4_006.txt", Digits(d + "scoredigits", 30, 40), 10);
     Template("G_4_007.txt", Panel(d + "timeframe", 110, 80, {"時間"}));
     Template("G_4_008.txt", Digits(d + "digits", 40, 50), 10);
-    Template("G_4_019.txt", Art(d + "title", 400, 60, 1, [](Canvas& c, int) { Sign(c, 0, 0, 400, 60, "快問快答", 40, kHeart); }));
+    Template("G_4_019.txt", Art(d + "title", 400, 60, 1,
+                                [](Canvas& c, int) { Sign(c, 0, 0, 400, 60, "快問快答", 40, kHeart); }));
     Template("G_4_020.txt", Art(d + "host", 160, 300, 1, [](Canvas& c, int) {
                  // The host's arm raised with a microphone.
                  c.Polygon({{40, 300}, {90, 300}, {120, 90}, {90, 80}});
@@ -458,7 +488,8 @@ void CompareGame()
     Template("G_5_008.txt", Digits(d + "timedigits", 40, 50), 10);
     static constexpr int kParts[5] = {0, 0, 0, 0, 3};
     static constexpr int kHurt[5] = {0, 3, 0, 3, 3};
-    for (const auto& [stem, key, hit] : {std::tuple{"face", "G_5_020.txt", false}, std::tuple{"hitface", "G_5_021.txt", true}})
+    for (const auto& [stem, key, hit] :
+         {std::tuple{"face", "G_5_020.txt", false}, std::tuple{"hitface", "G_5_021.txt", true}})
         Template(key, Art(d + stem, 160, 200, 1, [h = hit](Canvas& c, int) {
                      c.Translate(0, 20);
                      c.Scale(160.0 / kFaceWidth, 160.0 / kFaceWidth);
@@ -468,10 +499,14 @@ void CompareGame()
                          c.Fill(0xF0FFF8F0); // cream on the face
                      }
                  }));
-    Template("G_5_022.txt", Art(d + "glyphs", 50, 70, 13, [](Canvas& c, int i) {
-                 const char* kSigns[] = {"+", "-", "×"};
-                 Numeral(c, 0, 0, 50, 70, i < 10 ? std::to_string(i) : std::string(kSigns[i - 10]), kWhite);
-             }), 13);
+    Template("G_5_022.txt",
+             Art(d + "glyphs", 50, 70, 13,
+                 [](Canvas& c, int i) {
+                     const char* kSigns[] = {"+", "-", "×"};
+                     Numeral(c, 0, 0, 50, 70, i < 10 ? std::to_string(i) : std::string(kSigns[i - 10]),
+                             kWhite);
+                 }),
+             13);
     // The buttons' pictures lie where their click areas are (offsets from the draw points).
     const struct
     {
@@ -483,13 +518,23 @@ void CompareGame()
                     {"equal", "G_5_024.txt", "2 一樣大", 38, 85},
                     {"smaller", "G_5_025.txt", "3 左邊小", 100, 70}};
     for (const auto& b : kButtons)
-        Template(b.key, Art(d + b.stem, 170, 110, 3, [&](Canvas& c, int f) {
-                     Button(c, 4, 10, 162, 90, b.label, f == 2 ? ButtonState::kPressed : f == 1 ? ButtonState::kHover : ButtonState::kNormal, 28);
-                 }), 3, b.x, b.y);
-    Template("G_5_026.txt", Art(d + "sign", 90, 70, 4, [](Canvas& c, int i) {
-                 const char* kSigns[] = {"VS", ">", "=", "<"};
-                 Numeral(c, 0, 0, 90, 70, kSigns[i], i == 0 ? kLit : kGold);
-             }), 4);
+        Template(b.key,
+                 Art(d + b.stem, 170, 110, 3,
+                     [&](Canvas& c, int f) {
+                         Button(c, 4, 10, 162, 90, b.label,
+                                f == 2   ? ButtonState::kPressed
+                                : f == 1 ? ButtonState::kHover
+                                         : ButtonState::kNormal,
+                                28);
+                     }),
+                 3, b.x, b.y);
+    Template("G_5_026.txt",
+             Art(d + "sign", 90, 70, 4,
+                 [](Canvas& c, int i) {
+                     const char* kSigns[] = {"VS", ">", "=", "<"};
+                     Numeral(c, 0, 0, 90, 70, kSigns[i], i == 0 ? kLit : kGold);
+                 }),
+             4);
     Template("G_5_027.txt", Digits(d + "number", 25, 35), 10);
     Template("G_5_028.txt", Art(d + "pie", 140, 140, 1, [](Canvas& c, int) {
                  c.Ellipse(70, 86, 60, 26);
@@ -501,14 +546,18 @@ void CompareGame()
                  c.Circle(70, 62, 9);
                  c.Fill(kBad);
              }));
-    Animated("G_5_029.txt", Art(d + "splat", 120, 90, 2, [](Canvas& c, int f) {
-                 for (int i = 0; i < 9; ++i) {
-                     const double a = i * 2 * M_PI / 9 + f * 0.3;
-                     c.Circle(60 + std::cos(a) * (26 + f * 8), 45 + std::sin(a) * (18 + f * 6), 10 - f * 2);
-                 }
-                 c.Circle(60, 45, 26);
-                 c.Fill(0xF0FFF8F0);
-             }), 2, 0.1f);
+    Animated("G_5_029.txt",
+             Art(d + "splat", 120, 90, 2,
+                 [](Canvas& c, int f) {
+                     for (int i = 0; i < 9; ++i) {
+                         const double a = i * 2 * M_PI / 9 + f * 0.3;
+                         c.Circle(60 + std::cos(a) * (26 + f * 8), 45 + std::sin(a) * (18 + f * 6),
+                                  10 - f * 2);
+                     }
+                     c.Circle(60, 45, 26);
+                     c.Fill(0xF0FFF8F0);
+                 }),
+             2, 0.1f);
     Template("G_5_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }));
 }
 
@@ -562,8 +611,10 @@ void DuelGame()
             c.RoundRect(2, 2, 46, 46, 8);
             c.Fill(Paint::Vertical(0, 50, kWhite, kPaperDeep), true);
             c.Stroke(kWoodDark, 2);
-            if (i < 3) DrawHandSign(c, i, 25, 30, 30);
-            else c.Text(25, 24, i == 3 ? "打" : "擋", 20, i == 3 ? kBad : kButton, Align::kCentre);
+            if (i < 3)
+                DrawHandSign(c, i, 25, 30, 30);
+            else
+                c.Text(25, 24, i == 3 ? "打" : "擋", 20, i == 3 ? kBad : kButton, Align::kCentre);
             c.Text(5, 3, names[size_t(i)], 14, kInk);
         });
     };
@@ -574,33 +625,42 @@ void DuelGame()
         for (int s = 0; s < 6; ++s) {
             const std::string key = Key(6, 30 + 10 * p + s);
             if (s == 2)
-                Template(key, Art(d + "hands" + std::to_string(p), 100, 100, 3, [](Canvas& c, int i) {
-                             c.Circle(50, 50, 46);
-                             c.Fill(0xC0FFFFFF, true);
-                             c.Stroke(kWood, 2);
-                             DrawHandSign(c, i, 50, 62, 64);
-                         }), 3);
+                Template(key,
+                         Art(d + "hands" + std::to_string(p), 100, 100, 3,
+                             [](Canvas& c, int i) {
+                                 c.Circle(50, 50, 46);
+                                 c.Fill(0xC0FFFFFF, true);
+                                 c.Stroke(kWood, 2);
+                                 DrawHandSign(c, i, 50, 62, 64);
+                             }),
+                         3);
             else
                 Template(key, Art(d + "fighter" + std::to_string(p) + kPoses[s], 340, 300, 1,
                                   [p, s](Canvas& c, int) { Duellist(c, p, s); }));
         }
         // Health: animation h shows h hearts; 0 is also the full row it starts with.
-        AddSampleImage(d + "health" + std::to_string(p) + "-11-11-1.png", Strip(11, 190, 30, [](Canvas& c, int h) {
+        AddSampleImage(d + "health" + std::to_string(p) + "-11-11-1.png",
+                       Strip(11, 190, 30, [](Canvas& c, int h) {
                            c.RoundRect(1, 1, 188, 28, 8);
                            c.Fill(0xA0000000);
                            const int shown = h == 0 ? 10 : h;
-                           for (int i = 0; i < 10; ++i) Heart(c, 13 + i * 18.2, 15, 16, i < shown ? kHeart : 0xFF706068);
+                           for (int i = 0; i < 10; ++i)
+                               Heart(c, 13 + i * 18.2, 15, 16, i < shown ? kHeart : 0xFF706068);
                        }));
         Template(Key(6, 36 + 10 * p), d + "health" + std::to_string(p) + "-11-11-1.png", 11);
     }
     Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 3);
-    Template("G_6_034.txt", Art(d + "chantzoom", 200, 60, 3, [](Canvas& c, int i) {
-                 const char* kWords[] = {"石頭", "布", "剪刀"};
-                 c.TextIn(0, 0, 200, 60, kWords[i], 44, kLitTop, 3, kWoodDark);
-             }), 3);
+    Template("G_6_034.txt",
+             Art(d + "chantzoom", 200, 60, 3,
+                 [](Canvas& c, int i) {
+                     const char* kWords[] = {"石頭", "布", "剪刀"};
+                     c.TextIn(0, 0, 200, 60, kWords[i], 44, kLitTop, 3, kWoodDark);
+                 }),
+             3);
     Template("G_6_035.txt", Labels(d + "chant", 326, 60, {"剪刀…", "石頭…", "布！"}, kLit), 3);
     Template("G_6_057.txt",
-             Labels(d + "results", 356, 80, {"你贏了！", "你輸了…", "一號玩家勝", "二號玩家勝", "平手", "平手"}, kHeart),
+             Labels(d + "results", 356, 80,
+                    {"你贏了！", "你輸了…", "一號玩家勝", "二號玩家勝", "平手", "平手"}, kHeart),
              6);
 }
 
@@ -673,16 +733,21 @@ void Sounds(const std::string& dir)
     // Each effect its own short figure: chirps, blips, knocks and buzzes in turn.
     for (int s = 6001; s <= 6020; ++s) {
         const double hz = 330.0 + 40.0 * (s - 6000);
-        const Wave wave = s % 4 == 0 ? Wave::kSquare : s % 4 == 1 ? Wave::kTriangle : s % 4 == 2 ? Wave::kSine : Wave::kNoise;
+        const Wave wave = s % 4 == 0   ? Wave::kSquare
+                          : s % 4 == 1 ? Wave::kTriangle
+                          : s % 4 == 2 ? Wave::kSine
+                                       : Wave::kNoise;
         qvtools::WaveSpec layout;
-        layout.data = EffectPcm({{hz, 0.06, hz * (s % 2 ? 1.5 : 0.7), wave, 0.5}, {hz * 1.25, 0.06 + (s % 3) * 0.04, 0, Wave::kSine, 0.4}});
+        layout.data = EffectPcm({{hz, 0.06, hz * (s % 2 ? 1.5 : 0.7), wave, 0.5},
+                                 {hz * 1.25, 0.06 + (s % 3) * 0.04, 0, Wave::kSine, 0.4}});
         const std::string path = dir + "/sounds/Sound/" + std::to_string(s) + ".wav";
         if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))
             throw std::runtime_error("sample world: cannot write " + path);
     }
     // The games' music: a short loop each, in its own key and voice.
-    const std::vector<int> kTunes[6] = {{0, 2, 4, 2, 0, 4, 7, -1}, {4, 4, 2, 0, 2, 4, 5, -1}, {0, 0, 7, 7, 9, 9, 7, -1},
-                                        {7, 4, 5, 2, 4, 0, 2, -1}, {0, 4, 2, 5, 4, 7, 6, 7}, {0, 0, 3, 0, 5, 4, 0, -1}};
+    const std::vector<int> kTunes[6] = {{0, 2, 4, 2, 0, 4, 7, -1}, {4, 4, 2, 0, 2, 4, 5, -1},
+                                        {0, 0, 7, 7, 9, 9, 7, -1}, {7, 4, 5, 2, 4, 0, 2, -1},
+                                        {0, 4, 2, 5, 4, 7, 6, 7},  {0, 0, 3, 0, 5, 4, 0, -1}};
     for (int m = 2001; m <= 2006; ++m)
         WriteMusic(dir + "/sounds/Music/" + std::to_string(m) + ".mp3",
                    MusicLoop(kTunes[m - 2001], 0.18, 262.0 * std::pow(2.0, (m - 2001) / 12.0),

@@ -56,18 +56,24 @@ Setting SettingOf(int n)
     case 17:
     case 19:
     case 24:
-    case 26: return Setting::kGreen;
+    case 26:
+        return Setting::kGreen;
     case 5:
     case 18:
-    case 25: return Setting::kSea;
+    case 25:
+        return Setting::kSea;
     case 1:
     case 60:
-    case 61: return Setting::kPlaza;
+    case 61:
+        return Setting::kPlaza;
     case 2:
     case 4:
-    case 21: return Setting::kShops;
-    case 3: return Setting::kHome;
-    default: return Setting::kBuilding;
+    case 21:
+        return Setting::kShops;
+    case 3:
+        return Setting::kHome;
+    default:
+        return Setting::kBuilding;
     }
 }
 
@@ -82,7 +88,8 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
         c.Circle(cx, roofTop + 40, 22);
         c.Fill(kWhite, true);
         c.Stroke(kWoodDark, 3);
-        c.MoveTo(cx, roofTop + 40), c.LineTo(cx, roofTop + 24), c.MoveTo(cx, roofTop + 40), c.LineTo(cx + 12, roofTop + 44);
+        c.MoveTo(cx, roofTop + 40), c.LineTo(cx, roofTop + 24), c.MoveTo(cx, roofTop + 40),
+            c.LineTo(cx + 12, roofTop + 44);
         c.Stroke(kInk, 3);
         break;
     case 22: // hospital: a red cross
@@ -122,7 +129,8 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
         c.Stroke(kBad, 2);
         Heart(c, cx, roofTop + 40, 22);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -131,7 +139,9 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
 Image Background(int n, const std::string& name)
 {
     const Setting setting = SettingOf(n);
-    const Daylight light = n == 4 ? Daylight::kNight : (n == 5 || n == 25 || n == 18) ? Daylight::kDusk : Daylight::kDay;
+    const Daylight light = n == 4                           ? Daylight::kNight
+                           : (n == 5 || n == 25 || n == 18) ? Daylight::kDusk
+                                                            : Daylight::kDay;
     const double horizon = 400;
     Canvas c(kScreenWidth, kScreenHeight);
     Sky(c, kScreenWidth, horizon, light, n);
@@ -156,14 +166,16 @@ Image Background(int n, const std::string& name)
         break;
     case Setting::kGreen:
         Ground(c, kScreenWidth, horizon, kScreenHeight, kGrass);
-        for (int i = 0; i < 5; ++i) Tree(c, 60 + i * 170 + (n * 13) % 40, horizon + 20 + (i % 2) * 30, 90 + (i % 3) * 20);
+        for (int i = 0; i < 5; ++i)
+            Tree(c, 60 + i * 170 + (n * 13) % 40, horizon + 20 + (i % 2) * 30, 90 + (i % 3) * 20);
         if (n == 17) { // the shrine's gate
             c.Rect(300, 150, 200, 22), c.Rect(290, 130, 220, 20);
             c.Rect(320, 150, 20, 280), c.Rect(460, 150, 20, 280);
             c.Fill(0xFFD04030);
         }
         if (n == 26)
-            for (int i = 0; i < 30; ++i) Flower(c, 30 + (i * 97) % 740, horizon + 40 + (i * 53) % 150, 14, kPlayers[i % 4]);
+            for (int i = 0; i < 30; ++i)
+                Flower(c, 30 + (i * 97) % 740, horizon + 40 + (i * 53) % 150, 14, kPlayers[i % 4]);
         Sign(c, 300, 260, 200, 56, name, 34);
         break;
     case Setting::kPlaza: {
@@ -179,7 +191,8 @@ Image Background(int n, const std::string& name)
         c.Rect(390, horizon - 120, 20, 130);
         c.Fill(Shade(kPlaza, -0.3));
         for (int i = -3; i <= 3; ++i) {
-            c.MoveTo(400, horizon - 120), c.CurveTo(400 + i * 20, horizon - 180, 400 + i * 40, horizon - 120, 400 + i * 50, horizon);
+            c.MoveTo(400, horizon - 120),
+                c.CurveTo(400 + i * 20, horizon - 180, 400 + i * 40, horizon - 120, 400 + i * 50, horizon);
             c.Stroke(0xA0E0F4FF, 3);
         }
         Sign(c, 300, 110, 200, 56, name, 34);
@@ -188,8 +201,8 @@ Image Background(int n, const std::string& name)
     case Setting::kShops:
         Ground(c, kScreenWidth, horizon, kScreenHeight, light == Daylight::kNight ? 0xFF4A4A58 : kRoad);
         for (int i = 0; i < 4; ++i)
-            Building(c, 10 + i * 200, horizon, 180, 220 + (i % 2) * 40, kWalls[(n + i) % 6], kRoofs[(n + i) % 6],
-                     i == 1 ? name : "", n + i);
+            Building(c, 10 + i * 200, horizon, 180, 220 + (i % 2) * 40, kWalls[(n + i) % 6],
+                     kRoofs[(n + i) % 6], i == 1 ? name : "", n + i);
         if (light == Daylight::kNight)
             for (int i = 0; i < 4; ++i) {
                 c.Circle(100 + i * 200, 300, 80);
@@ -311,7 +324,7 @@ const char* EndingLine(int n)
     static const char* kLines[] = {"和李安琪在一起", "和周曉雯在一起", "和吳佳蓉在一起", "和許心怡在一起",
                                    "和鄭欣妤在一起", "和黃詩涵在一起", "和劉志豪在一起", "和蔡承恩在一起",
                                    "和楊冠宇在一起", "和謝宗翰在一起", "和郭子軒在一起", "和洪柏睿在一起",
-                                   "一個人也很堅強", "一個人的結局", "被對手搶先了"};
+                                   "一個人也很堅強", "一個人的結局",   "被對手搶先了"};
     return n >= 1 && n <= 15 ? kLines[n - 1] : "結局";
 }
 
@@ -395,7 +408,8 @@ void WriteSampleWorldStage(const std::string&)
 {
     const char* const kOthers[] = {"小鎮廣場", "街道", "家", "夜晚的街道", "海邊道路"};
     for (int n = 1; n <= 5; ++n) QueueBackground(n, kOthers[n - 1]);
-    for (const sampletown::Place& place : sampletown::kPlaces) QueueBackground(std::atoi(place.code), place.name);
+    for (const sampletown::Place& place : sampletown::kPlaces)
+        QueueBackground(std::atoi(place.code), place.name);
 
     for (int n = 1; n <= 4; ++n) {
         const std::string picture = "scene/event_" + Number("%04d", n) + ".png";

@@ -34,7 +34,10 @@ plat::Image Plain(int width, int height, plat::Argb colour)
 plat::Image ButtonStrip(int w, int h, const std::string& label)
 {
     return Strip(3, w, h, [&](Canvas& c, int f) {
-        Button(c, 0, 0, w, h, label, f == 0 ? ButtonState::kNormal : f == 1 ? ButtonState::kHover : ButtonState::kPressed);
+        Button(c, 0, 0, w, h, label,
+               f == 0   ? ButtonState::kNormal
+               : f == 1 ? ButtonState::kHover
+                        : ButtonState::kPressed);
     });
 }
 
@@ -70,7 +73,8 @@ void CursorShape(Canvas& c, int shape)
         return;
     }
     // Scroll arrows: shape 2 up, then clockwise in steps of 45 degrees.
-    static constexpr double kTips[8][2] = {{32, 2}, {60, 2}, {60, 30}, {60, 60}, {32, 60}, {2, 60}, {2, 30}, {2, 2}};
+    static constexpr double kTips[8][2] = {{32, 2},  {60, 2}, {60, 30}, {60, 60},
+                                           {32, 60}, {2, 60}, {2, 30},  {2, 2}};
     const double angle = (shape - 2) * M_PI / 4; // 0 points up
     const double dx = std::sin(angle), dy = -std::cos(angle);
     const double tx = kTips[shape - 2][0], ty = kTips[shape - 2][1];
@@ -85,15 +89,19 @@ void CursorShape(Canvas& c, int shape)
 void Icon(Canvas& c, int n)
 {
     switch (n % 9) {
-    case 0: return Heart(c, 8, 8, 13);
-    case 1: return Star(c, 8, 8, 7);
+    case 0:
+        return Heart(c, 8, 8, 13);
+    case 1:
+        return Star(c, 8, 8, 7);
     case 2:
         c.Circle(8, 8, 6);
         c.Fill(kGold, true);
         c.Stroke(kWoodDark, 1.2);
         return;
-    case 3: return Arrow(c, 0, 0, 16, 16, 'r', kButton);
-    case 4: return Arrow(c, 0, 0, 16, 16, 'd', kButton);
+    case 3:
+        return Arrow(c, 0, 0, 16, 16, 'r', kButton);
+    case 4:
+        return Arrow(c, 0, 0, 16, 16, 'd', kButton);
     case 5:
         c.RoundRect(2, 3, 12, 10, 2);
         c.Fill(kGood, true);
@@ -107,7 +115,9 @@ void Icon(Canvas& c, int n)
         c.MoveTo(4, 4), c.LineTo(12, 12), c.MoveTo(12, 4), c.LineTo(4, 12);
         c.Stroke(kBad, 2.5);
         return;
-    default: c.Circle(8, 8, 3), c.Fill(kInk); return;
+    default:
+        c.Circle(8, 8, 3), c.Fill(kInk);
+        return;
     }
 }
 
