@@ -266,7 +266,9 @@ void Bonus()
         c.RoundRect(1, 2, 30 * (f + 1) - 2, 20, 8);
         c.Fill(Paint::Vertical(2, 22, Shade(kGood, 0.35), kGood), true);
         c.Stroke(Shade(kGood, -0.5), 1.2);
-        c.Text(8, 4, "+" + std::to_string(f + 1), 16, kWhite, Align::kLeft, 1, Shade(kGood, -0.5));
+        std::string label = "+";
+        label += std::to_string(f + 1);
+        c.Text(8, 4, label, 16, kWhite, Align::kLeft, 1, Shade(kGood, -0.5));
     });
     ButtonSheet("MNU_13_3.txt", "menu13/takeback", 0, 0, 28, 28, "－");
     ButtonSheet("MNU_13_4.txt", "menu13/give", 0, 0, 28, 28, "＋");
