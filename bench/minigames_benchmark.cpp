@@ -126,8 +126,8 @@ void BM_CatchGameAllItemsInTheAir(benchmark::State& state)
         C_SmallGame01_Thrower& thrower = game.GetThrower();
         for (int i = 0; i < C_SmallGame01_Thrower::kItems; ++i) {
             C_MovableObject& item = thrower.GetItem(i);
-            const Vector2D at{double(20 + (i * 37) % 700), double(20 + (i * 53) % 300)};
-            const Vector2D still{0, 0};
+            const C_Vector2 at{double(20 + (i * 37) % 700), double(20 + (i * 53) % 300)};
+            const C_Vector2 still{0, 0};
             item.SetAcceleration({0, 0});
             item.SetStartPosition(&at);
             item.SetVelocity(&still);

@@ -1,9 +1,10 @@
 // Frames per second of the headless software device drawing N alpha-blended 64 x 64 sprites with
 // the sprite batch, against the same scene drawn with plain SDL_RenderCopy calls, in one run.
+#include "baseline/RenderBaseline.h"
+#include "engine/Random.h"
+#include "engine/Transform2D.h"
 #include "platform/Headless.h"
-#include "platform/Random.h"
 #include "platform/Render.h"
-#include "platform/RenderBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,7 @@ void BM_SpriteBatch(benchmark::State& state)
             plat::BeginScene();
             plat::SpriteBegin();
             for (const plat::Vec2& p : at) {
-                plat::SpriteSetTransform(plat::Transform2D::Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, p));
+                plat::SpriteSetTransform(Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, p));
                 plat::SpriteDraw(sprite, {0, 0, 64, 64}, kColour);
             }
             plat::SpriteEnd();
@@ -71,7 +72,7 @@ void BM_SpriteBatch(benchmark::State& state)
 void BM_RenderCopyBaseline(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    plat::baseline::CopyScene scene(SpritePicture());
+    baseline::CopyScene scene(SpritePicture());
     if (!scene.Ok()) {
         state.SkipWithError("no SDL software renderer");
         return;

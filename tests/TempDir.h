@@ -30,6 +30,28 @@ private:
     std::string path;
 };
 
+// A TempDir that is also the working folder while it exists: the process goes back to the folder it
+// was in before the folder is removed. For test programs whose every test works in one folder.
+class EnteredTempDir : public TempDir
+{
+public:
+    EnteredTempDir()
+    {
+        std::error_code ec;
+        previous = std::filesystem::current_path(ec);
+        if (!Path().empty()) std::filesystem::current_path(Path(), ec);
+    }
+    ~EnteredTempDir()
+    {
+        std::error_code ec;
+        std::filesystem::current_path(previous.empty() ? std::filesystem::temp_directory_path() : previous,
+                                      ec);
+    }
+
+private:
+    std::filesystem::path previous;
+};
+
 inline std::string ReadFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

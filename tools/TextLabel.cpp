@@ -2,6 +2,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Text.h"
+#include "platform/detail/Seams.h"
 
 #include <map>
 #include <memory>

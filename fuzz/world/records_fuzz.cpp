@@ -1,4 +1,5 @@
 // One fuzz target per record reader of the world, chosen at build time.
+#include "engine/Utility.h"
 #include "world/RecordFiles.h"
 
 #include <cstddef>
@@ -22,10 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 #elif defined(QV_FUZZ_SETTINGS)
     std::vector<std::pair<std::string, std::string>> records;
     ReadSettingsRecords(data, size, records, notes);
-    for (const auto& [key, value] : records) {
-        int32_t v = 0;
-        ParseSettingInt(value, v);
-    }
+    for (const auto& [key, value] : records) StringToInt(value);
 #endif
     return 0;
 }

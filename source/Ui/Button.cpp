@@ -24,7 +24,7 @@ void C_Button::SetLabelOffset(double x, double y)
 
 void C_Button::SetPosition(double x, double y)
 {
-    const Vector2D point{x, y};
+    const C_Vector2 point{x, y};
     C_GameObject2D::SetPosition(&point);
 }
 
@@ -65,7 +65,7 @@ void C_Button::Update()
 
 void C_Button::Draw()
 {
-    const Vector2D at = GetPosition();
+    const C_Vector2 at = GetPosition();
     if (sprite) sprite->Render(at.x, at.y, scale.x, scale.y, 0xFFFFFFFF);
     if (!label.empty())
         C_UiBackend::Get().DrawString(at.x + labelOffsetX, at.y + labelOffsetY, 0, label, labelColour);

@@ -51,8 +51,8 @@ int C_FontDrawer::AddFont(int height, const char* face)
     std::string reason;
     std::unique_ptr<plat::Font> font = plat::Font::Open(face, height, description.width, reason);
     if (!font) {
-        throw Error("C_FontDrawer::GetFontIndex(): Cant not create ID3DXFONT: " + reason, __FILE__, __LINE__,
-                    kFontFailure);
+        ReportFailureReason(reason);
+        throw Error("Cant not create ID3DXFONT", __FILE__, __LINE__, kFontFailure);
     }
     m_FontDescriptions.push_back(std::move(description));
     m_Fonts.push_back(std::move(font));
@@ -81,7 +81,8 @@ void C_FontDrawer::Update()
 void C_FontDrawer::SetTextSpeed(int level)
 {
     m_TextSpeedLevel = level;
-    if (level >= 1 && level <= 10) m_SecondsPerCharacter = 0.15f - 0.01f * static_cast<float>(level);
+    // Worked out in double and only then stored: in float the levels land a step off the table.
+    if (level >= 1 && level <= 10) m_SecondsPerCharacter = static_cast<float>(0.15 - 0.01 * level);
 }
 
 int C_FontDrawer::GetRasterisedGlyphs() const

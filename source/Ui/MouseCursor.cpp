@@ -34,13 +34,13 @@ void C_MouseCursor::Update()
     sheet->Advance();
 }
 
-Vector2D C_MouseCursor::GetDrawPosition() const
+C_Vector2 C_MouseCursor::GetDrawPosition() const
 {
     return {x + hotspots[shape].x, y + hotspots[shape].y};
 }
 
 void C_MouseCursor::Draw()
 {
-    const Vector2D at = GetDrawPosition();
+    const C_Vector2 at = GetDrawPosition();
     sheet->Draw(at.x, at.y);
 }

@@ -38,7 +38,7 @@ public:
     void Draw();
 
     // Where the picture's top-left corner goes, before the template's own offset.
-    Vector2D GetDrawPosition() const;
+    C_Vector2 GetDrawPosition() const;
 
 private:
     friend class C_SharedInstance<C_MouseCursor>;
@@ -47,6 +47,6 @@ private:
     uint32_t shape = kArrow;
     double x = 0.0;
     double y = 0.0;
-    std::array<Vector2D, kShapeCount> hotspots;
+    std::array<C_Vector2, kShapeCount> hotspots;
     std::unique_ptr<C_UiTemplateSprite> sheet;
 };

@@ -43,7 +43,7 @@ public:
     int GetChosen() const { return chosen; }
     int GetHighlighted() const { return highlighted; }
     int GetHover() const { return hover; }
-    const Vector2D& GetHighlightPos() const { return highlightPos; }
+    const C_Vector2& GetHighlightPos() const { return highlightPos; }
     float GetTextStart() const { return textStart; }
 
 private:
@@ -59,9 +59,9 @@ private:
     int32_t choiceCount = 0;
     int32_t highlighted = 0;
     uint8_t inputLocked = 0;
-    Vector2D highlightPos{0, 0};
-    Vector2D textPos{155, 445};
-    Vector2D textSize{570, 115};
+    C_Vector2 highlightPos{0, 0};
+    C_Vector2 textPos{155, 445};
+    C_Vector2 textSize{570, 115};
     float now = 0.0f;
     float duration = 0.0f;
     float shownAt = 0.0f;

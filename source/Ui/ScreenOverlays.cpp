@@ -38,7 +38,7 @@ void C_PatternBackground::Update()
     if (!visible) return;
     now = static_cast<float>(C_UiBackend::Get().GetGameSeconds());
     if (now - lastStep > period) {
-        for (Vector2D& a : anchors) {
+        for (C_Vector2& a : anchors) {
             // Wrap a chain that left the screen one period back along its diagonal, then drift.
             if (a.x < -200 || a.y > 800) {
                 a.x += 200;
@@ -55,7 +55,7 @@ void C_PatternBackground::Draw()
 {
     if (!visible) return;
     backSheet->DrawEx(0, 0, 1, 1, backColour);
-    for (const Vector2D& a : anchors) {
+    for (const C_Vector2& a : anchors) {
         for (double x = a.x, y = a.y; y > -80; x += 200, y -= 200) {
             for (unsigned tile = 0; tile < 4; ++tile) {
                 tileSheet->SetAnimation(tile);
@@ -107,7 +107,7 @@ C_Tooltip::C_Tooltip() : sheet(C_UiBackend::Get().MakeTemplateSprite("C_0001.txt
 
 C_Tooltip::~C_Tooltip() = default;
 
-void C_Tooltip::Show(const Vector2D& point, const std::string& value, int boxMode)
+void C_Tooltip::Show(const C_Vector2& point, const std::string& value, int boxMode)
 {
     visible = 1;
     position = {point.x + 44, point.y};

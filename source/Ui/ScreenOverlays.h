@@ -30,8 +30,8 @@ public:
     void Update();
     void Draw();
 
-    const std::vector<Vector2D>& GetAnchors() const { return anchors; }
-    std::vector<Vector2D>& Anchors() { return anchors; }
+    const std::vector<C_Vector2>& GetAnchors() const { return anchors; }
+    std::vector<C_Vector2>& Anchors() { return anchors; }
 
 private:
     friend class C_SharedInstance<C_PatternBackground>;
@@ -45,7 +45,7 @@ private:
     uint32_t tileColour = 0xFFB6E3AC;
     std::unique_ptr<C_UiTemplateSprite> backSheet;
     std::unique_ptr<C_UiTemplateSprite> tileSheet;
-    std::vector<Vector2D> anchors;
+    std::vector<C_Vector2> anchors;
 };
 
 class C_FadeOverlay : public C_SharedInstance<C_FadeOverlay>
@@ -79,8 +79,8 @@ private:
     int32_t fromAlpha = 0;
     uint32_t colour = 0x00FFFFFF;
     std::unique_ptr<C_UiTemplateSprite> sheet;
-    Vector2D position{0, 0};
-    Vector2D size{800, 600};
+    C_Vector2 position{0, 0};
+    C_Vector2 size{800, 600};
 };
 
 class C_Tooltip : public C_SharedInstance<C_Tooltip>
@@ -89,11 +89,11 @@ public:
     ~C_Tooltip();
 
     // Mode 1 is a 100 x 30 box, mode 2 a 120 x 30 one; the box sits 44 pixels right of the point.
-    void Show(const Vector2D& point, const std::string& value, int boxMode);
+    void Show(const C_Vector2& point, const std::string& value, int boxMode);
     // Hiding also empties the text.
     void SetVisible(bool flag);
     bool IsVisible() const { return visible != 0; }
-    const Vector2D& GetPosition() const { return position; }
+    const C_Vector2& GetPosition() const { return position; }
     const std::string& GetText() const { return text; }
 
     void Draw();
@@ -105,8 +105,8 @@ private:
     uint8_t visible = 0;
     int32_t mode = 1;
     std::string text;
-    Vector2D position{0, 0};
-    Vector2D size{100, 30};
+    C_Vector2 position{0, 0};
+    C_Vector2 size{100, 30};
     uint32_t colour = 0x80000000;
     std::unique_ptr<C_UiTemplateSprite> sheet;
 };

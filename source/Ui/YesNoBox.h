@@ -43,7 +43,7 @@ public:
     void Init();
     // Top-left corner of the board; the buttons follow at fixed offsets.
     void SetPosition(double x, double y);
-    Vector2D GetPosition() const { return position; }
+    C_Vector2 GetPosition() const { return position; }
     // Shows or hides the board; either way both buttons start again from "up".
     void Show(bool flag);
     bool IsVisible() const { return visible != 0; }
@@ -61,9 +61,9 @@ private:
     C_YesNoBoard();
 
     uint8_t visible = 0;
-    Vector2D position{250, 325};
-    Vector2D yesOffset{127, 130};
-    Vector2D noOffset{200, 130};
+    C_Vector2 position{250, 325};
+    C_Vector2 yesOffset{127, 130};
+    C_Vector2 noOffset{200, 130};
     std::unique_ptr<C_Button> yes;
     std::unique_ptr<C_Button> no;
     std::unique_ptr<C_UiTemplateSprite> sheet;

@@ -9,7 +9,7 @@
 #include "engine/Timer.h"
 #include "engine/Utility.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "platform/Trace.h"
 
 #include "world/GameWorld.h"

@@ -108,7 +108,7 @@ int C_Controller::GetMouseY() const
     return p_Mouse->GetY();
 }
 
-void C_Controller::SetMousePosition(const MousePoint* position)
+void C_Controller::SetMousePosition(const C_Vector2* position)
 {
     p_Mouse->SetPosition(position);
 }
@@ -118,14 +118,14 @@ bool C_Controller::IsMouseOver(const C_GameObject2D& object) const
     return p_Mouse->IsOver(object);
 }
 
-void C_Controller::AddCursor(const std::string& file, const MousePoint* hotspot)
+void C_Controller::AddCursor(const std::string& file, const C_Vector2* hotspot)
 {
     CursorEntry entry;
     // Key 0: the sprite records the default key and the picture is read as every screen reads it.
     entry.p_Sprite = std::make_unique<C_Sprite>(file, 0);
     if (hotspot) {
-        entry.hotspotX = hotspot->x;
-        entry.hotspotY = hotspot->y;
+        entry.hotspotX = TruncateToPixel(hotspot->x);
+        entry.hotspotY = TruncateToPixel(hotspot->y);
     }
     cursors.push_back(std::move(entry));
 }
@@ -140,7 +140,7 @@ bool C_Controller::SetCursor(unsigned index)
 
 void C_Controller::InitPointerCursor()
 {
-    const MousePoint hotspot{1, 1};
+    const C_Vector2 hotspot{1, 1};
     AddCursor("pointer.png", &hotspot);
     SetCursor(0);
 }

@@ -5,6 +5,7 @@
 // input state codes, InputState.h). It also keeps the mouse cursors and the characters typed since
 // the last frame.
 #include "engine/InputState.h"
+#include "engine/Vector2.h"
 
 #include <memory>
 #include <string>
@@ -38,11 +39,11 @@ public:
     int GetMouseX() const;
     int GetMouseY() const;
     // Replaces this frame's mouse position; the next poll moves on from there.
-    void SetMousePosition(const MousePoint* position);
+    void SetMousePosition(const C_Vector2* position);
     bool IsMouseOver(const C_GameObject2D& object) const;
 
     // Adds a cursor made from picture `file` (a missing picture throws) with its hotspot.
-    void AddCursor(const std::string& file, const MousePoint* hotspot);
+    void AddCursor(const std::string& file, const C_Vector2* hotspot);
     // Hands cursor `index` to the mouse; false (nothing changed) when there is none.
     bool SetCursor(unsigned index);
     // "pointer.png" with the hotspot (1, 1), selected.

@@ -1,5 +1,7 @@
 #include "engine/CustomIStream.h"
 
+#include "packages/LittleEndian.h"
+
 #include <cstring>
 
 namespace {
@@ -10,7 +12,7 @@ uint32_t ReadU32(CustomIStream& stream)
 {
     uint8_t b[4] = {};
     stream.Read(4, b);
-    return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+    return GetU32(b);
 }
 
 } // namespace

@@ -1,16 +1,26 @@
 #include "engine/Error.h"
 
+#include "engine/Console.h"
+
 #include "platform/Cursor.h"
+#include "platform/Encoding.h"
 #include "platform/Exit.h"
 #include "platform/MessageBox.h"
 #include "platform/ResultName.h"
 #include "platform/Window.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace {
 const char kTitle[] = "Engine Exception";
 } // namespace
+
+void ReportFailureReason(const std::string& reason)
+{
+    std::fprintf(stderr, "%s\n", plat::Cp950ToUtf8(reason).c_str());
+    if (C_Console* console = C_Console::GetInstance()) *console << reason << C_Console::endl;
+}
 
 Error::Error(std::string message) : kind(0), title(kTitle), message(std::move(message)), line(0), result(0) {}
 

@@ -6,6 +6,10 @@
 #include <exception>
 #include <string>
 
+// Writes the reason behind a failure (CP950) as a line of its own on stderr and, when the console
+// exists, on the console: an Error keeps the failure's fixed text, and the reason is still seen.
+void ReportFailureReason(const std::string& reason);
+
 class Error : public std::exception
 {
 public:

@@ -1,6 +1,7 @@
 #include "engine/Font.h"
 
 #include "engine/Error.h"
+#include "engine/Transform2D.h"
 
 #include <algorithm>
 #include <cstring>
@@ -127,7 +128,7 @@ int C_GlyphFont::Draw(float x, float y, uint32_t colour, const char* text, float
         const float w = cell.Width() / m_TextScale * scaleX;
         if (c != ' ') {
             if (scaled) {
-                plat::SpriteSetTransform(plat::Transform2D::Transformation2D(
+                plat::SpriteSetTransform(Transformation2D(
                     {0, 0}, {scaleX / m_TextScale, scaleY / m_TextScale}, {0, 0}, 0, {x, y}));
                 plat::SpriteDraw(m_Atlas, cell, colour);
             } else {
@@ -149,7 +150,8 @@ C_Font::C_Font(const std::string& face, int height) : m_Height(height), m_Face(f
     if (p_GlyphFont->BuildAtlas() != 0) {
         const std::string reason = p_GlyphFont->LastReason();
         delete p_GlyphFont;
-        throw Error("C_Font(): Could not create font: " + reason);
+        ReportFailureReason(reason);
+        throw Error("C_Font(): Could not create font");
     }
     p_GlyphFont->CreateBuffers();
     s_Fonts.push_back(this);

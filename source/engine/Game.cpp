@@ -19,6 +19,9 @@
 #include "Ui/ScreenOverlays.h"
 
 #include "platform/Cursor.h"
+#include "platform/Encoding.h"
+
+#include <filesystem>
 
 namespace {
 C_Game* g_game = nullptr;
@@ -40,8 +43,15 @@ C_Game::C_Game()
     try {
         // 3. every picture comes from the resource archive, which opens the record database
         archiveFlag = 1;
-        // 3. the resource archive
-        C_ResourceArchive::GetInstance();
+        // 3. the resource archive. Every picture comes from it, the loading frame's first: without
+        // it nothing can be shown, so start-up ends here, naming the file and the folder.
+        if (C_ResourceArchive* archive = C_ResourceArchive::GetInstance(); !archive->IsOpen()) {
+            std::error_code ec;
+            const std::string folder = std::filesystem::current_path(ec).string();
+            throw Error("C_Game(): the picture archive cannot be opened in " + plat::Utf8ToCp950(folder) +
+                            ": " + archive->OpenFailure(),
+                        __FILE__, __LINE__);
+        }
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
         C_Sprite::SetDefaultColorKey(0xFFFF00FF);
         // 5. COM: nothing to initialise on this platform
@@ -80,7 +90,8 @@ void C_Game::Teardown()
 {
     // 1. the world's records, then the shared managers
     ReleaseAll();
-    // 2. the resource archive, then the face composer
+    // 2. the resource archive; the face composer, deleted after it, comes with the menu screens
+    // and is not made yet
     delete C_ResourceArchive::GetInstance();
     delete C_FaceComposer::PeekInstance();
     // 3. the sound-effect buffers and the sound device
@@ -95,7 +106,7 @@ void C_Game::Teardown()
     // 5. every cached texture, in use or not
     C_Texture::Purge(true);
     // 6. COM: nothing to release on this platform
-    // 7. the world's fields
+    // 7. the world's fields go with C_GameWorld's destructor, which runs after this one
 }
 
 void C_Game::ReleaseAll()

@@ -2,13 +2,9 @@
 // Base of the on-screen objects with a position and a size of their own. The position is kept in a
 // world frame whose y axis points up (the bottom-left corner, measured from the screen's bottom
 // edge); the setters and getters speak screen pixels (y down, the top-left corner or the centre).
-#include <string>
+#include "engine/Vector2.h"
 
-struct Vector2D
-{
-    double x = 0.0;
-    double y = 0.0;
-};
+#include <string>
 
 class C_GameObject2D
 {
@@ -23,25 +19,25 @@ public:
     virtual void Draw() {}
     virtual void ReservedWithArgument(int) {}
 
-    const Vector2D& GetScale() const { return scale; }
+    const C_Vector2& GetScale() const { return scale; }
 
     void SetWidth(const double* value) { width = *value; }
     double GetWidth() const { return width; }
     void SetHeight(const double* value) { height = *value; }
     double GetHeight() const { return height; }
 
-    void SetVelocity(const Vector2D* value) { velocity = *value; }
-    const Vector2D& GetVelocity() const { return velocity; }
+    void SetVelocity(const C_Vector2* value) { velocity = *value; }
+    const C_Vector2& GetVelocity() const { return velocity; }
 
     // Top-left corner on the screen.
-    void SetPosition(const Vector2D* screen);
-    Vector2D GetPosition() const;
+    void SetPosition(const C_Vector2* screen);
+    C_Vector2 GetPosition() const;
     // Centre on the screen.
-    void SetCenter(const Vector2D* screen);
-    Vector2D GetCenter() const;
+    void SetCenter(const C_Vector2* screen);
+    C_Vector2 GetCenter() const;
 
     // Bottom-left corner in the world frame (y up).
-    const Vector2D& GetWorldPosition() const { return position; }
+    const C_Vector2& GetWorldPosition() const { return position; }
 
     const std::string& GetName() const { return name; }
     void SetName(const std::string& value) { name = value; }
@@ -51,10 +47,10 @@ public:
     static constexpr double kOriginY = 600.0;
 
 protected:
-    Vector2D position;
-    Vector2D scale{1.0, 1.0};
+    C_Vector2 position;
+    C_Vector2 scale{1.0, 1.0};
     double width = 0.0;
     double height = 0.0;
-    Vector2D velocity;
+    C_Vector2 velocity;
     std::string name;
 };

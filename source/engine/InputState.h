@@ -15,10 +15,3 @@ inline int InputStateCode(uint8_t previous, uint8_t current)
     if (current) return previous ? kInputHeld : kInputPressed;
     return previous ? kInputReleased : kInputUp;
 }
-
-// A position on the 800 x 600 screen, y downward (a mouse position, a cursor's hotspot).
-struct MousePoint
-{
-    int32_t x = 0;
-    int32_t y = 0;
-};

@@ -5,10 +5,10 @@
 #include "engine/Game.h"
 #include "engine/WindowProc.h"
 
+#include "engine/Random.h"
 #include "platform/Clock.h"
 #include "platform/FrameHooks.h"
 #include "platform/MessageBox.h"
-#include "platform/Random.h"
 #include "platform/Window.h"
 
 #include <exception>

@@ -95,11 +95,11 @@ int C_Mouse::GetButtonState(int button) const
                           states[currentIndex].buttons[button]);
 }
 
-void C_Mouse::SetPosition(const MousePoint* position)
+void C_Mouse::SetPosition(const C_Vector2* position)
 {
     if (!position) return;
-    states[currentIndex].x = position->x;
-    states[currentIndex].y = position->y;
+    states[currentIndex].x = TruncateToPixel(position->x);
+    states[currentIndex].y = TruncateToPixel(position->y);
 }
 
 void C_Mouse::SetCursor(C_Sprite* sprite, int hotspotX, int hotspotY)
@@ -123,8 +123,8 @@ void C_Mouse::SetAcquired()
 
 bool C_Mouse::IsOver(const C_GameObject2D& object) const
 {
-    const Vector2D corner = object.GetPosition();
-    const Vector2D& scale = object.GetScale();
+    const C_Vector2 corner = object.GetPosition();
+    const C_Vector2& scale = object.GetScale();
     return IsPointInScaledRect(GetX(), GetY(), corner.x, corner.y, object.GetWidth(), object.GetHeight(),
                                scale.x, scale.y);
 }

@@ -4,6 +4,7 @@
 // starting at the screen's centre. Two states (this poll and the one before) give each button its
 // input state code.
 #include "engine/InputState.h"
+#include "engine/Vector2.h"
 
 #include "platform/Input.h"
 
@@ -34,7 +35,8 @@ public:
     int GetX() const { return states[currentIndex].x; }
     int GetY() const { return states[currentIndex].y; }
     int GetZ() const { return states[currentIndex].z; }
-    void SetPosition(const MousePoint* position);
+    // Replaces this frame's position (whole pixels: the point is truncated).
+    void SetPosition(const C_Vector2* position);
 
     // Whether this frame's position lies in `object`'s screen rectangle (left and top edges inside,
     // right and bottom edges outside).

@@ -1,6 +1,7 @@
 #include "engine/Sprite.h"
 
 #include "engine/Error.h"
+#include "engine/Transform2D.h"
 
 #include <cctype>
 
@@ -95,9 +96,9 @@ void C_Sprite::Render(const C_Vector2* position, const C_Vector2* rotationCentre
     auto v = [](const C_Vector2* p, plat::Vec2 none) {
         return p ? plat::Vec2{static_cast<float>(p->x), static_cast<float>(p->y)} : none;
     };
-    const plat::Transform2D m = plat::Transform2D::Transformation2D(
-        {0, 0}, v(scale, {1, 1}), v(rotationCentre, {0, 0}), rotation ? static_cast<float>(*rotation) : 0.0f,
-        v(position, {0, 0}));
+    const plat::Transform2D m =
+        Transformation2D({0, 0}, v(scale, {1, 1}), v(rotationCentre, {0, 0}),
+                         rotation ? static_cast<float>(*rotation) : 0.0f, v(position, {0, 0}));
     plat::SpriteSetTransform(m);
     const bool drawn = plat::SpriteDraw(p_Texture->GetTexture(), GetSourceRect(), colour);
     plat::SpriteSetTransform(plat::Transform2D::Identity());

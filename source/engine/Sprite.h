@@ -4,17 +4,11 @@
 // from the picture's name: the numbers after its first, second and third "-" are the frame
 // count, the columns and the rows ("loadinganimation-12-2-6.tga").
 #include "engine/Texture.h"
+#include "engine/Vector2.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// A pair of doubles: a point or a size in screen pixels, or a scale.
-struct C_Vector2
-{
-    double x = 0;
-    double y = 0;
-};
 
 class C_Sprite
 {

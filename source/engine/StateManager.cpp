@@ -1,12 +1,12 @@
 #include "engine/StateManager.h"
 
 #include "engine/AppGlobals.h"
-#include "engine/Console.h"
+#include "engine/Error.h"
 #include "engine/GameState.h"
+#include "engine/Texture.h"
 
 #include "platform/Trace.h"
 
-#include <cstdio>
 #include <string>
 
 C_StateManager::C_StateManager(int initialId) : requested(initialId) {}
@@ -38,8 +38,7 @@ void C_StateManager::ReportMissing(int id) const
 {
     const std::string text = "C_StateManager::Update(): no state " + std::to_string(id) +
                              ", staying in state " + std::to_string(currentId);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    if (C_Console* console = C_Console::GetInstance()) *console << text << C_Console::endl;
+    ReportFailureReason(text);
 }
 
 bool C_StateManager::MakeState(int id)
@@ -72,6 +71,7 @@ void C_StateManager::Update()
     const int id = requested;
     requested = 0;
     if (!MakeState(id)) return;
-    // Release the textures that only the old state used (C_Texture::Purge without force).
+    // The pictures only the old state used go now that the new one holds its own.
+    C_Texture::Purge(false);
     g_RenderSkipFlag = 1;
 }

@@ -1,6 +1,7 @@
 #include "engine/StreamFile.h"
 
 #include <cstring>
+#include <utility>
 
 StreamFile::~StreamFile()
 {
@@ -9,10 +10,11 @@ StreamFile::~StreamFile()
 
 bool StreamFile::Open(const std::string& name)
 {
+    // The new file is opened first: when it fails the stream stays as it was.
+    std::ifstream opened(name, std::ios::in | std::ios::binary);
+    if (!opened.is_open() || !opened.good()) return false;
     Close();
-    stream.clear();
-    stream.open(name, std::ios::in | std::ios::binary);
-    if (!stream.is_open() || !stream.good()) return false;
+    stream = std::move(opened);
     reading = 1;
     truncated = false;
     return true;
@@ -33,6 +35,8 @@ int32_t StreamFile::Read(uint32_t size, void* buffer)
     if (got < size) {
         std::memset(static_cast<char*>(buffer) + got, 0, size - got);
         truncated = true;
+        // The position stays at the end of the file, where Tell finds it.
+        stream.clear();
     }
     return static_cast<int32_t>(size);
 }

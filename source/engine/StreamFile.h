@@ -15,7 +15,7 @@ public:
     ~StreamFile() override;
 
     // Opens NAME for reading without text translation (the name is used as given). False when the
-    // file cannot be opened; the stream then stays closed and every read yields zeros.
+    // file cannot be opened; the stream then stays as it was (a stream never opened reads zeros).
     bool Open(const std::string& name);
     void Close();
 

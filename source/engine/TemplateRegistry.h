@@ -2,6 +2,8 @@
 // The sprite templates of "data/template/template.bin", read once at start: each names a
 // picture, an offset added to every draw position and up to 64 animations (frame ranges with a
 // delay per frame). Screens name their art only by template keys ("MNU_1_0.txt").
+#include "engine/CustomIStream.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -28,7 +30,8 @@ public:
     // True when an instance exists (without making one).
     static bool Exists();
 
-    // Loads the template file; a missing file gives an empty registry, a damaged one throws.
+    // Loads the template file; a missing or unreadable file gives an empty registry with a note
+    // (console and stderr), a damaged one throws.
     C_TemplateRegistry();
     ~C_TemplateRegistry();
     C_TemplateRegistry(const C_TemplateRegistry&) = delete;
@@ -38,9 +41,13 @@ public:
     const C_Template* Find(const std::string& key);
     size_t Size() const { return templates.size(); }
 
-    // Parses the bytes of a template file into `out` (the first of two equal keys stays). Returns
-    // an empty string, or what is wrong with the bytes (then `out` holds what was read before).
-    static std::string Parse(const uint8_t* data, size_t size, std::map<std::string, C_Template>& out);
+    // Parses a template file into `out` (the first of two equal keys stays). Returns an empty
+    // string, or what is wrong with the file (then `out` holds what was read before).
+    static std::string Parse(CustomIStream& in, std::map<std::string, C_Template>& out);
+    // The same over the bytes of a file held in memory; `used`, when given, receives the bytes the
+    // templates took (less than `size` for a grown file).
+    static std::string Parse(const uint8_t* data, size_t size, std::map<std::string, C_Template>& out,
+                             size_t* used = nullptr);
 
 private:
     void Load();

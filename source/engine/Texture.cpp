@@ -45,10 +45,16 @@ C_Texture::C_Texture(const std::string& name, uint8_t level, uint32_t colorKey)
     const std::string failure = "CreateNewTexture(): D3DXCreateTextureFromFileEx " + path;
     C_ResourceArchive* archive = C_ResourceArchive::GetInstance();
     const uint8_t* bytes = archive ? archive->ReadEntry(path) : nullptr;
-    if (!bytes) throw Error(failure + ": not in the archive", __FILE__, __LINE__, kInvalidData);
+    if (!bytes) {
+        ReportFailureReason(path + ": not in the archive");
+        throw Error(failure, __FILE__, __LINE__, kInvalidData);
+    }
     plat::DecodeResult decoded = plat::DecodePicture(bytes, static_cast<size_t>(archive->EntrySize()));
     archive->FreeEntry();
-    if (!decoded.ok) throw Error(failure + ": " + decoded.reason, __FILE__, __LINE__, kInvalidData);
+    if (!decoded.ok) {
+        ReportFailureReason(path + ": " + decoded.reason);
+        throw Error(failure, __FILE__, __LINE__, kInvalidData);
+    }
     plat::ApplyColorKey(decoded.image, colorKey);
 
     CacheEntry entry;

@@ -1,7 +1,7 @@
 #include "engine/Utility.h"
 
+#include "engine/Random.h"
 #include "platform/Encoding.h"
-#include "platform/Random.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,6 +2,7 @@
 
 #include "engine/Controller.h"
 #include "engine/InputState.h"
+#include "engine/Transform2D.h"
 
 #include "platform/Audio.h"
 #include "platform/Paths.h"
@@ -68,8 +69,7 @@ int C_VideoPlayer::Update()
 
 void C_VideoPlayer::Draw()
 {
-    plat::SpriteSetTransform(
-        plat::Transform2D::Transformation2D({0, 0}, {kScale, kScale}, {0, 0}, 0.0f, {0, 0}));
+    plat::SpriteSetTransform(Transformation2D({0, 0}, {kScale, kScale}, {0, 0}, 0.0f, {0, 0}));
     plat::SpriteDraw(texture, {0, 0, kTextureSize, kTextureSize}, kOpaqueWhite);
     plat::SpriteSetTransform(plat::Transform2D::Identity());
 }

@@ -56,16 +56,18 @@ void C_View::InitWindow()
 {
     if (!plat::HasMainWindow()) {
         if (!plat::CreateMainWindow(windowTitle, resolutionWidth, resolutionHeight))
-            throw Error("InitWindow(): Window not properly created.", __FILE__, __LINE__);
+            throw Error("InitWindow(): Window not properly created: " + plat::MainWindowError() + ".",
+                        __FILE__, __LINE__);
         ownsWindow = true;
     }
     plat::RenderSettings settings;
     settings.windowed = windowedFlag != 0;
     settings.title = windowTitle;
-    if (!plat::OpenRenderDevice(settings))
-        throw Error("Init3D(): Could not create Device (no D3DDEVTYPE_HAL support?) " +
-                        plat::LastRenderError(),
-                    __FILE__, __LINE__, plat::kResultFail);
+    if (!plat::OpenRenderDevice(settings)) {
+        ReportFailureReason(plat::LastRenderError());
+        throw Error("Init3D(): Could not create Device (no D3DDEVTYPE_HAL support?)", __FILE__, __LINE__,
+                    plat::kResultFail);
+    }
     InitDevice();
 }
 

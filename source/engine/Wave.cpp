@@ -3,10 +3,10 @@
 #include "engine/Console.h"
 #include "engine/Error.h"
 
+#include "engine/RiffReader.h"
 #include "platform/Audio.h"
 #include "platform/Paths.h"
 #include "platform/ResultName.h"
-#include "platform/RiffReader.h"
 
 #include <map>
 
@@ -27,17 +27,17 @@ constexpr size_t kMinBufferBytes = plat::kVoiceBytesPerFrame;
 WaveData ReadWaveFile(std::FILE* file)
 {
     WaveData out;
-    plat::RiffReader reader;
+    RiffReader reader;
     if (!reader.Adopt(file)) {
         out.failure = ": mmioOpen failure";
         return out;
     }
-    plat::RiffChunk riff, fmt, data;
-    if (reader.DescendRiff(plat::FourCC('W', 'A', 'V', 'E'), riff) != plat::RiffFind::Found) {
+    RiffChunk riff, fmt, data;
+    if (reader.DescendRiff(FourCC('W', 'A', 'V', 'E'), riff) != RiffFind::Found) {
         out.failure = ": mmioDescend WAVE failure";
         return out;
     }
-    if (reader.Descend(plat::FourCC('f', 'm', 't', ' '), riff, fmt) != plat::RiffFind::Found) {
+    if (reader.Descend(FourCC('f', 'm', 't', ' '), riff, fmt) != RiffFind::Found) {
         out.failure = ": mmioDescend fmt failure";
         return out;
     }
@@ -54,15 +54,15 @@ WaveData ReadWaveFile(std::FILE* file)
         out.failure = ": mmioAscend failure";
         return out;
     }
-    switch (reader.Descend(plat::FourCC('d', 'a', 't', 'a'), riff, data)) {
-    case plat::RiffFind::Found:
+    switch (reader.Descend(FourCC('d', 'a', 't', 'a'), riff, data)) {
+    case RiffFind::Found:
         break;
-    case plat::RiffFind::NotFound:
+    case RiffFind::NotFound:
         out.failure = ": mmioDescend data failure";
         return out;
     // A count larger than the file: the sound cannot be read whole, and playing the missing part
     // would play whatever memory held.
-    case plat::RiffFind::Truncated:
+    case RiffFind::Truncated:
         out.failure = ": mmioRead failure";
         return out;
     }

@@ -1,5 +1,6 @@
 list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiffReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Wave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoPlayer.cpp

@@ -3,7 +3,7 @@
 #include "menus/FaceComposer.h"
 
 #include "Ui/ScreenOverlays.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 #include "world/RecordText.h"
 

@@ -3,7 +3,7 @@
 #include "menus/MenuHost.h"
 
 #include "Ui/ScreenOverlays.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "platform/Text.h"
 #include "world/GameWorld.h"
 #include "world/RecordText.h"

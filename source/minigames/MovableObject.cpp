@@ -22,7 +22,7 @@ void C_MovableObject::Init()
     growTime = 1.0f;
 }
 
-void C_MovableObject::SetStartPosition(const Vector2D* point)
+void C_MovableObject::SetStartPosition(const C_Vector2* point)
 {
     SetPosition(point);
     launchPoint = *point;
@@ -77,6 +77,6 @@ void C_MovableObject::Update()
 void C_MovableObject::Render()
 {
     if (!active) return;
-    const Vector2D p = GetPosition();
+    const C_Vector2 p = GetPosition();
     sprite->DrawEx(p.x, p.y, 0, 0, 0, currentScale.x, currentScale.y, 0xFFFFFFFF);
 }

@@ -19,7 +19,7 @@ public:
     C_MovableObject& operator=(const C_MovableObject&) = delete;
 
     void Init();
-    void SetStartPosition(const Vector2D* point);
+    void SetStartPosition(const C_Vector2* point);
     // x minimum, y minimum, x maximum, y maximum.
     void SetBounds(const int32_t* bounds);
     void Launch();
@@ -27,12 +27,12 @@ public:
     void Update() override;
     void Render();
 
-    void SetAcceleration(const Vector2D& a) { acceleration = a; }
-    const Vector2D& GetAcceleration() const { return acceleration; }
+    void SetAcceleration(const C_Vector2& a) { acceleration = a; }
+    const C_Vector2& GetAcceleration() const { return acceleration; }
     bool IsActive() const { return active != 0; }
     bool IsFlying() const { return flying != 0; }
     float GetStartTime() const { return startTime; }
-    const Vector2D& GetCurrentScale() const { return currentScale; }
+    const C_Vector2& GetCurrentScale() const { return currentScale; }
     int32_t GetKind() const { return kind; }
     void SetKind(int32_t k) { kind = k; }
     C_SmallGameSprite& GetSprite() { return *sprite; }
@@ -40,16 +40,16 @@ public:
 private:
     // Velocity is the base part's: pixels per second, a positive y throws upward on the screen
     // and a positive x moves left.
-    Vector2D acceleration{0, 9.80665};
+    C_Vector2 acceleration{0, 9.80665};
     uint8_t active = 0;
     float now = 0;
     float startTime = 0;
     float growTime = 1.0f;
-    Vector2D currentScale{0.1, 0.1};
+    C_Vector2 currentScale{0.1, 0.1};
     int32_t kind = 0;
     std::unique_ptr<C_SmallGameSprite> sprite;
     int32_t flying = 0;
-    Vector2D launchPoint;
-    Vector2D currentPoint;
+    C_Vector2 launchPoint;
+    C_Vector2 currentPoint;
     int32_t bounds[4] = {0, 0, 0, 0};
 };

@@ -2,7 +2,7 @@
 
 #include "minigames/SmallGameBackend.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <cstdio>
 

@@ -32,7 +32,7 @@ void C_SmallGame01_Player::Load()
     popup = b.MakeSprite("G_1_004.txt");
     width = body->GetFrameWidth();
     height = body->GetFrameHeight();
-    const Vector2D centre{400, 425};
+    const C_Vector2 centre{400, 425};
     SetCenter(&centre);
     for (Popup& p : popups) p = Popup{};
     directionPanelPosition = {630, 600};
@@ -91,7 +91,7 @@ void C_SmallGame01_Player::Update()
     C_SmallGameBackend& b = Backend();
     now = float(b.GetGameSeconds());
     playElapsed = now - playStart;
-    const Vector2D c = GetCenter();
+    const C_Vector2 c = GetCenter();
 
     // The panels rise into place in the first 0.3 s after a change of movement state.
     const float u = now - stateTime;
@@ -150,13 +150,13 @@ void C_SmallGame01_Player::Update()
 
     if (now - lastStep >= 1.0f / 60.0f) {
         if (moveState == kWalkingLeft) {
-            const Vector2D next{c.x - 8, c.y};
+            const C_Vector2 next{c.x - 8, c.y};
             if (next.x > 50) SetCenter(&next);
         } else if (moveState == kWalkingRight) {
-            const Vector2D next{c.x + 8, c.y};
+            const C_Vector2 next{c.x + 8, c.y};
             if (next.x < 750) SetCenter(&next);
         }
-        for (Vector2D& d : driftPositions) d.x -= 0.05;
+        for (C_Vector2& d : driftPositions) d.x -= 0.05;
         lastStep = now;
     }
 
@@ -193,7 +193,7 @@ bool C_SmallGame01_Player::Catch(int kind)
                 break;
             }
         Popup& p = popups[slot];
-        const Vector2D at = GetPosition();
+        const C_Vector2 at = GetPosition();
         p.active = 1;
         p.startTime = now;
         p.position = p.basePosition = {at.x + 45, at.y};
@@ -222,7 +222,7 @@ void C_SmallGame01_Player::Render()
         drifting->Draw(driftPositions[i].x, driftPositions[i].y);
     }
     decoration->Draw(557, 102);
-    const Vector2D at = GetPosition();
+    const C_Vector2 at = GetPosition();
     body->Draw(at.x, at.y);
     for (const Popup& p : popups) {
         if (!p.active) continue;

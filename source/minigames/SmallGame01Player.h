@@ -24,8 +24,8 @@ public:
     {
         uint8_t active = 0;
         float startTime = 0;
-        Vector2D position;
-        Vector2D basePosition;
+        C_Vector2 position;
+        C_Vector2 basePosition;
         int32_t alpha = 0;
         int32_t kind = 0;
     };
@@ -49,8 +49,8 @@ public:
     int GetScore() const { return score; }
     int GetMoveState() const { return moveState; }
     const Popup& GetPopup(int i) const { return popups[i]; }
-    const Vector2D& GetTimePanelPosition() const { return timePanelPosition; }
-    const Vector2D& GetScorePanelPosition() const { return scorePanelPosition; }
+    const C_Vector2& GetTimePanelPosition() const { return timePanelPosition; }
+    const C_Vector2& GetScorePanelPosition() const { return scorePanelPosition; }
     C_SmallGameSprite& GetBody() { return *body; }
 
 private:
@@ -72,10 +72,10 @@ private:
     float stunStart = 0;
     float playElapsed = 0;
     float playStart = 0;
-    Vector2D directionPanelPosition{630, 600};
-    Vector2D timePanelPosition{10, 600};
-    Vector2D scorePanelPosition{10, 0};
-    Vector2D driftPositions[5] = {{795, 80}, {600, 50}, {425, 100}, {220, 220}, {100, 100}};
+    C_Vector2 directionPanelPosition{630, 600};
+    C_Vector2 timePanelPosition{10, 600};
+    C_Vector2 scorePanelPosition{10, 0};
+    C_Vector2 driftPositions[5] = {{795, 80}, {600, 50}, {425, 100}, {220, 220}, {100, 100}};
     int32_t score = 0;
     Popup popups[kPopups];
     int32_t moveState = kStanding;

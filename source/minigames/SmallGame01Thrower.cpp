@@ -4,8 +4,8 @@
 #include "minigames/SmallGame01Player.h"
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/Random.h"
 #include "engine/Utility.h"
-#include "platform/Random.h"
 
 #include <cmath>
 #include <limits>
@@ -112,8 +112,8 @@ void C_SmallGame01_Thrower::Update()
             const int kind = PickItemKind(uint32_t(RandomInt(0, 100)));
             item.SetKind(kind);
             item.GetSprite().SetAnimation(unsigned(kind));
-            Vector2D start;
-            Vector2D velocity;
+            C_Vector2 start;
+            C_Vector2 velocity;
             if (kind <= 3) {
                 start = throwOrigin;
                 velocity.y = RandomInt(200, 300);
@@ -130,12 +130,12 @@ void C_SmallGame01_Thrower::Update()
     }
 
     if (!player) return;
-    const Vector2D p = player->GetCenter();
+    const C_Vector2 p = player->GetCenter();
     for (const std::unique_ptr<C_MovableObject>& item : items) {
         if (!item->IsActive()) continue;
         item->Update();
         if (!item->IsActive()) continue; // it left its bounds in this step
-        const Vector2D c = item->GetCenter();
+        const C_Vector2 c = item->GetCenter();
         if (std::abs(int(c.x - p.x)) < 30 && std::abs(int(c.y - p.y)) < 30 && player->Catch(item->GetKind()))
             item->Stop();
     }

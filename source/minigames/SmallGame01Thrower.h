@@ -41,7 +41,7 @@ public:
 
     void SetPlayer(C_SmallGame01_Player* p) { player = p; }
     C_MovableObject& GetItem(int i) { return *items[size_t(i)]; }
-    const Vector2D& GetPosition() const { return position; }
+    const C_Vector2& GetPosition() const { return position; }
     int GetDirection() const { return direction; }
 
 private:
@@ -52,8 +52,8 @@ private:
     int32_t lastSecond = -1;
     int32_t rate = 0;
     float throwInterval = 0;
-    Vector2D throwOrigin{600, 150};
-    Vector2D position{400, 65};
+    C_Vector2 throwOrigin{600, 150};
+    C_Vector2 position{400, 65};
     int32_t direction = 0;
     std::unique_ptr<C_SmallGameSprite> sprite;
     float now = 0;

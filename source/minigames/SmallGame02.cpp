@@ -56,7 +56,7 @@ void C_SmallGame02::Load()
     LoadLast();
 }
 
-Vector2D C_SmallGame02::SlotOf(int r)
+C_Vector2 C_SmallGame02::SlotOf(int r)
 {
     // Two groups of five, leaving the middle of the row for the score.
     return {r < 6 ? 50.0 * r + 3 : 50.0 * r + 206, 550};
@@ -67,7 +67,7 @@ void C_SmallGame02::UpdateFinds()
     for (Find& f : finds) {
         if (!f.flying) continue;
         const float d = now - f.time;
-        const Vector2D slot = SlotOf(f.region);
+        const C_Vector2 slot = SlotOf(f.region);
         if (d >= 0.5f) {
             f.flying = 0;
             f.position = slot;

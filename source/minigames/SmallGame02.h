@@ -14,7 +14,7 @@ public:
 
     void Load();
     // Where the find of region r comes to rest in the bottom row.
-    static Vector2D SlotOf(int r);
+    static C_Vector2 SlotOf(int r);
 
 protected:
     bool UpdatePlay() override;

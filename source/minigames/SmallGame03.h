@@ -14,8 +14,8 @@ public:
 
     void Load();
 
-    const Vector2D& GetLeftPosition() const { return leftPosition; }
-    const Vector2D& GetRightPosition() const { return rightPosition; }
+    const C_Vector2& GetLeftPosition() const { return leftPosition; }
+    const C_Vector2& GetRightPosition() const { return rightPosition; }
 
 protected:
     void OnBannerFrame() override;
@@ -28,6 +28,6 @@ private:
     std::unique_ptr<C_SmallGameSprite> left;
     std::unique_ptr<C_SmallGameSprite> right;
     std::unique_ptr<C_SmallGameSprite> foundIcon;
-    Vector2D leftPosition{-400, 0};
-    Vector2D rightPosition{800, 0};
+    C_Vector2 leftPosition{-400, 0};
+    C_Vector2 rightPosition{800, 0};
 };

@@ -42,8 +42,8 @@ public:
     float GetCountdownScale() const { return countdownScale; }
     int GetCountdownAlpha() const { return countdownAlpha; }
     int GetCountdownFrame() const { return countdownFrame; }
-    const Vector2D& GetCountdownPosition() const { return countdownPosition; }
-    const Vector2D& GetSignPosition() const { return signPosition; }
+    const C_Vector2& GetCountdownPosition() const { return countdownPosition; }
+    const C_Vector2& GetSignPosition() const { return signPosition; }
     bool WasLastAnswerRight() const { return lastAnswerRight != 0; }
 
 protected:
@@ -60,7 +60,7 @@ private:
     std::unique_ptr<C_SmallGameSprite> piece005, scoreDigits, piece007, timeDigits, piece019, figure,
         piece021, piece022, countdownDigit, highlight, rightSign, wrongSign, mouseCursor;
     // Before any answer the sign stands where a time-out puts it.
-    Vector2D signPosition{340, 440};
+    C_Vector2 signPosition{340, 440};
     float swingAngle = 0;
     float restAngle = 0;
     float currentAngle = 0;
@@ -74,5 +74,5 @@ private:
     float countdownScale = 2.0f;
     int32_t countdownAlpha = 0;
     int32_t countdownFrame = 5;
-    Vector2D countdownPosition{310, 15};
+    C_Vector2 countdownPosition{310, 15};
 };

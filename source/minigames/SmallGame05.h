@@ -51,7 +51,7 @@ public:
     int GetHighlighted() const { return highlighted; }
     bool WasLastAnswerRight() const { return lastAnswerRight != 0; }
     bool HasHitSoundPlayed() const { return hitSoundPlayed != 0; }
-    const Vector2D& GetFlyingPosition() const { return flyingPosition; }
+    const C_Vector2& GetFlyingPosition() const { return flyingPosition; }
     float GetFlyingAngle() const { return flyingAngle; }
     unsigned GetSignAnimation() const;
 
@@ -70,9 +70,9 @@ private:
         glyphs, buttons[3], comparisonSign, numberDigits, flyingObject, hitEffect, mouseCursor;
     float flyingAngle = 0;
     uint8_t hitSoundPlayed = 0;
-    Vector2D signPosition{345, 155};
-    Vector2D facePosition{15, 180};
-    Vector2D flyingPosition{800, 240};
+    C_Vector2 signPosition{345, 155};
+    C_Vector2 facePosition{15, 180};
+    C_Vector2 flyingPosition{800, 240};
     int32_t highlighted = 0;
     int32_t chosen = kNoAnswer;
     int32_t rightAnswers = 0;

@@ -155,8 +155,8 @@ void C_SmallGame06::GlideFighter(int player)
     const int pose = player == 1 ? pose1 : pose2;
     const float t = now - (player == 1 ? poseTime1 : poseTime2);
     const Fighter& f = player == 1 ? fighter1 : fighter2;
-    Vector2D& position = player == 1 ? fighter1Position : fighter2Position;
-    Vector2D& base = player == 1 ? fighter1Base : fighter2Base;
+    C_Vector2& position = player == 1 ? fighter1Position : fighter2Position;
+    C_Vector2& base = player == 1 ? fighter1Base : fighter2Base;
     const double* target = (player == 1 ? kTargets1 : kTargets2)[pose >= 0 && pose <= 4 ? pose : 0];
     f.ForPose(pose).Advance();
     // A fighter glides to each new pose's place in 0.1 s.

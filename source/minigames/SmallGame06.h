@@ -60,7 +60,7 @@ public:
     int GetPose(int player) const { return player == 1 ? pose1 : pose2; }
     uint32_t GetHealth(int player) const { return player == 1 ? health1 : health2; }
     float GetComputerDelay() const { return computerDelay; }
-    const Vector2D& GetFighterPosition(int player) const
+    const C_Vector2& GetFighterPosition(int player) const
     {
         return player == 1 ? fighter1Position : fighter2Position;
     }
@@ -94,19 +94,19 @@ private:
     std::unique_ptr<C_SmallGameSprite> piece007, timeDigits, keyHints, keyHints1, keyHints2, healthBar1,
         healthBar2, zoomChant, standingChant, resultBanner, namePlates;
     Fighter fighter1, fighter2;
-    Vector2D chantPosition{305, 245};
+    C_Vector2 chantPosition{305, 245};
     float chantScale = 1.0f;
     int32_t chantAlpha = 0;
-    Vector2D fighter1Position{0, 205};
-    Vector2D fighter2Position{460, 205};
+    C_Vector2 fighter1Position{0, 205};
+    C_Vector2 fighter2Position{460, 205};
     int32_t hand1 = 0;
     int32_t hand2 = 0;
     int32_t action1 = kNoAction;
     int32_t action2 = kNoAction;
     float poseTime1 = 0;
     float poseTime2 = 0;
-    Vector2D fighter1Base{0, 205};
-    Vector2D fighter2Base{460, 205};
+    C_Vector2 fighter1Base{0, 205};
+    C_Vector2 fighter2Base{460, 205};
     uint32_t health1 = 10;
     uint32_t health2 = 10;
     int32_t boutWinner = 0;

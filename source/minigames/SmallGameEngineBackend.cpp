@@ -56,7 +56,7 @@ public:
     void SetMousePosition(int x, int y) override
     {
         if (C_Controller* c = C_Controller::GetInstance()) {
-            const MousePoint p{x, y};
+            const C_Vector2 p{double(x), double(y)};
             c->SetMousePosition(&p);
         }
     }

@@ -20,8 +20,8 @@ public:
         int32_t region = 0;
         float time = 0;
         uint8_t flying = 0;
-        Vector2D position;
-        Vector2D startPosition;
+        C_Vector2 position;
+        C_Vector2 startPosition;
     };
 
     // Seeds the random generator again, then starts as every game does.
@@ -72,7 +72,7 @@ protected:
     uint8_t cursorFree = 1;
     float allFoundTime = 0;
     float missTime = 0;
-    Vector2D missPosition;
+    C_Vector2 missPosition;
     int32_t missAlpha = 0;
     std::vector<Find> finds;
     C_HitMap regionMap;

@@ -1,5 +1,7 @@
 #include "packages/BlockFile.h"
 
+#include "packages/Memory.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -50,7 +52,11 @@ C_BlockFile* Make(std::FILE* file, const std::string& name, bool writable)
     f->file = file;
     f->name = name;
     f->writable = writable;
-    f->buffer = std::make_unique<uint8_t[]>(kBlockWindowSize);
+    f->buffer = TryAllocateBytes(kBlockWindowSize);
+    if (!f->buffer) {
+        std::fclose(file);
+        return nullptr;
+    }
     if (std::fseek(file, 0, SEEK_END) == 0) f->extent = std::ftell(file);
     Fill(f.get(), 0);
     return f.release();

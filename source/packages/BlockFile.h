@@ -30,7 +30,8 @@ int BlockRead(C_BlockFile* f, int64_t block, void* destination);
 int BlockWrite(C_BlockFile* f, int64_t block, const void* source);
 // Reads BYTES from byte WITHIN of block BLOCK on, across the following blocks of the file:
 // straight from the file when the window holds none of them (the file then has their current
-// bytes), otherwise through the window. Reading leaves the window where it is. 0, or -1.
+// bytes), otherwise block by block as BlockRead does, which moves the window to a block outside
+// it. Bytes past the end of the file read as zeros. 0, or -1.
 int BlockReadBytes(C_BlockFile* f, int64_t block, int64_t within, int64_t bytes, void* destination);
 // Writes the window back when it changed, closes and frees. False when a write failed.
 bool BlockFileClose(C_BlockFile* f);

@@ -2,8 +2,11 @@
 
 #include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
+#include "packages/Memory.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -18,9 +21,10 @@ int32_t C_CmbLnkPack::Load(const std::string& fileName)
 {
     Free();
     reason.clear();
+    errno = 0;
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (!file) {
-        reason = "cannot be opened";
+        reason = std::string("cannot be opened: ") + std::strerror(errno);
         return 0;
     }
     long length = -1;
@@ -31,7 +35,13 @@ int32_t C_CmbLnkPack::Load(const std::string& fileName)
         return 0;
     }
     size = static_cast<uint32_t>(length);
-    data = std::make_unique<uint8_t[]>(size + 1);
+    data = TryAllocateBytes(size_t{size} + 1);
+    if (!data) {
+        std::fclose(file);
+        Free();
+        reason = "too large for the memory left";
+        return 0;
+    }
     const bool read = std::fread(data.get(), 1, size, file) == size;
     std::fclose(file);
     if (!read) {

@@ -1,7 +1,9 @@
 #include "packages/IioFile.h"
 
 #include "packages/LittleEndian.h"
+#include "packages/Memory.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -66,7 +68,12 @@ IioStripe* GetStripe(IioFile* f, IioChannel& ch, int64_t number)
     }
     if (static_cast<int>(ch.stripes.size()) < kIioMaxStripes) {
         IioStripe fresh;
-        fresh.buffer = std::make_unique<uint8_t[]>(StripeBytes(ch));
+        fresh.buffer = TryAllocateBytes(StripeBytes(ch));
+        if (!fresh.buffer) {
+            // Nothing can go on without the page: the database's one fatal internal error.
+            std::fputs("Internal error: not enough memory for cache page. Aborting...\n", stderr);
+            std::exit(-1);
+        }
         ch.stripes.push_back(std::move(fresh));
         victim = static_cast<int>(ch.stripes.size()) - 1;
     } else if (!WriteBack(f, ch, ch.stripes[victim])) {

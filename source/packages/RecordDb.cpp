@@ -76,15 +76,38 @@ bool Locked(const std::string& lockName, int mode)
     return true;
 }
 
-// The file's size when its inode is sound, else -1. The bytes of a file live in the data file, so
-// its size can never exceed that file's: a damaged size cannot ask for more memory than the disk
-// holds. A chain that ends too early is found by the read itself.
+// The block after B in its chain, or kChainEnd when the chain ends there or is damaged.
+uint32_t NextBlock(ChainCursor& chain, uint32_t b)
+{
+    uint32_t e, after;
+    if (b == kChainEnd || !chain.Entry(b, &e) || e == 0 || e == kChainEnd) return kChainEnd;
+    // The successor must itself belong to a chain.
+    if (!chain.Entry(e, &after) || after == 0) return kChainEnd;
+    return e;
+}
+
+// The file's size when its inode is sound, else -1. The chain must hold a block for every 512
+// bytes of the size, so a damaged size cannot ask for more memory than the chain table has
+// entries for. The data file is only ever written in whole windows: one that ends inside a block
+// was cut short. Blocks past its end were never written and read as zeros.
 int32_t CheckedSize(C_RecordDb* db, const C_RecordDbFile& f)
 {
     InodeRecord r;
     if (!InodeRead(db->inodes, f.inode, &r) || r.used <= 0 || r.size < 0 || r.firstBlock < 1 ||
-        r.size > db->blocks->extent)
+        db->blocks->extent % kBlockSize != 0)
         return -1;
+    // A chain cannot have more blocks than the table has entries (read-only: entries past the end
+    // of the file read as free), so a size that asks for more is refused without a walk.
+    const IioChannel& table = db->hst->channels[db->chains->channel];
+    const int64_t entries =
+        (db->hst->writable ? table.length : std::min<int64_t>(table.length, db->hst->fileSize)) / 4;
+    if (BlocksFor(r.size) > entries) return -1;
+    ChainCursor chain(db->chains);
+    uint32_t entry;
+    if (!chain.Entry(r.firstBlock, &entry) || entry == 0) return -1;
+    uint32_t block = static_cast<uint32_t>(r.firstBlock);
+    for (int32_t i = 1; i < BlocksFor(r.size); ++i)
+        if ((block = NextBlock(chain, block)) == kChainEnd) return -1;
     return r.size;
 }
 
@@ -111,16 +134,6 @@ C_RecordDb* FailOpen(std::unique_ptr<C_RecordDb> db, int code)
     CloseParts(db.get());
     lastError = code;
     return nullptr;
-}
-
-// The block after B in its chain, or kChainEnd when the chain ends there or is damaged.
-uint32_t NextBlock(ChainCursor& chain, uint32_t b)
-{
-    uint32_t e, after;
-    if (b == kChainEnd || !chain.Entry(b, &e) || e == 0 || e == kChainEnd) return kChainEnd;
-    // The successor must itself belong to a chain.
-    if (!chain.Entry(e, &after) || after == 0) return kChainEnd;
-    return e;
 }
 
 // Walks the blocks of [position, position + n) and hands each piece to STEP (block, offset in
@@ -197,6 +210,10 @@ const char* RecordDbErrorText(int code)
         return "the name cannot be added to the index";
     case kRecordDbErrDamaged:
         return "a stored file is damaged";
+    case kRecordDbErrReadOnly:
+        return "the database is open read-only";
+    case kRecordDbErrBadPosition:
+        return "the position lies outside what a stored file can hold";
     default:
         return "unknown error";
     }
@@ -285,7 +302,8 @@ int RecordDbOpenFile(C_RecordDb* db, std::string_view name, int mode)
     f->firstBlock = r.firstBlock;
     if (CheckedSize(db, *f) < 0) return Fail(kRecordDbErrDamaged);
     if ((mode & kRecordDbTruncate) && (mode & 3)) {
-        if (!Writable(db->mode) || Truncate(db, *f, 0) < 0) return Fail(kRecordDbErrDamaged);
+        if (!Writable(db->mode)) return Fail(kRecordDbErrReadOnly);
+        if (Truncate(db, *f, 0) < 0) return -1;
     }
     return AllocHandle(db, std::move(f));
 }
@@ -296,6 +314,11 @@ int RecordDbCreateFile(C_RecordDb* db, std::string_view name)
     if (!Writable(db->mode)) return Fail(kRecordDbErrInsert);
     const int64_t existing = NameIndexFind(db->index, name);
     if (existing >= 0) return RecordDbOpenFile(db, name, kRecordDbCreateMode);
+    // What can run out is checked before the name goes into the index: a name left there without
+    // its own inode would name inode 0, the first stored file.
+    if (db->inodes->freeInode < 0 || db->inodes->freeInode > kMaxInode || db->chains->freeBlock < 1 ||
+        db->chains->freeBlock > INT32_MAX)
+        return Fail(kRecordDbErrInsert);
     const int64_t node = NameIndexInsert(db->index, name);
     if (node < 0) return Fail(kRecordDbErrInsert);
     auto f = std::make_unique<C_RecordDbFile>();
@@ -342,13 +365,18 @@ int RecordDbSeek(C_RecordDb* db, int handle, int32_t offset, int origin)
     int64_t position = offset;
     if (origin == 1) position += f->position;
     if (origin == 2) position += size;
-    if (position < 0 || position >= kIioMaxPosition) return Fail(kRecordDbErrDamaged);
+    if (position < 0 || position >= kIioMaxPosition) return Fail(kRecordDbErrBadPosition);
+    if (!Writable(db->mode)) {
+        // Nothing can be added to the file: only seeks that do not lengthen it.
+        if (position > size) return Fail(kRecordDbErrReadOnly);
+        f->position = static_cast<int32_t>(position);
+        return 0;
+    }
     f->position = static_cast<int32_t>(position);
     // Make the chain reach the position (one block per 512 bytes the size grows by).
     int64_t s = size;
     int64_t last = -1;
     while (position / kBlockSize >= BlocksFor(s)) {
-        if (!Writable(db->mode)) return Fail(kRecordDbErrDamaged);
         const int64_t added = ChainAppend(db->chains, last < 0 ? f->firstBlock : last);
         if (added < 0) return Fail(kRecordDbErrDamaged);
         last = added;
@@ -372,9 +400,7 @@ int32_t RecordDbRead(C_RecordDb* db, int handle, void* buffer, int32_t n)
     auto* out = static_cast<uint8_t*>(buffer);
     const bool ok = WalkRange<true>(
         db, *f, f->position, count, [&](uint32_t block, int64_t within, int64_t bytes, int64_t at) {
-            // A block the data file does not reach is damage, not zeros.
-            return int64_t{block} * kBlockSize < db->blocks->extent &&
-                   BlockReadBytes(db->blocks, block, within, bytes, out + at) == 0;
+            return BlockReadBytes(db->blocks, block, within, bytes, out + at) == 0;
         });
     if (!ok) return Fail(kRecordDbErrDamaged);
     f->position += static_cast<int32_t>(count);
@@ -386,13 +412,13 @@ int32_t RecordDbWrite(C_RecordDb* db, int handle, const void* buffer, int32_t n)
     C_RecordDbFile* f = Lookup(db, handle);
     if (!f) return -1;
     if (n < 1) return 0;
-    if (!Writable(db->mode)) return Fail(kRecordDbErrDamaged);
+    if (!Writable(db->mode)) return Fail(kRecordDbErrReadOnly);
     const int32_t size = InodeGetSize(db->inodes, f->inode);
     if (size < 0) return Fail(kRecordDbErrDamaged);
     if ((f->mode & kRecordDbAppend) && f->position < size) f->position = size;
     const int64_t start = f->position;
     const int64_t end = start + n;
-    if (end >= kIioMaxPosition) return Fail(kRecordDbErrDamaged);
+    if (end >= kIioMaxPosition) return Fail(kRecordDbErrBadPosition);
     if (RecordDbSeek(db, handle, static_cast<int32_t>(end - 1), 0) < 0 ||
         RecordDbSeek(db, handle, static_cast<int32_t>(start), 0) < 0)
         return -1;

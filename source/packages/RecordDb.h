@@ -46,7 +46,9 @@ enum RecordDbError : int
     kRecordDbErrNoSlot = 15,
     kRecordDbErrLocked = 16,
     kRecordDbErrInsert = 18,
-    kRecordDbErrDamaged = 19, // a stored file's inode or chain does not hold together
+    kRecordDbErrDamaged = 19,     // a stored file's inode or chain does not hold together
+    kRecordDbErrReadOnly = 20,    // a change asked of a database opened read-only
+    kRecordDbErrBadPosition = 21, // a seek before the start of a file or past the largest position
 };
 
 struct C_RecordDbFile

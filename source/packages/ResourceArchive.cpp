@@ -3,6 +3,9 @@
 #include "packages/RecordDb.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,10 +70,33 @@ C_ResourceArchive* C_ResourceArchive::GetInstance()
     return instance;
 }
 
-C_ResourceArchive::C_ResourceArchive(const std::string& name, int mode)
+C_ResourceArchive::C_ResourceArchive(const std::string& name, int mode) : name(name)
 {
     database = RecordDbOpen(name, mode);
+    if (!database) openError = RecordDbLastError();
     if (!instance) instance = this;
+}
+
+std::string C_ResourceArchive::OpenFailure() const
+{
+    if (database) return {};
+    if (openError == kRecordDbErrLocked) return name + ".lock locks the database";
+    std::vector<std::string> missing;
+    for (const char* suffix : {".hst", ".dat"}) {
+        const std::string file = name + suffix;
+        std::error_code ec;
+        if (!fs::exists(file, ec)) {
+            missing.push_back(file);
+            continue;
+        }
+        errno = 0;
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (!f) return file + " cannot be read: " + std::strerror(errno);
+        std::fclose(f);
+    }
+    if (missing.size() == 2) return missing[0] + " and " + missing[1] + " are missing";
+    if (missing.size() == 1) return missing[0] + " is missing";
+    return name + ".hst and " + name + ".dat are damaged: " + RecordDbErrorText(openError);
 }
 
 C_ResourceArchive::~C_ResourceArchive()

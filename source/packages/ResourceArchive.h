@@ -12,14 +12,15 @@ struct C_RecordDb;
 class C_ResourceArchive
 {
 public:
-    // The instance, created on first call: opens the database "orv" (mode 3) in the working folder.
-    // A database that cannot be opened leaves the archive empty: every ReadEntry then fails.
+    // The instance, created on first call: opens the database "orv" in the working folder, read-only
+    // (the game never writes it, so a read-only installation works and a wrong folder gets no
+    // files). A database that cannot be opened leaves the archive empty: every ReadEntry then fails.
     // The application object deletes the instance at shut-down; the destructor clears the pointer.
     static C_ResourceArchive* GetInstance();
 
     // Opens the database NAME (NAME.hst, NAME.dat, optional NAME.lock) with the record database
-    // mode (1 read-only, 3 writable). GetInstance uses ("orv", 3); tools and tests may make their own.
-    explicit C_ResourceArchive(const std::string& name = "orv", int mode = 3);
+    // mode (1 read-only, 3 writable). GetInstance uses ("orv", 1); tools and tests may make their own.
+    explicit C_ResourceArchive(const std::string& name = "orv", int mode = 1);
     ~C_ResourceArchive();
     C_ResourceArchive(const C_ResourceArchive&) = delete;
     C_ResourceArchive& operator=(const C_ResourceArchive&) = delete;
@@ -35,6 +36,9 @@ public:
 
     // True when the database was opened.
     bool IsOpen() const { return database != nullptr; }
+    // Why the database could not be opened, naming the file ("orv.hst is missing", "orv.dat cannot
+    // be read: Permission denied", ...); empty when it is open.
+    std::string OpenFailure() const;
 
     // The image packer: stores every regular file of IMAGESDIR and of its direct subfolders under
     // "./images/" + name and "./images/" + subfolder + "/" + name. Names beginning with "." and
@@ -44,6 +48,8 @@ public:
 
 private:
     C_RecordDb* database = nullptr;
+    std::string name;
+    int openError = 0;        // the record database's error code of a failed open
     uint8_t* entry = nullptr; // points into storage while an entry is held
     int32_t entrySize = 0;
     // Kept from one entry to the next, so that reading pictures one after another does not

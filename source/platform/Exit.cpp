@@ -1,6 +1,8 @@
 #include "platform/Exit.h"
+#include "platform/detail/Seams.h"
 
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace plat {

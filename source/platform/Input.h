@@ -104,7 +104,8 @@ bool IsDeviceOpen(InputDevice device);
 int32_t AcquireDevice(InputDevice device);
 void UnacquireDevice(InputDevice device);
 
-// The 256-byte key state (kDown = down), indexed by scan code.
+// The 256-byte key state (kDown = down), indexed by scan code. A key that went down since the last
+// successful read reads as down, even when it is up again by now (a quick tap between two reads).
 int32_t ReadKeyboard(uint8_t (&state)[kKeyCount]);
 // The movement since the last successful read and the buttons. A failed read keeps the movement
 // for the next one. Movement while the mouse is not acquired is dropped.
@@ -135,22 +136,10 @@ bool IsKeyCode(int dik);
 bool InjectKey(int dik, bool down);
 // Queues a movement in screen pixels and wheel notches (positive away from the user).
 void InjectMouseMotion(int dx, int dy, int wheelNotches = 0);
+// Queues a movement as the window system reports it: in pixels of the main window, scaled back to
+// the screen through the letterbox. Nothing without a main window.
+void InjectWindowMouseMotion(int dx, int dy);
 // Queues a button event (0 .. 7). False for another number.
 bool InjectMouseButton(int button, bool down);
-
-// ---- test seams ----------------------------------------------------------------------------
-
-// The next `count` reads of `device` fail with `result` (the device itself stays as it is).
-void FailNextReads(InputDevice device, int32_t result, int count = 1);
-// Attaches a virtual joystick (seen by JoystickCount and OpenJoystick also headless); returns its
-// index, or -1. Detached again by CloseInput.
-int AttachVirtualJoystick(int axes, int buttons, int povs);
-// Sets a virtual joystick's axis (-32768 .. 32767), button or point of view (hundredths of a
-// degree, multiples of 4500, or kPovCentred); seen at the next ReadJoystick.
-void SetVirtualJoystickAxis(int index, int axis, int value);
-void SetVirtualJoystickButton(int index, int button, bool down);
-void SetVirtualJoystickPov(int index, int pov, uint32_t hundredthsOfDegree);
-// Unplugs a virtual joystick: reads of it fail with kInputLost from then on.
-void DetachVirtualJoystick(int index);
 
 } // namespace plat

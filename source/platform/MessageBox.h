@@ -3,7 +3,6 @@
 // converted to UTF-8 where they leave the program. Every box is traced as "box TEXT" first.
 // Without a display (headless, or when SDL cannot show a box) the caption and text go to stderr and
 // the default answer is given: Ok for StopOk, No for the yes/no styles.
-#include <functional>
 #include <string>
 
 namespace plat {
@@ -23,10 +22,5 @@ enum class BoxAnswer
 };
 
 BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxStyle style);
-
-// Tests: answers boxes instead of showing them (an empty function restores the normal behaviour).
-using BoxHandler =
-    std::function<BoxAnswer(const std::string& text, const std::string& caption, BoxStyle style)>;
-void SetMessageBoxHandler(BoxHandler handler);
 
 } // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/detail/MessageQueue.h"
 #include "platform/Encoding.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <deque>
 

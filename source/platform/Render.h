@@ -1,6 +1,6 @@
 #pragma once
 // Drawing on the screen: the device (one 800 x 600 surface), textures, the alpha-blended sprite
-// batch, reading the presented frame back, and a recorder that sees every draw.
+// batch, and reading the presented frame back.
 //
 // Everything here runs on the one thread of the message loop. Colours are 32-bit ARGB
 // (0xAARRGGBB); positions and sizes are pixels of the 800 x 600 screen, x to the right, y down.
@@ -40,7 +40,7 @@ struct Vec2
     bool operator==(const Vec2&) const = default;
 };
 
-// A 2D affine transform applied to row vectors:
+// A 2D affine transform applied to row vectors (built by engine/Transform2D.h):
 //   x' = x * m11 + y * m21 + dx,   y' = x * m12 + y * m22 + dy.
 struct Transform2D
 {
@@ -49,14 +49,8 @@ struct Transform2D
     float dx = 0, dy = 0;
 
     static Transform2D Identity() { return {}; }
-    // The classic 2D transformation: scale by `scaling` about `scalingCentre`, then rotate by
-    // `radians` about `rotationCentre` (positive turns clockwise on the y-down screen:
-    // x' = x cos a - y sin a, y' = x sin a + y cos a), then move by `translation`.
-    static Transform2D Transformation2D(Vec2 scalingCentre, Vec2 scaling, Vec2 rotationCentre, float radians,
-                                        Vec2 translation);
+    // Where the transform takes point `p`.
     Vec2 Apply(Vec2 p) const { return {p.x * m11 + p.y * m21 + dx, p.x * m12 + p.y * m22 + dy}; }
-    // This transform followed by `then`.
-    Transform2D Then(const Transform2D& then) const;
     bool operator==(const Transform2D&) const = default;
 };
 
@@ -67,6 +61,11 @@ struct Image
     int height = 0;
     std::vector<Argb> pixels;
 };
+
+// Where the 800 x 600 screen is shown in a window drawable of width x height pixels: as large as
+// fits with its own proportions, centred, the rest black. The mouse's movement in the window is
+// scaled back through the same rectangle. Empty for an empty drawable.
+IntRect LetterboxRect(int width, int height);
 
 // ---- device -------------------------------------------------------------------------------
 
@@ -107,8 +106,6 @@ DeviceState TestDeviceState();
 // Brings a NeedsReset device back to Ok (textures are re-uploaded on their next draw). False
 // while Lost.
 bool ResetDevice();
-// Tests: makes TestDeviceState report `state` until ResetDevice or the next call.
-void SetDeviceState(DeviceState state);
 
 // Called after every successful Present (qvplay's screenshots). Empty function: none.
 void SetPresentHook(std::function<void()> hook);
@@ -117,6 +114,9 @@ void SetPresentHook(std::function<void()> hook);
 // Present and before the next frame's first clear or draw (then it is read from the surface);
 // false when no presented frame is available.
 bool ReadFrame(Image& out);
+// Tests: what the main window shows after the last Present, at the window's drawable size (the
+// letterboxed screen and its black bars). Headless only; false without one.
+bool ReadShownPicture(Image& out);
 // Writes `image` as a PNG file (8-bit RGBA). False with LastRenderError() set on failure.
 bool WritePng(const std::string& path, const Image& image);
 
@@ -173,32 +173,5 @@ Transform2D SpriteGetTransform();
 // it unchanged, a lower alpha fades it). No filtering: texels are sampled nearest.
 // False outside a pass or for an empty texture.
 bool SpriteDraw(const Texture& texture, const IntRect& source, Argb colour, Vec2 position = {});
-
-// ---- recorder -----------------------------------------------------------------------------
-
-// What one SpriteDraw asked for.
-struct DrawRecord
-{
-    std::string texture; // the texture's name
-    IntRect source;
-    Transform2D transform;
-    Vec2 position;
-    Argb colour = 0;
-};
-
-// Tests install one to see every clear, draw and present, in call order. The device still draws
-// when it is open; with a recorder and no open device the frame and pass calls succeed and only
-// record (so drawing code is testable without any device).
-class DrawRecorder
-{
-public:
-    virtual ~DrawRecorder() = default;
-    virtual void OnClear(const IntRect& /*rect*/, Argb /*colour*/) {}
-    virtual void OnDraw(const DrawRecord& record) = 0;
-    virtual void OnPresent() {}
-};
-
-// Installs `recorder` (not owned; null removes it). It must outlive its installation.
-void SetDrawRecorder(DrawRecorder* recorder);
 
 } // namespace plat

@@ -110,29 +110,4 @@ struct AsciiAtlas
 bool RasteriseAsciiAtlas(std::string_view faceCp950, int pixelHeight, int atlasSize, AsciiAtlas& out,
                          std::string& reason);
 
-// ---- recorder ---------------------------------------------------------------------------------
-
-// What one Font::Draw asked for.
-struct TextRecord
-{
-    std::string face; // CP950, as asked for
-    int cellHeight = 0;
-    std::string text; // CP950
-    int x = 0;
-    int y = 0;
-    IntRect clip;
-    Argb colour = 0;
-};
-
-// Tests install one to see every text draw, in call order, before its glyphs are drawn.
-class TextRecorder
-{
-public:
-    virtual ~TextRecorder() = default;
-    virtual void OnText(const TextRecord& record) = 0;
-};
-
-// Installs `recorder` (not owned; null removes it). It must outlive its installation.
-void SetTextRecorder(TextRecorder* recorder);
-
 } // namespace plat

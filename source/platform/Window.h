@@ -7,10 +7,18 @@
 
 namespace plat {
 
-// Opens the main window titled `title` (CP950), full screen over the desktop; the game draws an
-// width x height surface into it (letterboxed by the renderer). Headless: a window of the dummy
-// driver, active from its creation (an Activate message is queued). Returns false on failure.
+// Opens the main window titled `title` (CP950), once: full screen, made as large as the desktop
+// from the start (so that it covers the desktop also where no window manager makes it full screen)
+// and ready for the accelerated renderer; the game draws a width x height surface into it,
+// letterboxed (Render.h). A video system without a real display (SDL's offscreen or dummy driver)
+// is refused: MainWindowError() then says that no display was found. Headless: a width x height
+// window of the dummy driver, active from its creation (an Activate message is queued). Returns
+// false on failure, with MainWindowError() set.
 bool CreateMainWindow(const std::string& title, int width, int height);
+// Why the last CreateMainWindow failed (English), empty after a success.
+const std::string& MainWindowError();
+// Tests: resizes the main window as the window system or the user would. False without one.
+bool SetMainWindowSize(int width, int height);
 // Closes the main window (nothing when there is none).
 void DestroyMainWindow();
 bool HasMainWindow();
@@ -45,8 +53,5 @@ void PostMessage(const Message& message);
 // Queues what the keyboard or input method typed (UTF-8), exactly as a system text event is
 // queued: each printable ASCII character as a Char, every other run as one ImeResult in CP950.
 void PostTypedText(const std::string& utf8);
-
-// Drops every waiting message (tests).
-void ClearMessages();
 
 } // namespace plat

@@ -1,5 +1,4 @@
 list(APPEND QV_PLATFORM_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/RiffReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Mixer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/MusicMpg123.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/VideoFfmpeg.cpp

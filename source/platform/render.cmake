@@ -1,5 +1,4 @@
 list(APPEND QV_PLATFORM_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/Transform2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlRender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlTexture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/SoftRaster.cpp

@@ -1,6 +1,6 @@
 #include "world/Character.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 #include "world/Item.h"
 #include "world/RecordText.h"
@@ -22,10 +22,9 @@ constexpr int kBirthStats[12][6] = {
 // Last month × 100 + day of each date range 0-10 (range 0 starts on 121; the rest is range 11).
 constexpr int kRangeEnds[11] = {219, 320, 420, 520, 622, 722, 822, 922, 1023, 1122, 1221};
 
-const C_Item* Definition(int itemId)
+const C_Item* Definition(const C_GameWorld& world, int itemId)
 {
-    const C_GameWorld* world = C_GameWorld::GetInstance();
-    return world ? world->FindItem(itemId) : nullptr;
+    return world.FindItem(itemId);
 }
 
 // The 0-based page of a defined item, -1 when its page field is not 1-3.
@@ -112,9 +111,9 @@ int C_Character::FindItemSlot(const C_Item* item) const
     return -2;
 }
 
-int C_Character::HasItem(int itemId, int count) const
+int C_Character::HasItem(const C_GameWorld& world, int itemId, int count) const
 {
-    const int page = PageOf(Definition(itemId));
+    const int page = PageOf(Definition(world, itemId));
     if (page < 0) return 0;
     int carried = 0;
     for (int s = 0; s < kPageSlots; ++s)
@@ -122,9 +121,9 @@ int C_Character::HasItem(int itemId, int count) const
     return (carried >= 1 && carried >= count) ? 1 : 0;
 }
 
-int C_Character::AddItem(int itemId)
+int C_Character::AddItem(const C_GameWorld& world, int itemId)
 {
-    const int page = PageOf(Definition(itemId));
+    const int page = PageOf(Definition(world, itemId));
     if (page < 0) return -1;
     for (int s = 0; s < kPageSlots; ++s)
         if (inventory[page][s] == 0) {
@@ -141,9 +140,9 @@ int C_Character::RemoveAt(int page, int slot)
     return slot;
 }
 
-int C_Character::RemoveItem(int itemId)
+int C_Character::RemoveItem(const C_GameWorld& world, int itemId)
 {
-    const int page = PageOf(Definition(itemId));
+    const int page = PageOf(Definition(world, itemId));
     if (page < 0) return 0;
     for (int s = 0; s < kPageSlots; ++s)
         if (inventory[page][s] == itemId) return RemoveAt(page, s);
@@ -169,13 +168,11 @@ int C_Character::TakeRandomItem()
     return itemId;
 }
 
-int C_Character::UseItem(int itemId, int target)
+int C_Character::UseItem(C_GameWorld& world, int itemId, int target)
 {
-    C_GameWorld* world = C_GameWorld::GetInstance();
-    C_Item* item = world ? world->FindItem(itemId) : nullptr;
-    if (item) {
-        RemoveItem(itemId);
-        item->Apply(target);
+    if (C_Item* item = world.FindItem(itemId)) {
+        RemoveItem(world, itemId);
+        item->Apply(world, target);
     }
     return 1;
 }

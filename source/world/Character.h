@@ -5,6 +5,7 @@
 
 class C_ByteReader;
 class C_DataFile;
+class C_GameWorld;
 class C_Item;
 
 class C_Character
@@ -30,14 +31,15 @@ public:
     int GetMaxHp() const;
     void Heal(int amount);
 
-    // Inventory. Items are resolved through the world's item list.
+    // Inventory. Item ids are resolved through the item list of `world`, the world the character
+    // belongs to.
     int FindItemSlot(const C_Item* item) const;
-    int HasItem(int itemId, int count) const;
-    int AddItem(int itemId);
-    int RemoveItem(int itemId);
+    int HasItem(const C_GameWorld& world, int itemId, int count) const;
+    int AddItem(const C_GameWorld& world, int itemId);
+    int RemoveItem(const C_GameWorld& world, int itemId);
     int GetFreeSlots(int page) const;
     int TakeRandomItem();
-    int UseItem(int itemId, int target);
+    int UseItem(C_GameWorld& world, int itemId, int target);
 
     int GetScoreATotal() const;
     int GetScoreBTotal() const;

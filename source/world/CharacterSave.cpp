@@ -1,7 +1,7 @@
 // A character's record in the save file's party chunk: 8828 bytes, in the order of the file (which
 // is not the order of the fields in memory).
 #include "engine/DataFile.h"
-#include "world/ByteReader.h"
+#include "packages/LittleEndian.h"
 #include "world/Character.h"
 #include "world/RecordText.h"
 #include "world/SaveBytes.h"

@@ -3,8 +3,8 @@
 // the script itself.
 #include "world/DramaRunner.h"
 
+#include "engine/Random.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/Trace.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // audio. Without a stage every stage operation is left out and the stage counts as ready.
 #include "world/DramaRunner.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 #include <cctype>

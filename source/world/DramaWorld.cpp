@@ -77,7 +77,7 @@ C_DramaRunner::Step C_DramaRunner::RunItemCommand(const C_DramaRecord& r)
         return Continue;
     case 6017:
         if (member) {
-            if (member->AddItem(r.a1) == kPageFull) {
+            if (member->AddItem(world, r.a1) == kPageFull) {
                 // A human makes room in the bag; a computer goes without.
                 if (!Computer() && world.p_ScenarioLink) world.p_ScenarioLink->SetMode(kMakeRoomMode, r.a1);
             } else if (Computer()) {
@@ -88,13 +88,13 @@ C_DramaRunner::Step C_DramaRunner::RunItemCommand(const C_DramaRecord& r)
         return Continue;
     case 6018:
         if (member) {
-            member->RemoveItem(r.a1);
+            member->RemoveItem(world, r.a1);
             if (Computer()) world.AppendMessage(Message(20) + world.GetItemName(r.a1));
         }
         if (r.a2 != 0) world.DoNothing(r.a1, r.a2, 0);
         return Continue;
     case 6049:
-        if (member && member->HasItem(r.a1, r.a2)) Jump(r.a3);
+        if (member && member->HasItem(world, r.a1, r.a2)) Jump(r.a3);
         return Continue;
     default:
         return NotMine;

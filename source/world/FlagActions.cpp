@@ -1,4 +1,4 @@
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The world's rules with side effects: arriving at a map event, appointments and dates, the day
 // counter, the new-game reset, mini-game results and the knock-out rule.
+#include "engine/Random.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/Trace.h"
 #include "world/GameWorld.h"
 
@@ -51,7 +51,7 @@ void C_GameWorld::EnterMapEvent(int c)
         }
         const int item = event->cards[plat::Rand() % C_MapEvent::kCards];
         // A full card page keeps nothing, so the computer is told of no gain.
-        if (member->AddItem(item) < 0) return;
+        if (member->AddItem(*this, item) < 0) return;
         composedMessage += GetMessage(58);
         composedMessage += GetItemName(item);
         return;
@@ -195,7 +195,7 @@ void C_GameWorld::ResetForNewGame()
     for (int s = 0; s < GetPartySize(); ++s) {
         C_Character* c = Member(s);
         if (!c) continue;
-        for (int item : kStartItems) c->AddItem(item);
+        for (int item : kStartItems) c->AddItem(*this, item);
         c->stats[8] = 0;
         c->stats[9] = 0;
         std::fill(std::begin(c->scoresA), std::end(c->scoresA), 0);

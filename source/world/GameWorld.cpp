@@ -256,7 +256,7 @@ void C_GameWorld::GetAppointmentCell(C_Cell& out, int place, int slot) const
 bool C_GameWorld::HasItem(int item, int slot) const
 {
     const C_Character* c = Member(slot);
-    return c && c->HasItem(item, 1) != 0;
+    return c && c->HasItem(*this, item, 1) != 0;
 }
 
 int C_GameWorld::GetFreeSlots(int page, int slot) const
@@ -269,7 +269,7 @@ int C_GameWorld::RemoveItem(int item, int slot)
 {
     C_Character* c = Member(slot);
     if (!c || !FindItem(item)) return 0;
-    c->RemoveItem(item);
+    c->RemoveItem(*this, item);
     return 1;
 }
 
@@ -278,7 +278,7 @@ int C_GameWorld::BuyItem(int item, int slot)
     C_Character* c = Member(slot);
     const C_Item* def = FindItem(item);
     if (!c || !def || c->stats[7] < def->price) return 0;
-    if (c->AddItem(item) >= 0) c->stats[7] -= def->price;
+    if (c->AddItem(*this, item) >= 0) c->stats[7] -= def->price;
     return 1;
 }
 
@@ -288,7 +288,7 @@ int C_GameWorld::SellItem(int item, int slot)
     const C_Item* def = FindItem(item);
     if (!c || !def) return 0;
     // Money only for a copy really taken out of the bag.
-    if (c->RemoveItem(item) >= 0) c->stats[7] += def->price / 2;
+    if (c->RemoveItem(*this, item) >= 0) c->stats[7] += def->price / 2;
     return 1;
 }
 
@@ -298,9 +298,9 @@ int C_GameWorld::UseItem(int item, int targetSlot, int slot, int argument)
     if (!c || !FindItem(item)) return 0;
     const bool isCard = item >= 1001 && item <= 1030;
     if (isCard && p_BoardLink && p_BoardLink->UseItemCard(item, currentSlot, targetSlot, argument))
-        c->UseItem(item, targetSlot);
+        c->UseItem(*this, item, targetSlot);
     else
-        c->RemoveItem(item);
+        c->RemoveItem(*this, item);
     ShowPendingMessage();
     return 1;
 }
@@ -316,10 +316,10 @@ void C_GameWorld::ChangeOutfit(int item, int slot, int quiet)
     slot = ResolveSlot(slot);
     C_Character* c = Member(slot);
     if (!c) return;
-    if (item != 0) c->RemoveItem(item);
+    if (item != 0) c->RemoveItem(*this, item);
     const int previous = c->outfit;
     c->outfit = item;
-    if (previous != 0) c->AddItem(previous);
+    if (previous != 0) c->AddItem(*this, previous);
     if (const C_Item* def = FindItem(item)) std::copy(def->bonuses, def->bonuses + 6, c->outfitBonus);
     if (c->stats[6] > c->GetMaxHp()) c->stats[6] = c->GetMaxHp();
     if (!quiet && p_BoardLink) p_BoardLink->SetPlayerClothes(slot, item % 100 - 1);

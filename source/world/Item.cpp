@@ -1,6 +1,6 @@
 #include "world/Item.h"
 
-#include "world/ByteReader.h"
+#include "packages/LittleEndian.h"
 #include "world/RecordText.h"
 
 #include <cstdlib>
@@ -11,7 +11,7 @@ namespace {
 // Takes the unscrambled text into a field; a longer text is cut and noted.
 void TakeText(char* field, size_t width, std::string text, const char* what, std::string* note)
 {
-    ScrambleRecordText(text);
+    ScrambleText(text.data()); // record texts hold no NUL
     if (!CopyTextField(field, width, text) && note)
         *note += std::string(note->empty() ? "" : "; ") + what + " longer than " + std::to_string(width - 1) +
                  " bytes, cut";

@@ -4,6 +4,7 @@
 #include <string>
 
 class C_ByteReader;
+class C_GameWorld;
 
 class C_Item
 {
@@ -17,9 +18,9 @@ public:
     // longer than its field is cut to fit and reported in `note`.
     std::string Read(C_ByteReader& file, std::string* note = nullptr);
 
-    // Applies the item's effect on the party slot `target`, the current member being the user
-    // (the game rules). Returns 1.
-    int Apply(int target);
+    // Applies the item's effect on the party slot `target` of `world`, its current member being the
+    // user (the game rules). Returns 1.
+    int Apply(C_GameWorld& world, int target);
 
     int32_t id = 0;
     char name[16] = {};

@@ -16,24 +16,22 @@ void Wound(C_GameWorld& world, C_Character& target, int loss)
 
 } // namespace
 
-int C_Item::Apply(int targetSlot)
+int C_Item::Apply(C_GameWorld& world, int targetSlot)
 {
-    C_GameWorld* world = C_GameWorld::GetInstance();
-    if (!world) return 1;
-    C_Character* user = world->GetPartyMember(-1);
-    C_Character* target = world->GetPartyMember(targetSlot);
-    std::string& message = world->composedMessage;
+    C_Character* user = world.GetPartyMember(-1);
+    C_Character* target = world.GetPartyMember(targetSlot);
+    std::string& message = world.composedMessage;
     switch (id) {
     case 1011:
         if (!target) return 1;
-        FormatString(message, world->GetMessage(116).c_str(), target->fullName);
-        world->ShowPendingMessage();
+        FormatString(message, world.GetMessage(116).c_str(), target->fullName);
+        world.ShowPendingMessage();
         break;
     case 1017:
-        if (target) Wound(*world, *target, target->GetMaxHp() / 3);
+        if (target) Wound(world, *target, target->GetMaxHp() / 3);
         break;
     case 1018:
-        if (target) Wound(*world, *target, 2 * target->GetMaxHp() / 3);
+        if (target) Wound(world, *target, 2 * target->GetMaxHp() / 3);
         break;
     case 1021: {
         if (!user || !target || target->stats[7] < 1) return 1;
@@ -41,8 +39,8 @@ int C_Item::Apply(int targetSlot)
         const int half = target->stats[7] / 2;
         target->stats[7] = half;
         user->stats[7] += half;
-        FormatString(message, world->GetMessage(127).c_str(), user->fullName, half, target->fullName, half);
-        world->ShowPendingMessage();
+        FormatString(message, world.GetMessage(127).c_str(), user->fullName, half, target->fullName, half);
+        world.ShowPendingMessage();
         break;
     }
     case 1023: {
@@ -50,22 +48,22 @@ int C_Item::Apply(int targetSlot)
         const int first = target->TakeRandomItem();
         if (first == 0) return 1;
         // A card that finds the user's page full is gone.
-        user->AddItem(first);
-        FormatString(message, world->GetMessage(129).c_str(), user->fullName, target->fullName,
-                     world->GetItemName(first));
+        user->AddItem(world, first);
+        FormatString(message, world.GetMessage(129).c_str(), user->fullName, target->fullName,
+                     world.GetItemName(first));
         const int second = target->TakeRandomItem();
         if (second == 0) {
-            world->ShowPendingMessage();
+            world.ShowPendingMessage();
             return 1;
         }
-        const int placed = user->AddItem(second);
+        const int placed = user->AddItem(world, second);
         if (placed >= 0) {
-            message += world->GetItemName(second);
-            world->ShowPendingMessage();
-        } else if (placed == -2 && world->GetMemberController(-1) == 0) {
+            message += world.GetItemName(second);
+            world.ShowPendingMessage();
+        } else if (placed == -2 && world.GetMemberController(-1) == 0) {
             // A human makes room for it; the message waits until then.
-            if (world->p_ScenarioLink) world->p_ScenarioLink->SetMode(5, second);
-            world->SetFlag(867, 1, 0);
+            if (world.p_ScenarioLink) world.p_ScenarioLink->SetMode(5, second);
+            world.SetFlag(867, 1, 0);
         }
         break;
     }

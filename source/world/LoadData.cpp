@@ -1,6 +1,9 @@
 // Loading the world at start-up: the record files, the scripts, the texts, the party and the
 // settings file, all from the working folder.
-#include "engine/Console.h"
+#include "engine/DataNote.h"
+#include "engine/WholeFile.h"
+#include "engine/Utility.h"
+#include "packages/LittleEndian.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
@@ -17,12 +20,17 @@ std::string Path(const std::string& folder, const char* name)
     return plat::ResolvePath(folder + "/" + name);
 }
 
-// Reads a record file whole and parses it; false when the file cannot be opened.
+// Reads the record file NAME whole and parses it; false when it cannot be read. A missing file is
+// silent; one that is there but cannot be read is noted.
 template <class Reader, class Records>
-bool ReadRecordFile(const std::string& path, Reader reader, Records& out, C_Notes& notes)
+bool ReadRecordFile(const std::string& folder, const char* name, Reader reader, Records& out, C_Notes& notes)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    std::string why;
+    if (!ReadWholeFile(Path(folder, name), bytes, &why)) {
+        if (!why.empty()) notes.push_back(std::string(name) + ": " + why + ", left out");
+        return false;
+    }
     reader(bytes.data(), bytes.size(), out, notes);
     return true;
 }
@@ -73,14 +81,14 @@ int C_GameWorld::LoadWorld(const std::string& dataFolder)
 void C_GameWorld::AddNote(const std::string& line)
 {
     notes.push_back(line);
-    if (C_Console* console = C_Console::GetInstance()) *console << line << C_Console::endl;
+    NoteData(line);
 }
 
 void C_GameWorld::LoadItems()
 {
     std::vector<std::unique_ptr<C_Item>> read;
     C_Notes lines;
-    ReadRecordFile(Path(folder, "item.dat"), ReadItemRecords, read, lines);
+    ReadRecordFile(folder, "item.dat", ReadItemRecords, read, lines);
     for (auto& item : read) AddItem(std::move(item));
     for (const auto& n : lines) AddNote(n);
 }
@@ -89,7 +97,7 @@ void C_GameWorld::LoadCharacters()
 {
     std::vector<std::unique_ptr<C_Character>> read;
     C_Notes lines;
-    ReadRecordFile(Path(folder, "npc.dat"), ReadNpcRecords, read, lines);
+    ReadRecordFile(folder, "npc.dat", ReadNpcRecords, read, lines);
     for (auto& character : read) AddCharacter(std::move(character));
     for (const auto& n : lines) AddNote(n);
 }
@@ -98,7 +106,7 @@ void C_GameWorld::LoadDramaNames()
 {
     C_TextRecords names;
     C_Notes lines;
-    ReadRecordFile(Path(folder, "pcevent.dat"), ReadNameRecords, names, lines);
+    ReadRecordFile(folder, "pcevent.dat", ReadNameRecords, names, lines);
     for (const auto& [id, name] : names)
         if (C_Drama* drama = FindDrama(static_cast<int>(id))) drama->SetName(name);
     for (const auto& n : lines) AddNote(n);
@@ -107,7 +115,7 @@ void C_GameWorld::LoadDramaNames()
 void C_GameWorld::LoadMessages()
 {
     C_Notes lines;
-    ReadRecordFile(Path(folder, "resource.dat"), ReadTextRecords, messages, lines);
+    ReadRecordFile(folder, "resource.dat", ReadTextRecords, messages, lines);
     messageIndex.clear();
     for (size_t i = 0; i < messages.size(); ++i) messageIndex.try_emplace(messages[i].first, i);
     for (const auto& n : lines) AddNote(n);
@@ -117,8 +125,9 @@ int C_GameWorld::LoadSettings()
 {
     std::vector<std::pair<std::string, std::string>> records;
     C_Notes lines;
-    if (!ReadRecordFile(Path(folder, "Tevrin.ini"), ReadSettingsRecords, records, lines)) return 0;
+    const bool read = ReadRecordFile(folder, "Tevrin.ini", ReadSettingsRecords, records, lines);
     for (const auto& n : lines) AddNote(n);
+    if (!read) return 0;
     for (const auto& [key, value] : records) ApplySetting(key, value);
     return 1;
 }
@@ -134,9 +143,19 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
         int count = 0;
         while (count < 3 && words >> w)
             if (w != "*") parts[count++] = w;
-        if (count > 0) CopyTextField(c->familyName, sizeof c->familyName, parts[0]);
-        if (count > 1) CopyTextField(c->givenName, sizeof c->givenName, parts[1]);
-        if (count > 2) CopyTextField(c->thirdName, sizeof c->thirdName, parts[2]);
+        struct Field
+        {
+            char* text;
+            size_t width;
+            const char* what;
+        };
+        const Field fields[3] = {{c->familyName, sizeof c->familyName, "family name"},
+                                 {c->givenName, sizeof c->givenName, "given name"},
+                                 {c->thirdName, sizeof c->thirdName, "third name"}};
+        for (int i = 0; i < count; ++i)
+            if (!CopyTextField(fields[i].text, fields[i].width, parts[i]))
+                AddNote("Tevrin.ini: " + key + ": " + fields[i].what + " longer than " +
+                        std::to_string(fields[i].width - 1) + " bytes, cut");
         c->SetNameParts(nullptr, nullptr);
         // A "*" makes that player a computer player (profile 1).
         if (value.find('*') != std::string::npos && n - 1 < GetPartySize())
@@ -148,11 +167,8 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
     for (int i = 0; i < 5; ++i)
         if (EqualsNoCase(key, numericKeys[i])) which = i;
     if (which < 0) return;
-    int32_t v = 0;
-    if (!ParseSettingInt(value, v)) {
-        AddNote("Tevrin.ini: " + key + "=" + value + " is not a number, left out");
-        return;
-    }
+    // The C runtime's decimal reading: a value without digits is 0.
+    const int32_t v = StringToInt(value);
     const auto times10 = [](int32_t x) {
         const long long y = static_cast<long long>(x) * 10;
         return static_cast<int>(y > INT32_MAX ? INT32_MAX : y < INT32_MIN ? INT32_MIN : y);
@@ -180,14 +196,17 @@ void C_GameWorld::LoadPhotoAlbum()
 {
     std::memset(photoAlbum, 0, sizeof photoAlbum);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(Path(folder, "photo.dat"), bytes)) return;
+    std::string why;
+    if (!ReadWholeFile(Path(folder, "photo.dat"), bytes, &why)) {
+        if (!why.empty()) AddNote("photo.dat: " + why + ", no photos");
+        return;
+    }
     if (bytes.size() != sizeof photoAlbum)
         AddNote("photo.dat: " + std::to_string(bytes.size()) +
                 " bytes instead of 192, read as far as it goes");
-    for (size_t i = 0; i < static_cast<size_t>(kPhotos) && i * 4 + 4 <= bytes.size(); ++i)
-        photoAlbum[i] =
-            static_cast<int32_t>(uint32_t(bytes[i * 4]) | uint32_t(bytes[i * 4 + 1]) << 8 |
-                                 uint32_t(bytes[i * 4 + 2]) << 16 | uint32_t(bytes[i * 4 + 3]) << 24);
+    C_ByteReader file(bytes.data(), bytes.size());
+    for (int32_t& entry : photoAlbum)
+        if (!file.ReadI32(entry)) break;
 }
 
 void C_GameWorld::RecordPhoto(int i)

@@ -6,13 +6,13 @@
 // "]" (one separator character is skipped). Other lines are ignored.
 #include "world/MapEvent.h"
 
+#include "engine/Random.h"
 #include "engine/Utility.h"
 #include "packages/AsciiCase.h"
+#include "packages/LittleEndian.h"
 #include "packages/PackFile.h"
 #include "platform/Paths.h"
-#include "platform/Random.h"
 #include "platform/Trace.h"
-#include "world/ByteReader.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The item cards that act on several players at once: each lists every player in turn, with what
 // happened to the ones taking part.
-#include "platform/Random.h"
+#include "engine/Random.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>

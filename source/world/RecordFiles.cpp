@@ -1,18 +1,16 @@
 #include "world/RecordFiles.h"
 
-#include "world/ByteReader.h"
+#include "packages/LittleEndian.h"
 #include "world/RecordText.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 // Unscrambles a text and cuts it to `maxBytes`; notes a cut.
 std::string TakeText(std::string text, size_t maxBytes, const std::string& what, C_Notes& notes)
 {
-    ScrambleRecordText(text);
+    ScrambleText(text.data()); // record texts hold no NUL
     const size_t fit = Big5FitLength(text, maxBytes);
     if (fit < text.size()) {
         notes.push_back(what + " longer than " + std::to_string(maxBytes) + " bytes, cut");
@@ -53,7 +51,7 @@ void ReadNpcRecords(const uint8_t* data, size_t size, std::vector<std::unique_pt
         auto character = std::make_unique<C_Character>();
         character->id = static_cast<int32_t>(id);
         std::string name = TakeText(std::string(field, length), sizeof field - 1,
-                                    "npc.dat: name of " + std::to_string(id), notes);
+                                    "npc.dat: name of " + std::to_string(static_cast<int32_t>(id)), notes);
         CopyTextField(character->fullName, sizeof character->fullName, name);
         out.push_back(std::move(character));
     }
@@ -73,7 +71,8 @@ void ReadNameRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
             return;
         }
         out.emplace_back(id,
-                         TakeText(text, kMaxRecordText, "pcevent.dat: name of " + std::to_string(id), notes));
+                         TakeText(text, kMaxRecordText,
+                                  "pcevent.dat: name of " + std::to_string(static_cast<int32_t>(id)), notes));
     }
 }
 
@@ -90,7 +89,8 @@ void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
         std::string text;
         file.ReadText(text);
         out.emplace_back(id,
-                         TakeText(text, kMaxRecordText, "resource.dat: text " + std::to_string(id), notes));
+                         TakeText(text, kMaxRecordText,
+                                  "resource.dat: text " + std::to_string(static_cast<int32_t>(id)), notes));
     }
 }
 
@@ -112,28 +112,3 @@ void ReadSettingsRecords(const uint8_t* data, size_t size,
     }
 }
 
-bool ParseSettingInt(const std::string& value, int32_t& out)
-{
-    size_t i = 0;
-    while (i < value.size() && (value[i] == ' ' || value[i] == '\t' || value[i] == '\n' || value[i] == '\r' ||
-                                value[i] == '\v' || value[i] == '\f'))
-        ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
-    long long n = 0;
-    size_t digits = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i, ++digits)
-        if (n < (1LL << 40)) n = n * 10 + (value[i] - '0');
-    if (digits == 0) return false;
-    if (negative) n = -n;
-    out = static_cast<int32_t>(n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : n);
-    return true;
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}

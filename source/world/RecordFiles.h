@@ -2,6 +2,7 @@
 // Readers of the world's record files, over the whole file's bytes. Each keeps every record it
 // can read whole; a record cut short, a text longer than its field or a stray tail is noted in
 // `notes` (one console line each, prefixed with the file's name) and never read past.
+#include "engine/WholeFile.h"
 #include "world/Character.h"
 #include "world/Item.h"
 
@@ -31,9 +32,3 @@ void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
 void ReadSettingsRecords(const uint8_t* data, size_t size,
                          std::vector<std::pair<std::string, std::string>>& out, C_Notes& notes);
 
-// The C runtime's decimal reading of a settings value (leading blanks, a sign, digits up to the
-// first other character), clamped to the 32-bit range. False when the value holds no digits.
-bool ParseSettingInt(const std::string& value, int32_t& out);
-
-// Reads a whole file; false when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);

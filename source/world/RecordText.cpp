@@ -2,11 +2,6 @@
 
 #include <cstring>
 
-void ScrambleRecordText(std::string& text)
-{
-    for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ kRecordTextMask);
-}
-
 size_t Big5FitLength(std::string_view text, size_t maxBytes)
 {
     size_t i = 0;

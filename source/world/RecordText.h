@@ -1,16 +1,15 @@
 #pragma once
 // Helpers for the fixed-width Big5 text fields of the world's records and the record files.
+#include "engine/Utility.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// Texts inside item.dat, npc.dat, pcevent.dat and resource.dat are stored XOR-ed with this byte.
-// 0xFF never occurs in ASCII or Big5 text, so no scrambled byte can turn into the terminating NUL.
-inline constexpr uint8_t kRecordTextMask = 0xFF;
-
-// Applies (or removes) the record-file scrambling in place.
-void ScrambleRecordText(std::string& text);
+// Texts inside item.dat, npc.dat, pcevent.dat and resource.dat are stored XOR-ed with the one
+// scrambling mask of engine/Utility.h (ScrambleText); this is the name the record writers use.
+inline constexpr uint8_t kRecordTextMask = kScrambleMask;
 
 // Length of the longest prefix of `text` that fits `maxBytes` without splitting a double-byte
 // Big5 character (lead byte 0x81-0xFE followed by its trail byte).

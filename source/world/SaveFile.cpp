@@ -5,10 +5,10 @@
 // payload. A writer writes 'Prev', 'Npcs', 'Map_', 'Sys_'; the loader also takes 'Evt_' and skips
 // every other tag (an old 'Flag' chunk included) by its size.
 #include "engine/DataFile.h"
+#include "packages/LittleEndian.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Trace.h"
-#include "world/ByteReader.h"
 #include "world/GameWorld.h"
 #include "world/SaveBytes.h"
 

@@ -1,5 +1,4 @@
 list(APPEND QV_GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ByteReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Character.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Drama.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DramaRun.cpp

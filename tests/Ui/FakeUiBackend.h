@@ -48,7 +48,7 @@ public:
     }
     bool IsMouseOver(const C_GameObject2D& o) override
     {
-        const Vector2D p = o.GetPosition();
+        const C_Vector2 p = o.GetPosition();
         return p.x <= mouseX && mouseX < p.x + o.GetWidth() * o.GetScale().x && p.y <= mouseY &&
                mouseY < p.y + o.GetHeight() * o.GetScale().y;
     }

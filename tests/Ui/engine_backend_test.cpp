@@ -5,6 +5,7 @@
 #include "YesNoBox.h"
 
 #include "SampleWorld.h"
+#include "TempDir.h"
 #include "support/DrawLog.h"
 
 #include "engine/TemplateRegistry.h"
@@ -12,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -22,16 +22,22 @@ class SampleWorldEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        namespace fs = std::filesystem;
-        const fs::path root = fs::temp_directory_path() / ("qv-toolkit-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        WriteSampleWorldToolkit(root.string());
-        WriteSampleWorldPictures(root.string());
-        fs::current_path(root);
+        folder = std::make_unique<EnteredTempDir>();
+        ASSERT_FALSE(folder->Path().empty());
+        WriteSampleWorldToolkit(folder->Path());
+        WriteSampleWorldPictures(folder->Path());
         C_ResourceArchive::GetInstance();
         C_TemplateRegistry::GetInstance();
     }
+    void TearDown() override
+    {
+        delete C_TemplateRegistry::GetInstance();
+        delete C_ResourceArchive::GetInstance();
+        folder.reset();
+    }
+
+private:
+    std::unique_ptr<EnteredTempDir> folder;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SampleWorldEnvironment);

@@ -4,6 +4,7 @@
 #include "platform/Render.h"
 #include "platform/Text.h"
 
+#include "platform/detail/Seams.h"
 #include "support/PassRecorder.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,32 @@ TEST(FontDrawerTest, OwnSpeedAndCallSpeed)
     drawer.SetTextSpeed(11);
     EXPECT_EQ(drawer.GetTextSpeedLevel(), 11);
     EXPECT_FLOAT_EQ(drawer.GetSecondsPerCharacter(), 0.05f);
+}
+
+TEST(FontDrawerTest, TextSpeedLevelsAreTheTableToTheLastBit)
+{
+    // Exactly these floats: a step off moves the reveal of a character at some clock values.
+    const float table[10] = {0.14f, 0.13f, 0.12f, 0.11f, 0.10f, 0.09f, 0.08f, 0.07f, 0.06f, 0.05f};
+    C_FontDrawer drawer;
+    for (int level = 1; level <= 10; ++level) {
+        drawer.SetTextSpeed(level);
+        EXPECT_EQ(drawer.GetSecondsPerCharacter(), table[level - 1]) << "level " << level;
+    }
+}
+
+TEST(FontDrawerTest, AFontThatCannotBeMadeKeepsItsTextAndSaysWhyOnItsOwnLine)
+{
+    C_FontDrawer drawer;
+    testing::internal::CaptureStderr();
+    try {
+        drawer.GetFontIndex(1); // a cell half a pixel wide: no font can be made
+        ADD_FAILURE() << "font of height 1 made";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.GetMessage(), "Cant not create ID3DXFONT");
+        EXPECT_EQ(e.GetKind(), 2);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("a font needs a positive size\n"), std::string::npos) << said;
 }
 
 TEST(FontDrawerTest, DrawStringOutlinesThenDraws)

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +40,11 @@ constexpr int kScreenHeight = 600;
 
 bool InputScript::Load(const std::string& path, std::string& error)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the input script " + path + " is a folder";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the input script " + path;
@@ -71,8 +77,9 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
         words >> frameWord >> kind;
     }
     long frame = 0;
-    if (!ParseInt(frameWord, frame) || frame < 1) {
-        error = "bad frame number '" + frameWord + "' (frames start at 1)";
+    if (!ParseInt(frameWord, frame) || frame < 1 || frame > kLastFrame) {
+        error = "bad frame number '" + frameWord + "' (frames start at 1 and end at " +
+                std::to_string(kLastFrame) + ")";
         return false;
     }
     Event event{};

@@ -6,6 +6,7 @@
 //   FRAME mouse X Y               the mouse moved to (X, Y) of the 800 x 600 screen
 //   FRAME button B down|up        mouse button B (0 left, 1 right, 2 middle, up to 7)
 // Events of frame F are queued, in file order, just before frame F runs, the way system events are.
+#include <climits>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,9 @@
 class InputScript
 {
 public:
+    // The last frame the loop's frame counter reaches.
+    static constexpr long kLastFrame = INT_MAX;
+
     // Reads the file; false with the reason (file and line) when it cannot be read or a line is bad.
     bool Load(const std::string& path, std::string& error);
     // Parses one line (without its line break); false with the reason when it is bad.

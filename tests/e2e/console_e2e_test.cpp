@@ -10,6 +10,7 @@
 #include "platform/Render.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

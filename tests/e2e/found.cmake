@@ -21,3 +21,7 @@ set_tests_properties(qvplay.EmptyFolderTenFrames PROPERTIES TIMEOUT 120)
 add_test(NAME qvplay.BadInputLineExitsTwo
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-bad
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_bad_input.cmake)
+add_test(NAME qvplay.CommandLineRefusalsAndFailedShots
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-command-line -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_command_line.cmake)
+set_tests_properties(qvplay.CommandLineRefusalsAndFailedShots PROPERTIES TIMEOUT 300)

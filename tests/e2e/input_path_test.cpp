@@ -11,6 +11,7 @@
 
 #include "platform/FrameHooks.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,14 @@ TEST(InputScriptTest, RefusesBadLinesWithTheReason)
         const char* reason;
     };
     const Case cases[] = {
-        {"0 char 9", "frames start at 1"},    {"x char 9", "bad frame number"},
-        {"2 char 300", "bad character code"}, {"2 char 9 loud", "unexpected"},
-        {"2 text", "needs its text"},         {"2 warp 1", "unknown event 'warp'"},
+        {"0 char 9", "frames start at 1"},
+        {"x char 9", "bad frame number"},
+        {"2 char 300", "bad character code"},
+        {"2 char 9 loud", "unexpected"},
+        {"2 text", "needs its text"},
+        {"2 warp 1", "unknown event 'warp'"},
+        {"2147483648 char 9", "end at 2147483647"},
+        {"99999999999999999999 char 9", "bad frame number"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -64,4 +70,8 @@ TEST(InputScriptTest, RefusesBadLinesWithTheReason)
     InputScript script;
     std::string error;
     EXPECT_FALSE(script.Load("/nonexistent/in.txt", error));
+    // A folder opens like a file here, and would read as an empty script.
+    EXPECT_FALSE(script.Load("/", error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_TRUE(script.AddLine("2147483647 char 9", error)) << error;
 }

@@ -3,7 +3,8 @@
 //   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
 //          [--trace FILE] [--load FILE] [--save FILE]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
-// or input script.
+// or input script, and for a screenshot that could not be written (its frame never came, or the
+// file cannot be written). --help prints the usage and exits 0.
 #include "InputScript.h"
 
 #include "engine/Controller.h"
@@ -19,6 +20,8 @@
 #include "platform/Trace.h"
 #include "platform/Window.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,11 +53,12 @@ struct Options
     std::string save; // where the play-through is saved at the end
 };
 
+const char kUsage[] = "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
+                      "[--shot FRAME:FILE]... [--trace FILE] [--load FILE] [--save FILE]\n";
+
 int Usage(const std::string& why)
 {
-    std::cerr << "qvplay: " << why << "\n"
-              << "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                 "[--shot FRAME:FILE]... [--trace FILE]\n";
+    std::cerr << "qvplay: " << why << "\n" << kUsage;
     return 2;
 }
 
@@ -68,8 +72,15 @@ bool ParseNumber(const std::string& text, double& out)
 bool ParseInteger(const std::string& text, long& out)
 {
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && end && *end == '\0';
+    return !text.empty() && end && *end == '\0' && errno != ERANGE;
+}
+
+// A frame number the loop's frame counter reaches (0 is the time before the first frame).
+bool ParseFrame(const std::string& text, long& out)
+{
+    return ParseInteger(text, out) && out >= 0 && out <= InputScript::kLastFrame;
 }
 
 // Paths given on the command line are relative to where qvplay was started, not to the data folder.
@@ -100,16 +111,21 @@ int main(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         long integer = 0;
         if (arg == "--data")
             options.data = value;
         else if (arg == "--frames") {
-            if (!ParseInteger(value, integer) || integer < 0) return Usage("bad frame count " + value);
+            if (!ParseFrame(value, integer)) return Usage("bad frame count " + value);
             options.frames = integer;
         } else if (arg == "--step") {
-            if (!ParseNumber(value, options.step) || options.step < 0) return Usage("bad step " + value);
+            if (!ParseNumber(value, options.step) || !std::isfinite(options.step) || options.step <= 0)
+                return Usage("bad step " + value + " (a positive number of seconds)");
         } else if (arg == "--seed") {
             if (!ParseInteger(value, integer)) return Usage("bad seed " + value);
             options.seed = static_cast<uint32_t>(integer);
@@ -119,7 +135,7 @@ int main(int argc, char** argv)
             options.trace = Absolute(value);
         else if (arg == "--shot") {
             const size_t colon = value.find(':');
-            if (colon == std::string::npos || !ParseInteger(value.substr(0, colon), integer) || integer < 0 ||
+            if (colon == std::string::npos || !ParseFrame(value.substr(0, colon), integer) ||
                 colon + 1 == value.size())
                 return Usage("bad shot " + value + " (FRAME:FILE)");
             options.shots.push_back({integer, Absolute(value.substr(colon + 1)), {}});
@@ -203,15 +219,22 @@ int main(int argc, char** argv)
     RunOptions run;
     run.seed = options.seed;
     run.beforeTeardown = saveAtEnd;
-    const int code = RunGame(run);
+    int code = RunGame(run);
     plat::SetAfterPresentHook({});
+    bool shotsWritten = true;
     for (const Options::Shot& shot : shots) {
-        if (shot.image.pixels.empty())
+        if (shot.image.pixels.empty()) {
             std::cerr << "qvplay: nothing was presented in frame " << shot.frame << " for " << shot.file
                       << "\n";
-        else if (!plat::WritePng(shot.file, shot.image))
+            shotsWritten = false;
+        } else if (!plat::WritePng(shot.file, shot.image)) {
             std::cerr << "qvplay: " << plat::LastRenderError() << "\n";
+            shotsWritten = false;
+        }
     }
+    // A run that ended normally but could not give every screenshot asked for has failed; a fatal
+    // report keeps its own code.
+    if (code == 0 && !shotsWritten) code = 2;
     plat::SetTraceSink(nullptr);
     trace.close();
     return code;

@@ -7,10 +7,11 @@
 #include "engine/MainLoop.h"
 #include "engine/Model.h"
 
+#include "engine/Random.h"
 #include "platform/FrameHooks.h"
-#include "platform/Random.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "support/ScratchDir.h"
 
 #include "PictureDatabase.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,6 @@
 if(TARGET quorvane AND TARGET qv-sampleworld)
   add_test(NAME quorvane.DrawsItsWindowUnderXvfb
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/xvfb_window.sh $<TARGET_FILE:quorvane>
-      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-window)
-  set_tests_properties(quorvane.DrawsItsWindowUnderXvfb PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-window $<TARGET_FILE:qvplay>)
+  set_tests_properties(quorvane.DrawsItsWindowUnderXvfb PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 endif()

@@ -3,8 +3,8 @@
 #include "engine/Model.h"
 #include "engine/Timer.h"
 
+#include "engine/Random.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/Render.h"
 
 #include "support/PassRecorder.h"

@@ -4,6 +4,7 @@
 #include "platform/Exit.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

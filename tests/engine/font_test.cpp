@@ -1,3 +1,4 @@
+#include "engine/Error.h"
 #include "engine/Font.h"
 
 #include "platform/Render.h"
@@ -60,4 +61,18 @@ TEST(ConsoleFontTest, DeviceObjectsComeAndGoWithTheList)
     C_Font::RestoreAllDeviceFonts();
     font.Render("ab", 0, 0, 0xFFFFFFFF, 1, 1, 4);
     EXPECT_EQ(log.draws.size(), 2u);
+}
+
+TEST(ConsoleFontTest, AFaceThatIsNotThereKeepsTheTextAndSaysWhyOnItsOwnLine)
+{
+    testing::internal::CaptureStderr();
+    try {
+        C_Font font("NO_SUCH_FACE", 14);
+        ADD_FAILURE() << "font made from a face that does not exist";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.GetMessage(), "C_Font(): Could not create font");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("NO_SUCH_FACE"), std::string::npos) << said;
+    EXPECT_EQ(said.back(), '\n') << said;
 }

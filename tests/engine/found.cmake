@@ -4,6 +4,7 @@ qv_add_test(engine_found_tests
     ${CMAKE_CURRENT_LIST_DIR}/timer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/console_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/utility_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/random_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_object_2d_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/state_manager_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_test.cpp

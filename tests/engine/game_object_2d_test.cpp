@@ -15,7 +15,7 @@ C_GameObject2D Sized(double w, double h)
 TEST(GameObject2DTest, ScreenAndWorldConversions)
 {
     C_GameObject2D object = Sized(30, 50);
-    const Vector2D at{100, 100};
+    const C_Vector2 at{100, 100};
     object.SetPosition(&at);
     EXPECT_DOUBLE_EQ(object.GetWorldPosition().x, 100);
     EXPECT_DOUBLE_EQ(object.GetWorldPosition().y, 450);
@@ -31,7 +31,7 @@ TEST(GameObject2DTest, ScreenAndWorldConversions)
     EXPECT_DOUBLE_EQ(object.GetPosition().y, 70);
 
     C_GameObject2D box = Sized(200, 100);
-    const Vector2D centre{400, 300};
+    const C_Vector2 centre{400, 300};
     box.SetCenter(&centre);
     EXPECT_DOUBLE_EQ(box.GetPosition().x, 300);
     EXPECT_DOUBLE_EQ(box.GetPosition().y, 250);
@@ -46,9 +46,9 @@ TEST(GameObject2DTest, StartsAtUnitScaleAndCopiesEveryField)
     EXPECT_DOUBLE_EQ(object.GetScale().y, 1.0);
     EXPECT_TRUE(object.GetName().empty());
     object.SetName("cell");
-    const Vector2D v{2, -3};
+    const C_Vector2 v{2, -3};
     object.SetVelocity(&v);
-    const Vector2D at{10, 20};
+    const C_Vector2 at{10, 20};
     object.SetPosition(&at);
     C_GameObject2D copy;
     copy = object;

@@ -1,4 +1,5 @@
 #include "RecordingStates.h"
+#include "TempDir.h"
 
 #include "engine/AppGlobals.h"
 #include "engine/AudioManager.h"
@@ -7,6 +8,7 @@
 #include "engine/Game.h"
 #include "engine/Model.h"
 #include "engine/Timer.h"
+#include "engine/View.h"
 #include "engine/WindowProc.h"
 
 #include "platform/Clock.h"
@@ -14,13 +16,19 @@
 #include "platform/Window.h"
 
 #include "Ui/FontDrawer.h"
+#include "platform/detail/Seams.h"
 #include "world/RecordWriters.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -101,6 +109,81 @@ TEST_F(GameTest, FailedStartUpLeavesNoInstanceBehind)
     EXPECT_EQ(C_Timer::GetInstance(), nullptr);
 }
 
+TEST_F(GameTest, StartedOutsideItsDataFolderItStopsNamingTheArchiveAndTheFolder)
+{
+    EnteredTempDir elsewhere;
+    try {
+        C_Game wrongFolder;
+        FAIL() << "started without the picture archive";
+    } catch (const Error& e) {
+        // Before any picture is asked for, so the report is about the archive, not a picture.
+        EXPECT_NE(e.GetMessage().find("orv.hst and orv.dat are missing"), std::string::npos)
+            << e.GetMessage();
+        EXPECT_NE(e.GetMessage().find(elsewhere.Path()), std::string::npos) << e.GetMessage();
+    }
+    EXPECT_EQ(C_Game::GetInstance(), nullptr);
+    EXPECT_EQ(C_View::GetInstance(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path())) << "the wrong folder was written to";
+}
+
+namespace {
+
+// How the process holds the files whose name ends in `suffix`: the access modes (O_RDONLY, O_WRONLY,
+// O_RDWR) of every open descriptor of such a file.
+std::vector<int> AccessModesOf(const std::string& suffix)
+{
+    namespace fs = std::filesystem;
+    std::vector<int> modes;
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd", ec)) {
+        const std::string target = fs::read_symlink(fd.path(), ec).string();
+        if (ec || target.size() < suffix.size() ||
+            target.compare(target.size() - suffix.size(), suffix.size(), suffix))
+            continue;
+        std::ifstream info("/proc/self/fdinfo/" + fd.path().filename().string());
+        std::string key;
+        while (info >> key)
+            if (key == "flags:") {
+                std::string octal;
+                info >> octal;
+                modes.push_back(static_cast<int>(std::stol(octal, nullptr, 8)) & O_ACCMODE);
+            }
+    }
+    return modes;
+}
+
+} // namespace
+
+TEST_F(GameTest, ReadOnlyInstallationStartsAndOnlyReadsTheArchive)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path install = dir / "install";
+    fs::create_directory(install);
+    for (const char* file : {"orv.hst", "orv.dat"}) fs::copy_file(file, install / file);
+    const std::string hstBefore = ReadFileBytes(install / "orv.hst");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(install / "orv.hst", readOnly);
+    fs::permissions(install / "orv.dat", readOnly);
+    fs::permissions(install,
+                    readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    {
+        const fs::path before = fs::current_path();
+        fs::current_path(install);
+        EXPECT_NO_THROW(game = std::make_unique<C_Game>());
+        EXPECT_EQ(AccessModesOf("/orv.hst"), std::vector<int>{O_RDONLY});
+        EXPECT_EQ(AccessModesOf("/orv.dat"), std::vector<int>{O_RDONLY});
+        game.reset();
+        fs::current_path(before);
+    }
+    fs::permissions(install, fs::perms::owner_all);
+    EXPECT_EQ(ReadFileBytes(install / "orv.hst"), hstBefore);
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(install)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"orv.dat", "orv.hst"}));
+}
+
 TEST_F(GameTest, TickSwitchesAfterTheUpdateAndSkipsOnlyThatFrame)
 {
     game = std::make_unique<C_Game>();
@@ -135,13 +218,16 @@ TEST_F(GameTest, TickUpdatesConsoleAndTimerBeforeTheState)
 {
     C_Model::SetStateFactoriesForTest({{2, [] { return new C_ClockReadingState; }}});
     game = std::make_unique<C_Game>();
+    // The start-up lines (the notes about this test folder's data among them).
+    const size_t startUpLines = C_Console::GetInstance()->GetLines().size();
+    ASSERT_LT(startUpLines, 15u);
     plat::AdvanceVirtualClock(0.25);
     game->Tick();
     plat::AdvanceVirtualClock(0.5);
     game->Tick();
     // The state sees this frame's duration, and a console already cut to its 15 lines.
     EXPECT_EQ(C_ClockReadingState::frameSeconds, (std::vector<double>{0.25, 0.5}));
-    EXPECT_EQ(C_ClockReadingState::lineCount, (std::vector<size_t>{1, 15}));
+    EXPECT_EQ(C_ClockReadingState::lineCount, (std::vector<size_t>{startUpLines, 15}));
 }
 
 TEST_F(GameTest, TypedTextTakesItsTwoRoads)

@@ -9,6 +9,7 @@
 
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +88,24 @@ TEST_F(ControllerTest, KeyAndButtonCodesOverASequenceOfPolls)
     EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
 }
 
-TEST_F(ControllerTest, AKeyPressedAndReleasedBetweenTwoPollsIsNeverSeen)
+TEST_F(ControllerTest, AKeyTappedBetweenTwoPollsReadsPressedThenReleased)
 {
-    plat::InjectKey(kEnter, true);
-    plat::InjectKey(kEnter, false);
+    // A quick Escape at a low frame rate goes down and up before the next poll.
+    plat::InjectKey(kEscape, true);
+    plat::InjectKey(kEscape, false);
     Frame();
-    EXPECT_EQ(controller->GetKeyState(kEnter), kInputUp);
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputPressed);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputReleased);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
+    // Released and pressed again between two polls: still held.
+    plat::InjectKey(kEnter, true);
+    Frame();
+    plat::InjectKey(kEnter, false);
+    plat::InjectKey(kEnter, true);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kEnter), kInputHeld);
 }
 
 TEST_F(ControllerTest, MousePositionIsClampedToTheScreenWithBothBoundsReachable)
@@ -114,7 +127,7 @@ TEST_F(ControllerTest, MousePositionIsClampedToTheScreenWithBothBoundsReachable)
 
 TEST_F(ControllerTest, MovementContinuesFromASetPosition)
 {
-    const MousePoint position{100, 100};
+    const C_Vector2 position{100, 100};
     controller->SetMousePosition(&position);
     EXPECT_EQ(controller->GetMouseX(), 100);
     plat::InjectMouseMotion(5, 0);
@@ -190,7 +203,7 @@ TEST_F(ControllerTest, TabTogglesTheConsoleAndEveryCharacterIsKeptForTheFrame)
 TEST_F(ControllerTest, MouseOverIncludesTheLeftAndTopEdgesOnly)
 {
     C_GameObject2D object;
-    const Vector2D corner{200, 100};
+    const C_Vector2 corner{200, 100};
     const double width = 100, height = 50;
     object.SetWidth(&width);
     object.SetHeight(&height);
@@ -203,7 +216,7 @@ TEST_F(ControllerTest, MouseOverIncludesTheLeftAndTopEdgesOnly)
     const Case cases[] = {{200, 100, true},  {299, 149, true},  {300, 120, false},
                           {199, 120, false}, {250, 150, false}, {250, 99, false}};
     for (const Case& c : cases) {
-        const MousePoint position{c.x, c.y};
+        const C_Vector2 position{double(c.x), double(c.y)};
         controller->SetMousePosition(&position);
         EXPECT_EQ(controller->IsMouseOver(object), c.over) << c.x << "," << c.y;
     }

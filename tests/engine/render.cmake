@@ -4,6 +4,7 @@ if(TARGET qv_packages)
       ${CMAKE_CURRENT_LIST_DIR}/render_world.cpp
       ${CMAKE_CURRENT_LIST_DIR}/sprite_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/template_test.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/transform2d_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/view_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
     LIBS qv_game qv_tools)

@@ -26,6 +26,7 @@ public:
             {"damaged.tga", damaged},
         });
     }
+    void TearDown() override { testworld::Leave(); }
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new PictureEnvironment);

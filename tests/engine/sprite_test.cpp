@@ -112,6 +112,25 @@ TEST(TextureTest, FailuresNameThePictureAndLeaveTheCacheAsItWas)
     EXPECT_EQ(C_Texture::UseCount("key.png"), 1);
 }
 
+TEST(TextureTest, AFailedLoadKeepsItsTextAndSaysWhyOnItsOwnLine)
+{
+    C_Texture::Purge(true);
+    for (const char* name : {"missing.png", "damaged.tga"}) {
+        testing::internal::CaptureStderr();
+        try {
+            C_Texture t(name, 0, 0);
+            ADD_FAILURE() << name << " accepted";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.GetMessage(),
+                      std::string("CreateNewTexture(): D3DXCreateTextureFromFileEx ./images/") + name);
+            EXPECT_EQ(e.GetKind(), 2);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind(std::string("./images/") + name + ": ", 0), 0u) << said;
+        EXPECT_EQ(said.back(), '\n') << said;
+    }
+}
+
 class SpriteDrawTest : public ::testing::Test
 {
 protected:

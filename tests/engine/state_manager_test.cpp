@@ -4,6 +4,7 @@
 #include "engine/Console.h"
 #include "engine/GameObject2D.h"
 #include "engine/Model.h"
+#include "engine/Texture.h"
 #include "engine/Timer.h"
 
 #include "platform/Clock.h"
@@ -123,4 +124,44 @@ TEST_F(StateMachine, StateDeletedWithListedObjectsReportsTheLeak)
     model->ChangeState(3);
     model->Update();
     EXPECT_EQ(console.GetLines().front(), "Game Object List not empty... possible memory leak");
+}
+
+namespace {
+
+// A state that holds one picture with its own colour key, or none for key 0.
+class C_PictureState : public C_GameState
+{
+public:
+    explicit C_PictureState(uint32_t key)
+    {
+        if (key != 0) picture = std::make_unique<C_Texture>("pointer.png", 0, key);
+    }
+    std::unique_ptr<C_Texture> picture;
+};
+
+} // namespace
+
+TEST(StateSwitchTest, ReleasesThePicturesNoStateUsesAnyMore)
+{
+    C_Texture::Purge(true);
+    C_Console console;
+    C_Model::SetStateFactoriesForTest({
+        {2, [] { return static_cast<C_GameState*>(new C_PictureState(0xFFFF00FF)); }},
+        {3, [] { return static_cast<C_GameState*>(new C_PictureState(0)); }},
+        {4, [] { return static_cast<C_GameState*>(new C_PictureState(0xFF000000)); }},
+    });
+    {
+        C_Model model;
+        EXPECT_EQ(C_Texture::UseCount("pointer.png"), 1);
+        model.ChangeState(3);
+        model.Update();
+        EXPECT_EQ(C_Texture::UseCount("pointer.png"), -1); // released with the state that used it
+        // So a later state may load the same picture with another colour key.
+        model.ChangeState(4);
+        EXPECT_NO_THROW(model.Update());
+        EXPECT_EQ(C_Texture::UseCount("pointer.png"), 1);
+    }
+    C_Model::SetStateFactoriesForTest({});
+    g_RenderSkipFlag = 0;
+    C_Texture::Purge(true);
 }

@@ -145,3 +145,24 @@ TEST(DataFileTest, StampIsMonthAndDayOfTheLastChange)
     C_DataFile f(dir / "d.dat", "rb");
     EXPECT_EQ(f.Stamp(), 305);
 }
+
+TEST(StreamFileTest, AFailedOpenKeepsTheOpenFileAndTellCountsAShortRead)
+{
+    TempDir dir;
+    std::string bytes;
+    PutI32(bytes, 1);
+    PutI32(bytes, 2);
+    WriteFileBytes(dir / "a.bin", bytes);
+    StreamFile s;
+    ASSERT_TRUE(s.Open(dir / "a.bin"));
+    EXPECT_EQ(CustomIStream::ReadInt(s), 1);
+    EXPECT_FALSE(s.Open(dir / "none.bin"));
+    EXPECT_EQ(CustomIStream::ReadInt(s), 2); // still the first file, where it was
+    EXPECT_EQ(s.Tell(), 8u);
+    char buf[4];
+    EXPECT_EQ(s.Read(4, buf), 4);
+    EXPECT_TRUE(s.Truncated());
+    EXPECT_EQ(s.Tell(), 8u); // the end of the file, not 0
+    EXPECT_TRUE(s.Seek(4));
+    EXPECT_EQ(CustomIStream::ReadInt(s), 2);
+}

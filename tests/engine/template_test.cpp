@@ -1,4 +1,5 @@
 #include "TemplateWriter.h"
+#include "engine/Console.h"
 #include "engine/Error.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/TemplateSprite.h"
@@ -10,6 +11,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -78,6 +81,53 @@ TEST(TemplateRegistryTest, DamagedFilesAreRefusedWithoutHangingOrOverflowing)
         ADD_FAILURE() << "damaged file accepted";
     } catch (const Error& e) {
         EXPECT_NE(e.GetMessage().find("data/template/template.bin"), std::string::npos) << e.GetMessage();
+    }
+}
+
+TEST(TemplateRegistryTest, AFileThatGivesNoTemplatesOrGrewIsNotedOnTheConsoleAndStderr)
+{
+    namespace fs = std::filesystem;
+    const std::vector<uint8_t> good = qvtools::EncodeTemplates(Records());
+    std::vector<uint8_t> grown = good;
+    grown.resize(grown.size() + 10, 0xAB);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> prepare;
+        size_t templates;
+        const char* note; // empty: no note
+    };
+    const Case cases[] = {
+        {"good", [&] { WriteTemplateFile(good); }, 2, ""},
+        {"missing", [] { fs::remove("data/template/template.bin"); }, 0,
+         "template.bin: missing, no templates"},
+        {"all zeros", [] { WriteTemplateFile(std::vector<uint8_t>(1024, 0)); }, 0,
+         "template.bin: holds no templates"},
+        {"grown", [&] { WriteTemplateFile(grown); }, 2, "10 bytes after the last of its 2 templates"},
+        {"a folder", [] { fs::create_directories("data/template/template.bin"); }, 0,
+         "template.bin: cannot be read"},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        C_Console console;
+        const size_t before = console.GetLines().size();
+        ::testing::internal::CaptureStderr();
+        std::unique_ptr<C_TemplateRegistry> registry;
+        EXPECT_NO_THROW(registry = std::make_unique<C_TemplateRegistry>()) << c.what;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (registry) {
+            EXPECT_EQ(registry->Size(), c.templates) << c.what;
+        }
+        // The lines the registry added (newest first).
+        std::string added;
+        for (size_t i = 0; i + before < console.GetLines().size(); ++i) added += console.GetLines()[i] + "\n";
+        if (*c.note) {
+            EXPECT_NE(added.find(c.note), std::string::npos) << c.what << ": " << added;
+            EXPECT_NE(err.find(c.note), std::string::npos) << c.what << ": " << err;
+        } else {
+            EXPECT_EQ(added + err, "") << c.what;
+        }
+        fs::remove_all("data/template/template.bin");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/Utility.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 

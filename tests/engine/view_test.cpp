@@ -1,7 +1,9 @@
 #include "engine/Error.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "engine/Transform2D.h"
 #include "engine/View.h"
+#include "platform/detail/Seams.h"
 #include "support/DrawLog.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +26,7 @@ TEST_F(ViewTest, ConstructionShowsOnlyTheLoadingFrameAndShowLoadingAdvancesIt)
     ASSERT_EQ(rec.log, (std::vector<std::string>{"clear 800x600 4278190080",
                                                  "draw loadinganimation-12-2-6.tga", "present"}));
     EXPECT_EQ(rec.draws[0].source, (plat::IntRect{0, 0, 128, 128}));
-    EXPECT_EQ(rec.draws[0].transform,
-              plat::Transform2D::Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, {545, 475}));
+    EXPECT_EQ(rec.draws[0].transform, Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, {545, 475}));
     EXPECT_EQ(rec.draws[0].colour, 0xFFFFFFFFu);
 
     plat::Image frame;
@@ -47,6 +48,23 @@ TEST_F(ViewTest, ConstructionShowsOnlyTheLoadingFrameAndShowLoadingAdvancesIt)
     } catch (const Error& e) {
         EXPECT_EQ(e.GetMessage(), "C_View created twice");
     }
+}
+
+TEST_F(ViewTest, ADeviceThatCannotBeMadeKeepsItsTextAndSaysWhyOnItsOwnLine)
+{
+    ASSERT_TRUE(plat::OpenRenderDevice()); // a second device is refused
+    testing::internal::CaptureStderr();
+    try {
+        C_View view;
+        ADD_FAILURE() << "view made on a second device";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.GetMessage(), "Init3D(): Could not create Device (no D3DDEVTYPE_HAL support?)");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(plat::LastRenderError().empty());
+    EXPECT_NE(said.find(plat::LastRenderError() + "\n"), std::string::npos) << said;
+    EXPECT_EQ(C_View::GetInstance(), nullptr);
+    plat::CloseRenderDevice();
 }
 
 TEST_F(ViewTest, ClearSwitchAndColourAndTheLostDevicePath)

@@ -7,7 +7,7 @@
 #include "menus/MenuOfProfile.h"
 #include "menus/MenuOfRival.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include "menus/MenuOfRival.h"
 #include "menus/StateOfStartUp.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 namespace {
 

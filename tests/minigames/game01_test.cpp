@@ -7,7 +7,7 @@
 #include "minigames/SmallGame01Thrower.h"
 #include "minigames/SmallGameHost.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -132,12 +132,12 @@ TEST(Game01Test, ThrowerDrawsFromTheGeneratorInItsOrderAndSkipsThrowsWithoutIdle
     EXPECT_EQ(thrower.FindIdleItem(), 2);
 
     // With every item in the air a due throw is skipped: only the walking step draws.
-    const Vector2D inside{400, 100};
+    const C_Vector2 inside{400, 100};
     for (int i = 0; i < C_SmallGame01_Thrower::kItems; ++i) {
         C_MovableObject& item = thrower.GetItem(i);
         item.SetStartPosition(&inside);
         item.SetAcceleration({0, 0});
-        const Vector2D still{0, 0};
+        const C_Vector2 still{0, 0};
         item.SetVelocity(&still);
         item.Launch();
     }
@@ -163,8 +163,8 @@ TEST(Game01Test, AnItemIsCaughtWithinThirtyPixelsOfThePlayersCentre)
         C_MovableObject& item = thrower.GetItem(0);
         item.SetKind(1);
         item.SetAcceleration({0, 0});
-        const Vector2D centre = player.GetCenter();
-        const Vector2D at{centre.x + o[0] - 37.5, centre.y - 37.5};
+        const C_Vector2 centre = player.GetCenter();
+        const C_Vector2 at{centre.x + o[0] - 37.5, centre.y - 37.5};
         item.SetStartPosition(&at);
         item.Launch();
         thrower.Update();

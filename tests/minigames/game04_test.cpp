@@ -6,10 +6,10 @@
 #include "WorkFolder.h"
 
 #include "engine/Error.h"
+#include "engine/Random.h"
 #include "minigames/QuizFile.h"
 #include "minigames/SmallGame04.h"
 #include "minigames/SmallGameHost.h"
-#include "platform/Random.h"
 #include "support/PassRecorder.h"
 
 #include "Ui/FontDrawer.h"

@@ -2,9 +2,9 @@
 // time-out with the flying object, the buttons' keys, and the result handed back.
 #include "FakeGameBackend.h"
 
+#include "engine/Random.h"
 #include "minigames/SmallGame05.h"
 #include "minigames/SmallGameHost.h"
-#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the computer's reaction for a known seed, and the result screen.
 #include "FakeGameBackend.h"
 
+#include "engine/Random.h"
 #include "minigames/SmallGame06.h"
 #include "minigames/SmallGameHost.h"
-#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -291,8 +291,8 @@ TEST(MovableObjectTest, FliesUnderGravityGrowsAndSwitchesOffAtItsBounds)
         EXPECT_DOUBLE_EQ(o.GetCurrentScale().x, double(0.1f));
         o.SetBounds(wide);
         o.SetAcceleration({0, 300});
-        const Vector2D start{100, 0};
-        const Vector2D v{0, c.vy};
+        const C_Vector2 start{100, 0};
+        const C_Vector2 v{0, c.vy};
         o.SetStartPosition(&start);
         o.SetVelocity(&v);
         fake.seconds = 5;
@@ -312,8 +312,8 @@ TEST(MovableObjectTest, FliesUnderGravityGrowsAndSwitchesOffAtItsBounds)
     const int32_t bounds[4] = {0, 0, 800, 600};
     o.SetBounds(bounds);
     o.SetAcceleration({0, 0});
-    const Vector2D start{10, 100};
-    const Vector2D v{10, 0}; // moves left 10 pixels a second
+    const C_Vector2 start{10, 100};
+    const C_Vector2 v{10, 0}; // moves left 10 pixels a second
     o.SetStartPosition(&start);
     o.SetVelocity(&v);
     fake.seconds = 0;

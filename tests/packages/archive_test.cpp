@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -53,10 +54,50 @@ TEST(ResourceArchiveTest, GetInstanceIsOneObjectUntilDeleted)
     fs::current_path(dir.Path());
     C_ResourceArchive* a = C_ResourceArchive::GetInstance();
     EXPECT_EQ(C_ResourceArchive::GetInstance(), a);
-    EXPECT_TRUE(a->IsOpen()); // an empty "orv" was created in the working folder
+    // Opened read-only: a folder without the database gets no files.
+    EXPECT_FALSE(a->IsOpen());
+    EXPECT_EQ(a->OpenFailure(), "orv.hst and orv.dat are missing");
     delete a;
-    EXPECT_TRUE(fs::exists(dir / "orv.hst") && fs::exists(dir / "orv.dat"));
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
     fs::current_path(before);
+}
+
+TEST(ResourceArchiveTest, OpenFailureNamesTheFileAndWhy)
+{
+    TempDir dir;
+    {
+        C_ResourceArchive packer(dir / "orv", 3);
+        ASSERT_TRUE(packer.IsOpen());
+        EXPECT_EQ(packer.OpenFailure(), "");
+    }
+    const std::string hst = ReadFileBytes(dir / "orv.hst");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> prepare;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"no .dat", [&] { fs::rename(dir / "orv.dat", dir / "kept.dat"); }, dir / "orv.dat is missing"},
+        {"damaged .hst",
+         [&] {
+             fs::rename(dir / "kept.dat", dir / "orv.dat");
+             WriteFileBytes(dir / "orv.hst", std::string(hst.size(), '\0'));
+         },
+         dir / "orv.hst and " + dir / "orv.dat are damaged"},
+        {"locked",
+         [&] {
+             WriteFileBytes(dir / "orv.hst", hst);
+             WriteFileBytes(dir / "orv.lock", std::string(1, '\0'));
+         },
+         dir / "orv.lock locks the database"},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        C_ResourceArchive archive(dir / "orv", 1);
+        EXPECT_FALSE(archive.IsOpen()) << c.what;
+        EXPECT_EQ(archive.OpenFailure().rfind(c.reason, 0), 0u) << c.what << ": " << archive.OpenFailure();
+    }
 }
 
 TEST(ResourceArchiveTest, PackerStoresOneFolderLevelAndSkipsHiddenAndLinks)

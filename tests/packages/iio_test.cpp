@@ -2,6 +2,7 @@
 #include "packages/BlockFile.h"
 #include "packages/ChainTable.h"
 #include "packages/IioFile.h"
+#include "packages/Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,21 @@ TEST(IioTest, DamagedHeadersAreRefused)
         if (std::string(c.what) == "count past the table") std::filesystem::resize_file(dir / "x.hst", 100);
         EXPECT_EQ(IioOpen(dir / "x.hst", false), nullptr) << c.what;
     }
+}
+
+TEST(IioDeathTest, ACachePageThatCannotBeHadEndsTheProcessWithTheMessage)
+{
+    TempDir dir;
+    const std::string name = dir / "x.hst";
+    EXPECT_EXIT(
+        {
+            // Kept where the leak checker sees it: the process ends while the file is open.
+            static IioFile* f = IioCreate(name);
+            SetAllocationLimitForTest(kIioPageSize - 1);
+            IioAddChannel(f, 1);
+        },
+        testing::ExitedWithCode(255),
+        "Internal error: not enough memory for cache page\\. Aborting\\.\\.\\.\n");
 }
 
 TEST(ChainTableTest, AllocFreeAndWalk)

@@ -63,12 +63,19 @@ TEST(OrvToolsTest, PackThenCatEveryFile)
     const ShellRun list = Shell(std::string(QV_ORVLS) + " " + Quote(dir / "orv"));
     ASSERT_EQ(list.status, 0);
     EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 300);
+    // One orvcat for every key: the stored files come out one after the other, in the order asked.
+    std::string command = std::string(QV_ORVCAT) + " " + Quote(dir / "orv");
+    for (const auto& [key, bytes] : files) command += " " + Quote(key);
+    const ShellRun cat = Shell(command);
+    ASSERT_EQ(cat.status, 0);
+    size_t at = 0;
     for (const auto& [key, bytes] : files) {
-        const ShellRun cat = Shell(std::string(QV_ORVCAT) + " " + Quote(dir / "orv") + " " + Quote(key));
-        ASSERT_EQ(cat.status, 0) << key;
-        ASSERT_EQ(cat.out, bytes) << key;
+        ASSERT_LE(at + bytes.size(), cat.out.size()) << key;
+        ASSERT_EQ(cat.out.compare(at, bytes.size(), bytes), 0) << key;
+        at += bytes.size();
         EXPECT_NE(list.out.find(key + " " + std::to_string(bytes.size()) + "\n"), std::string::npos) << key;
     }
+    EXPECT_EQ(at, cat.out.size());
 }
 
 TEST(OrvToolsTest, RefuseMissingLockedAndDamagedWithOneLine)
@@ -90,6 +97,8 @@ TEST(OrvToolsTest, RefuseMissingLockedAndDamagedWithOneLine)
         {"missing", [] {}, std::string(QV_ORVLS) + " " + Quote(dir / "none")},
         {"missing for cat", [] {}, std::string(QV_ORVCAT) + " " + Quote(dir / "none") + " ./images/a.png"},
         {"missing key", [] {}, std::string(QV_ORVCAT) + " " + db + " ./images/b.png"},
+        {"missing key after a good one", [] {},
+         std::string(QV_ORVCAT) + " " + db + " ./images/a.png ./images/b.png"},
         {"locked", [&] { WriteFileBytes(dir / "orv.lock", std::string(1, '\0')); },
          std::string(QV_ORVLS) + " " + db},
         {"locked for packing", [&] { WriteFileBytes(dir / "orv.lock", std::string(1, '\1')); },

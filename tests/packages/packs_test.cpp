@@ -1,5 +1,6 @@
 #include "TempDir.h"
 #include "packages/CmbLnkPack.h"
+#include "packages/Memory.h"
 #include "packages/PackFile.h"
 #include "packwriters/ByteWriter.h"
 #include "packwriters/ScriptPackWriter.h"
@@ -67,6 +68,22 @@ TEST(ScriptPackTest, MagicIsComparedOnItsFirstThirteenLettersWithoutCase)
     C_CmbLnkPack pack;
     EXPECT_EQ(pack.Load(dir / "Flags.dat"), 1);
     EXPECT_EQ(pack.Count(), 0);
+}
+
+TEST(ScriptPackTest, AFileTooLargeForMemoryIsRefused)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "Flags.dat", BuildScriptPack({Script(0), Script(1)}));
+    C_CmbLnkPack pack;
+    SetAllocationLimitForTest(16);
+    const int32_t loaded = pack.Load(dir / "Flags.dat");
+    SetAllocationLimitForTest(0);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(pack.Reason(), "too large for the memory left");
+    EXPECT_EQ(pack.Count(), 0);
+    EXPECT_EQ(pack.GetEntryData(0), nullptr);
+    EXPECT_EQ(pack.Load(dir / "Flags.dat"), 1);
+    EXPECT_EQ(pack.Count(), 2);
 }
 
 TEST(SimplePackTest, LayoutAndLookups)

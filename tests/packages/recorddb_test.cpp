@@ -243,3 +243,101 @@ TEST(RecordDbTest, TableOpenErrorsFollowTheMissingChannel)
         EXPECT_EQ(RecordDbLastError(), code) << count;
     }
 }
+
+TEST(RecordDbTest, ACreateThatCannotBeCompletedLeavesTheIndexAndTheOtherFilesAlone)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(C_RecordDb*)> exhaust;
+    };
+    const Case cases[] = {
+        // Every inode number a node can hold is taken.
+        {"no inode left", [](C_RecordDb* db) { db->inodes->freeInode = 0x10000; }},
+        {"no block left", [](C_RecordDb* db) { db->chains->freeBlock = -1; }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ASSERT_TRUE(WriteRecordDb(dir / "orv", {{"first", "the first file"}}));
+        C_RecordDb* db = RecordDbOpen(dir / "orv", 3);
+        ASSERT_NE(db, nullptr);
+        c.exhaust(db);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            EXPECT_EQ(RecordDbCreateFile(db, "second"), -1) << c.what << ", attempt " << attempt;
+            EXPECT_EQ(RecordDbLastError(), kRecordDbErrInsert) << c.what;
+            EXPECT_EQ(NameIndexFind(db->index, "second"), -1) << c.what;
+        }
+        EXPECT_EQ(RecordDbOpenFile(db, "second", 2), -1) << c.what;
+        EXPECT_EQ(ReadStored(db, "first"), "the first file") << c.what;
+        ASSERT_EQ(RecordDbClose(db, false), 0);
+        db = RecordDbOpen(dir / "orv", 1);
+        EXPECT_EQ(ReadStored(db, "first"), "the first file") << c.what;
+        RecordDbClose(db, false);
+    }
+}
+
+TEST(RecordDbTest, ASeekPastTheEndLengthensTheFileWithZeros)
+{
+    TempDir dir;
+    ASSERT_TRUE(WriteRecordDb(dir / "orv", {{"k", "0123456789"}}));
+    C_RecordDb* db = RecordDbOpen(dir / "orv", 3);
+    ASSERT_NE(db, nullptr);
+    const int h = RecordDbOpenFile(db, "k", 2);
+    // Far past the 64 KB the data file holds: the blocks are added but never written.
+    ASSERT_EQ(RecordDbSeek(db, h, 99999, 0), 0);
+    EXPECT_EQ(RecordDbGetFileSize(db, h), 100000);
+    RecordDbCloseFile(db, h);
+    const std::string lengthened = "0123456789" + std::string(100000 - 10, '\0');
+    // Compared whole, without printing 100,000 bytes on a mismatch.
+    EXPECT_TRUE(ReadStored(db, "k") == lengthened);
+    ASSERT_EQ(RecordDbClose(db, false), 0);
+    db = RecordDbOpen(dir / "orv", 1);
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(ReadStored(db, "k") == lengthened);
+    RecordDbClose(db, false);
+}
+
+TEST(RecordDbTest, RefusalsThatAreNotDamageSayWhatTheyAre)
+{
+    TempDir dir;
+    ASSERT_TRUE(WriteRecordDb(dir / "orv", {{"k", "value"}}));
+    C_RecordDb* ro = RecordDbOpen(dir / "orv", 1);
+    ASSERT_NE(ro, nullptr);
+    const int h = RecordDbOpenFile(ro, "k", 2);
+    ASSERT_GE(h, 0);
+    struct Case
+    {
+        const char* what;
+        std::function<int()> op;
+        int code;
+    };
+    const Case cases[] = {
+        {"truncating open", [&] { return RecordDbOpenFile(ro, "k", kRecordDbTruncate | 2); },
+         kRecordDbErrReadOnly},
+        {"write", [&] { return int(RecordDbWrite(ro, h, "x", 1)); }, kRecordDbErrReadOnly},
+        {"lengthening seek", [&] { return RecordDbSeek(ro, h, 5000, 0); }, kRecordDbErrReadOnly},
+        {"seek past the end", [&] { return RecordDbSeek(ro, h, 1, 2); }, kRecordDbErrReadOnly},
+        {"negative seek", [&] { return RecordDbSeek(ro, h, -1, 0); }, kRecordDbErrBadPosition},
+        {"seek before the start", [&] { return RecordDbSeek(ro, h, -6, 2); }, kRecordDbErrBadPosition},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.op(), -1) << c.what;
+        EXPECT_EQ(RecordDbLastError(), c.code) << c.what;
+        EXPECT_EQ(std::string(RecordDbErrorText(c.code)).find("damaged"), std::string::npos) << c.what;
+    }
+    EXPECT_STRNE(RecordDbErrorText(kRecordDbErrReadOnly), RecordDbErrorText(kRecordDbErrBadPosition));
+    // Seeks that stay inside the file are fine in read-only mode.
+    EXPECT_EQ(RecordDbSeek(ro, h, 0, 2), 0);
+    EXPECT_EQ(RecordDbSeek(ro, h, 2, 0), 0);
+    char buf[8];
+    EXPECT_EQ(RecordDbRead(ro, h, buf, 8), 3);
+    EXPECT_EQ(std::string(buf, 3), "lue");
+    RecordDbClose(ro, false);
+
+    C_RecordDb* rw = RecordDbOpen(dir / "orv", 3);
+    const int w = RecordDbOpenFile(rw, "k", 2);
+    EXPECT_EQ(RecordDbSeek(rw, w, -1, 1), -1);
+    EXPECT_EQ(RecordDbLastError(), kRecordDbErrBadPosition);
+    RecordDbClose(rw, false);
+    EXPECT_EQ(ReadFileBytes(dir / "orv.dat").substr(512, 5), "value");
+}

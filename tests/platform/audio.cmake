@@ -1,6 +1,5 @@
 qv_add_test(platform_audio_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/audio_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/riffreader_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/music_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/video_test.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,29 @@ TEST_F(InputTest, EveryKeyOfTheKeyboardReachesItsScanCodeAndNoOther)
         ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
         ASSERT_EQ(state[dik], 0);
     }
+}
+
+TEST_F(InputTest, AKeyTappedBetweenTwoReadsIsDownInTheNextReadOnly)
+{
+    uint8_t state[plat::kKeyCount];
+    ASSERT_TRUE(plat::InjectKey(1, true));
+    ASSERT_TRUE(plat::InjectKey(1, false));
+    Pump();
+    // A failed read does not use the tap up.
+    plat::FailNextReads(plat::InputDevice::Keyboard, plat::kInputLost, 1);
+    EXPECT_EQ(plat::ReadKeyboard(state), plat::kInputLost);
+    ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+    EXPECT_EQ(state[1], plat::kDown);
+    ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+    EXPECT_EQ(state[1], 0);
+    // A tap made while the keyboard was not acquired is not the game's.
+    plat::UnacquireDevice(plat::InputDevice::Keyboard);
+    ASSERT_TRUE(plat::InjectKey(1, true));
+    ASSERT_TRUE(plat::InjectKey(1, false));
+    Pump();
+    plat::AcquireDevice(plat::InputDevice::Keyboard);
+    ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+    EXPECT_EQ(state[1], 0);
 }
 
 TEST_F(InputTest, CodesNoKeyGivesAreRefused)

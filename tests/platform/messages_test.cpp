@@ -3,6 +3,7 @@
 #include "platform/FrameHooks.h"
 #include "platform/ResultName.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 

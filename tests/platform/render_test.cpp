@@ -1,7 +1,10 @@
+#include "engine/Transform2D.h"
 #include "platform/Picture.h"
 #include "platform/Render.h"
 #include "support/DrawLog.h"
 
+#include "TempDir.h"
+#include "platform/detail/Seams.h"
 #include "support/DrawFrame.h"
 
 #include <gtest/gtest.h>
@@ -21,25 +24,6 @@ plat::Argb At(const plat::Image& img, int x, int y)
 plat::Texture Flat(int w, int h, plat::Argb colour, const char* name)
 {
     return plat::Texture::FromImage({w, h, std::vector<plat::Argb>(size_t(w) * h, colour)}, name);
-}
-
-TEST(Transform2DTest, ScalesAboutTheCornerRotatesAboutTheCentreThenMoves)
-{
-    // Scale (2, 1), a quarter turn about (0, 0), moved to (100, 100): a 10 x 10 frame covers
-    // x 90..100 and y 100..120 (clockwise on the y-down screen).
-    const auto t = plat::Transform2D::Transformation2D({0, 0}, {2, 1}, {0, 0}, kPi / 2, {100, 100});
-    auto near = [](plat::Vec2 a, plat::Vec2 b) {
-        return std::abs(a.x - b.x) < 1e-4 && std::abs(a.y - b.y) < 1e-4;
-    };
-    EXPECT_TRUE(near(t.Apply({0, 0}), {100, 100}));
-    EXPECT_TRUE(near(t.Apply({10, 0}), {100, 120}));
-    EXPECT_TRUE(near(t.Apply({0, 10}), {90, 100}));
-    // Rotation about a centre keeps the centre where it is; a scaling centre stays fixed too.
-    const auto r = plat::Transform2D::Transformation2D({0, 0}, {1, 1}, {5, 5}, 1.0f, {0, 0});
-    EXPECT_TRUE(near(r.Apply({5, 5}), {5, 5}));
-    const auto s = plat::Transform2D::Transformation2D({4, 4}, {3, 3}, {0, 0}, 0, {0, 0});
-    EXPECT_TRUE(near(s.Apply({4, 4}), {4, 4}));
-    EXPECT_TRUE(near(s.Apply({5, 4}), {7, 4}));
 }
 
 class RenderTest : public ::testing::Test
@@ -62,8 +46,7 @@ TEST_F(RenderTest, RotatedScaledQuadLandsWhereTheTransformSays)
 {
     plat::Texture white = Flat(10, 10, 0xFFFFFFFF, "white");
     const plat::Image img = Frame(0xFF000000, [&] {
-        plat::SpriteSetTransform(
-            plat::Transform2D::Transformation2D({0, 0}, {2, 1}, {0, 0}, kPi / 2, {100, 100}));
+        plat::SpriteSetTransform(Transformation2D({0, 0}, {2, 1}, {0, 0}, kPi / 2, {100, 100}));
         plat::SpriteDraw(white, {0, 0, 10, 10}, 0xFFFFFFFF);
     });
     ASSERT_EQ(img.width, 800);
@@ -88,8 +71,7 @@ TEST_F(RenderTest, RotatedScaledQuadLandsWhereTheTransformSays)
          {0xFF000010, 0xFF000020, 0xFF000030, 0xFF000040, 0xFF000050, 0xFF000060, 0xFF000070, 0xFF000080}},
         "ramp");
     const plat::Image turned = Frame(0xFF000000, [&] {
-        plat::SpriteSetTransform(
-            plat::Transform2D::Transformation2D({0, 0}, {2, 2}, {0, 0}, kPi / 2, {20, 20}));
+        plat::SpriteSetTransform(Transformation2D({0, 0}, {2, 2}, {0, 0}, kPi / 2, {20, 20}));
         plat::SpriteDraw(ramp, {0, 0, 4, 2}, 0xFFFFFFFF);
     });
     const int expect[4][8] = {{0x50, 0x50, 0x60, 0x60, 0x70, 0x70, 0x80, 0x80},
@@ -138,7 +120,7 @@ TEST_F(RenderTest, StretchedPixelAndClearColourDrawAsEveryOtherQuad)
     plat::Texture pixel = Flat(1, 1, 0xC0FFFFFF, "pixel");
     plat::Texture flat = Flat(2, 2, 0xC0FFFFFF, "flat2");
     const auto stretched = [](float sx, float sy, float x, float y) {
-        plat::SpriteSetTransform(plat::Transform2D::Transformation2D({0, 0}, {sx, sy}, {0, 0}, 0, {x, y}));
+        plat::SpriteSetTransform(Transformation2D({0, 0}, {sx, sy}, {0, 0}, 0, {x, y}));
     };
     const plat::Image one = Frame(0xFF204060, [&] {
         stretched(300, 200, 10.5f, 20);
@@ -161,7 +143,7 @@ TEST_F(RenderTest, RecorderSeesEveryCallInOrderAndClearOnlyTouchesItsRectangle)
     plat::Texture t = Flat(4, 4, 0xFFFFFFFF, "menu/a-2-2-1.tga");
     plat::ClearRect({0, 0, 800, 600}, 0xFF000000);
     const plat::Image img = Frame(0xFF112233, [&] {
-        const auto m = plat::Transform2D::Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, {7, 8});
+        const auto m = Transformation2D({0, 0}, {1, 1}, {0, 0}, 0, {7, 8});
         plat::SpriteSetTransform(m);
         plat::SpriteDraw(t, {2, 0, 4, 4}, 0x80FFFFFF);
     });
@@ -245,7 +227,8 @@ TEST_F(RenderTest, LockedTexturesAndFrameReadBackRules)
     ASSERT_TRUE(plat::ReadFrame(again));
     EXPECT_EQ(again.pixels, img.pixels);
 
-    const std::string path = ::testing::TempDir() + "frame.png";
+    TempDir dir;
+    const std::string path = dir / "frame.png";
     ASSERT_TRUE(plat::WritePng(path, img)) << plat::LastRenderError();
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);

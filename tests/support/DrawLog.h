@@ -1,6 +1,7 @@
 #pragma once
 // Records every clear, draw and present of the renderer while it is installed.
 #include "platform/Render.h"
+#include "platform/detail/Seams.h"
 
 #include <string>
 #include <vector>

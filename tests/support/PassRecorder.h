@@ -2,6 +2,7 @@
 // A draw recorder for tests: installed for its lifetime, inside an open scene and sprite pass, so
 // that drawing code runs without any device and every sprite draw is kept in order.
 #include "platform/Render.h"
+#include "platform/detail/Seams.h"
 
 #include <vector>
 

@@ -96,7 +96,7 @@ TEST_F(World, BuySellAndPercent)
     EXPECT_EQ(c.stats[7], before);
     EXPECT_EQ(world.BuyItem(0, -1), 0);
 
-    c.AddItem(2001);
+    c.AddItem(world, 2001);
     c.stats[7] = 0;
     EXPECT_EQ(world.SellItem(2001, -1), 1);
     EXPECT_EQ(c.stats[7], 7);
@@ -128,7 +128,7 @@ TEST_F(World, CurrentMemberHealsOnlyWithoutRestTurns)
 TEST_F(World, OutfitsAndCards)
 {
     C_Character& c = *world.GetPartyMember(0);
-    c.AddItem(3110);
+    c.AddItem(world, 3110);
     world.ChangeOutfit(3110, -1, 0);
     EXPECT_EQ(c.outfit, 3110);
     EXPECT_EQ(c.outfitBonus[0], 5);
@@ -137,7 +137,7 @@ TEST_F(World, OutfitsAndCards)
     world.ChangeOutfit(0, -1, 1);
     EXPECT_EQ(c.inventory[2][0], 3110); // the old outfit back in the bag
 
-    c.AddItem(1001);
+    c.AddItem(world, 1001);
     board.cardAnswer = false;
     EXPECT_EQ(world.UseItem(1001, 1, -1, 0), 1);
     EXPECT_FALSE(world.HasItem(1001, -1));

@@ -2,8 +2,8 @@
 // computer rule, and the run queue's limits.
 #include "ScriptWorld.h"
 
+#include "engine/Random.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -104,6 +104,7 @@ TEST_F(LoadData, LoadsEveryFileInOrder)
 TEST_F(LoadData, MissingFilesLeaveTheListsEmpty)
 {
     EXPECT_EQ(world.LoadWorld(dir.string()), 0);
+    EXPECT_TRUE(world.GetNotes().empty()); // a missing file is not noted
     EXPECT_TRUE(world.items.empty());
     EXPECT_TRUE(world.dramas.empty());
     EXPECT_EQ(world.GetPartySize(), 4);
@@ -111,6 +112,37 @@ TEST_F(LoadData, MissingFilesLeaveTheListsEmpty)
     Raw("Tevrin.ini", {});
     EXPECT_EQ(world.LoadSettings(), 1);
     EXPECT_EQ(settings.walk, -1.0f);
+}
+
+TEST_F(LoadData, FilesThatAreThereButCannotBeReadAreNotedAlsoOnStderr)
+{
+    // A folder in a file's place opens and then fails to read (as an unreadable file does, also for
+    // a process that may read everything).
+    for (const char* name : {"item.dat", "npc.dat", "pcevent.dat", "resource.dat", "Tevrin.ini", "Flags.dat"})
+        fs::create_directory(dir / name);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(world.LoadWorld(dir.string()), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    for (const char* name :
+         {"item.dat", "npc.dat", "pcevent.dat", "resource.dat", "Tevrin.ini", "Flags.dat"}) {
+        EXPECT_TRUE(Noted(std::string(name) + ": cannot be")) << name;
+        EXPECT_NE(err.find(std::string(name) + ": cannot be"), std::string::npos) << name << "\n" << err;
+    }
+    EXPECT_TRUE(world.items.empty());
+}
+
+TEST_F(LoadData, NotesGiveIdsAsTheFilesStoreThem)
+{
+    // npc.dat: id 0xFFFFFFFF with a name filling its whole field (no NUL): cut, and the note says -1.
+    std::string npc = "\xFF\xFF\xFF\xFF";
+    for (int i = 0; i < 12; ++i) npc += static_cast<char>('n' ^ 0xFF);
+    Raw("npc.dat", npc);
+    auto bad = MakeEntry(0xFFFFFFF9u, {{1, 0, 0, 0}});
+    bad[4] = 9; // nine records claimed
+    ASSERT_TRUE(WriteScriptPack(At("Flags.dat"), {MakeEntry(1, {}), bad}));
+    world.LoadWorld(dir.string());
+    EXPECT_TRUE(Noted("npc.dat: name of -1 longer than 11 bytes"));
+    EXPECT_TRUE(Noted("Flags.dat: entry 1 (script -7)"));
 }
 
 TEST_F(LoadData, FileNamesInAnyLetterCase)
@@ -147,7 +179,7 @@ TEST_F(LoadData, DamagedRecordFiles)
     texts.insert(texts.begin() + 4 + 511, static_cast<char>('b' ^ 0xFF)); // 512 bytes: one too many
     texts.pop_back();                                                     // the last text without its NUL
     Raw("resource.dat", texts);
-    Raw("Flags.dat", "Qua");
+    Raw("Flags.dat", "Qua"); // not a script pack at all
     const std::string ini = std::string("WalkSpeed=fast") + '\0' + "MusicVolumn=" + std::string(600, '9');
     Raw("Tevrin.ini", ini);
 
@@ -163,10 +195,38 @@ TEST_F(LoadData, DamagedRecordFiles)
     EXPECT_EQ(world.GetMessage(8).size(), 511u);
     EXPECT_EQ(world.GetMessage(9), "x");
     EXPECT_TRUE(Noted("text 8 longer"));
-    EXPECT_TRUE(Noted("WalkSpeed=fast is not a number"));
-    EXPECT_EQ(settings.walk, -1.0f);
+    EXPECT_FLOAT_EQ(settings.walk, 0.5f); // no digits read as 0
     EXPECT_TRUE(Noted("record longer than 511"));
+    EXPECT_TRUE(Noted("Flags.dat: wrong magic, no scripts"));
     EXPECT_EQ(settings.music, INT32_MAX); // a huge number is clamped, never overflows
+}
+
+TEST_F(LoadData, SettingsWithoutDigitsReadAsZero)
+{
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"MusicVolumn=", "SoundVolumn=7x", "TextSpeed=x",
+                                                   "WalkSpeed=", "LastSavePos= -3z"}),
+              "");
+    world.folder = dir.string();
+    EXPECT_EQ(world.LoadSettings(), 1);
+    EXPECT_EQ(settings.music, 0);
+    EXPECT_EQ(settings.sound, 70);
+    EXPECT_FLOAT_EQ(settings.textSpeed, 0.05f);
+    EXPECT_FLOAT_EQ(settings.walk, 0.5f);
+    EXPECT_EQ(world.lastSavePos, -3);
+    EXPECT_TRUE(world.GetNotes().empty());
+}
+
+TEST_F(LoadData, OverlongNameWordsOfAPlayerKeyAreCutAndSaid)
+{
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"Player3=ABCDEFG HIJ KLMNOPQRSTUVWXYZ"}), "");
+    world.LoadWorld(dir.string());
+    const C_Character& c = *world.FindCharacter(2003);
+    EXPECT_STREQ(c.familyName, "ABCDE");
+    EXPECT_STREQ(c.givenName, "HIJ");
+    EXPECT_STREQ(c.thirdName, "KLMNOPQRSTU");
+    EXPECT_TRUE(Noted("Tevrin.ini: Player3: family name longer than 5 bytes, cut"));
+    EXPECT_TRUE(Noted("Tevrin.ini: Player3: third name longer than 11 bytes, cut"));
+    EXPECT_FALSE(Noted("given name"));
 }
 
 TEST_F(LoadData, TextTableEdges)

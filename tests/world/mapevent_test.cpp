@@ -1,8 +1,8 @@
 #include "RulesWorld.h"
 
+#include "engine/Random.h"
 #include "packwriters/MapEventWriter.h"
 #include "packwriters/SimplePackWriter.h"
-#include "platform/Random.h"
 
 namespace {
 

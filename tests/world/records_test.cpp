@@ -1,5 +1,5 @@
 #include "WorldDoubles.h"
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -67,22 +67,36 @@ TEST(CharacterTest, InventoryAddRemoveAndShift)
     C_GameWorld world;
     for (int id = 1001; id <= 1011; ++id) AddTestItem(world, id, 1, 10);
     C_Character c;
-    EXPECT_EQ(c.AddItem(1001), 0); // index 0 is a success
-    EXPECT_EQ(c.AddItem(4242), -1);
-    for (int id = 1002; id <= 1010; ++id) EXPECT_EQ(c.AddItem(id), id - 1001);
-    EXPECT_EQ(c.AddItem(1011), -2);
+    EXPECT_EQ(c.AddItem(world, 1001), 0); // index 0 is a success
+    EXPECT_EQ(c.AddItem(world, 4242), -1);
+    for (int id = 1002; id <= 1010; ++id) EXPECT_EQ(c.AddItem(world, id), id - 1001);
+    EXPECT_EQ(c.AddItem(world, 1011), -2);
     EXPECT_EQ(c.GetFreeSlots(0), 0);
 
     C_Character d;
-    for (int id = 1001; id <= 1005; ++id) d.AddItem(id);
-    EXPECT_EQ(d.RemoveItem(1004), 3);
+    for (int id = 1001; id <= 1005; ++id) d.AddItem(world, id);
+    EXPECT_EQ(d.RemoveItem(world, 1004), 3);
     const int left[10] = {1001, 1002, 1003, 1005, 0, 0, 0, 0, 0, 0};
     for (int s = 0; s < 10; ++s) EXPECT_EQ(d.inventory[0][s], left[s]) << s;
-    EXPECT_LT(d.RemoveItem(1004), 0);
-    EXPECT_EQ(d.RemoveItem(4242), 0);
-    EXPECT_EQ(d.HasItem(1001, 1), 1);
-    EXPECT_EQ(d.HasItem(1001, 2), 0);
+    EXPECT_LT(d.RemoveItem(world, 1004), 0);
+    EXPECT_EQ(d.RemoveItem(world, 4242), 0);
+    EXPECT_EQ(d.HasItem(world, 1001, 1), 1);
+    EXPECT_EQ(d.HasItem(world, 1001, 2), 0);
     EXPECT_EQ(d.FindItemSlot(world.FindItem(1005)), 3);
+}
+
+TEST(CharacterTest, ItemsAreLookedUpInTheWorldHandedIn)
+{
+    C_GameWorld first, second; // the first one is the process's world
+    AddTestItem(first, 2001, 1, 10);
+    AddTestItem(second, 2001, 2, 10);
+    C_Character c;
+    EXPECT_EQ(c.AddItem(second, 2001), 10); // page 2 of the second world's definition
+    EXPECT_EQ(c.HasItem(second, 2001, 1), 1);
+    EXPECT_EQ(c.HasItem(first, 2001, 1), 0); // the first world files it on page 1
+    EXPECT_EQ(c.AddItem(second, 1001), -1);  // defined in neither
+    c.UseItem(second, 2001, 0);
+    EXPECT_EQ(c.GetFreeSlots(1), 10);
 }
 
 TEST(CharacterTest, TakeRandomItemKeepsThePagePacked)
@@ -90,7 +104,7 @@ TEST(CharacterTest, TakeRandomItemKeepsThePagePacked)
     C_GameWorld world;
     for (int id = 1001; id <= 1003; ++id) AddTestItem(world, id, 1, 10);
     C_Character c;
-    for (int id = 1001; id <= 1003; ++id) c.AddItem(id);
+    for (int id = 1001; id <= 1003; ++id) c.AddItem(world, id);
     plat::Srand(1);
     const int expectedSlot = plat::Rand() % 3;
     plat::Srand(1);

@@ -1,6 +1,6 @@
 #include "RulesWorld.h"
 
-#include "platform/Random.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(Rules, ComputerDateDrawsGiftThenChange)
     C_Character& c = Member(1);
     c.SetAppointment(1, 3);
     c.affections[1] = 50;
-    for (int g : {2001, 2002, 2003}) c.AddItem(g);
+    for (int g : {2001, 2002, 2003}) c.AddItem(world, g);
     plat::Srand(1);
     EXPECT_EQ(world.KeepAppointment(world.mapEvents[0].get()), -1);
     // 41 % 3 takes the third gift, 18467 % 2 + 1 = 2 is its bonus, 6334 % 4 = 2 is added to it.
@@ -210,7 +210,7 @@ TEST_F(Rules, EnterCardSpot)
     EXPECT_EQ(world.composedMessage, "[58]i1002");
     // With a full card page nothing is gained and nothing is said.
     world.composedMessage.clear();
-    for (int i = 1; i < 10; ++i) Member(1).AddItem(1020);
+    for (int i = 1; i < 10; ++i) Member(1).AddItem(world, 1020);
     plat::Srand(1);
     world.EnterMapEvent(cell);
     EXPECT_EQ(world.composedMessage, "");
@@ -448,9 +448,9 @@ TEST_F(Rules, SplitMoneyEvenly)
 
 TEST_F(Rules, ShuffleItemsDealsEqualShares)
 {
-    for (int card : {1001, 1002, 1003}) Member(0).AddItem(card);
-    for (int card : {1004, 1005}) Member(2).AddItem(card);
-    Member(1).AddItem(1006);
+    for (int card : {1001, 1002, 1003}) Member(0).AddItem(world, card);
+    for (int card : {1004, 1005}) Member(2).AddItem(world, card);
+    Member(1).AddItem(world, 1006);
     const int chosen[4] = {1, 0, 1, 0};
     plat::Srand(1);
     world.ShuffleItems(chosen);
@@ -482,7 +482,7 @@ TEST_F(Rules, ItemEffects)
 {
     C_Character& user = Member(0);
     C_Character& target = Member(2);
-    const auto apply = [&](int id) { return world.FindItem(id)->Apply(2); };
+    const auto apply = [&](int id) { return world.FindItem(id)->Apply(world, 2); };
 
     EXPECT_EQ(apply(1011), 1);
     EXPECT_EQ(board.messages.back(), "[116 P3]");
@@ -515,16 +515,17 @@ TEST_F(Rules, ItemEffects)
     user.stats[7] = -9;
     apply(1030);
     EXPECT_EQ(user.stats[7], 0);
-    apply(1001);                                  // the board's cards do nothing here
-    EXPECT_EQ(world.FindItem(1030)->Apply(7), 1); // no such target slot: the user's own effects still work
+    apply(1001); // the board's cards do nothing here
+    EXPECT_EQ(world.FindItem(1030)->Apply(world, 7),
+              1); // no such target slot: the user's own effects still work
 }
 
 TEST_F(Rules, StealingTwoCards)
 {
     C_Character& target = Member(2);
-    const auto steal = [&] { world.FindItem(1023)->Apply(2); };
-    target.AddItem(1001);
-    target.AddItem(1002);
+    const auto steal = [&] { world.FindItem(1023)->Apply(world, 2); };
+    target.AddItem(world, 1001);
+    target.AddItem(world, 1002);
     plat::Srand(1);
     steal(); // 41 % 2 takes the second card, then the only one left
     EXPECT_EQ(Member(0).inventory[0][0], 1002);
@@ -533,10 +534,10 @@ TEST_F(Rules, StealingTwoCards)
 
     // The second card finds the human's page full: the make-room dialog gets it.
     AddScript(867);
-    for (int i = 0; i < 8; ++i) Member(0).AddItem(1010);
-    target.AddItem(1001);
-    target.AddItem(1002);
-    target.AddItem(1003);
+    for (int i = 0; i < 8; ++i) Member(0).AddItem(world, 1010);
+    target.AddItem(world, 1001);
+    target.AddItem(world, 1002);
+    target.AddItem(world, 1003);
     plat::Srand(1);
     steal(); // takes 1003 (41 % 3), which is lost, then 1002 (18467 % 2)
     EXPECT_EQ(scenario.calls, (Calls{{5, 1002}}));
@@ -547,7 +548,7 @@ TEST_F(Rules, StealingTwoCards)
     // A computer's full page loses the card.
     world.composedMessage.clear();
     world.currentSlot = 1;
-    for (int i = 0; i < 10; ++i) Member(1).AddItem(1010);
+    for (int i = 0; i < 10; ++i) Member(1).AddItem(world, 1010);
     steal();
     EXPECT_EQ(scenario.calls.size(), 1u);
     EXPECT_EQ(target.inventory[0][0], 0);

@@ -2,8 +2,8 @@
 // effect, the order of a frame's update and draw, the shake, and the sub-screens behind their seam.
 #include "world/StageFixture.h"
 
+#include "engine/Random.h"
 #include "engine/Utility.h"
-#include "platform/Random.h"
 
 #include <cmath>
 

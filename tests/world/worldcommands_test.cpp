@@ -228,8 +228,14 @@ TEST_F(WorldCommands, EachTestReadsItsValue)
         {"kind", {6016, 1, 9, 0}, [](C_Character& c) { c.kind = 1; }, 2},
         {"other kind", {6016, 0, 9, 0}, [](C_Character& c) { c.kind = 1; }, 1},
         {"slot", {6064, 0, 9, 0}, [](C_Character&) {}, 2},
-        {"item count", {6049, 2001, 2, 9}, [](C_Character& c) { c.AddItem(2001), c.AddItem(2001); }, 2},
-        {"too few items", {6049, 2001, 3, 9}, [](C_Character& c) { c.AddItem(2001), c.AddItem(2001); }, 1},
+        {"item count",
+         {6049, 2001, 2, 9},
+         [](C_Character& c) { c.inventory[1][0] = c.inventory[1][1] = 2001; },
+         2},
+        {"too few items",
+         {6049, 2001, 3, 9},
+         [](C_Character& c) { c.inventory[1][0] = c.inventory[1][1] = 2001; },
+         1},
         {"flag set", {6014, 100, 9, 0}, [](C_Character& c) { c.flags[100 / 8] = 1 << 100 % 8; }, 2},
         {"flag clear", {6015, 100, 9, 0}, [](C_Character&) {}, 2},
         {"variable equal", {6046, 5, 3, 9}, [](C_Character& c) { c.variables[5] = 3; }, 2},
@@ -321,11 +327,11 @@ TEST_F(WorldCommands, ItemsGainedLostAndTaken)
     EXPECT_EQ(s.Run(d), 0);
     EXPECT_EQ(s.world.gainNotice, "got");
     EXPECT_EQ(s.world.lossNotice, "lost");
-    EXPECT_EQ(s.Member().HasItem(2001, 1), 1);
+    EXPECT_EQ(s.Member().HasItem(s.world, 2001, 1), 1);
     EXPECT_EQ(s.world.composedMessage, "");
 
     // A human whose page is full makes room; the script goes on.
-    for (int i = 0; i < 9; ++i) s.Member().AddItem(2001);
+    for (int i = 0; i < 9; ++i) s.Member().AddItem(s.world, 2001);
     C_Drama& full = s.Add(51, {{6017, 2001, 0, 0}, Mark(1)});
     EXPECT_EQ(s.Run(full), 0);
     EXPECT_EQ(s.scenario.calls, (std::vector<std::pair<int, int>>{{5, 2001}}));
@@ -336,12 +342,12 @@ TEST_F(WorldCommands, ItemsGainedLostAndTaken)
     std::strcpy(w.world.FindItem(2001)->name, "Cake");
     std::strcpy(w.world.FindItem(1001)->name, "Card");
     w.MakeComputer();
-    w.Member().AddItem(1001);
+    w.Member().AddItem(w.world, 1001);
     C_Drama& c = w.Add(2500, {{6017, 2001, 0, 0}, {6007, 0, 0, 0}, {6018, 2001, 0, 0}});
     EXPECT_EQ(w.Run(c), 0);
     EXPECT_EQ(w.world.composedMessage, "t19Caket20Cardt20Cake");
-    EXPECT_EQ(w.Member().HasItem(1001, 1), 0);
-    for (int i = 0; i < 10; ++i) w.Member().AddItem(2001);
+    EXPECT_EQ(w.Member().HasItem(w.world, 1001, 1), 0);
+    for (int i = 0; i < 10; ++i) w.Member().AddItem(w.world, 2001);
     w.world.composedMessage.clear();
     C_Drama& again = w.Add(2501, {{6017, 2001, 0, 0}, {6007, 0, 0, 0}});
     EXPECT_EQ(w.Run(again), 0);

@@ -1,31 +1,134 @@
-// qv-sampleworld DIR: writes the sample world into DIR (created when missing).
+// qv-sampleworld [--update] DIR: writes the sample world into DIR (created when missing).
+//
+// What a player keeps in a world is never overwritten: the settings file "Tevrin.ini", the photo
+// album "photo.dat" and the saves folder "Saves" of DIR stay as they are (names in any letter case);
+// the writer's own versions of them go only into a world that has none. The world is written into a
+// staging folder inside DIR first and moved into place when complete, so a failed write leaves the
+// old world whole. Last, DIR/sampleworld.stamp records which build of the writer wrote it.
+//
+// --update writes only when DIR holds no stamp or the stamp of another build of the writer (an
+// older one, as after an update of the project); otherwise it says that the world is up to date.
 #include "SampleWorld.h"
 #include "SampleWorldData.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kStampName[] = "sampleworld.stamp";
+const char kStagingName[] = ".sampleworld-new";
+
+std::string Lower(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// The player's files of a world, compared without regard to letter case as the game finds them.
+bool IsPlayersOwn(const std::string& name)
+{
+    const std::string lower = Lower(name);
+    return lower == "tevrin.ini" || lower == "photo.dat" || lower == "saves";
+}
+
+// This build of the writer: a digest of its own program file, so that any change to what it writes
+// (the writers are linked into it) gives another stamp.
+std::string Stamp()
+{
+    std::ifstream self("/proc/self/exe", std::ios::binary);
+    uint64_t hash = 14695981039346656037ull;
+    char buffer[1 << 16];
+    bool read = false;
+    while (self.read(buffer, sizeof buffer) || self.gcount() > 0) {
+        read = true;
+        for (std::streamsize i = 0; i < self.gcount(); ++i) {
+            hash ^= static_cast<unsigned char>(buffer[i]);
+            hash *= 1099511628211ull;
+        }
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string("qv-sampleworld ") + (read ? text : "unknown") + "\n";
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& dir)
+{
+    // The other areas' writers come first; the pictures last, since they pack what the others queued.
+    WriteSampleWorldText(dir);
+    WriteSampleWorldMedia(dir);
+    WriteSampleWorldData(dir);
+    WriteSampleWorldToolkit(dir);
+    WriteSampleWorldRules(dir);
+    WriteSampleWorldStage(dir);
+    WriteSampleWorldMenus(dir);
+    WriteSampleWorldMiniGames(dir);
+    WriteSampleWorldPictures(dir);
+}
+
+// Moves every entry of STAGING into DIR in place of the old one, except the player's own files
+// where DIR has them already.
+void MoveIntoPlace(const fs::path& staging, const fs::path& dir)
+{
+    std::set<std::string> kept;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        if (IsPlayersOwn(e.path().filename().string())) kept.insert(Lower(e.path().filename().string()));
+    for (const fs::directory_entry& e : fs::directory_iterator(staging)) {
+        const std::string name = e.path().filename().string();
+        if (kept.count(Lower(name))) continue;
+        fs::remove_all(dir / name);
+        fs::rename(e.path(), dir / name);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: qv-sampleworld DIR\n");
+    const bool update = argc == 3 && std::string(argv[1]) == "--update";
+    if (argc != 2 && !update) {
+        std::fprintf(stderr, "usage: qv-sampleworld [--update] DIR\n");
         return 2;
     }
-    const std::string dir = argv[1];
+    const fs::path dir = argv[argc - 1];
+    const fs::path staging = dir / kStagingName;
     try {
-        std::filesystem::create_directories(dir);
-        // The other areas' writers come first; the pictures last, since they pack what the others queued.
-        WriteSampleWorldText(dir);
-        WriteSampleWorldMedia(dir);
-        WriteSampleWorldData(dir);
-        WriteSampleWorldToolkit(dir);
-        WriteSampleWorldRules(dir);
-        WriteSampleWorldStage(dir);
-        WriteSampleWorldMenus(dir);
-        WriteSampleWorldMiniGames(dir);
-        WriteSampleWorldPictures(dir);
+        const std::string stamp = Stamp();
+        if (update && ReadText(dir / kStampName) == stamp) {
+            std::printf("qv-sampleworld: %s is up to date\n", dir.string().c_str());
+            return 0;
+        }
+        fs::create_directories(dir);
+        fs::remove_all(staging);
+        fs::create_directories(staging);
+        WriteAll(staging.string());
+        fs::remove(dir / kStampName);
+        MoveIntoPlace(staging, dir);
+        fs::remove_all(staging);
+        std::ofstream out(dir / kStampName, std::ios::binary);
+        if (!(out << stamp) || !out.flush())
+            throw std::runtime_error("cannot write " + (dir / kStampName).string());
     } catch (const std::exception& e) {
+        std::error_code ec;
+        fs::remove_all(staging, ec);
         std::fprintf(stderr, "qv-sampleworld: %s\n", e.what());
         return 1;
     }

@@ -61,11 +61,12 @@ std::vector<uint8_t> EncodePng(const Image& image)
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_BGRA;
-    // Speed over size (the writers pack thousands of pictures), and one pass into a buffer of the
-    // largest size the encoder can need rather than a sizing pass first.
+    // Speed over size (the writers pack thousands of pictures); one pass into a buffer of the
+    // largest size a PNG of this picture can have: asking for the size first would compress the
+    // picture twice.
     png.flags = PNG_IMAGE_FLAG_FAST;
-    std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(png));
-    png_alloc_size_t size = out.size();
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::vector<uint8_t> out(size);
     if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), image.width * 4, nullptr))
         return {};
     out.resize(size);

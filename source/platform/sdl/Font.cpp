@@ -1,4 +1,5 @@
 // Game-text fonts: glyphs rasterised on first use into atlas pages, drawn through the sprite batch.
+#include "platform/detail/Seams.h"
 #include "platform/sdl/FreeTypeFace.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // the message pump takes from SDL's queue (the window system's and the synthesised ones alike);
 // SDL's own keyboard state is not used, since pushed events never reach it.
 #include "platform/Input.h"
+#include "platform/detail/Seams.h"
 
 #include "platform/Headless.h"
 #include "platform/Render.h"
@@ -41,6 +42,9 @@ struct InputSystem
 {
     bool open = false;
     uint8_t keys[kKeyCount] = {};
+    // Keys that went down since the last successful keyboard read: a key tapped and released
+    // between two reads still reads as down once.
+    uint8_t tapped[kKeyCount] = {};
     uint8_t buttons[kMouseButtonCount] = {};
 
     bool deviceOpen[3] = {};
@@ -96,8 +100,9 @@ int SdlButtonFromGame(int button)
     return kMap[button];
 }
 
-// How many window pixels one screen pixel covers in the letterboxed window of `windowId`. A
-// renderer with a logical size already scales the movement of its window's events.
+// How many window pixels one screen pixel covers in the letterboxed window of `windowId` (the
+// rectangle Present shows the screen in). A renderer with a logical size already scales the
+// movement of its window's events.
 double WindowScale(uint32_t windowId)
 {
     SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
@@ -109,8 +114,8 @@ double WindowScale(uint32_t windowId)
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
-    return scale > 0 ? scale : 1.0;
+    const IntRect shown = LetterboxRect(w, h);
+    return shown.Width() > 0 ? double(shown.Width()) / kScreenWidth : 1.0;
 }
 
 bool MouseDelivers()
@@ -125,8 +130,10 @@ void OnEvent(const SDL_Event& e)
     switch (event->type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (int dik = sdl::ScanCodeFromSdl(event->key.keysym.scancode))
+        if (int dik = sdl::ScanCodeFromSdl(event->key.keysym.scancode)) {
             g_Input.keys[dik] = event->type == SDL_KEYDOWN ? kDown : 0;
+            if (event->type == SDL_KEYDOWN) g_Input.tapped[dik] = kDown;
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -325,6 +332,7 @@ int32_t AcquireDevice(InputDevice device)
     if (!g_Input.deviceOpen[Slot(device)]) return kInputNotInitialized;
     if (g_Input.acquired[Slot(device)]) return kInputOk;
     g_Input.acquired[Slot(device)] = true;
+    if (device == InputDevice::Keyboard) std::memset(g_Input.tapped, 0, sizeof g_Input.tapped);
     if (device == InputDevice::Mouse) {
         // Movement from before the capture is not the game's.
         g_Input.moveX = g_Input.moveY = 0;
@@ -348,7 +356,8 @@ int32_t ReadKeyboard(uint8_t (&state)[kKeyCount])
     if (!g_Input.acquired[slot]) return kInputNotAcquired;
     int32_t result;
     if (TakeFailure(InputDevice::Keyboard, result)) return result;
-    std::memcpy(state, g_Input.keys, kKeyCount);
+    for (int i = 0; i < kKeyCount; ++i) state[i] = g_Input.keys[i] | g_Input.tapped[i];
+    std::memset(g_Input.tapped, 0, sizeof g_Input.tapped);
     return kInputOk;
 }
 
@@ -443,11 +452,11 @@ void WarpSystemCursor(int x, int y)
     if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    double scale = std::min(double(w) / kScreenWidth, double(h) / kScreenHeight);
-    if (scale <= 0) return;
-    int left = int((w - kScreenWidth * scale) / 2), top = int((h - kScreenHeight * scale) / 2);
+    const IntRect shown = LetterboxRect(w, h);
+    if (shown.Width() <= 0) return;
+    const double scale = double(shown.Width()) / kScreenWidth;
     SDL_AddEventWatch(ClearWarpMotion, nullptr);
-    SDL_WarpMouseInWindow(window, left + int(x * scale), top + int(y * scale));
+    SDL_WarpMouseInWindow(window, shown.left + int(x * scale), shown.top + int(y * scale));
     SDL_DelEventWatch(ClearWarpMotion, nullptr);
 }
 
@@ -490,6 +499,18 @@ void InjectMouseMotion(int dx, int dy, int wheelNotches)
         event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         PushEvent(event);
     }
+}
+
+void InjectWindowMouseMotion(int dx, int dy)
+{
+    SDL_Window* window = sdl::MainWindow();
+    if (!g_Input.open || !window || (!dx && !dy)) return;
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(window);
+    event.motion.xrel = dx;
+    event.motion.yrel = dy;
+    PushEvent(event);
 }
 
 bool InjectMouseButton(int button, bool down)

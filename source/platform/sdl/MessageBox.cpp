@@ -2,6 +2,7 @@
 #include "platform/Encoding.h"
 #include "platform/Headless.h"
 #include "platform/Trace.h"
+#include "platform/detail/Seams.h"
 #include "platform/sdl/SdlMain.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 // Present scales, letterboxed, into the window. Headless it is the software renderer.
 #include "platform/FrameHooks.h"
 #include "platform/Headless.h"
+#include "platform/detail/Seams.h"
 #include "platform/headless/SoftRaster.h"
 #include "platform/sdl/RenderInternal.h"
 #include "platform/sdl/SdlMain.h"
@@ -326,23 +327,15 @@ bool Present()
     d.writtenSincePresent = false;
     d.captured = false;
     if (d.software) SDL_UpdateTexture(d.target, nullptr, d.fb.data(), kScreenWidth * 4);
-    // Show the surface letterboxed in whatever the window's drawable size is.
+    // Show the surface letterboxed in the window's drawable size as it is now (it follows resizes).
     SDL_SetRenderTarget(d.renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(d.renderer, &w, &h);
     SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
     SDL_RenderClear(d.renderer);
-    if (w > 0 && h > 0) {
-        SDL_Rect dst;
-        if (static_cast<long long>(w) * kScreenHeight > static_cast<long long>(h) * kScreenWidth) {
-            dst.h = h;
-            dst.w = static_cast<int>(static_cast<long long>(h) * kScreenWidth / kScreenHeight);
-        } else {
-            dst.w = w;
-            dst.h = static_cast<int>(static_cast<long long>(w) * kScreenHeight / kScreenWidth);
-        }
-        dst.x = (w - dst.w) / 2;
-        dst.y = (h - dst.h) / 2;
+    const IntRect shown = LetterboxRect(w, h);
+    if (shown.Width() > 0 && shown.Height() > 0) {
+        const SDL_Rect dst{shown.left, shown.top, shown.Width(), shown.Height()};
         SDL_RenderCopy(d.renderer, d.target, nullptr, &dst);
     }
     SDL_RenderPresent(d.renderer);
@@ -393,6 +386,27 @@ bool ReadFrame(Image& out)
     if (!ReadTarget(d.frame)) return false;
     d.captured = true;
     out = d.frame;
+    return true;
+}
+
+bool ReadShownPicture(Image& out)
+{
+    Device& d = Dev();
+    if (!d.open || !d.presented || !IsHeadless() || !d.window) return false;
+    // Headless the renderer draws into the window's surface, which keeps the presented picture.
+    SDL_Surface* surface = SDL_GetWindowSurface(d.window);
+    if (!surface) return Fail("could not read the window");
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return Fail("could not read the window");
+    out.width = argb->w;
+    out.height = argb->h;
+    out.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(&out.pixels[static_cast<size_t>(y) * argb->w],
+                    static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
+                    static_cast<size_t>(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    for (Argb& p : out.pixels) p |= 0xFF000000u;
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/detail/MessageQueue.h"
 #include "platform/sdl/SdlMain.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -84,14 +86,55 @@ void AddEventListener(EventListener listener)
 
 } // namespace sdl
 
+namespace {
+std::string g_windowError;
+
+bool WindowFailure(std::string why)
+{
+    g_windowError = std::move(why);
+    return false;
+}
+
+// The video drivers SDL falls back on where no display can be reached.
+bool IsDisplayless(const char* driver)
+{
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+} // namespace
+
 bool CreateMainWindow(const std::string& title, int width, int height)
 {
     if (g_window) return true;
-    if (!sdl::EnsureVideo()) return false;
-    const Uint32 flags = IsHeadless() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_window = SDL_CreateWindow(Cp950ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, flags);
-    if (!g_window) return false;
+    g_windowError.clear();
+    if (!sdl::EnsureVideo())
+        return WindowFailure(std::string("no display was found (") + SDL_GetError() + ")");
+    const std::string utf8Title = Cp950ToUtf8(title);
+    if (IsHeadless()) {
+        g_window = SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, 0);
+    } else {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (IsDisplayless(driver)) {
+            const std::string why = std::string("no display was found: the video system offers only its ") +
+                                    (driver ? driver : "empty") +
+                                    " driver (DISPLAY or WAYLAND_DISPLAY must name a display)";
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return WindowFailure(why);
+        }
+        // As large as the desktop: a window manager that does not honour full screen leaves the
+        // window as it was made, and the renderer must not draw for a size the window does not have.
+        SDL_Rect desktop{0, 0, width, height};
+        if (SDL_GetDisplayBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0)
+            desktop = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+        // Made for OpenGL from the start: the accelerated renderer would otherwise destroy the
+        // window and make it again (a visible flicker). Without OpenGL, a plain window.
+        const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+        g_window = SDL_CreateWindow(utf8Title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
+                                    flags | SDL_WINDOW_OPENGL);
+        if (!g_window)
+            g_window = SDL_CreateWindow(utf8Title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h, flags);
+    }
+    if (!g_window) return WindowFailure(std::string("the window cannot be made (") + SDL_GetError() + ")");
     SDL_StartTextInput();
     if (IsHeadless()) {
         // The dummy driver never reports focus: the window counts as active from its creation.
@@ -100,6 +143,18 @@ bool CreateMainWindow(const std::string& title, int width, int height)
         m.active = true;
         PostMessage(m);
     }
+    return true;
+}
+
+const std::string& MainWindowError()
+{
+    return g_windowError;
+}
+
+bool SetMainWindowSize(int width, int height)
+{
+    if (!g_window || width <= 0 || height <= 0) return false;
+    SDL_SetWindowSize(g_window, width, height);
     return true;
 }
 

@@ -2,12 +2,7 @@
 # the videos skipped, every setup page passed (a Big5 name typed) up to the request of the in-game
 # state; and the gallery opened, paged and left, then Quit. The screenshots stay in WORK for a
 # person to look at; the trace must show each state, the music and each menu sound.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 function(run name frames)
   set(args --data ${WORK}/world --frames ${frames} --seed 1 --input ${SCRIPTS}/${name}.txt

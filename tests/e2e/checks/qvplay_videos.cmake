@@ -1,11 +1,6 @@
 # The start-up videos through qvplay on the sample world: played in turn, skipped with Escape, and
 # missing altogether. Each run's trace must ask for the title (state 3) first at the expected frame.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 function(first_title_request name frames input expected)
   set(args --data ${WORK}/world --frames ${frames} --trace ${WORK}/${name}.txt)

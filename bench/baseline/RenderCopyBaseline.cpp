@@ -1,8 +1,8 @@
-#include "platform/RenderBaseline.h"
+#include "baseline/RenderBaseline.h"
 
 #include <SDL.h>
 
-namespace plat::baseline {
+namespace baseline {
 
 struct CopyScene::Impl
 {
@@ -13,16 +13,16 @@ struct CopyScene::Impl
     int w = 0, h = 0;
 };
 
-CopyScene::CopyScene(const Image& image) : p_Impl(std::make_unique<Impl>())
+CopyScene::CopyScene(const plat::Image& image) : p_Impl(std::make_unique<Impl>())
 {
     Impl& d = *p_Impl;
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    d.window = SDL_CreateWindow("baseline", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
+    d.window = SDL_CreateWindow("baseline", 0, 0, plat::kScreenWidth, plat::kScreenHeight, SDL_WINDOW_HIDDEN);
     if (!d.window) return;
     d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (!d.renderer) return;
-    d.target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
-                                 kScreenHeight);
+    d.target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 plat::kScreenWidth, plat::kScreenHeight);
     d.sprite = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                  image.height);
     if (d.sprite) {
@@ -48,7 +48,7 @@ bool CopyScene::Ok() const
     return p_Impl->target && p_Impl->sprite;
 }
 
-void CopyScene::Frame(const Vec2* positions, int count, Argb colour)
+void CopyScene::Frame(const plat::Vec2* positions, int count, plat::Argb colour)
 {
     Impl& d = *p_Impl;
     SDL_SetRenderTarget(d.renderer, d.target);
@@ -65,4 +65,4 @@ void CopyScene::Frame(const Vec2* positions, int count, Argb colour)
     SDL_RenderPresent(d.renderer);
 }
 
-} // namespace plat::baseline
+} // namespace baseline

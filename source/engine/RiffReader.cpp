@@ -1,12 +1,8 @@
-#include "platform/RiffReader.h"
+#include "engine/RiffReader.h"
 
-namespace plat {
+#include "packages/LittleEndian.h"
 
 namespace {
-uint32_t Le32(const unsigned char* p)
-{
-    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
-}
 constexpr uint32_t kRiff = FourCC('R', 'I', 'F', 'F');
 constexpr uint32_t kList = FourCC('L', 'I', 'S', 'T');
 } // namespace
@@ -52,8 +48,8 @@ bool RiffReader::ReadHeader(uint32_t& id, uint32_t& size)
 {
     unsigned char h[8];
     if (std::fread(h, 1, 8, file_) != 8) return false;
-    id = Le32(h);
-    size = Le32(h + 4);
+    id = GetU32(h);
+    size = GetU32(h + 4);
     return true;
 }
 
@@ -70,7 +66,7 @@ RiffFind RiffReader::DescendRiff(uint32_t form, RiffChunk& out)
         if (id == kRiff && size >= 4) {
             unsigned char f[4];
             if (std::fread(f, 1, 4, file_) != 4) return RiffFind::NotFound;
-            if (Le32(f) == form) {
+            if (GetU32(f) == form) {
                 out = {id, static_cast<uint32_t>(end - (start + 8)), form, start + 12, end};
                 return RiffFind::Found;
             }
@@ -97,7 +93,7 @@ RiffFind RiffReader::Descend(uint32_t id, const RiffChunk& parent, RiffChunk& ou
             if ((cid == kRiff || cid == kList) && size >= 4) {
                 unsigned char f[4];
                 if (std::fread(f, 1, 4, file_) != 4) return RiffFind::Truncated;
-                out.form = Le32(f);
+                out.form = GetU32(f);
                 out.dataStart += 4;
             }
             return RiffFind::Found;
@@ -123,5 +119,3 @@ size_t RiffReader::Read(void* dst, size_t n)
     if (!file_ || n == 0) return 0;
     return std::fread(dst, 1, n, file_);
 }
-
-} // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 // The one random generator of the program. The game's sequences must match the original's
-// C runtime generator exactly, so the C library's own rand() is never used.
+// C runtime generator exactly, so the C library's own rand() is never used. It keeps the platform
+// layer's namespace, in which it stands in for the C runtime's rand and srand.
 #include <cstdint>
 
 namespace plat {

@@ -1,4 +1,4 @@
-#include "platform/RiffReader.h"
+#include "engine/RiffReader.h"
 
 #include "media/WaveWriter.h"
 #include "support/ScratchDir.h"
@@ -7,13 +7,10 @@
 
 namespace {
 
-using plat::FourCC;
-using plat::RiffFind;
-
 struct Opened
 {
     ScratchDir dir;
-    plat::RiffReader reader;
+    RiffReader reader;
     explicit Opened(const std::vector<uint8_t>& bytes)
     {
         qvtools::WriteBytes(dir / "f.wav", bytes);
@@ -27,7 +24,7 @@ TEST(RiffReaderTest, FindsChunksSkippingOthersWithTheirPadding)
     layout.chunksBeforeData = {{"LIST", {1, 2, 3}}, {"junk", {9}}};
     layout.data = {10, 20, 30, 40};
     Opened f(qvtools::MakeWave(layout));
-    plat::RiffChunk riff, data;
+    RiffChunk riff, data;
     ASSERT_EQ(f.reader.DescendRiff(FourCC('W', 'A', 'V', 'E'), riff), RiffFind::Found);
     ASSERT_EQ(f.reader.Descend(FourCC('d', 'a', 't', 'a'), riff, data), RiffFind::Found);
     EXPECT_EQ(data.size, 4u);
@@ -59,7 +56,7 @@ TEST(RiffReaderTest, ChecksChunkSizesAgainstTheFile)
         layout.riffSizeField = c.riffSize;
         layout.dataSizeField = c.dataSize;
         Opened f(qvtools::MakeWave(layout));
-        plat::RiffChunk riff, data;
+        RiffChunk riff, data;
         ASSERT_EQ(f.reader.DescendRiff(FourCC('W', 'A', 'V', 'E'), riff), c.riffFind) << c.what;
         EXPECT_LE(riff.end, f.reader.FileSize()) << c.what;
         EXPECT_EQ(f.reader.Descend(FourCC('d', 'a', 't', 'a'), riff, data), c.dataFind) << c.what;
@@ -71,7 +68,7 @@ TEST(RiffReaderTest, OtherFormsAndShortFilesAreNotFound)
     qvtools::WaveSpec layout;
     layout.formType = "AVI ";
     Opened other(qvtools::MakeWave(layout));
-    plat::RiffChunk riff;
+    RiffChunk riff;
     EXPECT_EQ(other.reader.DescendRiff(FourCC('W', 'A', 'V', 'E'), riff), RiffFind::NotFound);
 
     Opened tiny({'R', 'I', 'F', 'F', 4, 0});

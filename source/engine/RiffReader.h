@@ -1,6 +1,6 @@
 #pragma once
 // A reader of RIFF files (chunks of a four-character id, a 32-bit little-endian byte count and the
-// data, padded to an even length) over stdio.
+// data, padded to an even length) over stdio, for the sound effects' WAVE files.
 //
 // Every chunk header is checked against the bytes really in the file: a chunk whose count runs past
 // its parent or past the end of the file is reported as Truncated and never read as if it were whole.
@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
-namespace plat {
 
 constexpr uint32_t FourCC(char a, char b, char c, char d)
 {
@@ -73,5 +71,3 @@ private:
     FILE* file_ = nullptr;
     long size_ = 0;
 };
-
-} // namespace plat

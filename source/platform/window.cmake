@@ -1,0 +1,3 @@
+list(APPEND QV_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Letterbox.cpp
+)

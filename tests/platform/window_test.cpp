@@ -1,0 +1,132 @@
+// The main window as a window manager may leave it: the screen letterboxed into whatever size the
+// window really has, and the mouse scaled back through the same rectangle.
+#include "platform/Input.h"
+#include "platform/Render.h"
+#include "platform/Window.h"
+#include "platform/detail/Seams.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Pump()
+{
+    plat::Message message;
+    while (plat::PeekMessage(message)) {
+    }
+}
+
+plat::Argb At(const plat::Image& img, int x, int y)
+{
+    return img.pixels[static_cast<size_t>(y) * img.width + x];
+}
+
+constexpr plat::Argb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(plat::CreateMainWindow("Quorvane", 800, 600)) << plat::MainWindowError();
+        ASSERT_TRUE(plat::OpenRenderDevice()) << plat::LastRenderError();
+        ASSERT_EQ(plat::OpenInput(), plat::kInputOk);
+        ASSERT_EQ(plat::OpenDevice(plat::InputDevice::Mouse), plat::kInputOk);
+        plat::AcquireDevice(plat::InputDevice::Mouse);
+        Pump();
+    }
+    void TearDown() override
+    {
+        plat::CloseInput();
+        plat::CloseRenderDevice();
+        plat::DestroyMainWindow();
+        plat::ClearMessages();
+    }
+
+    // A frame red all over with a green top-left and a blue bottom-right corner (20 x 20 each), as
+    // the window shows it at `width` x `height`.
+    static plat::Image Shown(int width, int height)
+    {
+        EXPECT_TRUE(plat::SetMainWindowSize(width, height));
+        Pump();
+        EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, kRed));
+        EXPECT_TRUE(plat::ClearRect({0, 0, 20, 20}, kGreen));
+        EXPECT_TRUE(plat::ClearRect({780, 580, 800, 600}, kBlue));
+        EXPECT_TRUE(plat::BeginScene());
+        EXPECT_TRUE(plat::EndScene());
+        EXPECT_TRUE(plat::Present());
+        plat::Image shown;
+        EXPECT_TRUE(plat::ReadShownPicture(shown)) << plat::LastRenderError();
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST(LetterboxTest, TheScreenFillsTheDrawableWithItsOwnProportions)
+{
+    struct Case
+    {
+        int width, height;
+        plat::IntRect shown;
+    };
+    const Case cases[] = {
+        {800, 600, {0, 0, 800, 600}},
+        {1600, 1200, {0, 0, 1600, 1200}},
+        {400, 300, {0, 0, 400, 300}},
+        {1280, 1024, {0, 32, 1280, 992}},
+        {1920, 1080, {240, 0, 1680, 1080}},
+        {801, 600, {0, 0, 800, 600}},
+        {3, 2, {0, 0, 2, 2}},
+        {0, 600, {}},
+        {-5, -5, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::LetterboxRect(c.width, c.height), c.shown) << c.width << "x" << c.height;
+}
+
+TEST_F(WindowTest, AWindowSmallerThanTheDesktopShowsTheWholeFrame)
+{
+    // Half the size: every corner of the frame is in the window.
+    plat::Image shown = Shown(400, 300);
+    ASSERT_EQ(shown.width, 400);
+    ASSERT_EQ(shown.height, 300);
+    EXPECT_EQ(At(shown, 0, 0), kGreen);
+    EXPECT_EQ(At(shown, 9, 9), kGreen);
+    EXPECT_EQ(At(shown, 200, 150), kRed);
+    EXPECT_EQ(At(shown, 399, 299), kBlue);
+    EXPECT_EQ(At(shown, 390, 290), kBlue);
+
+    // Wider than the screen's proportions: bars left and right, the frame whole between them.
+    shown = Shown(500, 300);
+    ASSERT_EQ(shown.width, 500);
+    EXPECT_EQ(At(shown, 49, 0), kBlack);
+    EXPECT_EQ(At(shown, 50, 0), kGreen);
+    EXPECT_EQ(At(shown, 449, 299), kBlue);
+    EXPECT_EQ(At(shown, 450, 299), kBlack);
+}
+
+TEST_F(WindowTest, MouseMovementInTheWindowIsScaledThroughTheSameLetterbox)
+{
+    plat::MouseState state;
+    ASSERT_EQ(plat::ReadMouse(state), plat::kInputOk);
+    struct Case
+    {
+        int width, height, dx, dy, screenX, screenY;
+    };
+    const Case cases[] = {
+        {400, 300, 10, -5, 20, -10}, // half size: a window pixel is two screen pixels
+        {500, 300, 10, 5, 20, 10},   // bars at the sides do not change the scale
+        {1600, 1280, 10, 5, 5, 2},   // twice the size, bars above and below (fractions kept)
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(plat::SetMainWindowSize(c.width, c.height));
+        Pump();
+        ASSERT_EQ(plat::ReadMouse(state), plat::kInputOk);
+        plat::InjectWindowMouseMotion(c.dx, c.dy);
+        Pump();
+        ASSERT_EQ(plat::ReadMouse(state), plat::kInputOk);
+        EXPECT_EQ(state.x, c.screenX) << c.width << "x" << c.height;
+        EXPECT_EQ(state.y, c.screenY) << c.width << "x" << c.height;
+    }
+}
