@@ -1,27 +1,81 @@
 // Writes the starting corpus of one fuzz target with the project's own writers:
 //   qv_fuzz_seeds KIND DIR   (KIND: recorddb, scriptpack, simplepack, hitmap)
 
-#include "RecordDbFuzzBase.h"
+#include "DatabaseInput.h"
+#include "FuzzTemp.h"
 #include "packwriters/ByteWriter.h"
 #include "packwriters/PcxWriter.h"
+#include "packwriters/RecordDbWriter.h"
 #include "packwriters/ScriptPackWriter.h"
 #include "packwriters/SimplePackWriter.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Patches(uint8_t flags, const std::vector<std::pair<uint32_t, uint32_t>>& list)
+std::string Slurp(const std::string& path)
 {
-    std::string s(1, static_cast<char>(flags));
-    for (const auto& [offset, value] : list) {
-        PutU32(s, offset);
-        PutU32(s, value);
-    }
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A content of N bytes that is never zero, so that every byte of it is in the input.
+std::string Content(size_t n, char first)
+{
+    std::string s(n, first);
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>(first + static_cast<char>(i % 23));
     return s;
+}
+
+// Databases of varied shapes, each written by the database library and encoded as an input.
+std::vector<std::string> DatabaseSeeds()
+{
+    std::vector<std::vector<StoredFile>> shapes;
+    shapes.push_back({}); // no stored file
+    shapes.push_back({{"./images/c", ""}});
+    shapes.push_back({{"./images/a.png", Content(600, 'a')},
+                      {"./images/menu02/b.tga", Content(1300, 'b')},
+                      {"./images/c", ""}});
+    shapes.push_back({{"./images/x-512", Content(512, 'x')}, {"./images/x-513", Content(513, 'y')}});
+    std::vector<StoredFile> many; // names of every length around a name record's 60 bytes
+    for (int i = 0; i < 40; ++i) {
+        const std::string folder = "menu0" + std::to_string(i % 5) + "/";
+        const size_t pad = static_cast<size_t>(i * 3) % 70;
+        many.push_back({"./images/" + folder + std::string(pad, 'n') + std::to_string(i) + "-3-3-1.tga",
+                        Content(static_cast<size_t>(i) * 71, static_cast<char>('A' + i % 20))});
+    }
+    shapes.push_back(many);
+    shapes.push_back({{"./images/" + std::string(130, 'q') + "1", Content(40, 'p')},
+                      {"./images/" + std::string(130, 'q') + "2", Content(41, 'r')},
+                      {"./images/" + std::string(130, 'q') + "3", Content(42, 's')}});
+    shapes.push_back({{"./images/long.tga", Content(20000, 'L')}});
+    // Stored files rewritten with other sizes: freed blocks taken again.
+    shapes.push_back({{"./images/a", Content(3000, 'a')},
+                      {"./images/b", Content(900, 'b')},
+                      {"./images/a", Content(100, 'c')},
+                      {"./images/d", Content(2500, 'd')}});
+
+    std::vector<std::string> seeds;
+    const std::string name = FuzzDir() + "/seed";
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::remove(name + ".hst", ec);
+        std::filesystem::remove(name + ".dat", ec);
+        std::string why;
+        if (!WriteRecordDb(name, shapes[i], &why)) {
+            std::fprintf(stderr, "qv_fuzz_seeds: database %zu: %s\n", i, why.c_str());
+            return {};
+        }
+        const std::string hst = Slurp(name + ".hst"), dat = Slurp(name + ".dat");
+        seeds.push_back(dbinput::Encode(0, hst, dat));
+        if (i == 2 || i == 7) seeds.push_back(dbinput::Encode(1, hst, dat)); // and stored into
+    }
+    return seeds;
 }
 
 std::string Script(uint32_t id, int commands)
@@ -38,20 +92,7 @@ std::string Script(uint32_t id, int commands)
 
 std::vector<std::string> Seeds(const std::string& kind)
 {
-    if (kind == "recorddb") {
-        constexpr uint32_t hstSize = 143360;
-        return {Patches(0, {}),
-                Patches(1, {}),
-                Patches(0, {{4, 1000}}),
-                Patches(0, {{8, 0}}),
-                Patches(0, {{20480 + 64, 0x80000001}}),
-                Patches(0, {{4096 + 12, 0x7FFFFFFF}}),
-                Patches(1, {{57344 + 4, 0xFFFFFFFF}}),
-                Patches(0, {{53248 + 4, 0x7FFFFFFF}}),
-                Patches(1, {{57344 + 8, 2}}),
-                Patches(4, {{hstSize + 100, 0}}),
-                Patches(2, {{5000, 0}})};
-    }
+    if (kind == "recorddb") return DatabaseSeeds();
     if (kind == "scriptpack") {
         const std::string two = BuildScriptPack({Script(0, 0), Script(1, 0)});
         return {two, BuildScriptPack({}), BuildScriptPack({Script(7, 3), "", Script(9, 1)}),

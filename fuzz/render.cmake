@@ -1,24 +1,19 @@
-# libFuzzer targets of the picture decoders and the template file, each seeded with pictures and
-# a template file written by the project's writers.
+# The picture decoders, the template file (its parser, and the registry loading it from its file)
+# and the frame grid of picture names, each seeded with files and names of the project's writers.
 add_executable(qv_render_fuzz_seeds ${CMAKE_CURRENT_LIST_DIR}/render_seeds.cpp)
 target_link_libraries(qv_render_fuzz_seeds PRIVATE qv_tools)
 
-foreach(kind png jpeg tga bmp template)
-  if(kind STREQUAL "template")
-    add_executable(fuzz_${kind} ${CMAKE_CURRENT_LIST_DIR}/template_fuzz.cpp)
-    target_link_libraries(fuzz_${kind} PRIVATE qv_game)
-  else()
-    add_executable(fuzz_${kind} ${CMAKE_CURRENT_LIST_DIR}/picture_fuzz.cpp)
-    string(SUBSTRING ${kind} 0 1 first)
-    string(TOUPPER ${first} first)
-    string(SUBSTRING ${kind} 1 -1 rest)
-    target_compile_definitions(fuzz_${kind} PRIVATE QV_DECODER=plat::image::Decode${first}${rest})
-    target_link_libraries(fuzz_${kind} PRIVATE qv_platform)
-  endif()
-  target_compile_options(fuzz_${kind} PRIVATE -fsanitize=fuzzer)
-  target_link_options(fuzz_${kind} PRIVATE -fsanitize=fuzzer)
-  add_custom_command(TARGET fuzz_${kind} POST_BUILD
-    COMMAND qv_render_fuzz_seeds ${kind} ${CMAKE_BINARY_DIR}/corpus/fuzz_${kind}
-    COMMENT "Seeding corpus/fuzz_${kind}")
-  add_dependencies(fuzz_${kind} qv_render_fuzz_seeds)
+foreach(kind png jpeg tga bmp)
+  string(SUBSTRING ${kind} 0 1 first)
+  string(TOUPPER ${first} first)
+  string(SUBSTRING ${kind} 1 -1 rest)
+  qv_add_fuzz(${kind} SOURCES ${CMAKE_CURRENT_LIST_DIR}/picture_fuzz.cpp LIBS qv_platform
+    DEFINES QV_DECODER=plat::image::Decode${first}${rest})
+  qv_fuzz_seeds(${kind} qv_render_fuzz_seeds ARGS ${kind})
 endforeach()
+qv_add_fuzz(template SOURCES ${CMAKE_CURRENT_LIST_DIR}/template_fuzz.cpp LIBS qv_game)
+qv_fuzz_seeds(template qv_render_fuzz_seeds ARGS template)
+qv_add_fuzz(template_load SOURCES ${CMAKE_CURRENT_LIST_DIR}/template_load_fuzz.cpp LIBS qv_game)
+qv_fuzz_seeds(template_load qv_render_fuzz_seeds ARGS template)
+qv_add_fuzz(sprite_grid SOURCES ${CMAKE_CURRENT_LIST_DIR}/sprite_grid_fuzz.cpp LIBS qv_game)
+qv_fuzz_seeds(sprite_grid qv_render_fuzz_seeds ARGS sprite_grid)

@@ -1,4 +1,3 @@
-add_executable(fuzz_textbox ${CMAKE_CURRENT_LIST_DIR}/textbox_fuzz.cpp)
-target_link_libraries(fuzz_textbox PRIVATE qv_game)
-target_compile_options(fuzz_textbox PRIVATE -fsanitize=fuzzer)
-target_link_options(fuzz_textbox PRIVATE -fsanitize=fuzzer)
+# Text boxes over any text, seeded with the sample world's texts.
+qv_add_fuzz(textbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/textbox_fuzz.cpp LIBS qv_game)
+qv_fuzz_seeds(textbox qv_world_fuzz_seeds ARGS textbox)

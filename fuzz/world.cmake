@@ -1,26 +1,22 @@
-# The world's record readers and its script loader.
+# The world's record readers, its script loader, the settings file's values and the save loader.
+add_executable(qv_world_fuzz_seeds ${CMAKE_CURRENT_LIST_DIR}/world_seeds.cpp)
+target_link_libraries(qv_world_fuzz_seeds PRIVATE qv_tools qv_game)
+
 foreach(_qv_reader ITEMS NPC NAMES TEXTS SETTINGS)
   string(TOLOWER ${_qv_reader} _qv_name)
-  add_executable(fuzz_world_${_qv_name} ${CMAKE_CURRENT_LIST_DIR}/world/records_fuzz.cpp)
-  target_compile_definitions(fuzz_world_${_qv_name} PRIVATE QV_FUZZ_${_qv_reader})
-  target_compile_options(fuzz_world_${_qv_name} PRIVATE -fsanitize=fuzzer)
-  target_link_options(fuzz_world_${_qv_name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_world_${_qv_name} PRIVATE qv_game)
+  qv_add_fuzz(world_${_qv_name} SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/records_fuzz.cpp LIBS qv_game
+    DEFINES QV_FUZZ_${_qv_reader})
+  qv_fuzz_seeds(world_${_qv_name} qv_world_fuzz_seeds ARGS ${_qv_name})
 endforeach()
-add_executable(fuzz_world_drama ${CMAKE_CURRENT_LIST_DIR}/world/drama_fuzz.cpp)
-target_compile_options(fuzz_world_drama PRIVATE -fsanitize=fuzzer)
-target_link_options(fuzz_world_drama PRIVATE -fsanitize=fuzzer)
-target_link_libraries(fuzz_world_drama PRIVATE qv_game)
+qv_add_fuzz(world_drama SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/drama_fuzz.cpp LIBS qv_game)
+qv_fuzz_seeds(world_drama qv_world_fuzz_seeds ARGS drama)
+qv_add_fuzz(world_setting_values SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/setting_values_fuzz.cpp LIBS qv_game)
+qv_fuzz_seeds(world_setting_values qv_world_fuzz_seeds ARGS settings)
+
 # The save loader, seeded with saves the world writes.
 add_executable(qv_save_fuzz_seeds ${CMAKE_CURRENT_LIST_DIR}/world/save_seeds.cpp)
 target_include_directories(qv_save_fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/world)
 target_link_libraries(qv_save_fuzz_seeds PRIVATE qv_game)
-add_executable(fuzz_world_save ${CMAKE_CURRENT_LIST_DIR}/world/save_fuzz.cpp)
-target_include_directories(fuzz_world_save PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests/world)
-target_compile_options(fuzz_world_save PRIVATE -fsanitize=fuzzer)
-target_link_options(fuzz_world_save PRIVATE -fsanitize=fuzzer)
-target_link_libraries(fuzz_world_save PRIVATE qv_game)
-add_custom_command(TARGET fuzz_world_save POST_BUILD
-  COMMAND qv_save_fuzz_seeds ${CMAKE_BINARY_DIR}/corpus/fuzz_world_save
-  COMMENT "Seeding corpus/fuzz_world_save")
-add_dependencies(fuzz_world_save qv_save_fuzz_seeds)
+qv_add_fuzz(world_save SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/save_fuzz.cpp LIBS qv_game
+  INCLUDES ${CMAKE_SOURCE_DIR}/tests/world)
+qv_fuzz_seeds(world_save qv_save_fuzz_seeds)

@@ -20,9 +20,20 @@ std::vector<PictureRequest> EnginePictures()
 std::string WritePictureDatabase(const std::string& dir, const std::vector<PictureRequest>& pictures)
 {
     // Draw every picture into a staging folder, then pack it into a fresh database.
-    const fs::path staging = fs::temp_directory_path() / ("qv-pictures-" + std::to_string(::getpid()));
+    // The staging folder goes on every way out, a failed write included.
+    struct Staging
+    {
+        fs::path path = fs::temp_directory_path() / ("qv-pictures-" + std::to_string(::getpid()));
+        Staging() { Remove(); }
+        ~Staging() { Remove(); }
+        void Remove() const
+        {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } const stagingDir;
+    const fs::path& staging = stagingDir.path;
     std::error_code ec;
-    fs::remove_all(staging, ec);
     for (const PictureRequest& p : pictures) {
         const std::string path = (staging / p.name).string();
         if (!p.file.empty()) {
@@ -49,7 +60,6 @@ std::string WritePictureDatabase(const std::string& dir, const std::vector<Pictu
         else
             stored = archive.PackImages(staging.string(), &why);
     }
-    fs::remove_all(staging, ec);
     return stored < 0 ? "packing the pictures: " + why : std::string();
 }
 

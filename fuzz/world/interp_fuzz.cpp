@@ -147,7 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::make_unique<C_Drama>(reinterpret_cast<const uint8_t*>(entry.data()), entry.size()));
     }
     world.SetFlag(static_cast<int>(firstId), 1, 0);
-    for (int frame = 0; frame < 24 && !world.IsDramaQueueEmpty(); ++frame) {
+    // A frame may run 100,000 records; a script that loops for ever gives the frame back each time,
+    // and past two frames' worth of records an input only repeats itself.
+    constexpr uint64_t kRecordsPerInput = 200000;
+    for (int frame = 0; frame < 24 && !world.IsDramaQueueEmpty() && world.scriptRecordsRun < kRecordsPerInput;
+         ++frame) {
         const uint8_t step = in.Byte();
         stage.ready = (step & 3) != 0;
         stage.result = (step & 4) ? -1 : in.Argument();

@@ -50,7 +50,7 @@ void Play(const char* sound)
     Ui().PlaySound(sound);
 }
 
-void DrawNumber(C_UiTemplateSprite& digits, int value, double x, double y, double pitch)
+void DrawNumber(C_UiTemplateSprite& digits, long long value, double x, double y, double pitch)
 {
     const std::string text = std::to_string(value);
     for (size_t i = 0; i < text.size(); ++i) {

@@ -43,7 +43,7 @@ void Play(const char* sound);
 
 // Draws the decimal digits of `value` as animations 0-9 of `digits`, the first at (x, y), each
 // next one `pitch` pixels to the right.
-void DrawNumber(C_UiTemplateSprite& digits, int value, double x, double y, double pitch);
+void DrawNumber(C_UiTemplateSprite& digits, long long value, double x, double y, double pitch);
 
 // An OK-only message box with a text of the text table, as the screens show a refusal.
 class C_MessageBox

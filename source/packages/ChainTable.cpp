@@ -136,15 +136,15 @@ int ChainFreeFrom(C_ChainTable* t, int64_t block)
 bool ChainCursor::Entry(int64_t block, uint32_t* entry)
 {
     if (!table || !Reachable(block)) return false;
-    if (base < 0 || block < base || block >= base + kRun) {
+    if (base < 0 || block < base || block >= base + run) {
         const int64_t last = kIioMaxPosition / kEntryBytes;
-        const auto count = static_cast<int32_t>(std::min<int64_t>(kRun, last - block));
+        const auto count = static_cast<int32_t>(std::min<int64_t>(run, last - block));
         uint8_t raw[kRun * kEntryBytes];
         if (IioSeek(table->iio, table->channel, static_cast<int32_t>(block * kEntryBytes)) < 0 ||
             IioRead(table->iio, table->channel, raw, count * kEntryBytes) != count * kEntryBytes)
             return false;
         for (int32_t i = 0; i < count; ++i) entries[i] = GetU32(raw + kEntryBytes * i);
-        for (int32_t i = count; i < kRun; ++i) entries[i] = 0;
+        for (int32_t i = count; i < run; ++i) entries[i] = 0;
         base = block;
     }
     *entry = entries[block - base];

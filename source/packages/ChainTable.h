@@ -27,15 +27,22 @@ bool ChainEntry(C_ChainTable* table, int64_t block, uint32_t* entry);
 class ChainCursor
 {
 public:
-    explicit ChainCursor(C_ChainTable* table) : table(table) {}
+    static constexpr int32_t kRun = 1024;
+    // RUN: the entries fetched at a time (1 to kRun), about as many as the walk will need.
+    explicit ChainCursor(C_ChainTable* table, int64_t run = kRun)
+        : table(table), run(static_cast<int32_t>(run < 1      ? 1
+                                                 : run > kRun ? kRun
+                                                              : run))
+    {
+    }
     // The entry of block B, or false when B lies outside the channel's reach.
     bool Entry(int64_t block, uint32_t* entry);
 
 private:
-    static constexpr int32_t kRun = 1024;
     C_ChainTable* table;
+    int32_t run;
     int64_t base = -1;
-    uint32_t entries[kRun] = {};
+    uint32_t entries[kRun];
 };
 
 // A new one-block chain; its block, or -1.

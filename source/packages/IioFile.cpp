@@ -3,6 +3,7 @@
 #include "packages/LittleEndian.h"
 #include "packages/Memory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +36,7 @@ bool WriteBack(IioFile* f, IioChannel& ch, IioStripe& s)
     if (!f->writable || !SeekFile(f->file, StripeOffset(f, ch, s.number))) return false;
     if (std::fwrite(s.buffer.get(), 1, StripeBytes(ch), f->file) != StripeBytes(ch)) return false;
     s.clean = true;
+    f->fileSize = std::max<int64_t>(f->fileSize, StripeOffset(f, ch, s.number) + StripeBytes(ch));
     return true;
 }
 
@@ -49,24 +51,38 @@ void Load(IioFile* f, IioChannel& ch, IioStripe& s, int64_t number)
     s.clean = true;
 }
 
-// The cached stripe NUMBER of a channel, loading it (and evicting the least recently used one)
-// when needed. Null only when a dirty stripe could not be written back.
-IioStripe* GetStripe(IioFile* f, IioChannel& ch, int64_t number)
+int StripeLimit(const IioFile* f, const IioChannel& ch)
+{
+    const int64_t fit = f->channelCacheBytes / static_cast<int64_t>(StripeBytes(ch));
+    return static_cast<int>(std::max<int64_t>(kIioMinStripes, std::min<int64_t>(fit, INT32_MAX)));
+}
+
+// The stripe NUMBER of a channel when it is cached, else null.
+IioStripe* CachedStripe(IioChannel& ch, int64_t number)
 {
     if (ch.lastUsed >= 0 && ch.stripes[ch.lastUsed].number == number) return &ch.stripes[ch.lastUsed];
-    ++accessClock;
-    int victim = -1;
-    for (int i = 0; i < static_cast<int>(ch.stripes.size()); ++i) {
-        IioStripe& s = ch.stripes[i];
-        if (s.number == number) {
-            ch.lastUsed = i;
-            return &s;
-        }
-        if (victim < 0 || s.stamp < ch.stripes[victim].stamp ||
-            (s.stamp == ch.stripes[victim].stamp && s.number < ch.stripes[victim].number))
-            victim = i;
+    if (number < static_cast<int64_t>(ch.slotOf.size()) && ch.slotOf[number] >= 0) {
+        ch.lastUsed = ch.slotOf[number];
+        return &ch.stripes[ch.lastUsed];
     }
-    if (static_cast<int>(ch.stripes.size()) < kIioMaxStripes) {
+    return nullptr;
+}
+
+// The cached stripe NUMBER of a channel, loading it (and evicting the least recently used one
+// when the channel's share is full) when needed. Null only when a dirty stripe could not be
+// written back.
+IioStripe* GetStripe(IioFile* f, IioChannel& ch, int64_t number)
+{
+    ++accessClock;
+    if (IioStripe* cached = CachedStripe(ch, number)) return cached;
+    if (number >= static_cast<int64_t>(ch.slotOf.size())) {
+        // Doubling, so that a channel read front to back grows its table a few times only.
+        size_t grown = std::max<size_t>(ch.slotOf.size(), 64);
+        while (static_cast<int64_t>(grown) <= number) grown *= 2;
+        ch.slotOf.resize(grown, -1);
+    }
+    int victim = -1;
+    if (static_cast<int>(ch.stripes.size()) < StripeLimit(f, ch)) {
         IioStripe fresh;
         fresh.buffer = TryAllocateBytes(StripeBytes(ch));
         if (!fresh.buffer) {
@@ -76,11 +92,19 @@ IioStripe* GetStripe(IioFile* f, IioChannel& ch, int64_t number)
         }
         ch.stripes.push_back(std::move(fresh));
         victim = static_cast<int>(ch.stripes.size()) - 1;
-    } else if (!WriteBack(f, ch, ch.stripes[victim])) {
-        return nullptr;
+    } else {
+        for (int i = 0; i < static_cast<int>(ch.stripes.size()); ++i) {
+            const IioStripe& s = ch.stripes[i];
+            if (victim < 0 || s.stamp < ch.stripes[victim].stamp ||
+                (s.stamp == ch.stripes[victim].stamp && s.number < ch.stripes[victim].number))
+                victim = i;
+        }
+        if (!WriteBack(f, ch, ch.stripes[victim])) return nullptr;
+        ch.slotOf[ch.stripes[victim].number] = -1;
     }
     IioStripe& s = ch.stripes[victim];
     Load(f, ch, s, number);
+    ch.slotOf[number] = victim;
     s.stamp = accessClock;
     ch.lastUsed = victim;
     return &s;
@@ -97,12 +121,22 @@ int32_t Transfer(IioFile* f, int channel, uint8_t* buf, const uint8_t* src, int3
     int64_t x = start;
     int64_t left = n;
     while (left > 0) {
-        IioStripe* s = GetStripe(f, ch, x / stripeBytes);
-        if (!s) return -1;
+        const int64_t number = x / stripeBytes;
         const int64_t within = x % stripeBytes;
         // Stay inside one page per step, as the stamps count pages.
         const int64_t pageLeft = kIioPageSize - within % kIioPageSize;
         const int64_t take = left < pageLeft ? left : pageLeft;
+        // A stripe past the end of the file holds zeros until it is written: reading it takes no
+        // room in the cache, so a damaged table that sends a scan far out costs no memory.
+        if (!src && !CachedStripe(ch, number) && StripeOffset(f, ch, number) >= f->fileSize) {
+            std::memset(buf, 0, static_cast<size_t>(take));
+            buf += take;
+            x += take;
+            left -= take;
+            continue;
+        }
+        IioStripe* s = GetStripe(f, ch, number);
+        if (!s) return -1;
         s->stamp = ++accessClock;
         if (src) {
             std::memcpy(s->buffer.get() + within, src, static_cast<size_t>(take));

@@ -2,7 +2,8 @@
 // The paged channel file (".hst"): several growable byte streams ("channels") in one file, their
 // pages interleaved in fixed proportions (a channel's weight is the number of pages it owns in each
 // cycle). Page 0 holds the header; global page g lives at (g + 1) * kIioPageSize. Every channel
-// keeps at most 8 stripes (weight pages each) cached, written back on eviction and at close.
+// keeps the stripes (weight pages each) it has used cached, up to its share of the cache, written
+// back on eviction and at close: a whole index of the game's size stays in memory once read.
 //
 // Failures are return values; nothing here throws, prints or ends the process.
 
@@ -14,8 +15,9 @@
 
 // Fixed page size: the file does not record it, so it must never depend on the machine.
 constexpr int32_t kIioPageSize = 4096;
-// Stripes kept in memory per channel.
-constexpr int kIioMaxStripes = 8;
+// Bytes of stripes a channel keeps in memory, and the fewest stripes it keeps whatever its weight.
+constexpr int64_t kIioChannelCacheBytes = 16 * 1024 * 1024;
+constexpr int kIioMinStripes = 8;
 // Limits that keep a damaged header from asking for absurd stripes or positions.
 constexpr int32_t kIioMaxChannels = (kIioPageSize - 8) / 8;
 constexpr uint32_t kIioMaxWeight = 256;
@@ -36,7 +38,8 @@ struct IioChannel
     int32_t length = 0;
     int32_t position = 0;
     int32_t prefix = 0;             // sum of the weights of the channels before this one
-    std::vector<IioStripe> stripes; // at most kIioMaxStripes
+    std::vector<IioStripe> stripes; // the cached stripes, in no order
+    std::vector<int32_t> slotOf;    // by stripe number: its index in stripes, or -1
     int lastUsed = -1;              // index into stripes of the last hit, checked first
 };
 
@@ -47,7 +50,8 @@ struct IioFile
     bool writable = false;
     bool changed = false; // header or size must be rewritten at close
     int32_t totalWeight = 0;
-    int64_t fileSize = 0; // size on disk at open
+    int64_t fileSize = 0; // bytes the file holds: its size at open, grown by write-backs
+    int64_t channelCacheBytes = kIioChannelCacheBytes; // each channel's share of the cache
     std::vector<IioChannel> channels;
 };
 

@@ -144,7 +144,9 @@ template <bool Runs, typename Step>
 bool WalkRange(C_RecordDb* db, const C_RecordDbFile& f, int64_t position, int64_t n, Step step)
 {
     uint32_t block = ChainNth(db->chains, f.firstBlock, position / kBlockSize);
-    ChainCursor chain(db->chains);
+    // Fetches the entries of about the range's blocks at a time (a stored file's blocks mostly
+    // follow each other in the table).
+    ChainCursor chain(db->chains, n / kBlockSize + 2);
     int64_t done = 0;
     while (done < n) {
         if (block == kChainEnd) return false;

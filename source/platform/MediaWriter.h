@@ -13,7 +13,7 @@ namespace plat {
 // Fills `argb` (width * height pixels, rows top to bottom) with frame `index` (0-based).
 using VideoFrameSource = std::function<void(int index, std::vector<uint32_t>& argb)>;
 
-struct VideoSpec
+struct VideoDef
 {
     int width = 512;
     int height = 384;
@@ -25,7 +25,7 @@ struct VideoSpec
 
 // Writes a lossless video (FFV1 in an AVI container, with a PCM sound track when given) whatever
 // the file's extension. Returns false with a reason in `error`.
-bool WriteVideo(const std::string& path, const VideoSpec& movie, const VideoFrameSource& frames,
+bool WriteVideo(const std::string& path, const VideoDef& movie, const VideoFrameSource& frames,
                 std::string* error);
 
 // Encodes 16-bit PCM (interleaved, 1 or 2 channels) as an MP3 file at the given bit rate.

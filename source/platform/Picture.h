@@ -17,8 +17,9 @@ struct DecodeResult
 };
 
 // Picks the format by content: PNG and JPEG by their signatures, BMP by "BM", otherwise TGA
-// (uncompressed or run-length, 24 or 32 bit, either origin). Never reads outside [data, data+size)
-// and refuses pictures larger than 16384 x 16384. The image has the picture's own size; formats
+// (uncompressed or run-length, 24 or 32 bit, either origin). Never reads outside [data, data+size),
+// refuses pictures larger than 4096 a side or 16 M pixels and pictures whose data ends early (a
+// JPEG cut before its last scan line included). The image has the picture's own size; formats
 // without alpha give opaque pixels.
 DecodeResult DecodePicture(const uint8_t* data, size_t size);
 

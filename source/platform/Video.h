@@ -1,6 +1,8 @@
 #pragma once
-// Video files: any container and codec that libavformat/libavcodec read, decoded frame by frame into
-// 32-bit ARGB pixels, with the sound track played through the mixer (Audio.h) at full volume.
+// Video files in the game's containers (AVI, and the video library's own format of the ".bik"
+// files), any codec libavcodec reads, decoded frame by frame into 32-bit ARGB pixels, with the sound
+// track played through the mixer (Audio.h) at full volume. A video is one local file: names inside
+// it (a playlist, a reference to another file or a URL) are never opened.
 //
 // Frames are numbered from 1; CurrentFrame() is the number of the frame decoded last (0 before the
 // first). Pacing is on the platform clock: frame n is due n / FramesPerSecond() seconds after the
@@ -27,7 +29,8 @@ public:
 
     int Width() const;
     int Height() const;
-    // The number of frames of the video stream (from the container, else counted at open; at least 1).
+    // The number of frames of the video stream: as the container states it (its frame count, else
+    // its duration), counted at open only when it states neither; at least 1.
     int FrameCount() const;
     int CurrentFrame() const;
     double FramesPerSecond() const;

@@ -9,6 +9,7 @@
 #include "world/GameWorld.h"
 #include "world/StageEndings.h"
 #include "world/StagePortrait.h"
+#include "world/StageScreenKit.h"
 #include "world/StageSubScreens.h"
 
 #include <algorithm>
@@ -612,10 +613,7 @@ void C_ScenarioStage::OpenHairstyle()
 
 int C_ScenarioStage::PlayerCount() const
 {
-    const C_GameWorld* world = C_GameWorld::GetInstance();
-    if (!world) return 0;
-    const int count = world->p_BoardLink ? world->p_BoardLink->GetPlayerCount() : world->GetPartySize();
-    return std::clamp(count, 0, kSlots);
+    return stagescreen::PlayerCount();
 }
 
 C_EndingMember C_ScenarioStage::MemberView(int slot) const

@@ -1,6 +1,14 @@
-// The sub-screens of the stage. Each kind's screen is still to be built; until then its factory
-// makes nothing and the stage treats a script's opening of it as done at once.
+// The sub-screens of the stage, one factory per kind.
 #include "world/StageSubScreens.h"
+
+#include "world/StageBonus.h"
+#include "world/StageGift.h"
+#include "world/StageHairstyle.h"
+#include "world/StagePartnerChoice.h"
+#include "world/StageProfile.h"
+#include "world/StageResults.h"
+#include "world/StageRoulette.h"
+#include "world/StageShop.h"
 
 #include <utility>
 
@@ -14,35 +22,35 @@ C_StageSubScreenFactory& TestFactory()
 
 std::unique_ptr<C_StageSubScreen> MakeStageRoulette()
 {
-    return nullptr;
+    return std::make_unique<C_StageRoulette>();
 }
 std::unique_ptr<C_StageSubScreen> MakeStageBonus()
 {
-    return nullptr;
+    return std::make_unique<C_StageBonus>();
 }
 std::unique_ptr<C_StageSubScreen> MakeStageResults()
 {
-    return nullptr;
+    return std::make_unique<C_StageResults>();
 }
 std::unique_ptr<C_StageSubScreen> MakeStageGift()
 {
-    return nullptr;
+    return std::make_unique<C_StageGift>();
 }
 std::unique_ptr<C_StageSubScreen> MakeStageShop()
 {
-    return nullptr;
+    return std::make_unique<C_StageShop>();
 }
 std::unique_ptr<C_StageSubScreen> MakeStagePartnerChoice()
 {
-    return nullptr;
+    return std::make_unique<C_StagePartnerChoice>();
 }
 std::unique_ptr<C_StageSubScreen> MakeStageProfile()
 {
-    return nullptr;
+    return std::make_unique<C_StageProfile>();
 }
 std::unique_ptr<C_StageSubScreen> MakeStageHairstyle()
 {
-    return nullptr;
+    return std::make_unique<C_StageHairstyle>();
 }
 
 std::unique_ptr<C_StageSubScreen> MakeStageSubScreen(int mode)

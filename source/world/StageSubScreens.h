@@ -1,6 +1,6 @@
 #pragma once
-// The factories of the stage's sub-screens, one per kind. A factory that answers null stands for a
-// sub-screen that the game does not have yet: the stage then counts it as done at once.
+// The factories of the stage's sub-screens, one per kind. A factory that answers null (a test's)
+// stands for a sub-screen the game does not have: the stage then counts it as done at once.
 #include "world/StageSubScreen.h"
 
 #include <functional>

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class C_PortraitDoll;
+
 class C_ScenarioLink
 {
 public:
@@ -99,6 +101,16 @@ public:
     virtual std::vector<int32_t> BuildSaveRecord() = 0;
     // Rebuilds the board from such a record (checked by the loader) and resumes play.
     virtual void RestoreFromSave(const std::vector<int32_t>& record) = 0;
+
+    // ---- what the stage's screens ask of the board ----
+    virtual void SetDestination(int row, int column) = 0;
+    // The place the stage roulette chose last (saved with the board).
+    virtual void SetLastRoulettePlace(int place) = 0;
+    virtual int GetLastRoulettePlace() const = 0;
+    // The computer profile of the slot's pawn: 0 for a human, else 1-4.
+    virtual int GetPlayerAiProfile(int slot) = 0;
+    // The slot's portrait doll, owned by its pawn; null when the slot has no pawn.
+    virtual C_PortraitDoll* GetPlayerDoll(int slot) = 0;
 };
 
 class C_PanelLink

@@ -6,8 +6,8 @@
 
 #include "engine/Game.h"
 #include "engine/Model.h"
-#include "world/RecordWriters.h"
 #include "world/FakeStage.h"
+#include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
 
 #include "platform/Clock.h"

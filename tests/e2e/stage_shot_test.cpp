@@ -3,8 +3,8 @@
 // the mouse. The three screenshots are kept in the build folder for a person to look at; the
 // portraits' places are checked by the pixels of their bodies.
 #include "SampleStage.h"
+#include "TempDir.h"
 #include "platform/Picture.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ int Red(plat::Argb c)
 
 TEST(StageShotTest, PortraitsEnterAndStandAtTheirSpotsWhileTheScenePlays)
 {
-    ScratchDir dir;
+    TempDir dir;
     ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + dir / "world").c_str()), 0);
     // Over the second row of the choice from frame 280 on.
     std::ofstream(dir / "input.txt") << "280 mouse 300 480\n";

@@ -10,7 +10,7 @@
 #include "platform/Video.h"
 #include "platform/Window.h"
 
-#include "support/ScratchDir.h"
+#include "TempDir.h"
 
 #include "PictureDatabase.h"
 #include "platform/detail/Seams.h"
@@ -82,7 +82,7 @@ protected:
     }
 
     std::filesystem::path previous = std::filesystem::current_path();
-    ScratchDir dir;
+    TempDir dir;
     std::vector<std::string> traced;
 };
 

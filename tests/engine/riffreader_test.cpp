@@ -1,7 +1,7 @@
 #include "engine/RiffReader.h"
 
+#include "TempDir.h"
 #include "media/WaveWriter.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 struct Opened
 {
-    ScratchDir dir;
+    TempDir dir;
     RiffReader reader;
     explicit Opened(const std::vector<uint8_t>& bytes)
     {
@@ -20,7 +20,7 @@ struct Opened
 
 TEST(RiffReaderTest, FindsChunksSkippingOthersWithTheirPadding)
 {
-    qvtools::WaveSpec layout;
+    qvtools::WaveDef layout;
     layout.chunksBeforeData = {{"LIST", {1, 2, 3}}, {"junk", {9}}};
     layout.data = {10, 20, 30, 40};
     Opened f(qvtools::MakeWave(layout));
@@ -51,7 +51,7 @@ TEST(RiffReaderTest, ChecksChunkSizesAgainstTheFile)
         {"RIFF count cuts the data off", 20, -1, RiffFind::Found, RiffFind::NotFound},
     };
     for (const Case& c : cases) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data.assign(64, 7);
         layout.riffSizeField = c.riffSize;
         layout.dataSizeField = c.dataSize;
@@ -65,7 +65,7 @@ TEST(RiffReaderTest, ChecksChunkSizesAgainstTheFile)
 
 TEST(RiffReaderTest, OtherFormsAndShortFilesAreNotFound)
 {
-    qvtools::WaveSpec layout;
+    qvtools::WaveDef layout;
     layout.formType = "AVI ";
     Opened other(qvtools::MakeWave(layout));
     RiffChunk riff;

@@ -42,21 +42,21 @@ TEST_F(WaveTest, EveryLoadFailureHasItsOwnText)
         const char* suffix;
         int kind;
     };
-    qvtools::WaveSpec notWave;
+    qvtools::WaveDef notWave;
     notWave.formType = "AVI ";
-    qvtools::WaveSpec noFmt;
+    qvtools::WaveDef noFmt;
     noFmt.withFmt = false;
     noFmt.data.assign(8, 0);
-    qvtools::WaveSpec adpcm;
+    qvtools::WaveDef adpcm;
     adpcm.formatTag = 2;
     adpcm.data.assign(8, 0);
-    qvtools::WaveSpec noData;
+    qvtools::WaveDef noData;
     noData.withData = false;
     noData.fmtSize = 18;
-    qvtools::WaveSpec longData;
+    qvtools::WaveDef longData;
     longData.data.assign(100, 1);
     longData.dataSizeField = 100000;
-    qvtools::WaveSpec emptyData;
+    qvtools::WaveDef emptyData;
     folder.Wave("notwave.wav", notWave);
     folder.Wave("nofmt.wav", noFmt);
     folder.Wave("adpcm.wav", adpcm);
@@ -64,7 +64,7 @@ TEST_F(WaveTest, EveryLoadFailureHasItsOwnText)
     folder.Wave("longdata.wav", longData);
     folder.Wave("empty.wav", emptyData);
     // A plain 16-byte format record that ends the file: the 18-byte read cannot be satisfied.
-    qvtools::WaveSpec shortFmt;
+    qvtools::WaveDef shortFmt;
     shortFmt.withData = false;
     folder.Wave("shortfmt.wav", shortFmt);
 
@@ -83,7 +83,7 @@ TEST_F(WaveTest, EveryLoadFailureHasItsOwnText)
 
 TEST_F(WaveTest, AnyPcmRecordLoadsAndPlaysInTheFixedFormat)
 {
-    qvtools::WaveSpec mono44k;
+    qvtools::WaveDef mono44k;
     mono44k.channels = 1;
     mono44k.rate = 44100;
     mono44k.fmtSize = 18;

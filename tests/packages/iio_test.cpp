@@ -44,21 +44,75 @@ TEST(IioTest, NinthStripeEvictsLeastRecentlyUsedAndWritesItBack)
 {
     TempDir dir;
     IioFile* f = IioCreate(dir / "x.hst");
+    f->channelCacheBytes = 8 * kIioPageSize; // a share of eight one-page stripes
     ASSERT_EQ(IioAddChannel(f, 1), 0);
     ASSERT_EQ(IioWrite(f, 0, "dirty", 5), 5);
-    char b[4];
+    // Stripes past the end of the file are only cached once written.
     for (int s = 1; s <= 7; ++s) {
         IioSeek(f, 0, s * kIioPageSize);
-        IioRead(f, 0, b, 4);
+        IioWrite(f, 0, "x", 1);
     }
     // Eight stripes are cached; stripe 0 is still only in memory.
     std::fflush(f->file);
     EXPECT_NE(BytesAt(dir / "x.hst", kIioPageSize, 5), "dirty");
     IioSeek(f, 0, 8 * kIioPageSize);
-    IioRead(f, 0, b, 4);
+    IioWrite(f, 0, "x", 1);
     std::fflush(f->file);
     EXPECT_EQ(BytesAt(dir / "x.hst", kIioPageSize, 5), "dirty");
     IioClose(f);
+}
+
+// An index of the game's size stays in memory once read: reading it again reads no file. Shown by
+// changing the file behind the reader's back: what it had read before is what it returns.
+TEST(IioTest, ChannelKeepsEveryStripeItReadWithinItsShare)
+{
+    TempDir dir;
+    IioFile* f = IioCreate(dir / "x.hst");
+    for (int w : {4, 1}) ASSERT_GE(IioAddChannel(f, w), 0);
+    constexpr int kStripes = 300; // 4.7 MB of the four-page channel
+    for (int s = 0; s < kStripes; ++s) {
+        const std::string mark = "stripe " + std::to_string(s);
+        IioSeek(f, 0, s * 4 * kIioPageSize);
+        ASSERT_EQ(IioWrite(f, 0, mark.data(), static_cast<int32_t>(mark.size())),
+                  static_cast<int32_t>(mark.size()));
+    }
+    ASSERT_TRUE(IioClose(f));
+
+    IioFile* g = IioOpen(dir / "x.hst", false);
+    ASSERT_NE(g, nullptr);
+    char b[12];
+    for (int s = 0; s < kStripes; ++s) {
+        IioSeek(g, 0, s * 4 * kIioPageSize);
+        IioRead(g, 0, b, 8);
+    }
+    for (int s : {0, 1, 150, kStripes - 1}) PatchFile(dir / "x.hst", IioPageOffset(g, 0, 4 * s), "changed!");
+    for (int s : {0, 1, 150, kStripes - 1}) {
+        IioSeek(g, 0, s * 4 * kIioPageSize);
+        ASSERT_EQ(IioRead(g, 0, b, 8), 8);
+        EXPECT_EQ(std::string(b, 7), "stripe ") << "stripe " << s << " was read from the file again";
+    }
+    IioClose(g);
+}
+
+// A damaged table can send a scan far past the end of the file: those stripes read as zeros and
+// take no room.
+TEST(IioTest, ReadingPastTheEndOfTheFileTakesNoRoom)
+{
+    TempDir dir;
+    IioFile* f = IioCreate(dir / "x.hst");
+    IioAddChannel(f, 4);
+    IioWrite(f, 0, "abc", 3);
+    ASSERT_TRUE(IioClose(f));
+    IioFile* g = IioOpen(dir / "x.hst", false);
+    ASSERT_NE(g, nullptr);
+    char b[4] = {1, 1, 1, 1};
+    for (int s = 1; s < 2000; ++s) {
+        IioSeek(g, 0, s * 4 * kIioPageSize + 7);
+        ASSERT_EQ(IioRead(g, 0, b, 4), 4);
+        ASSERT_EQ(std::string(b, 4), std::string(4, '\0'));
+    }
+    EXPECT_LE(g->channels[0].stripes.size(), 1u);
+    IioClose(g);
 }
 
 TEST(IioTest, CloseWithNothingChangedLeavesTheFileAlone)

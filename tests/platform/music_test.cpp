@@ -2,8 +2,8 @@
 #include "platform/MediaWriter.h"
 #include "platform/Music.h"
 
+#include "TempDir.h"
 #include "media/WaveWriter.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
         return -1;
     }
 
-    ScratchDir dir;
+    TempDir dir;
     std::string mp3 = dir / "tone.mp3";
 };
 
@@ -111,7 +111,7 @@ TEST_F(MusicTest, TruncatedFileCompletesAndGarbageIsRefused)
 
 TEST(MusicOutputTest, NoSoundHardwareMeansNoStream)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(
         plat::WriteMp3(dir / "a.mp3", qvtools::SineSamples(2000, 22050, 1, 300, 5000), 22050, 1, 64, &error));

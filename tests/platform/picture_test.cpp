@@ -98,11 +98,9 @@ TEST(PictureTest, DamagedPicturesAreRefusedWithAReason)
         const std::vector<uint8_t> bytes = f.encode(src);
         for (size_t len = 0; len < bytes.size(); ++len) {
             const plat::DecodeResult r = plat::DecodePicture(bytes.data(), len);
-            // A truncated JPEG is still decoded (libjpeg fills the missing rows) once its
-            // header is complete, and a PNG cut inside its 12-byte end chunk has all its pixels;
-            // every other cut must be refused.
-            const bool mayDecode =
-                std::string(f.name) == "jpeg" || (std::string(f.name) == "png" && len + 12 >= bytes.size());
+            // A PNG cut inside its 12-byte end chunk has all its pixels; every other cut must be
+            // refused (a JPEG cut anywhere too, even inside its end marker).
+            const bool mayDecode = std::string(f.name) == "png" && len + 12 >= bytes.size();
             if (!r.ok) {
                 EXPECT_FALSE(r.reason.empty());
             } else {
@@ -141,6 +139,53 @@ TEST(PictureTest, DamagedPicturesAreRefusedWithAReason)
         const plat::DecodeResult r = plat::DecodePicture(c.bytes.data(), c.bytes.size());
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_FALSE(r.reason.empty()) << c.what;
+    }
+}
+
+// libjpeg makes up the rows of a JPEG whose data ends early; such a picture is refused instead.
+TEST(PictureTest, JpegCutBeforeItsLastScanLineIsRefused)
+{
+    plat::Image tall{32, 512, {}};
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 32; ++x)
+            tall.pixels.push_back(0xFF000000u | uint32_t(x * 8) << 16 | uint32_t(y / 2));
+    const std::vector<uint8_t> bytes = plat::EncodeJpeg(tall, 90);
+    ASSERT_TRUE(plat::DecodePicture(bytes.data(), bytes.size()).ok);
+    for (size_t keep : {bytes.size() / 2, bytes.size() - 2}) {
+        const plat::DecodeResult r = plat::DecodePicture(bytes.data(), keep);
+        EXPECT_FALSE(r.ok) << keep << " of " << bytes.size() << " bytes";
+        EXPECT_NE(r.reason.find("damaged JPEG"), std::string::npos) << r.reason;
+    }
+}
+
+// No picture of the game is larger than 4096 a side: every decoder refuses a larger one before it
+// allocates its pixels.
+TEST(PictureTest, PicturesLargerThanTheGameUsesAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        int width, height;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"4096 wide", 4096, 2, true}, {"4097 wide", 4097, 1, false}, {"4097 high", 1, 4097, false}};
+    for (const Case& c : cases) {
+        const plat::Image img{c.width, c.height,
+                              std::vector<plat::Argb>(size_t(c.width) * c.height, 0xFF336699)};
+        const std::pair<const char*, std::vector<uint8_t>> encoded[] = {
+            {"png", plat::EncodePng(img)},
+            {"jpeg", plat::EncodeJpeg(img, 50)},
+            {"tga", qvtools::EncodeTga(img, {32, true, false})},
+            {"bmp", qvtools::EncodeBmp(img, 24)},
+        };
+        for (const auto& [format, bytes] : encoded) {
+            const plat::DecodeResult r = plat::DecodePicture(bytes.data(), bytes.size());
+            EXPECT_EQ(r.ok, c.ok) << c.what << " " << format << ": " << r.reason;
+            if (!c.ok) {
+                EXPECT_NE(r.reason.find("too large"), std::string::npos) << r.reason;
+            }
+        }
     }
 }
 

@@ -1,11 +1,15 @@
 #include "platform/Clock.h"
 #include "platform/Video.h"
 
+#include "TempDir.h"
+#include "media/BinkContainer.h"
 #include "media/VideoFrames.h"
 #include "media/WaveWriter.h"
-#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -15,7 +19,7 @@ constexpr uint32_t kCanary = 0x12345678u;
 
 TEST(VideoTest, DecodesEveryFrameInOrderAndEnds)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 512, 384, 30, 3, 0xFF2040C0u, true, &error))
         << error;
@@ -39,7 +43,7 @@ TEST(VideoTest, DecodesEveryFrameInOrderAndEnds)
 
 TEST(VideoTest, WaitsOnTheVirtualClockForEachFrame)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "v.bik", 64, 48, 15, 15, 0xFF808080u, false, &error))
         << error;
@@ -54,7 +58,7 @@ TEST(VideoTest, WaitsOnTheVirtualClockForEachFrame)
 
 TEST(VideoTest, LargerVideoIsClippedToTheTarget)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "big.avi", 640, 600, 15, 1, 0xFF00FF00u, false, &error))
         << error;
@@ -76,7 +80,7 @@ TEST(VideoTest, LargerVideoIsClippedToTheTarget)
 
 TEST(VideoTest, MissingOrDamagedFilesEndWithoutHarm)
 {
-    ScratchDir dir;
+    TempDir dir;
     EXPECT_EQ(plat::VideoDecoder::Open(dir / "none.bik"), nullptr);
     qvtools::WriteBytes(dir / "junk.bik", std::vector<uint8_t>(5000, 0x5A));
     EXPECT_EQ(plat::VideoDecoder::Open(dir / "junk.bik"), nullptr);
@@ -93,6 +97,80 @@ TEST(VideoTest, MissingOrDamagedFilesEndWithoutHarm)
     int decoded = 0;
     while (decoded < 100 && v->DecodeFrame(tex.data(), 512 * 4, 512, 512)) ++decoded;
     EXPECT_LT(decoded, 8);
+}
+
+// The names of the files below DIR that were opened while the watch was on.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const std::string& dir) : fd(inotify_init1(IN_NONBLOCK))
+    {
+        if (fd >= 0) inotify_add_watch(fd, dir.c_str(), IN_OPEN);
+    }
+    ~OpenWatch()
+    {
+        if (fd >= 0) close(fd);
+    }
+    bool Ok() const { return fd >= 0; }
+    std::vector<std::string> Opened()
+    {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+            for (char* p = buf; p < buf + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0) names.emplace_back(e->name);
+                p += sizeof(inotify_event) + e->len;
+            }
+        return names;
+    }
+
+private:
+    int fd;
+};
+
+// A video is one local file in one of the game's containers: a playlist saved under a video's name
+// is refused, and the files it names are never opened.
+TEST(VideoTest, PlaylistsAreRefusedAndOpenNothingElse)
+{
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(qvtools::WriteNumberedVideo(dir / "other.avi", 64, 48, 15, 2, 0xFF808080u, false, &error));
+    struct Case
+    {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"concat list", "ffconcat version 1.0\nfile 'other.avi'\n"},
+        {"HLS playlist", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nother.avi\n#EXT-X-ENDLIST\n"},
+        {"HLS playlist of a URL",
+         "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nhttp://127.0.0.1:9/v.avi\n#EXT-X-ENDLIST\n"},
+    };
+    for (const Case& c : cases) {
+        qvtools::WriteBytes(dir / "opening.bik", std::vector<uint8_t>(c.text.begin(), c.text.end()));
+        OpenWatch watch(dir.Path());
+        ASSERT_TRUE(watch.Ok());
+        EXPECT_EQ(plat::VideoDecoder::Open(dir / "opening.bik", false), nullptr) << c.what;
+        for (const std::string& name : watch.Opened()) EXPECT_EQ(name, "opening.bik") << c.what;
+    }
+    // A name that reads as a protocol is only a file name.
+    EXPECT_EQ(plat::VideoDecoder::Open("http://127.0.0.1:9/v.avi", false), nullptr);
+}
+
+// The video library's own container states its frame count in its header: that is the count, even
+// when the frames past the second are missing from the file.
+TEST(VideoTest, FrameCountComesFromTheContainer)
+{
+    TempDir dir;
+    std::vector<uint8_t> bink = qvtools::BuildBinkContainer({64, 48, 15, 5, 16});
+    bink.resize(bink.size() - 3 * 16);
+    qvtools::WriteBytes(dir / "cut.bik", bink);
+    auto v = plat::VideoDecoder::Open(dir / "cut.bik", false);
+    ASSERT_TRUE(v) << "the video library's own container is one of the game's";
+    EXPECT_EQ(v->FrameCount(), 5);
+    EXPECT_EQ(v->Width(), 64);
+    EXPECT_DOUBLE_EQ(v->FramesPerSecond(), 15.0);
 }
 
 } // namespace

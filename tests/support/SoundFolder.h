@@ -1,9 +1,9 @@
 #pragma once
 // A scratch working folder with "sounds/Sound/" and "sounds/Music/" for the audio tests; the process
 // works inside it while the object lives, since the game opens its sounds by relative paths.
+#include "TempDir.h"
 #include "media/WaveWriter.h"
 #include "platform/MediaWriter.h"
-#include "support/ScratchDir.h"
 
 #include <filesystem>
 #include <string>
@@ -20,14 +20,14 @@ public:
     ~SoundFolder() { std::filesystem::current_path(previous_); }
 
     // A WAVE file "sounds/Sound/<name>".
-    void Wave(const std::string& name, const qvtools::WaveSpec& layout) const
+    void Wave(const std::string& name, const qvtools::WaveDef& layout) const
     {
         qvtools::WriteBytes(dir_ / ("sounds/Sound/" + name), qvtools::MakeWave(layout));
     }
     // The game's own format: 0.05 s of a tone.
     void Wave(const std::string& name) const
     {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = qvtools::SinePcm(1100, 440, 8000);
         Wave(name, layout);
     }
@@ -40,6 +40,6 @@ public:
     std::string operator/(const std::string& rel) const { return dir_ / rel; }
 
 private:
-    ScratchDir dir_;
+    TempDir dir_;
     std::filesystem::path previous_;
 };

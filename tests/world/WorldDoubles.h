@@ -47,6 +47,11 @@ struct FakeBoard : C_BoardLink
         record = r;
         ++restores;
     }
+    void SetDestination(int row, int column) override { destination = {row, column}; }
+    void SetLastRoulettePlace(int place) override { roulettePlace = place; }
+    int GetLastRoulettePlace() const override { return roulettePlace; }
+    int GetPlayerAiProfile(int slot) override { return slot >= 0 && slot < 4 ? profiles[slot] : 0; }
+    C_PortraitDoll* GetPlayerDoll(int slot) override { return slot >= 0 && slot < 4 ? dolls[slot] : nullptr; }
     int playerCount = 4;
     int restTurns = 0;
     bool cardAnswer = true;
@@ -57,6 +62,10 @@ struct FakeBoard : C_BoardLink
     std::vector<int> resets;
     std::vector<int32_t> record; // the board's save record
     int restores = 0;
+    std::pair<int, int> destination{0, 0};
+    int roulettePlace = 12;
+    int profiles[4] = {};          // 0 human, else the computer profile 1-4
+    C_PortraitDoll* dolls[4] = {}; // not owned
 };
 
 struct FakeAudio : C_AudioLink

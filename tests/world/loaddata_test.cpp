@@ -43,14 +43,14 @@ struct LoadData : ::testing::Test
 
 TEST_F(LoadData, LoadsEveryFileInOrder)
 {
-    ItemSpec card;
+    ItemDef card;
     card.id = 1001;
     card.name = "Card";
     card.price = 40;
     card.text = "A card";
     card.bonuses[5] = -2;
     card.targetKind = 2;
-    ItemSpec coat = card;
+    ItemDef coat = card;
     coat.id = 3110;
     coat.page = 3;
     coat.name = "Coat";
@@ -161,7 +161,7 @@ TEST_F(LoadData, DamagedRecordFiles)
     npc.pop_back(); // 47 bytes: the third record is cut
     Raw("npc.dat", npc);
 
-    ItemSpec a;
+    ItemDef a;
     a.id = 1001;
     a.name = "A";
     std::string items;

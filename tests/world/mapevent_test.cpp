@@ -111,10 +111,10 @@ TEST_F(MapEvents, PickEventDrawsAmongSetFlags)
 
 TEST_F(MapEvents, AddMapEventFromThePack)
 {
-    qvtools::MapEventSpec card;
+    qvtools::MapEventDef card;
     card.spot = 5;
     card.cards = {1001, 1002};
-    qvtools::MapEventSpec place;
+    qvtools::MapEventDef place;
     place.music = 1101;
     place.lists[0] = {{400, true}, {401, false}};
     place.lists[7] = {{460, true}};

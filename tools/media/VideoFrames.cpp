@@ -43,7 +43,7 @@ void PaintNumberedFrame(std::vector<uint32_t>& argb, int width, int height, uint
 bool WriteNumberedVideo(const std::string& path, int width, int height, int fps, int frames, uint32_t colour,
                         bool withSound, std::string* error)
 {
-    plat::VideoSpec layout;
+    plat::VideoDef layout;
     layout.width = width;
     layout.height = height;
     layout.fps = fps;

@@ -27,7 +27,7 @@ void PutChunk(std::vector<uint8_t>& v, const std::string& tag, const std::vector
 }
 } // namespace
 
-std::vector<uint8_t> MakeWave(const WaveSpec& s)
+std::vector<uint8_t> MakeWave(const WaveDef& s)
 {
     std::vector<uint8_t> body;
     PutTag(body, s.formType);

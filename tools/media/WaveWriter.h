@@ -12,7 +12,7 @@
 
 namespace qvtools {
 
-struct WaveSpec
+struct WaveDef
 {
     uint16_t formatTag = 1;
     uint16_t channels = 2;
@@ -28,7 +28,7 @@ struct WaveSpec
     std::vector<std::pair<std::string, std::vector<uint8_t>>> chunksBeforeData; // e.g. a "LIST" chunk
 };
 
-std::vector<uint8_t> MakeWave(const WaveSpec& layout);
+std::vector<uint8_t> MakeWave(const WaveDef& layout);
 
 // `frames` stereo frames of a sine (or of silence with amplitude 0) at 22050 Hz, 16 bit.
 std::vector<uint8_t> SinePcm(int frames, double hz, int amplitude);

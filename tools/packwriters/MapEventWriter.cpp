@@ -15,16 +15,16 @@ std::string Numbers(const std::vector<int>& values)
 
 } // namespace
 
-std::string MapEventText(const MapEventSpec& spec)
+std::string MapEventText(const MapEventDef& def)
 {
-    std::string text = "[spot] " + std::to_string(spec.spot) + "\r\n";
-    if (spec.music != 0) text += "[music] " + std::to_string(spec.music) + "\r\n";
-    if (!spec.cards.empty()) text += "[card] " + Numbers(spec.cards) + "\r\n";
-    if (!spec.store.empty()) text += "[store] " + Numbers(spec.store) + "\r\n";
+    std::string text = "[spot] " + std::to_string(def.spot) + "\r\n";
+    if (def.music != 0) text += "[music] " + std::to_string(def.music) + "\r\n";
+    if (!def.cards.empty()) text += "[card] " + Numbers(def.cards) + "\r\n";
+    if (!def.store.empty()) text += "[store] " + Numbers(def.store) + "\r\n";
     for (int k = 0; k < 13; ++k) {
-        if (spec.lists[k].empty()) continue;
+        if (def.lists[k].empty()) continue;
         text += "[event" + std::to_string(k) + "]";
-        for (const MapEventWord& w : spec.lists[k])
+        for (const MapEventWord& w : def.lists[k])
             text += " " + std::to_string(w.event) + (w.atStart ? ":1" : "");
         text += "\r\n";
     }
@@ -32,11 +32,11 @@ std::string MapEventText(const MapEventSpec& spec)
 }
 
 std::string WriteMapEventPack(const std::string& path,
-                              const std::vector<std::pair<std::string, MapEventSpec>>& events)
+                              const std::vector<std::pair<std::string, MapEventDef>>& events)
 {
     std::vector<PackEntry> entries;
-    for (const auto& [code, spec] : events) {
-        const std::string text = MapEventText(spec);
+    for (const auto& [code, def] : events) {
+        const std::string text = MapEventText(def);
         if (text.size() > 4095) return "definition of " + code + " longer than 4095 bytes";
         entries.push_back({code, text});
     }

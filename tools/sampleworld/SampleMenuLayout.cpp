@@ -74,6 +74,12 @@ std::vector<MenuMap> Build()
     for (int k = 0; k < 20; ++k)
         gallery.rects.push_back({5 + k, 80 + 110 * (k % 5), 191 + 75 * (k / 5), 100, 70});
     maps.push_back(gallery);
+
+    // The stage's shop, read 20 right of and 140 below the screen's corner: the buy and sell tabs
+    // (screen x 20-139 from y 156 and 248) and the page buttons (screen (160, 465) and (230, 465)).
+    MenuMap shop{"images/menu04/hittest.pcx", 500, 400, {}};
+    shop.rects = {{1, 0, 16, 120, 84}, {2, 0, 108, 120, 85}, {3, 140, 325, 60, 30}, {4, 210, 325, 60, 30}};
+    maps.push_back(shop);
     return maps;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Where the sample world puts the controls of the title, the gallery and the new-game pages: the
-// regions of their hit maps (chkhit.dat), which the pictures and the tests follow as well.
+// Where the sample world puts the controls of the title, the gallery, the new-game pages and the
+// stage's shop: the regions of their hit maps (chkhit.dat), which the pictures and the tests
+// follow as well.
 #include "packwriters/SimplePackWriter.h"
 
 #include <string>
@@ -36,5 +37,7 @@ inline constexpr MenuRect kOkButton{0, 600, 480, 140, 60}; // MNU_11_2 on pages 
 inline constexpr int kFaceViewX = 248, kFaceViewY = 130;   // the face view's panel and map
 inline constexpr int kFacePartY[5] = {33, 100, 160, 221, 285};
 inline constexpr int kPopUpX = 126, kPopUpY = 341; // the colour pop-up of member 0
+inline const std::string kShopMap = "images/menu04/hittest.pcx";
+inline constexpr int kShopMapX = 20, kShopMapY = 140; // where the shop reads its map from
 
 } // namespace sample

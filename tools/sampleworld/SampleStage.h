@@ -1,6 +1,7 @@
 #pragma once
 // The scenario stage's pictures in the sample world, and what a check needs to know of them: each
 // portrait is a standing figure whose coat has a colour of its own, at a fixed place in its frame.
+#include "art/People.h"
 #include "platform/Render.h"
 
 namespace samplestage {
@@ -53,5 +54,8 @@ inline constexpr plat::Argb BodyColour(int id)
 
 // A row of the figure's body with nothing drawn across the coat.
 inline constexpr int kPlainBodyRow = 340;
+
+// How character id looks (hair, skin, the coat in its body colour), wherever it is drawn.
+qvart::Look LookOf(int id);
 
 } // namespace samplestage

@@ -40,3 +40,7 @@ void WriteSampleWorldMenus(const std::string& dir);
 
 // The mini-games' templates, pictures, hit maps, question file, sounds and music.
 void WriteSampleWorldMiniGames(const std::string& dir);
+
+// The stage's sub-screens: their templates, pictures, the shop's hit map, the portrait doll's
+// parts, the hairstyle's sound and their texts (queued for WriteSampleWorldData, so called first).
+void WriteSampleWorldSubScreens(const std::string& dir);

@@ -15,7 +15,7 @@ const char* const kSampleScripts =
 #include "SampleScripts.inc"
     ;
 
-using qvtools::ItemSpec;
+using qvtools::ItemDef;
 using qvtools::TextRecord;
 
 std::string Big5(const char* utf8)
@@ -38,9 +38,9 @@ std::vector<TextRecord> Characters()
     };
 }
 
-ItemSpec Item(int id, int page, int price, const char* name, const char* text)
+ItemDef Item(int id, int page, int price, const char* name, const char* text)
 {
-    ItemSpec item;
+    ItemDef item;
     item.id = id;
     item.page = page;
     item.price = price;
@@ -49,9 +49,15 @@ ItemSpec Item(int id, int page, int price, const char* name, const char* text)
     return item;
 }
 
-std::vector<ItemSpec> Items()
+std::vector<TextRecord>& QueuedTexts()
 {
-    std::vector<ItemSpec> items;
+    static std::vector<TextRecord> texts;
+    return texts;
+}
+
+std::vector<ItemDef> Items()
+{
+    std::vector<ItemDef> items;
     const struct
     {
         int id;
@@ -61,7 +67,7 @@ std::vector<ItemSpec> Items()
                  {1018, "重擊卡"}, {1021, "搶錢卡"}, {1023, "偷竊卡"}, {1026, "幸運卡"}, {1027, "治療卡"},
                  {1028, "復活卡"}, {1030, "還債卡"}};
     for (const auto& c : cards) {
-        ItemSpec item = Item(c.id, 1, 105 + c.id % 100 * 10, c.name, "可以在自己的回合使用。");
+        ItemDef item = Item(c.id, 1, 105 + c.id % 100 * 10, c.name, "可以在自己的回合使用。");
         item.targetKind =
             (c.id == 1011 || c.id == 1017 || c.id == 1018 || c.id == 1021 || c.id == 1023) ? 2 : 0;
         items.push_back(item);
@@ -79,7 +85,7 @@ std::vector<ItemSpec> Items()
     } outfits[] = {{3103, "運動服", 1}, {3104, "西裝", 3}, {3110, "制服", 2},
                    {3208, "洋裝", 1},   {3209, "禮服", 3}, {3210, "水手服", 2}};
     for (const auto& o : outfits) {
-        ItemSpec item = Item(o.id, 3, 1200 + o.bonus * 300, o.name, "換上新衣服。");
+        ItemDef item = Item(o.id, 3, 1200 + o.bonus * 300, o.name, "換上新衣服。");
         item.bagKind = 5;
         for (int i = 0; i < 6; ++i) item.bonuses[i] = (i == o.bonus) ? 2 : (i == 0 ? o.bonus : 0);
         items.push_back(item);
@@ -137,6 +143,15 @@ std::vector<TextRecord> Texts()
     add(124, " 體力耗盡，回到醫院休息。");
     add(131, " 沒有受到影響。");
     add(154, " 送了一份禮物。");
+    for (const TextRecord& queued : QueuedTexts()) {
+        bool replaced = false;
+        for (TextRecord& t : texts)
+            if (t.first == queued.first) {
+                t.second = queued.second;
+                replaced = true;
+            }
+        if (!replaced) texts.push_back(queued);
+    }
     const auto placeholder = [&](uint32_t from, uint32_t to) {
         for (uint32_t id = from; id <= to; ++id) {
             bool present = false;
@@ -158,6 +173,16 @@ std::vector<TextRecord> Texts()
 }
 
 } // namespace
+
+void AddSampleText(uint32_t id, const std::string& cp950)
+{
+    QueuedTexts().emplace_back(id, cp950);
+}
+
+std::vector<ItemDef> SampleWorldItems()
+{
+    return Items();
+}
 
 void WriteSampleWorldData(const std::string& dir)
 {

@@ -159,7 +159,7 @@ constexpr int kMenuSounds[] = {8001, 8002, 8003, 8004, 8005, 8007, 8011};
 
 void WriteVideo(const std::string& path, const SampleVideo& v)
 {
-    plat::VideoSpec layout;
+    plat::VideoDef layout;
     layout.width = kWidth;
     layout.height = kHeight;
     layout.fps = 15;
@@ -190,7 +190,7 @@ void WriteSampleWorldMedia(const std::string& dir)
     for (const SampleVideo& v : kVideos) WriteVideo(dir + "/" + v.name, v);
 
     for (int id : kMenuSounds) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = MenuSound(id);
         const std::string path = dir + "/sounds/Sound/" + std::to_string(id) + ".wav";
         if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))

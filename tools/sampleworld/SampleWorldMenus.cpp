@@ -6,6 +6,7 @@
 #include "art/Pieces.h"
 #include "art/Scenery.h"
 #include "art/Tones.h"
+#include "sampleworld/ArtSheets.h"
 #include "sampleworld/SampleMenuLayout.h"
 
 #include <cstdio>
@@ -18,6 +19,7 @@ namespace {
 
 using namespace qvart;
 using namespace qvart::palette;
+using namespace artsheet;
 using plat::Image;
 
 void Text(Canvas& c, double x, double y, const std::string& utf8, int height = 20, Argb colour = kInk)
@@ -36,50 +38,6 @@ Canvas& Page(Canvas& c, const std::string& title)
 {
     Window(c, 30, 40, 740, 530, title, 26);
     return c;
-}
-
-std::string GridName(const std::string& stem, int frames, int columns, int rows)
-{
-    return stem + "-" + std::to_string(frames) + "-" + std::to_string(columns) + "-" + std::to_string(rows) +
-           ".png";
-}
-
-void Sheet(const std::string& key, const std::string& picture, const Image& img, int offX, int offY,
-           int animations)
-{
-    AddSampleImage(picture, img);
-    qvtools::TemplateRecord record{key, picture, offX, offY, {}};
-    for (int i = 0; i < animations; ++i) record.animations.push_back({i, i, 0.0f});
-    AddSampleTemplate(record);
-}
-
-void Sheet(const std::string& key, const std::string& picture, const Canvas& c, int offX, int offY)
-{
-    Sheet(key, picture, c.ToImage(), offX, offY, 1);
-}
-
-// A strip sheet: one animation a frame.
-template <class Draw>
-void StripSheet(const std::string& key, const std::string& stem, int frames, int w, int h, int offX, int offY,
-                Draw draw)
-{
-    Sheet(key, GridName(stem, frames, frames, 1), Strip(frames, w, h, draw), offX, offY, frames);
-}
-
-// A two-state button (normal, lit) placed by its template offset.
-void ButtonSheet(const std::string& key, const std::string& stem, int x, int y, int w, int h,
-                 const std::string& label)
-{
-    StripSheet(key, stem, 2, w, h, x, y, [&](Canvas& c, int f) {
-        Button(c, 0, 0, w, h, label, f == 1 ? ButtonState::kHover : ButtonState::kNormal);
-    });
-}
-
-void Digits(const std::string& key, const std::string& stem, int w, int h, Argb colour)
-{
-    StripSheet(key, stem, 10, w, h, 0, 0, [&](Canvas& c, int f) {
-        c.TextIn(0, 0, w, h, std::to_string(f), (h - 2) & ~1, colour, 1, kWhite);
-    });
 }
 
 // The mark of a chosen option.
@@ -273,10 +231,6 @@ void Bonus()
     ButtonSheet("MNU_13_3.txt", "menu13/takeback", 0, 0, 28, 28, "－");
     ButtonSheet("MNU_13_4.txt", "menu13/give", 0, 0, 28, 28, "＋");
 }
-
-// The four computer players as the rivals' page and the turn-order page show them.
-constexpr int kRivalParts[4][5] = {{4, 2, 1, 0, 1}, {6, 0, 5, 1, 3}, {1, 3, 0, 2, 2}, {2, 1, 3, 4, 6}};
-constexpr bool kRivalMale[4] = {false, false, true, true};
 
 void Rivals()
 {

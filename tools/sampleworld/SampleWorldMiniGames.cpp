@@ -464,15 +464,16 @@ void QuizGame()
     }
     AddSampleImage(d + "board.png", board.ToImage());
     Template("G_4_022.txt", d + "board.png");
-    // The highlight over answer k, drawn at (98, 485): frames 0-3 lit, 4-7 pressed.
-    AddSampleImage(d + "highlight-8-8-1.png", Strip(8, 600, 80, [](Canvas& c, int f) {
+    // The highlight over answer k, drawn at (98, 485): frames 0-3 lit (first row), 4-7 pressed
+    // (second row); in two rows, as no picture may be wider than 4096.
+    AddSampleImage(d + "highlight-8-4-2.png", Grid(8, 4, 600, 80, [](Canvas& c, int f) {
                        const int k = f % 4;
                        const double x = k % 2 ? 312 : 22, y = k / 2 ? 45 : 10;
                        c.RoundRect(x, y, 280, 30, 8);
                        c.Fill(f < 4 ? 0x60FFE060 : 0x90FF8000, true);
                        c.Stroke(kLitTop, 2.5);
                    }));
-    Template("G_4_027.txt", d + "highlight-8-8-1.png", 8);
+    Template("G_4_027.txt", d + "highlight-8-4-2.png", 8);
     Template("G_4_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }));
 }
 
@@ -737,7 +738,7 @@ void Sounds(const std::string& dir)
                           : s % 4 == 1 ? Wave::kTriangle
                           : s % 4 == 2 ? Wave::kSine
                                        : Wave::kNoise;
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = EffectPcm({{hz, 0.06, hz * (s % 2 ? 1.5 : 0.7), wave, 0.5},
                                  {hz * 1.25, 0.06 + (s % 3) * 0.04, 0, Wave::kSine, 0.4}});
         const std::string path = dir + "/sounds/Sound/" + std::to_string(s) + ".wav";

@@ -14,7 +14,7 @@
 
 namespace {
 
-using qvtools::MapEventSpec;
+using qvtools::MapEventDef;
 using qvtools::MapEventWord;
 
 // Script ids (scripts/rules.qvs): each ordinary place's arrival event is kArrival + its index in
@@ -51,28 +51,28 @@ const std::vector<int> kCardSpotCards[] = {
     {1017, 1018, 1021, 1023, 1027, 1028, 1030, 1001, 1002, 1026},
 };
 
-MapEventSpec PlaceSpec(const sampletown::Place& place, int index, int& cardSpot)
+MapEventDef PlaceDef(const sampletown::Place& place, int index, int& cardSpot)
 {
-    MapEventSpec spec;
-    spec.spot = place.kind;
+    MapEventDef def;
+    def.spot = place.kind;
     if (place.kind == sampletown::kCardSpot) {
-        spec.cards = kCardSpotCards[cardSpot++ % 2];
-        return spec;
+        def.cards = kCardSpotCards[cardSpot++ % 2];
+        return def;
     }
-    if (place.kind == sampletown::kDateMenu) return spec;
-    spec.lists[0].push_back({kArrival + index, true});
+    if (place.kind == sampletown::kDateMenu) return def;
+    def.lists[0].push_back({kArrival + index, true});
     for (const SecondEvent& s : kSecondEvents)
-        if (std::strcmp(s.code, place.code) == 0) spec.lists[0].push_back({s.event, true});
+        if (std::strcmp(s.code, place.code) == 0) def.lists[0].push_back({s.event, true});
     for (const PlaceMusic& m : kMusic)
-        if (std::strcmp(m.code, place.code) == 0) spec.music = m.music;
-    if (std::strcmp(place.code, "21") == 0) spec.store = kStores[0];
-    if (std::strcmp(place.code, "28") == 0) spec.store = kStores[1];
+        if (std::strcmp(m.code, place.code) == 0) def.music = m.music;
+    if (std::strcmp(place.code, "21") == 0) def.store = kStores[0];
+    if (std::strcmp(place.code, "28") == 0) def.store = kStores[1];
     if (place.datePlace >= 0)
         for (int p = 0; p < 6; ++p) {
-            spec.lists[1 + p].push_back({kDateKind0 + p, true});
-            spec.lists[7 + p].push_back({kDateKind1 + p, true});
+            def.lists[1 + p].push_back({kDateKind0 + p, true});
+            def.lists[7 + p].push_back({kDateKind1 + p, true});
         }
-    return spec;
+    return def;
 }
 
 void WritePlaceMusic(const std::string& dir)
@@ -96,11 +96,11 @@ void WritePlaceMusic(const std::string& dir)
 
 void WriteSampleWorldRules(const std::string& dir)
 {
-    std::vector<std::pair<std::string, MapEventSpec>> events;
+    std::vector<std::pair<std::string, MapEventDef>> events;
     int cardSpot = 0;
     for (size_t i = 0; i < sampletown::kPlaceCount; ++i) {
         const sampletown::Place& place = sampletown::kPlaces[i];
-        events.emplace_back(place.code, PlaceSpec(place, static_cast<int>(i), cardSpot));
+        events.emplace_back(place.code, PlaceDef(place, static_cast<int>(i), cardSpot));
     }
     const std::string why = qvtools::WriteMapEventPack(dir + "/Events1.dat", events);
     if (!why.empty()) throw std::runtime_error("sample world: Events1.dat: " + why);

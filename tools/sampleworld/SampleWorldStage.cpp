@@ -353,21 +353,6 @@ constexpr int kPoses = 3;
 
 // How a character looks: players and partners of each sex get different hair styles and colours;
 // the clothes are the body colour the stage's checks look for.
-Look LookOf(int id)
-{
-    const int base = id >= 1101 && id <= 1112 ? id - 100 : id;
-    const bool male = base == 2001 || base == 2003 || (base >= 1007 && base <= 1012);
-    static constexpr int kMaleHair[6] = {0, 1, 2, 7, 8, 1};
-    static constexpr int kFemaleHair[6] = {4, 3, 5, 6, 9, 4};
-    const int k = base % 6;
-    Look look;
-    look.male = male;
-    look.hair = male ? kMaleHair[k] : kFemaleHair[k];
-    look.hairColour = kHairs[(base * 5 + 1) % 6];
-    look.skin = kSkins[base % 3];
-    look.clothes = samplestage::BodyColour(id);
-    return look;
-}
 
 // A standing figure in three poses side by side (calm, happy with a hand raised, surprised); gift
 // portraits hold a parcel.
@@ -376,7 +361,7 @@ Image Portrait(int id, bool gift)
     const int fw = samplestage::kPictureWidth;
     const int fh = samplestage::kPortraitHeight;
     const double cx = samplestage::FigureCentre(id) - samplestage::PictureLeft(id);
-    const Look look = LookOf(id);
+    const Look look = samplestage::LookOf(id);
     return Strip(kPoses, fw, fh, [&](Canvas& c, int pose) {
         Figure(c, cx, fh, look, static_cast<Pose>(pose));
         if (gift) {
@@ -429,4 +414,20 @@ void WriteSampleWorldStage(const std::string&)
         QueuePortrait(id, false);
         if (id >= 1001 && id <= 1012) QueuePortrait(id + 100, true);
     }
+}
+
+qvart::Look samplestage::LookOf(int id)
+{
+    const int base = id >= 1101 && id <= 1112 ? id - 100 : id;
+    const bool male = base == 2001 || base == 2003 || (base >= 1007 && base <= 1012);
+    static constexpr int kMaleHair[6] = {0, 1, 2, 7, 8, 1};
+    static constexpr int kFemaleHair[6] = {4, 3, 5, 6, 9, 4};
+    const int k = base % 6;
+    qvart::Look look;
+    look.male = male;
+    look.hair = male ? kMaleHair[k] : kFemaleHair[k];
+    look.hairColour = qvart::palette::kHairs[(base * 5 + 1) % 6];
+    look.skin = qvart::palette::kSkins[base % 3];
+    look.clothes = samplestage::BodyColour(id);
+    return look;
 }

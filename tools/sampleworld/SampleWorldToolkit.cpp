@@ -228,7 +228,7 @@ void WriteSampleWorldToolkit(const std::string& dir)
     namespace fs = std::filesystem;
     const fs::path sounds = fs::path(dir) / "sounds" / "Sound";
     for (int id : {8001, 8002}) {
-        qvtools::WaveSpec layout;
+        qvtools::WaveDef layout;
         layout.data = MenuSound(id);
         const std::string name = std::to_string(id) + ".wav";
         if (!qvtools::WriteBytes((sounds / name).string(), qvtools::MakeWave(layout)))

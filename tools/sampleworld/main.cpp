@@ -75,6 +75,7 @@ void WriteAll(const std::string& dir)
     // The other areas' writers come first; the pictures last, since they pack what the others queued.
     WriteSampleWorldText(dir);
     WriteSampleWorldMedia(dir);
+    WriteSampleWorldSubScreens(dir); // before the data: it queues texts of the text table
     WriteSampleWorldData(dir);
     WriteSampleWorldToolkit(dir);
     WriteSampleWorldRules(dir);

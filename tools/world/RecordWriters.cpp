@@ -22,9 +22,9 @@ std::string WriteBytes(const std::string& path, const std::string& bytes)
     return WriteFileBytes(path, bytes) ? std::string() : "cannot write " + path;
 }
 
-std::string BuildItemFile(const std::vector<ItemSpec>& items, std::string& out)
+std::string BuildItemFile(const std::vector<ItemDef>& items, std::string& out)
 {
-    for (const ItemSpec& item : items) {
+    for (const ItemDef& item : items) {
         PutU32(out, static_cast<uint32_t>(item.id));
         std::string why = PutScrambledText(out, item.name, 15);
         PutU32(out, static_cast<uint32_t>(item.page));
@@ -79,7 +79,7 @@ std::string BuildTextFile(const std::vector<TextRecord>& texts, std::string& out
     return BuildIdTexts(texts, out);
 }
 
-std::string WriteItemFile(const std::string& path, const std::vector<ItemSpec>& items)
+std::string WriteItemFile(const std::string& path, const std::vector<ItemDef>& items)
 {
     return BuildAndWrite(path, BuildItemFile, items);
 }

@@ -14,7 +14,7 @@ namespace qvtools {
 using TextRecord = std::pair<uint32_t, std::string>;
 
 // One item.dat record.
-struct ItemSpec
+struct ItemDef
 {
     int32_t id = 0;
     std::string name; // at most 15 bytes
@@ -28,7 +28,7 @@ struct ItemSpec
     int32_t unused = 0;
 };
 
-std::string WriteItemFile(const std::string& path, const std::vector<ItemSpec>& items);
+std::string WriteItemFile(const std::string& path, const std::vector<ItemDef>& items);
 std::string WriteNpcFile(const std::string& path, const std::vector<TextRecord>& characters);
 std::string WriteDramaNameFile(const std::string& path, const std::vector<TextRecord>& names);
 std::string WriteTextFile(const std::string& path, const std::vector<TextRecord>& texts);
@@ -37,7 +37,7 @@ std::string WriteSettingsFile(const std::string& path, const std::vector<std::st
 std::string WritePhotoFile(const std::string& path, const std::array<int32_t, 48>& album);
 
 // The bytes of the same files, for tests and fuzz seeds.
-std::string BuildItemFile(const std::vector<ItemSpec>& items, std::string& out);
+std::string BuildItemFile(const std::vector<ItemDef>& items, std::string& out);
 std::string BuildNpcFile(const std::vector<TextRecord>& characters, std::string& out);
 std::string BuildTextFile(const std::vector<TextRecord>& texts, std::string& out);
 

@@ -4,8 +4,9 @@
 
 namespace plat::image {
 
-inline constexpr int kMaxSide = 16384;
-inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+// The largest picture the game can use: no screen or texture of it is larger than 4096 a side.
+inline constexpr int kMaxSide = 4096;
+inline constexpr long long kMaxPixels = 16LL * 1024 * 1024;
 
 inline DecodeResult Failure(std::string reason)
 {

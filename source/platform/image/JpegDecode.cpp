@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace plat::image {
 
@@ -25,7 +27,12 @@ void OnError(j_common_ptr cinfo)
     std::longjmp(err->jump, 1);
 }
 
-void OnMessage(j_common_ptr /*cinfo*/, int /*level*/) {}
+// Warnings are ignored, except that the data ends early: libjpeg would then make up the missing
+// rows, and a picture cut short is damaged, not a picture.
+void OnMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) (*cinfo->err->error_exit)(cinfo);
+}
 
 // Reads the header; true when width and height are known. Only plain data lives here.
 bool ReadHeader(jpeg_decompress_struct& cinfo, ErrorManager& err, const uint8_t* data, size_t size)

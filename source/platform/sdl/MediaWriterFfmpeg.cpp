@@ -104,7 +104,7 @@ bool PixelFormatSupported(const char* codecName, AVPixelFormat want)
 
 } // namespace
 
-bool WriteVideo(const std::string& path, const VideoSpec& movie, const VideoFrameSource& frames,
+bool WriteVideo(const std::string& path, const VideoDef& movie, const VideoFrameSource& frames,
                 std::string* error)
 {
     if (movie.width <= 0 || movie.height <= 0 || movie.fps <= 0 || movie.frames <= 0)

@@ -5,36 +5,73 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace plat {
 
 namespace {
 
+// Mixed in pieces of at most this many frames, into one accumulator made once.
+constexpr int kChunkFrames = 1024;
+// How often the feeding thread refills the sources while the device plays.
+constexpr auto kRefillPeriod = std::chrono::milliseconds(5);
+
 std::recursive_mutex g_lock;
 AudioOutput g_output = AudioOutput::Device;
 bool g_open = false;
 bool g_sdlAudioInit = false;
 SDL_AudioDeviceID g_device = 0;
-std::vector<std::shared_ptr<mixer::Source>> g_sources;
-std::vector<int32_t> g_acc;
+// Changed only under the lock; the room is made once, so adding a source does not allocate.
+std::vector<std::shared_ptr<mixer::Source>> g_sources = [] {
+    std::vector<std::shared_ptr<mixer::Source>> v;
+    v.reserve(64);
+    return v;
+}();
+int32_t g_acc[kChunkFrames * 2];
 
-void MixLocked(int16_t* out, int frames)
-{
-    g_acc.assign(static_cast<size_t>(frames) * 2, 0);
-    // A copy, so that a source may end itself while mixing without disturbing the walk.
-    auto sources = g_sources;
-    for (auto& s : sources) s->Mix(g_acc.data(), frames);
-    for (size_t i = 0; i < g_acc.size(); ++i)
-        out[i] = static_cast<int16_t>(std::clamp<int32_t>(g_acc[i], -32768, 32767));
-}
+// The feeding thread of the device output.
+std::thread g_feeder;
+std::mutex g_feederLock;
+std::condition_variable g_feederWake;
+bool g_feederStop = false;
 
 void SDLCALL Callback(void*, Uint8* stream, int len)
 {
-    std::lock_guard<std::recursive_mutex> guard(g_lock);
-    MixLocked(reinterpret_cast<int16_t*>(stream), len / 4);
+    mixer::MixInto(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+void FeederLoop()
+{
+    std::unique_lock<std::mutex> guard(g_feederLock);
+    while (!g_feederStop) {
+        guard.unlock();
+        mixer::RefillAll();
+        guard.lock();
+        g_feederWake.wait_for(guard, kRefillPeriod, [] { return g_feederStop; });
+    }
+}
+
+void StartFeeder()
+{
+    g_feederStop = false;
+    g_feeder = std::thread(FeederLoop);
+}
+
+void StopFeeder()
+{
+    if (!g_feeder.joinable()) return;
+    {
+        std::lock_guard<std::mutex> guard(g_feederLock);
+        g_feederStop = true;
+    }
+    g_feederWake.notify_all();
+    g_feeder.join();
 }
 
 bool OpenDevice()
@@ -53,6 +90,11 @@ bool OpenDevice()
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (g_device == 0) return false;
+    // A process that ends without closing the output (a fatal report) stops the device and joins
+    // the feeding thread before the sources it reads are destroyed.
+    static const bool closesAtExit = std::atexit([] { AudioClose(); }) == 0;
+    (void)closesAtExit;
+    StartFeeder();
     SDL_PauseAudioDevice(g_device, 0);
     return true;
 }
@@ -95,6 +137,7 @@ void AudioClose()
         SDL_CloseAudioDevice(g_device); // waits for the callback to finish
         g_device = 0;
     }
+    StopFeeder();
     if (g_sdlAudioInit) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         g_sdlAudioInit = false;
@@ -114,11 +157,46 @@ void MixAudio(int16_t* out, int frames)
         std::memset(out, 0, static_cast<size_t>(frames) * 4);
         return;
     }
-    std::lock_guard<std::recursive_mutex> guard(g_lock);
-    MixLocked(out, frames);
+    // As the device plays: the feeding side prepares, then the mixing side mixes, piece by piece.
+    for (int done = 0; done < frames; done += kChunkFrames) {
+        const int n = std::min(kChunkFrames, frames - done);
+        mixer::RefillAll();
+        mixer::MixInto(out + 2 * done, n);
+    }
 }
 
 namespace mixer {
+
+size_t SampleRing::Write(const int16_t* samples, size_t n)
+{
+    const size_t w = written.load(std::memory_order_relaxed);
+    const size_t r = read.load(std::memory_order_acquire);
+    n = std::min(n, buffer.size() - (w - r));
+    for (size_t i = 0; i < n; ++i) buffer[(w + i) % buffer.size()] = samples[i];
+    written.store(w + n, std::memory_order_release);
+    return n;
+}
+
+size_t SampleRing::AddTo(int32_t* acc, size_t n, int32_t gain)
+{
+    const size_t r = read.load(std::memory_order_relaxed);
+    const size_t w = written.load(std::memory_order_acquire);
+    n = std::min(n, w - r);
+    for (size_t i = 0; i < n; ++i)
+        acc[i] += static_cast<int32_t>((int64_t{buffer[(r + i) % buffer.size()]} * gain) >> 16);
+    read.store(r + n, std::memory_order_release);
+    return n;
+}
+
+void SampleRing::Discard(size_t n)
+{
+    read.store(read.load() + std::min(n, Size()));
+}
+
+void SampleRing::Clear()
+{
+    read.store(written.load());
+}
 
 std::unique_lock<std::recursive_mutex> Lock()
 {
@@ -133,10 +211,38 @@ void Add(const std::shared_ptr<Source>& source)
 
 void Remove(const Source* source)
 {
-    auto guard = Lock();
-    g_sources.erase(std::remove_if(g_sources.begin(), g_sources.end(),
-                                   [source](const auto& s) { return s.get() == source; }),
-                    g_sources.end());
+    std::shared_ptr<Source> removed;
+    {
+        auto guard = Lock();
+        auto it = std::find_if(g_sources.begin(), g_sources.end(),
+                               [source](const auto& s) { return s.get() == source; });
+        if (it == g_sources.end()) return;
+        removed = std::move(*it);
+        g_sources.erase(it);
+    }
+}
+
+void MixInto(int16_t* out, int frames)
+{
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    for (int done = 0; done < frames; done += kChunkFrames) {
+        const int n = std::min(kChunkFrames, frames - done);
+        std::fill(g_acc, g_acc + 2 * n, 0);
+        for (const auto& s : g_sources) s->Mix(g_acc, n);
+        for (int i = 0; i < 2 * n; ++i)
+            out[2 * done + i] = static_cast<int16_t>(std::clamp<int32_t>(g_acc[i], -32768, 32767));
+    }
+}
+
+void RefillAll()
+{
+    // A copy, so that the refills run without the lock; it keeps each source alive meanwhile.
+    std::vector<std::shared_ptr<Source>> sources;
+    {
+        auto guard = Lock();
+        sources = g_sources;
+    }
+    for (const auto& s : sources) s->Refill();
 }
 
 int32_t GainFixed(int centibels)

@@ -6,7 +6,8 @@
 #include <mpg123.h>
 
 #include <algorithm>
-#include <deque>
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace plat {
@@ -27,19 +28,31 @@ bool InitLibrary()
 
 } // namespace
 
+// The decoding runs on the feeding side (Refill, and the game thread when it opens or rewinds),
+// which keeps a ring of resampled samples ahead of the mixing side; Mix only takes from the ring.
 struct MusicStream::Impl : mixer::Source
 {
+    // About a third of a second ahead: several device callbacks and feeding rounds.
+    static constexpr size_t kRingSamples = 16384 * 2;
+    static constexpr int kMaxEmptyReads = 64;
+
+    // The decoder's state, the feeding side's: Refill and Rewind take `decoding`.
+    std::mutex decoding;
     mpg123_handle* handle = nullptr;
     SDL_AudioStream* resampler = nullptr;
-    bool running = false;
-    bool decoderDone = false;
-    bool completed = false; // the complete event was queued since the last rewind
+    bool decoderDone = false; // the decoder gave its last sample to the resampler
     int emptyReads = 0;
-    static constexpr int kMaxEmptyReads = 64;
+    std::vector<int16_t> decoded = std::vector<int16_t>(4096);
+    std::vector<int16_t> chunk = std::vector<int16_t>(4096);
+
+    mixer::SampleRing ring{kRingSamples};
+    std::atomic<bool> allQueued{false}; // the ring holds the last sample of the file
+
+    // The mixing side's, changed under the mixer lock.
+    bool running = false;
+    bool completed = false; // the complete event was queued since the last rewind
+    int events = 0;         // complete events not taken yet
     mixer::Volume volume;
-    std::deque<int> events;
-    std::vector<int16_t> decoded;
-    std::vector<int16_t> chunk;
 
     ~Impl() override
     {
@@ -50,49 +63,61 @@ struct MusicStream::Impl : mixer::Source
         }
     }
 
-    // Feeds the resampler until it holds `bytes` or the decoder has nothing more.
-    void Fill(int bytes)
+    // Decodes one block into the resampler; at the end (or at damage past which nothing can be
+    // read) flushes it.
+    void DecodeBlock()
     {
-        decoded.resize(4096);
-        while (!decoderDone && SDL_AudioStreamAvailable(resampler) < bytes) {
-            size_t got = 0;
-            int rc = mpg123_read(handle, reinterpret_cast<unsigned char*>(decoded.data()),
-                                 decoded.size() * sizeof(int16_t), &got);
-            if (got > 0) SDL_AudioStreamPut(resampler, decoded.data(), static_cast<int>(got));
-            if (rc == MPG123_NEW_FORMAT) continue; // the format is fixed at open; keep reading
-            // MPG123_DONE at the end; any other code is damage past which nothing can be read. A
-            // decoder that keeps giving nothing is taken as finished too, so a mix never spins.
-            emptyReads = got == 0 ? emptyReads + 1 : 0;
-            if (rc != MPG123_OK || emptyReads > kMaxEmptyReads) {
-                decoderDone = true;
-                SDL_AudioStreamFlush(resampler);
-            }
+        size_t got = 0;
+        const int rc = mpg123_read(handle, reinterpret_cast<unsigned char*>(decoded.data()),
+                                   decoded.size() * sizeof(int16_t), &got);
+        if (got > 0) SDL_AudioStreamPut(resampler, decoded.data(), static_cast<int>(got));
+        if (rc == MPG123_NEW_FORMAT) return; // the format is fixed at open; keep reading
+        // MPG123_DONE at the end; any other code is damage. A decoder that keeps giving nothing is
+        // taken as finished too, so a refill never spins.
+        emptyReads = got == 0 ? emptyReads + 1 : 0;
+        if (rc != MPG123_OK || emptyReads > kMaxEmptyReads) {
+            decoderDone = true;
+            SDL_AudioStreamFlush(resampler);
         }
+    }
+
+    // Fills the ring as far as it has room. The caller holds `decoding`.
+    void RefillLocked()
+    {
+        while (!allQueued.load(std::memory_order_relaxed)) {
+            const size_t room = std::min(ring.Free(), chunk.size()) & ~size_t{1};
+            if (room == 0) return;
+            const int bytes = static_cast<int>(room * sizeof(int16_t));
+            if (!decoderDone && SDL_AudioStreamAvailable(resampler) < bytes) {
+                DecodeBlock();
+                continue;
+            }
+            const int got = SDL_AudioStreamGet(resampler, chunk.data(), bytes);
+            if (got > 0) ring.Write(chunk.data(), static_cast<size_t>(got) / sizeof(int16_t));
+            if (decoderDone && (got <= 0 || SDL_AudioStreamAvailable(resampler) == 0))
+                allQueued.store(true, std::memory_order_release);
+            else if (got <= 0)
+                return; // a resampler that gives nothing now is asked again at the next refill
+        }
+    }
+
+    void Refill() override
+    {
+        std::lock_guard<std::mutex> guard(decoding);
+        RefillLocked();
     }
 
     void Mix(int32_t* acc, int frames) override
     {
         if (!running || completed) return;
-        int bytes = frames * 4;
-        Fill(bytes);
-        chunk.assign(static_cast<size_t>(frames) * 2, 0);
-        int got = SDL_AudioStreamGet(resampler, chunk.data(), bytes);
-        if (got < 0) got = 0;
-        int n = got / 2;
-        for (int i = 0; i < n; ++i) acc[i] += volume.Apply(chunk[i]);
-        if (got < bytes && decoderDone && SDL_AudioStreamAvailable(resampler) == 0) {
+        const size_t want = static_cast<size_t>(frames) * 2;
+        const size_t got = ring.AddTo(acc, want, volume.Gain());
+        // Nothing more will come: the stream has played to its end. A ring that merely ran dry
+        // (the feeding side is late) only leaves a gap.
+        if (got < want && allQueued.load(std::memory_order_acquire) && ring.Size() == 0) {
             completed = true;
-            events.push_back(kMusicComplete);
+            ++events;
         }
-    }
-
-    void RewindLocked()
-    {
-        mpg123_seek(handle, 0, SEEK_SET);
-        SDL_AudioStreamClear(resampler);
-        decoderDone = false;
-        completed = false;
-        emptyReads = 0;
     }
 };
 
@@ -125,6 +150,7 @@ std::unique_ptr<MusicStream> MusicStream::Open(const std::string& path)
         return nullptr;
     impl->resampler = SDL_NewAudioStream(AUDIO_S16SYS, 2, static_cast<int>(rate), AUDIO_S16SYS, 2, kMixRate);
     if (!impl->resampler) return nullptr;
+    impl->Refill(); // the first samples are ready before the stream is first mixed
     mixer::Add(impl);
     return std::unique_ptr<MusicStream>(new MusicStream(std::move(impl)));
 }
@@ -150,8 +176,19 @@ bool MusicStream::Stop()
 
 void MusicStream::Rewind()
 {
-    auto guard = mixer::Lock();
-    impl_->RewindLocked();
+    Impl& m = *impl_;
+    std::lock_guard<std::mutex> decoding(m.decoding);
+    mpg123_seek(m.handle, 0, SEEK_SET);
+    SDL_AudioStreamClear(m.resampler);
+    m.decoderDone = false;
+    m.emptyReads = 0;
+    {
+        auto guard = mixer::Lock();
+        m.ring.Clear();
+        m.allQueued.store(false);
+        m.completed = false;
+    }
+    m.RefillLocked(); // plays from the start at the next mix
 }
 
 bool MusicStream::IsRunning() const
@@ -174,9 +211,9 @@ int MusicStream::Volume() const
 bool MusicStream::PollEvent(int& code)
 {
     auto guard = mixer::Lock();
-    if (impl_->events.empty()) return false;
-    code = impl_->events.front();
-    impl_->events.pop_front();
+    if (impl_->events == 0) return false;
+    --impl_->events;
+    code = kMusicComplete;
     return true;
 }
 

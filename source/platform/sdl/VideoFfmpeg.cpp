@@ -12,8 +12,11 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <deque>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace plat {
@@ -28,46 +31,84 @@ constexpr size_t kMaxQueuedFrames = kMixRate * 4;
 constexpr double kMinFps = 1.0;
 constexpr double kMaxFps = 120.0;
 
+// The sound of a video: the game thread pushes what it decodes, the mixing side takes it.
 struct SoundQueue : mixer::Source
 {
-    std::deque<int16_t> samples;
+    mixer::SampleRing samples{kMaxQueuedFrames * 2};
 
     void Mix(int32_t* acc, int frames) override
     {
-        size_t n = std::min(samples.size(), static_cast<size_t>(frames) * 2);
-        for (size_t i = 0; i < n; ++i) acc[i] += samples[i];
-        samples.erase(samples.begin(), samples.begin() + static_cast<long>(n));
+        samples.AddTo(acc, static_cast<size_t>(frames) * 2, 65536);
     }
 
     void Push(const int16_t* data, size_t count)
     {
-        auto guard = mixer::Lock();
-        samples.insert(samples.end(), data, data + count);
-        if (samples.size() > kMaxQueuedFrames * 2)
-            samples.erase(samples.begin(),
-                          samples.begin() + static_cast<long>(samples.size() - kMaxQueuedFrames * 2));
+        // Only the newest samples are kept; making room for them drops the oldest, which the
+        // mixing side must not be reading meanwhile.
+        if (count > samples.Capacity()) {
+            data += count - samples.Capacity();
+            count = samples.Capacity();
+        }
+        if (count > samples.Free()) {
+            auto guard = mixer::Lock();
+            samples.Discard(count - samples.Free());
+        }
+        samples.Write(data, count);
     }
 };
 
-int CountVideoPackets(const std::string& path, int streamIndex)
+// The containers of the game's videos: AVI, and the video library's own format.
+constexpr const char* kVideoFormats = "avi,bink";
+
+// The file is read through our own I/O on a local file, so that no name inside it can reach
+// another protocol; every other open the demuxer asks for (a playlist's entries, a nested input)
+// is refused.
+constexpr int kIoBufferBytes = 32768;
+
+int ReadFile(void* opaque, uint8_t* buf, int size)
 {
-    AVFormatContext* fmt = nullptr;
-    if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0) return 0;
-    int count = 0;
-    AVPacket* pkt = av_packet_alloc();
-    while (pkt && av_read_frame(fmt, pkt) >= 0) {
-        if (pkt->stream_index == streamIndex) ++count;
-        av_packet_unref(pkt);
+    const size_t got = std::fread(buf, 1, static_cast<size_t>(size), static_cast<std::FILE*>(opaque));
+    return got > 0 ? static_cast<int>(got) : AVERROR_EOF;
+}
+
+int64_t SeekFile(void* opaque, int64_t offset, int whence)
+{
+    auto* file = static_cast<std::FILE*>(opaque);
+    if (whence & AVSEEK_SIZE) {
+        struct stat st
+        {
+        };
+        return fstat(fileno(file), &st) == 0 ? static_cast<int64_t>(st.st_size) : AVERROR(EIO);
     }
-    av_packet_free(&pkt);
-    avformat_close_input(&fmt);
-    return count;
+    if (fseeko(file, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE) != 0) return AVERROR(EIO);
+    return static_cast<int64_t>(ftello(file));
+}
+
+int RefuseNestedInput(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
+{
+    return AVERROR(EPERM);
+}
+
+// Frames of the video stream as the container states them: its frame count, else its duration in
+// frames; 0 when it states neither.
+int ContainerFrameCount(const AVStream* st)
+{
+    if (st->nb_frames > 0 && st->nb_frames < INT32_MAX) return static_cast<int>(st->nb_frames);
+    const AVRational rate =
+        st->avg_frame_rate.num > 0 && st->avg_frame_rate.den > 0 ? st->avg_frame_rate : st->r_frame_rate;
+    if (st->duration > 0 && st->duration != AV_NOPTS_VALUE && rate.num > 0 && rate.den > 0) {
+        const double frames = static_cast<double>(st->duration) * av_q2d(st->time_base) * av_q2d(rate);
+        if (frames >= 1 && frames < INT32_MAX) return static_cast<int>(std::lround(frames));
+    }
+    return 0;
 }
 
 } // namespace
 
 struct VideoDecoder::Impl
 {
+    std::FILE* file = nullptr;
+    AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* video = nullptr;
     AVCodecContext* audio = nullptr;
@@ -99,6 +140,51 @@ struct VideoDecoder::Impl
         avcodec_free_context(&video);
         avcodec_free_context(&audio);
         avformat_close_input(&format);
+        if (io) av_freep(&io->buffer);
+        avio_context_free(&io);
+        if (file) std::fclose(file);
+    }
+
+    // Opens the file as one of the game's video containers; false for anything else.
+    bool OpenInput(const std::string& path)
+    {
+        file = std::fopen(path.c_str(), "rb");
+        if (!file) return false;
+        auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+        if (!buffer) return false;
+        io = avio_alloc_context(buffer, kIoBufferBytes, 0, file, ReadFile, nullptr, SeekFile);
+        if (!io) {
+            av_free(buffer);
+            return false;
+        }
+        format = avformat_alloc_context();
+        if (!format) return false;
+        format->pb = io;
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        format->io_open = RefuseNestedInput;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "format_whitelist", kVideoFormats, 0);
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        const int rc = avformat_open_input(&format, path.c_str(), nullptr, &options);
+        av_dict_free(&options);
+        return rc >= 0; // on failure the library has freed the context and nulled the pointer
+    }
+
+    // Counts the video packets of the file, for a container that does not state its frame count:
+    // reads through the open input and goes back to its start. -1 when it cannot go back.
+    int CountVideoPackets()
+    {
+        AVPacket* pkt = av_packet_alloc();
+        if (!pkt) return -1;
+        int count = 0;
+        while (av_read_frame(format, pkt) >= 0) {
+            if (pkt->stream_index == videoStream) ++count;
+            av_packet_unref(pkt);
+        }
+        av_packet_free(&pkt);
+        if (av_seek_frame(format, videoStream, 0, AVSEEK_FLAG_BACKWARD) < 0) return -1;
+        avformat_flush(format);
+        return count;
     }
 
     static AVCodecContext* OpenCodec(AVStream* st)
@@ -180,7 +266,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
 {
     av_log_set_level(AV_LOG_QUIET);
     auto impl = std::make_unique<Impl>();
-    if (avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+    if (!impl->OpenInput(path)) return nullptr;
     if (avformat_find_stream_info(impl->format, nullptr) < 0) return nullptr;
     impl->videoStream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (impl->videoStream < 0) return nullptr;
@@ -194,10 +280,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
         vs->avg_frame_rate.num > 0 && vs->avg_frame_rate.den > 0 ? vs->avg_frame_rate : vs->r_frame_rate;
     if (rate.num > 0 && rate.den > 0) impl->fps = std::clamp(av_q2d(rate), kMinFps, kMaxFps);
 
-    if (vs->nb_frames > 0 && vs->nb_frames < INT32_MAX) {
-        impl->frameCount = static_cast<int>(vs->nb_frames);
-    } else {
-        impl->frameCount = std::max(1, CountVideoPackets(path, impl->videoStream));
+    impl->frameCount = ContainerFrameCount(vs);
+    if (impl->frameCount == 0) {
+        const int counted = impl->CountVideoPackets();
+        if (counted < 0) return nullptr;
+        impl->frameCount = std::max(1, counted);
     }
 
     if (withSound && AudioIsOpen()) {

@@ -2,12 +2,7 @@
 # played with its input script (INPUTS/gameN.txt) to its result. Each run's trace must show the
 # game's start and its result; the screenshots of the game in play and of its result screen are
 # written to WORK for a person to look at.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 # play(game, frame of a banner shot or "", frame of the play shot, of the result shot, the result
 # expected or "" for any)

@@ -1,0 +1,3 @@
+list(APPEND QV_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PortraitDoll.cpp
+)

@@ -1,0 +1,50 @@
+#pragma once
+// Drawing helpers for the sample world's labelled placeholder pages and sheets: filled and framed
+// rectangles, Big5 labels, button faces, frame strips, and the templates that show them.
+#include "platform/Render.h"
+
+#include <functional>
+#include <string>
+
+namespace sampleart {
+
+using plat::Argb;
+using plat::Image;
+
+inline constexpr Argb kInk = 0xFF402010;
+inline constexpr Argb kWhite = 0xFFFFFFFF;
+inline constexpr Argb kPaper = 0xE0FFF4E0;
+inline constexpr Argb kButton = 0xFF4A6FB0;
+inline constexpr Argb kLit = 0xFFE89A2E;
+inline constexpr Argb kFrame = 0xFF7A4A20;
+
+std::string Big5(const std::string& utf8);
+Image Blank(int w, int h, Argb fill = 0);
+void Fill(Image& img, int x, int y, int w, int h, Argb c);
+void Border(Image& img, int x, int y, int w, int h, Argb c, int t = 2);
+// A UTF-8 label drawn in Big5 with its top-left corner at (x, y).
+void Text(Image& img, int x, int y, const std::string& utf8, int height = 20, Argb c = kInk);
+// Text centred in the rectangle.
+void Centred(Image& img, int x, int y, int w, int h, const std::string& utf8, int height = 20,
+             Argb c = kWhite);
+// A button face with its label: normal or lit.
+void ButtonFace(Image& img, int x, int y, int w, int h, const std::string& label, bool lit, int height = 20);
+// A page over the pattern background: a translucent sheet with its title.
+Image Page(const std::string& title);
+// `frames` frames of w x h side by side; `draw` paints frame f at (ox, oy).
+Image Strip(int frames, int w, int h, const std::function<void(Image&, int, int, int)>& draw);
+// "stem-frames-columns-rows.png": the picture's name carries its grid.
+std::string Grid(const std::string& stem, int frames, int columns, int rows);
+// Queues the picture and a template of `animations` one-frame animations placed by its offset.
+void Sheet(const std::string& key, const std::string& picture, const Image& img, int offX, int offY,
+           int animations);
+// A strip sheet: one animation a frame.
+void StripSheet(const std::string& key, const std::string& stem, int frames, int w, int h, int offX, int offY,
+                const std::function<void(Image&, int, int, int)>& draw);
+// A two-state button (normal, lit) placed by its template offset.
+void ButtonSheet(const std::string& key, const std::string& stem, int x, int y, int w, int h,
+                 const std::string& label);
+// Ten digit frames 0-9 of w x h.
+void Digits(const std::string& key, const std::string& stem, int w, int h, Argb colour);
+
+} // namespace sampleart
