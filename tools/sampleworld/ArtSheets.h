@@ -40,6 +40,14 @@ namespace artsheet {
 // (cx, cy) and `size` pixels across: the same thing wherever the item is shown.
 void ItemSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
 
+// A character's head and shoulders in a box: its standing figure scaled to `scale` with the head
+// near the top.
+void Bust(qvart::Canvas& c, int id, double x, double y, double w, double h, double scale);
+
+// The picture on card `id` (1001-1030) `size` pixels across: dice for the cards that move or roll,
+// a thing of its own for the others.
+void CardSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
+
 // The four computer players' faces (the face composer's parts) and sets, wherever they are shown.
 inline constexpr int kRivalParts[4][5] = {{4, 2, 1, 0, 1}, {6, 0, 5, 1, 3}, {1, 3, 0, 2, 2}, {2, 1, 3, 4, 6}};
 inline constexpr bool kRivalMale[4] = {false, false, true, true};

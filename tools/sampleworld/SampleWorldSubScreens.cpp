@@ -54,19 +54,6 @@ const char* const kPartners[12] = {"李安琪", "周曉雯", "吳佳蓉", "許�
 const char* const kComputers[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
 constexpr Argb kRose = 0xFFD06080;
 
-// A character's head and shoulders in a box: its standing figure scaled to `scale` with the head
-// near the top.
-void Bust(Canvas& c, int id, double x, double y, double w, double h, double scale)
-{
-    c.Save();
-    c.Rect(x, y, w, h);
-    c.Clip();
-    c.Translate(x + w / 2, y + h * 0.42 - 130 * scale);
-    c.Scale(scale, scale);
-    Figure(c, 0, 560, samplestage::LookOf(id), Pose::kCalm);
-    c.Restore();
-}
-
 // ---- roulette ----
 
 // The board the roulette runs over (background 90): the 18 destinations in 3 columns of 6.
