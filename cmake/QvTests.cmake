@@ -1,5 +1,5 @@
 # qv_add_test(NAME SOURCES a.cpp b.cpp LIBS lib... [TIMEOUT seconds]): one GoogleTest program, its
-# cases registered with CTest (each case 120 s at most unless TIMEOUT says otherwise, for the
+# cases registered with CTest (each case 300 s at most unless TIMEOUT says otherwise, for the
 # end-to-end programs that write a whole sample world first). Tests run in their own build folder
 # and never need a display or a sound card.
 find_package(GTest REQUIRED)
@@ -7,7 +7,7 @@ include(GoogleTest)
 function(qv_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 300)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)

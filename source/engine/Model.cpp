@@ -1,5 +1,6 @@
 #include "engine/Model.h"
 
+#include "board/Scenario.h"
 #include "engine/Console.h"
 #include "engine/EngineStates.h"
 #include "engine/Error.h"
@@ -13,6 +14,8 @@
 namespace {
 C_Model* g_model = nullptr;
 std::vector<C_Model::Registration> g_testStates;
+int g_firstState = 0;
+std::function<void()> g_prepareFirstState;
 } // namespace
 
 C_Model::C_Model() : C_StateManager(kInitialState)
@@ -40,12 +43,17 @@ C_Model::C_Model() : C_StateManager(kInitialState)
             // 4: C_StateOfStartUp, the new-game setup
             RegisterState(4, [] { return static_cast<C_GameState*>(new C_StateOfStartUp()); });
             // 5: C_Scenario, the game itself
+            RegisterState(5, [] { return static_cast<C_GameState*>(new C_Scenario()); });
             // 6: C_AviEndState, the credits video
             RegisterState(6, [] { return static_cast<C_GameState*>(new C_AviEndState()); });
             // 7: C_Quit
             RegisterState(7, [] { return static_cast<C_GameState*>(new C_Quit()); });
         }
-        // 6. the first state
+        // 6. the first state (a driver may ask for another, as a request of that state)
+        if (g_firstState != 0) {
+            if (g_prepareFirstState) g_prepareFirstState();
+            ChangeState(g_firstState);
+        }
         CreateRequestedState();
     } catch (...) {
         // The destructor does not run for a constructor that throws: undo what was done here.
@@ -74,6 +82,12 @@ C_Model* C_Model::GetInstance()
 void C_Model::SetStateFactoriesForTest(std::vector<Registration> registrations)
 {
     g_testStates = std::move(registrations);
+}
+
+void C_Model::SetFirstStateForRun(int id, std::function<void()> prepare)
+{
+    g_firstState = id;
+    g_prepareFirstState = std::move(prepare);
 }
 
 void C_Model::Update()

@@ -4,6 +4,7 @@
 #include "engine/StateManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,6 +38,9 @@ public:
     // the game's own).
     using Registration = std::pair<int, Factory>;
     static void SetStateFactoriesForTest(std::vector<Registration> registrations);
+    // Drivers (qvplay's new game): the next model starts in state `id` instead of the start-up
+    // videos, once `prepare` has run on the loaded world (id 0: the videos again).
+    static void SetFirstStateForRun(int id, std::function<void()> prepare = {});
 
 private:
     uint32_t frames = 0;

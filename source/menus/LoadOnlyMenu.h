@@ -14,8 +14,7 @@ public:
     virtual void Draw() = 0;
 };
 
-// Opens the load-only system menu. The system menu is not part of the game yet: until it is,
-// this writes a console line and gives null, and the title stays as it is.
+// Opens the load-only system menu.
 std::unique_ptr<C_TitleSubScreen> OpenLoadOnlySystemMenu();
 
 // Tests: what OpenLoadOnlySystemMenu makes instead (an empty function restores the game's own).

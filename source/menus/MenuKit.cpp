@@ -2,6 +2,7 @@
 
 #include "menus/MenuHost.h"
 
+#include "Ui/Button.h"
 #include "Ui/MouseCursor.h"
 #include "Ui/YesNoBox.h"
 #include "world/GameWorld.h"
@@ -52,12 +53,77 @@ void Play(const char* sound)
 
 void DrawNumber(C_UiTemplateSprite& digits, long long value, double x, double y, double pitch)
 {
-    const std::string text = std::to_string(value);
+    DrawDigits(digits, std::to_string(value), x, y, pitch);
+}
+
+int DrawDigits(C_UiTemplateSprite& digits, const std::string& text, double x, double y, double pitch,
+               int minusFrame)
+{
     for (size_t i = 0; i < text.size(); ++i) {
+        const double at = x + pitch * static_cast<double>(i);
+        if (text[i] == '-' && minusFrame >= 0) {
+            digits.SetAnimation(static_cast<unsigned>(minusFrame));
+            digits.Draw(at, y);
+        }
         if (text[i] < '0' || text[i] > '9') continue;
         digits.SetAnimation(static_cast<unsigned>(text[i] - '0'));
-        digits.Draw(x + pitch * static_cast<double>(i), y);
+        digits.Draw(at, y);
     }
+    return static_cast<int>(text.size());
+}
+
+std::string Format(const char* format, int value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void EscapeStep(int32_t& result)
+{
+    if (Ui().GetKeyState(1) != 3) return;
+    Play(kBack);
+    result = -1;
+}
+
+bool CloseBoxStep(int32_t& lit, int32_t& result, int32_t closed)
+{
+    if (!InCloseBox(Ui().GetMouseX(), Ui().GetMouseY())) return false;
+    SetCursor(1);
+    lit = 1;
+    if (Pressed()) {
+        Play(kBack);
+        result = closed;
+    }
+    return true;
+}
+
+C_Confirmation::C_Confirmation(int textHeight)
+    : height(textHeight), panel(MakeSheet("MNU_2_5.txt")), yes(std::make_unique<C_Button>(kYesPicture)),
+      no(std::make_unique<C_Button>(kNoPicture))
+{
+    yes->SetPosition(379, 370);
+    no->SetPosition(451, 370);
+}
+
+C_Confirmation::~C_Confirmation() = default;
+
+int C_Confirmation::Update()
+{
+    yes->Update();
+    no->Update();
+    if (yes->IsMouseOver() || no->IsMouseOver()) SetCursor(1);
+    if (yes->GetState() == 3) return 1;
+    if (no->GetState() == 3) return 2;
+    return 0;
+}
+
+void C_Confirmation::Draw(const std::string& question)
+{
+    panel->Draw(0, 0);
+    no->Draw();
+    yes->Draw();
+    Ui().DrawTextBox(287, 304, 235, 65, height, question, 0xFFFFFFFF, -1.0f);
 }
 
 C_MessageBox::C_MessageBox() = default;

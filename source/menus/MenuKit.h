@@ -10,6 +10,7 @@
 #include <string>
 
 class C_YesNoBox;
+class C_Button;
 class C_GameWorld;
 
 namespace menu {
@@ -44,6 +45,48 @@ void Play(const char* sound);
 // Draws the decimal digits of `value` as animations 0-9 of `digits`, the first at (x, y), each
 // next one `pitch` pixels to the right.
 void DrawNumber(C_UiTemplateSprite& digits, long long value, double x, double y, double pitch);
+// Draws `text` (digits and a leading '-') one character a frame: digits as animations 0-9, the
+// minus sign as animation `minusFrame` (skipped when negative). Returns the characters drawn.
+int DrawDigits(C_UiTemplateSprite& digits, const std::string& text, double x, double y, double pitch,
+               int minusFrame = -1);
+// printf-style text of one number ("%03d").
+std::string Format(const char* format, int value);
+
+// Whether (x, y) lies in the rectangle x0 <= x < x1, y0 <= y < y1.
+inline bool Inside(int x, int y, int x0, int y0, int x1, int y1)
+{
+    return x >= x0 && x < x1 && y >= y0 && y < y1;
+}
+// The close box of the item bag, the system menu and the status screen.
+inline bool InCloseBox(int x, int y)
+{
+    return Inside(x, y, 547, 404, 620, 481);
+}
+
+// Escape pressed this frame: the back sound, and `result` becomes -1.
+void EscapeStep(int32_t& result);
+// The close box under the mouse: the hand cursor, `lit` set, and a press plays the back sound and
+// sets `result` to `closed`. True while the mouse is over the box.
+bool CloseBoxStep(int32_t& lit, int32_t& result, int32_t closed = -1);
+
+// The yes/no confirmation of a screen: the panel "MNU_2_5.txt", the yes and no buttons and the
+// question. The screen plays its own sounds for the answer.
+class C_Confirmation
+{
+public:
+    // `textHeight` 0 is the default font.
+    explicit C_Confirmation(int textHeight = 0);
+    ~C_Confirmation();
+    // 0 while unanswered, 1 yes, 2 no; the hand cursor while the mouse is over a button.
+    int Update();
+    void Draw(const std::string& question);
+
+private:
+    int height;
+    Sheet panel;
+    std::unique_ptr<C_Button> yes;
+    std::unique_ptr<C_Button> no;
+};
 
 // An OK-only message box with a text of the text table, as the screens show a refusal.
 class C_MessageBox

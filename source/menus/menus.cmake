@@ -14,3 +14,18 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfOrder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StateOfStartUp.cpp
 )
+# The in-game screens.
+list(APPEND QV_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/InGameHost.h
+  ${CMAKE_CURRENT_LIST_DIR}/InGameEngineHost.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveSlotInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfDate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuOfDiscard.cpp
+)

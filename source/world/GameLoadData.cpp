@@ -30,8 +30,11 @@ public:
     {
         if (game.p_FontDrawer) game.p_FontDrawer->SetSecondsPerCharacter(secondsPerCharacter);
     }
-    // The walk factor belongs to the board world, which keeps it once it exists.
-    void SetWalkSpeedFactor(float) override {}
+    // The board's walk factor; a factor of 0 or less is ignored, since a pawn must always arrive.
+    void SetWalkSpeedFactor(float factor) override
+    {
+        if (factor > 0.0f) game.walkFactor = factor;
+    }
 
 private:
     C_Game& game;

@@ -195,7 +195,9 @@ std::string ParseSave(const C_GameWorld& world, const std::vector<uint8_t>& byte
     const int32_t players = static_cast<int32_t>(out.party.size());
     if (out.board[1] != players) return "board players do not match the party";
     if (out.currentSlot < 0 || out.currentSlot >= players) return "current slot out of range";
-    if (out.destination < 0 || out.destination >= C_GameWorld::kSpots) return "destination out of range";
+    // -1: no destination yet (the roulette's script command before any roulette was played); the
+    // world holds it and every reader of the destination checks its range.
+    if (out.destination < -1 || out.destination >= C_GameWorld::kSpots) return "destination out of range";
     return {};
 }
 

@@ -118,6 +118,15 @@ class C_PanelLink
 public:
     virtual ~C_PanelLink() = default;
     virtual void SetPlayer(int slot) = 0;
+    // Slides the button column in or out (ignored when it already is).
+    virtual void SlidePanel(bool in) = 0;
+    // The roll the player asked for with the panel's roll button; the human turn waits for it while
+    // its phase is 1 (C_BoardPawn::GetHumanPhase) and clears it, with the panel's busy mark, when the
+    // roll starts.
+    virtual bool IsRollRequested() const = 0;
+    virtual void ClearRollRequest() = 0;
+    // Sets the card-phase value (-1 a card may be played, 0 one was played, 1 cards locked).
+    virtual void SetAction(int action) = 0;
 };
 
 // The audio manager as the world drives it: the music a place plays when a human arrives, and the

@@ -1,6 +1,7 @@
 # qvplay, the headless driver of the real game, and the tests that drive the game through it.
-add_library(qv_qvplay_input STATIC ${CMAKE_CURRENT_LIST_DIR}/InputScript.cpp)
-target_link_libraries(qv_qvplay_input PUBLIC qv_platform)
+# The driver's own pieces, shared by qvplay and its test builds: the input script and the new game.
+add_library(qv_qvplay_input STATIC ${CMAKE_CURRENT_LIST_DIR}/InputScript.cpp ${CMAKE_CURRENT_LIST_DIR}/NewGame.cpp)
+target_link_libraries(qv_qvplay_input PUBLIC qv_game)
 add_executable(qvplay ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp)
 target_link_libraries(qvplay PRIVATE qv_qvplay_input qv_game)
 

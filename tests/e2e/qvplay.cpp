@@ -1,11 +1,12 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
 //   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
-//          [--trace FILE] [--load FILE] [--save FILE]
+//          [--trace FILE] [--load FILE] [--save FILE] [--new-game SPEC]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script, and for a screenshot that could not be written (its frame never came, or the
 // file cannot be written). --help prints the usage and exits 0.
 #include "InputScript.h"
+#include "NewGame.h"
 
 #include "engine/Controller.h"
 #include "engine/Game.h"
@@ -51,10 +52,13 @@ struct Options
     // ---- saves ----
     std::string load; // a save to start from
     std::string save; // where the play-through is saved at the end
+    // ---- new game ----
+    std::optional<NewGameSpec> newGame;
+    // ---- end of new game ----
 };
 
 const char kUsage[] = "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                      "[--shot FRAME:FILE]... [--trace FILE] [--load FILE] [--save FILE]\n";
+                      "[--shot FRAME:FILE]... [--trace FILE] [--load FILE] [--save FILE] [--new-game SPEC]\n";
 
 int Usage(const std::string& why)
 {
@@ -143,6 +147,14 @@ int main(int argc, char** argv)
             options.load = Absolute(value);
         else if (arg == "--save")
             options.save = Absolute(value);
+        // ---- new game ----
+        else if (arg == "--new-game") {
+            NewGameSpec spec;
+            std::string why;
+            if (!ParseNewGameSpec(value, spec, why)) return Usage(why);
+            options.newGame = spec;
+        }
+        // ---- end of new game ----
         else
             return Usage("unknown option " + arg);
     }
@@ -184,12 +196,20 @@ int main(int argc, char** argv)
     const double step = options.step;
     // ---- saves ----
     // --load: before the first frame the world is loaded from the file, as a load from the title
-    // loads it (the in-game state takes the loaded world from there once it exists). --save: at the
+    // loads it, and the in-game state takes it over. --save: at the
     // end, a play-through (the in-game state, or a loaded world) is saved as the system menu saves.
     bool loaded = false;
     const auto loadSave = [&options, &loaded](int frame) {
         if (frame == 1 && !options.load.empty())
             if (C_Game* game = C_Game::GetInstance()) loaded = game->Load(options.load) == 1;
+        // Then into the game as the title goes there after a load: flag 4, the world marked as
+        // loaded, the in-game state (which takes the board from the save).
+        if (frame == 1 && loaded) {
+            C_Game* game = C_Game::GetInstance();
+            game->SetFlag(4, 1, 0);
+            game->duelOpponent = 512;
+            if (C_Model* model = C_Model::GetInstance()) model->ChangeState(5);
+        }
     };
     const auto saveAtEnd = [&options, &loaded] {
         C_Game* game = C_Game::GetInstance();
@@ -215,6 +235,15 @@ int main(int argc, char** argv)
         for (Options::Shot& shot : shots)
             if (shot.frame == frame) plat::ReadFrame(shot.image);
     });
+
+    // ---- new game: the play-through starts in the in-game state, as the setup leaves it ----
+    if (options.newGame) {
+        const NewGameSpec spec = *options.newGame;
+        C_Model::SetFirstStateForRun(5, [spec] {
+            if (C_Game* game = C_Game::GetInstance()) StartNewGame(*game, spec);
+        });
+    }
+    // ---- end of new game ----
 
     RunOptions run;
     run.seed = options.seed;

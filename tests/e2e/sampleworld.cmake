@@ -3,5 +3,5 @@ if(TARGET qv-sampleworld)
   add_test(NAME sampleworld.UpdateKeepsThePlayersFiles
     COMMAND ${CMAKE_COMMAND} -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/sampleworld-update -P ${CMAKE_CURRENT_LIST_DIR}/checks/sampleworld_update.cmake)
-  set_tests_properties(sampleworld.UpdateKeepsThePlayersFiles PROPERTIES TIMEOUT 240)
+  set_tests_properties(sampleworld.UpdateKeepsThePlayersFiles PROPERTIES TIMEOUT 600)
 endif()

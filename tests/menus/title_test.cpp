@@ -102,14 +102,18 @@ TEST_F(TitleTest, LoadOpensTheLoadScreenAndActsOnItsResult)
     SetLoadOnlyMenuForTest({});
 }
 
-TEST_F(TitleTest, LoadWithoutTheLoadScreenSaysSoAndStays)
+TEST_F(TitleTest, LoadOpensTheLoadOnlySystemMenuAndEscapeClosesIt)
 {
     C_MenuOfTitle title;
     ClearLogs();
     Click(title, kTitleMap, 2);
+    EXPECT_TRUE(title.IsSystemMenuOpen());
+    EXPECT_TRUE(C_PatternBackground::GetInstance()->IsVisible());
+    ui.Key(1, 3);
+    title.Update();
     EXPECT_FALSE(title.IsSystemMenuOpen());
-    ASSERT_EQ(host.calls.size(), 1u);
-    EXPECT_EQ(host.calls[0].rfind("console ", 0), 0u);
+    EXPECT_FALSE(C_PatternBackground::GetInstance()->IsVisible());
+    EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(TitleTest, GalleryOpensInPlaceOfTheTitleAndBackCloses)

@@ -95,7 +95,19 @@ struct FakeStates : C_StateLink
 struct FakePanel : C_PanelLink
 {
     void SetPlayer(int slot) override { players.push_back(slot); }
+    void SlidePanel(bool in) override { slides.push_back(in); }
+    bool IsRollRequested() const override { return rollRequest; }
+    void ClearRollRequest() override
+    {
+        rollRequest = false;
+        busy = false;
+    }
+    void SetAction(int action) override { actions.push_back(action); }
     std::vector<int> players;
+    std::vector<bool> slides;
+    bool rollRequest = false;
+    bool busy = false;
+    std::vector<int> actions;
 };
 
 struct FakeSettings : C_SettingsLink

@@ -204,7 +204,7 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         {"the current slot past the party", put(sys.payload + 4 + 8192 + 40, 4)},
         {"a negative current slot", put(sys.payload + 4 + 8192 + 40, 0xFFFFFFFFu)},
         {"destination 18", put(sys.payload + 4 + 8192 + 48, 18)},
-        {"destination -1", put(sys.payload + 4 + 8192 + 48, 0xFFFFFFFFu)},
+        {"destination -2", put(sys.payload + 4 + 8192 + 48, 0xFFFFFFFEu)},
         {"a game chunk of the wrong size",
          [&](std::string b) {
              PutU32At(b, sys.head + 4, sys.size - 4);
@@ -229,6 +229,9 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         EXPECT_EQ(trace, std::vector<std::string>{"load " + (dir / "damaged.sav") + " failed"});
     }
     EXPECT_EQ(world.Load(dir / "missing.sav"), 0);
+    // A game saved before any roulette was played has no destination yet (-1): it loads.
+    WriteFile("undecided.sav", put(sys.payload + 4 + 8192 + 48, 0xFFFFFFFFu)(good));
+    EXPECT_EQ(world.Load(dir / "undecided.sav"), 1);
     ASSERT_EQ(world.Load(dir / "Save0001.sav"), 1); // the good file still loads
 }
 

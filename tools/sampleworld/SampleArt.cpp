@@ -120,4 +120,14 @@ void Digits(const std::string& key, const std::string& stem, int w, int h, Argb 
     artsheet::Digits(key, stem, w, h, colour);
 }
 
+void Dot(const std::string& key, const std::string& picture)
+{
+    Image img = Blank(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 56)
+                img.pixels[static_cast<size_t>(y) * 16 + x] = 0xFFD03020;
+    Sheet(key, picture, img, 0, 0, 1);
+}
+
 } // namespace sampleart

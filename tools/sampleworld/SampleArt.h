@@ -48,5 +48,7 @@ void ButtonSheet(const std::string& key, const std::string& stem, int x, int y, 
                  const std::string& label);
 // Ten digit frames 0-9 of w x h.
 void Digits(const std::string& key, const std::string& stem, int w, int h, Argb colour);
+// A red dot of 16 x 16 (a marker).
+void Dot(const std::string& key, const std::string& picture);
 
 } // namespace sampleart

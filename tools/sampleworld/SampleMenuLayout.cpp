@@ -1,6 +1,7 @@
 #include "sampleworld/SampleMenuLayout.h"
 
 #include "packwriters/PcxWriter.h"
+#include "sampleworld/SampleInGameLayout.h"
 
 namespace sample {
 
@@ -80,6 +81,7 @@ std::vector<MenuMap> Build()
     MenuMap shop{"images/menu04/hittest.pcx", 500, 400, {}};
     shop.rects = {{1, 0, 16, 120, 84}, {2, 0, 108, 120, 85}, {3, 140, 325, 60, 30}, {4, 210, 325, 60, 30}};
     maps.push_back(shop);
+    AddInGameMenuMaps(maps);
     return maps;
 }
 

@@ -23,7 +23,7 @@ struct MenuMap
     std::vector<MenuRect> rects;
 };
 
-// Every menu hit map of the title, the gallery and the setup pages.
+// Every menu hit map: the title, the gallery, the setup pages and the in-game screens.
 const std::vector<MenuMap>& MenuMaps();
 // The rectangle of `region` in map `name` (a region of width 0 when there is none).
 MenuRect FindRegion(const std::string& name, int region);

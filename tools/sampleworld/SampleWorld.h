@@ -38,9 +38,17 @@ void AddSampleHitMap(const std::string& name, const std::string& pcx);
 // music and the photo album.
 void WriteSampleWorldMenus(const std::string& dir);
 
+// The in-game screens' pictures and templates: the main panel, the item bag, the system menu, the
+// status pages, the date choice, the character pick, the card roulette and the make-room dialog.
+void WriteSampleWorldInGameMenus(const std::string& dir);
+
 // The mini-games' templates, pictures, hit maps, question file, sounds and music.
 void WriteSampleWorldMiniGames(const std::string& dir);
 
 // The stage's sub-screens: their templates, pictures, the shop's hit map, the portrait doll's
 // parts, the hairstyle's sound and their texts (queued for WriteSampleWorldData, so called first).
 void WriteSampleWorldSubScreens(const std::string& dir);
+
+// The pawns and the human turn: the step egg's pictures and sound, every card's picture, the roll
+// button and the turn's texts (queued for WriteSampleWorldData, so called first).
+void WriteSampleWorldPawns(const std::string& dir);

@@ -1,8 +1,10 @@
 // The sample world's data: characters, items, texts, script names, the compiled scripts
 // assembled from SampleScripts.qvs, and the settings file.
 #include "sampleworld/SampleWorldData.h"
+#include "sampleworld/SampleInGameLayout.h"
 
 #include "platform/Encoding.h"
+#include "sampleworld/SampleTown.h"
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
 
@@ -135,6 +137,23 @@ std::vector<TextRecord> Texts()
     const char* datePlaces[13] = {"學校",   "圖書館", "餐廳",   "商店街", "公園",   "海灘", "水族館",
                                   "體育館", "美術館", "咖啡廳", "電影院", "遊樂園", "神社"};
     for (int p = 0; p < 13; ++p) add(static_cast<uint32_t>(81 + p), datePlaces[p]);
+    // The computer players' messages.
+    add(64, "還要休息 1 回合。");
+    add(65, "還要休息 2 回合。");
+    add(66, "還要休息 3 回合。");
+    add(67, "還要休息 4 回合。");
+    add(68, "現在不能使用卡片。");
+    add(77, " 使用了卡片：");
+    add(95, " 遇見了 ");
+    add(96, " 換上了 ");
+    add(97, "卡片店");
+    add(98, "服裝店");
+    add(99, "賣出：");
+    add(100, "買進：");
+    add(101, " 來到了 ");
+    // The mini-map's names of the town's places (regions 1-23).
+    for (size_t i = 0; i < sampletown::kPlaceCount && i < 30; ++i)
+        add(static_cast<uint32_t>(301 + i), sampletown::kPlaces[i].name);
     add(102, "所有的約會地點都已經約滿了。");
     add(105, " 和 ");
     add(106, " 約會了。");
@@ -143,6 +162,7 @@ std::vector<TextRecord> Texts()
     add(124, " 體力耗盡，回到醫院休息。");
     add(131, " 沒有受到影響。");
     add(154, " 送了一份禮物。");
+    for (const auto& [id, text] : sample::InGameMenuTexts()) add(id, text.c_str());
     for (const TextRecord& queued : QueuedTexts()) {
         bool replaced = false;
         for (TextRecord& t : texts)

@@ -9,6 +9,8 @@
 // --update writes only when DIR holds no stamp or the stamp of another build of the writer (an
 // older one, as after an update of the project); otherwise it says that the world is up to date.
 #include "SampleWorld.h"
+#include "SampleWorldBoard.h"
+#include "SampleWorldComputer.h"
 #include "SampleWorldData.h"
 
 #include <algorithm>
@@ -76,12 +78,16 @@ void WriteAll(const std::string& dir)
     WriteSampleWorldText(dir);
     WriteSampleWorldMedia(dir);
     WriteSampleWorldSubScreens(dir); // before the data: it queues texts of the text table
+    WriteSampleWorldPawns(dir);      // the same
     WriteSampleWorldData(dir);
     WriteSampleWorldToolkit(dir);
     WriteSampleWorldRules(dir);
     WriteSampleWorldStage(dir);
     WriteSampleWorldMenus(dir);
+    WriteSampleWorldInGameMenus(dir);
     WriteSampleWorldMiniGames(dir);
+    WriteSampleWorldBoard(dir);
+    WriteSampleWorldComputer(dir);
     WriteSampleWorldPictures(dir);
 }
 

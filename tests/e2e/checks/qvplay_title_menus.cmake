@@ -3,6 +3,7 @@
 # state; and the gallery opened, paged and left, then Quit. The screenshots stay in WORK for a
 # person to look at; the trace must show each state, the music and each menu sound.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 
 function(run name frames)
   set(args --data ${WORK}/world --frames ${frames} --seed 1 --input ${SCRIPTS}/${name}.txt
@@ -29,13 +30,6 @@ function(run name frames)
   set(trace "${trace}" PARENT_SCOPE)
 endfunction()
 
-function(expect name)
-  foreach(line IN LISTS ARGN)
-    if(NOT trace MATCHES "\n${line}\n")
-      message(FATAL_ERROR "${name}: the trace has no line '${line}':\n${trace}")
-    endif()
-  endforeach()
-endfunction()
 
 run(title_setup 160 20:@title 28:@players 38:@players-chosen 58:@profile 68:@face 95:@bonus
   134:@rivals 140:@rivals-picked 148:@order)

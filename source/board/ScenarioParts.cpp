@@ -1,0 +1,61 @@
+#include "board/ScenarioParts.h"
+
+#include "board/ScenarioScreens.h"
+
+#include "minigames/SmallGameHost.h"
+#include "world/ScenarioStage.h"
+
+namespace {
+
+class C_EngineScenarioParts final : public C_ScenarioParts
+{
+public:
+    void HoldStage() override { p_Stage = C_ScenarioStage::GetInstance(); }
+    bool IsStageHeld() const override { return p_Stage != nullptr; }
+    void UpdateStage() override
+    {
+        if (p_Stage) p_Stage->Update();
+    }
+    void DrawStage() override
+    {
+        if (p_Stage) p_Stage->Draw();
+    }
+    void DeleteStage() override
+    {
+        delete p_Stage;
+        p_Stage = nullptr;
+    }
+
+    void StartMiniGame(int game) override { C_SmallGameHost::GetInstance()->Start(game); }
+    void SetDuelAgainstComputer(bool on) override
+    {
+        C_SmallGameHost::GetInstance()->SetDuelAgainstComputer(on);
+    }
+    void UpdateMiniGame() override { C_SmallGameHost::GetInstance()->Update(); }
+    void RenderMiniGame() override { C_SmallGameHost::GetInstance()->Render(); }
+    bool IsMiniGameIdle() override { return C_SmallGameHost::GetInstance()->IsIdle(); }
+    int FinishMiniGame() override { return C_SmallGameHost::GetInstance()->Finish(); }
+
+    std::unique_ptr<C_MainPanel> MakeMainPanel() override { return MakeMainPanelScreen(); }
+    std::unique_ptr<C_ScenarioPopup> MakeCardRoulette() override { return MakeCardRouletteScreen(); }
+    std::unique_ptr<C_ScenarioPopup> MakeDiscardDialog(int offer) override
+    {
+        return MakeDiscardScreen(offer);
+    }
+    std::unique_ptr<C_ScenarioPopup> MakeCharacterPick(const int32_t slots[3]) override
+    {
+        return MakeCharacterPickScreen(slots);
+    }
+    std::unique_ptr<C_ScenarioPopup> MakeDateChoice() override { return MakeDateChoiceScreen(); }
+
+private:
+    C_ScenarioStage* p_Stage = nullptr;
+};
+
+} // namespace
+
+C_ScenarioParts& C_ScenarioParts::Engine()
+{
+    static C_EngineScenarioParts engine;
+    return engine;
+}

@@ -1,0 +1,63 @@
+// The in-game screens' host in the running game: the audio manager, the font drawer and the
+// board world.
+#include "menus/InGameHost.h"
+
+#include "board/BoardWorld.h"
+#include "engine/AudioManager.h"
+#include "world/GameWorld.h"
+
+#include "Ui/FontDrawer.h"
+
+namespace {
+
+C_InGameHost* s_Installed = nullptr;
+
+class C_InGameEngineHost final : public C_InGameHost
+{
+public:
+    int GetMusicVolume() override
+    {
+        return static_cast<int>(C_AudioManager::GetInstance()->GetMusicVolume());
+    }
+    int GetSoundVolume() override
+    {
+        return static_cast<int>(C_AudioManager::GetInstance()->GetSoundVolume());
+    }
+    void SetMusicVolume(int v) override
+    {
+        C_AudioManager::GetInstance()->SetMusicVolume(static_cast<uint32_t>(v));
+    }
+    void SetSoundVolume(int v) override
+    {
+        C_AudioManager::GetInstance()->SetSoundVolume(static_cast<uint32_t>(v));
+    }
+    int GetTextSpeedLevel() override { return C_FontDrawer::GetInstance()->GetTextSpeedLevel(); }
+    void SetTextSpeedLevel(int level) override { C_FontDrawer::GetInstance()->SetTextSpeed(level); }
+    int GetWalkSpeedSetting() override
+    {
+        const C_BoardWorld* board = C_BoardWorld::PeekInstance();
+        return board ? board->GetSpeedSetting() : 0;
+    }
+    void SetWalkSpeedSetting(int level) override { C_BoardWorld::GetInstance()->SetSpeedSetting(level); }
+    int GetFixedRollTurns(int slot) override
+    {
+        const C_BoardWorld* board = C_BoardWorld::PeekInstance();
+        return board ? board->GetPlayerFixedRollTurns(slot) : 0;
+    }
+    // The board's mini-map opens and closes with its own work; until then the panel only slides.
+    void OpenMiniMap() override {}
+    void CloseMiniMap() override {}
+};
+
+} // namespace
+
+C_InGameHost& C_InGameHost::Get()
+{
+    static C_InGameEngineHost engine;
+    return s_Installed ? *s_Installed : engine;
+}
+
+void C_InGameHost::Install(C_InGameHost* host)
+{
+    s_Installed = host;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the in-game screens need of the engine beyond the menu host: the live audio volumes, the
+// text speed of the font drawer, the board's walk-speed setting and fixed-roll turns, and the
+// town mini-map. The game installs nothing (InGameEngineHost.cpp forwards to the real parts);
+// tests install their own.
+class C_InGameHost
+{
+public:
+    virtual ~C_InGameHost() = default;
+
+    virtual int GetMusicVolume() = 0;
+    virtual int GetSoundVolume() = 0;
+    virtual void SetMusicVolume(int volume) = 0;
+    virtual void SetSoundVolume(int volume) = 0;
+    // Levels 1-10 of the font drawer's reveal speed.
+    virtual int GetTextSpeedLevel() = 0;
+    virtual void SetTextSpeedLevel(int level) = 0;
+    // Levels 1-10 of the board's walk speed.
+    virtual int GetWalkSpeedSetting() = 0;
+    virtual void SetWalkSpeedSetting(int level) = 0;
+    // Turns of a fixed roll left to the pawn of `slot`.
+    virtual int GetFixedRollTurns(int slot) = 0;
+    virtual void OpenMiniMap() = 0;
+    virtual void CloseMiniMap() = 0;
+
+    // The installed host, or the engine's own when none is installed.
+    static C_InGameHost& Get();
+    // Installs `host` (not owned; null goes back to the engine's). Tests only.
+    static void Install(C_InGameHost* host);
+};

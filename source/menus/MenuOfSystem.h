@@ -1,0 +1,93 @@
+#pragma once
+// The system menu (menu 3): Save, Load and Adjust pages. Save and Load list the 16 save slots two
+// at a time with the preview of each; Adjust has the music and sound volumes, the text speed and
+// the walk speed, which act at once, and two buttons that ask to return to the title or to quit.
+// The title opens it in its load-only form (the Load page alone, tabs inert); the main panel opens
+// it on the Adjust page.
+#include "menus/MenuKit.h"
+#include "menus/SaveSlotInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class C_MenuOfSystem
+{
+public:
+    enum Page
+    {
+        kSave = 0,
+        kLoad = 1,
+        kAdjust = 2,
+    };
+    static constexpr int kSlots = 16;
+    static constexpr int kSaveAction = 2004;
+    static constexpr int kLoadAction = 0;
+
+    explicit C_MenuOfSystem(bool fromTitle);
+    ~C_MenuOfSystem();
+    C_MenuOfSystem(const C_MenuOfSystem&) = delete;
+    C_MenuOfSystem& operator=(const C_MenuOfSystem&) = delete;
+
+    // 0 while open; -1 closed; 999 a save was loaded from the title; 1 back to the title; 2 quit.
+    int Update();
+    void Draw();
+    // Reads the previews of the two rows shown at scroll position `s`.
+    void ScanSlots(int s);
+    void SaveOrLoad();
+    void DrawNumber(int value, double x, double y, int form);
+    void DrawSmallNumber(int value, double x, double y, int form);
+
+    // The slot file of slot 1-16.
+    static std::string SlotPath(int slot);
+    // The shared preview table of the two visible rows.
+    static const C_SaveSlotInfo& GetSlotInfo(int row);
+
+    int GetPage() const { return page; }
+    int GetScroll() const { return scroll; }
+    int GetSlider(int k) const { return sliders[k]; }
+    bool IsConfirmOpen() const { return confirmOpen != 0; }
+    const std::string& GetConfirmText() const { return confirmText; }
+    int GetHovered() const { return hovered; }
+
+private:
+    void Input();
+    void AdjustInput(int region);
+    void SlotInput(int region);
+    void SetPage(int p);
+    void Ask(int textId);
+    void StepSlider(int button);
+    // True when the last save or load succeeded.
+    bool lastOk = false;
+
+    int32_t fromTitle = 0;
+    int32_t confirmOpen = 0;
+    int32_t result = 0;
+    int32_t page = kAdjust;
+    int32_t scroll = 0;
+    int32_t closeLit = 0;
+    int32_t upLit = 0;
+    int32_t downLit = 0;
+    int32_t hovered = -1;
+    int32_t chosenRow = 0;
+    std::string confirmText;
+    int32_t sliders[4] = {};
+    int32_t action = kSaveAction;
+    C_HitMap saveLoadMap;
+    C_HitMap adjustMap;
+    menu::Sheet pages[3];
+    menu::Sheet tabs[3];
+    menu::Sheet rowLight;
+    menu::Sheet closeLight;
+    menu::Sheet sliderBar;
+    menu::Sheet minusLight;
+    menu::Sheet plusLight;
+    menu::Sheet quitButton;  // "MNU_3_8.txt"
+    menu::Sheet titleButton; // "MNU_3_9.txt"
+    menu::Sheet smallDigits;
+    menu::Sheet largeDigits;
+    menu::Sheet scrollMark;
+    menu::Sheet upArrow;
+    menu::Sheet downArrow;
+    menu::C_Confirmation confirmation;
+};

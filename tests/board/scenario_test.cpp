@@ -1,0 +1,389 @@
+// The in-game state: its construction, the stage rule, and the routing of every mode with a fake
+// stage, a fake mini-game host and fake pop-up screens.
+#include "BoardFixture.h"
+
+#include "board/BoardPawn.h"
+#include "board/Scenario.h"
+#include "board/ScenarioScreens.h"
+#include "packwriters/MapEventWriter.h"
+
+#include "Ui/ScenarioDig.h"
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct FakePopup : C_ScenarioPopup
+{
+    explicit FakePopup(int& result, int& draws) : result(result), draws(draws) {}
+    int Update() override { return result; }
+    void Draw() override { ++draws; }
+    int& result;
+    int& draws;
+};
+
+struct FakeParts : C_ScenarioParts
+{
+    FakeParts() { Install(this); }
+    ~FakeParts() override { Install(nullptr); }
+
+    void HoldStage() override
+    {
+        held = true;
+        ++holds;
+    }
+    bool IsStageHeld() const override { return held; }
+    void UpdateStage() override
+    {
+        ++stageUpdates;
+        if (onStageUpdate) onStageUpdate();
+    }
+    void DrawStage() override { ++stageDraws; }
+    void DeleteStage() override
+    {
+        if (held) ++deletes;
+        held = false;
+    }
+    void StartMiniGame(int game) override { games.push_back(game); }
+    void SetDuelAgainstComputer(bool on) override { duelAgainstComputer = on; }
+    void UpdateMiniGame() override { ++hostUpdates; }
+    void RenderMiniGame() override { ++hostRenders; }
+    bool IsMiniGameIdle() override { return hostIdle; }
+    int FinishMiniGame() override { return hostResult; }
+    std::unique_ptr<C_MainPanel> MakeMainPanel() override { return nullptr; }
+    std::unique_ptr<C_ScenarioPopup> MakeCardRoulette() override { return Popup("card", 0); }
+    std::unique_ptr<C_ScenarioPopup> MakeDiscardDialog(int offer) override { return Popup("discard", offer); }
+    std::unique_ptr<C_ScenarioPopup> MakeCharacterPick(const int32_t slots[3]) override
+    {
+        pickSlots = {slots[0], slots[1], slots[2]};
+        return Popup("pick", 0);
+    }
+    std::unique_ptr<C_ScenarioPopup> MakeDateChoice() override { return Popup("date", 0); }
+
+    std::unique_ptr<C_ScenarioPopup> Popup(const std::string& what, int argument)
+    {
+        made.push_back({what, argument});
+        return std::make_unique<FakePopup>(popupResult, popupDraws);
+    }
+
+    bool held = false;
+    int holds = 0, deletes = 0, stageUpdates = 0, stageDraws = 0;
+    std::function<void()> onStageUpdate;
+    std::vector<int> games;
+    bool duelAgainstComputer = false;
+    int hostUpdates = 0, hostRenders = 0;
+    bool hostIdle = false;
+    int hostResult = 0;
+    std::vector<std::pair<std::string, int>> made;
+    std::vector<int32_t> pickSlots;
+    int popupResult = 0, popupDraws = 0;
+};
+
+class ScenarioTest : public BoardTest
+{
+protected:
+    ScenarioTest()
+    {
+        world.party.resize(2);
+        world.party[1].controller = 1;
+        world.party[1].colour = 1;
+    }
+    C_Scenario& Make()
+    {
+        scenario = std::make_unique<C_Scenario>();
+        return *scenario;
+    }
+    void Queue(uint32_t id)
+    {
+        if (!world.FindDrama(static_cast<int>(id))) AddWaitingScript(id, 1);
+        world.QueueDrama(static_cast<int>(id));
+    }
+    void Step()
+    {
+        ui.gameSeconds += 1.0 / 60.0;
+        scenario->Update();
+    }
+
+    FakeParts parts;
+    std::unique_ptr<C_Scenario> scenario;
+};
+
+TEST_F(ScenarioTest, ANewGameSetsUpTheBoardAndStartsWithTheScripts)
+{
+    WriteMap(GrassCells(), {{3747, "0038"}, {7200, "0001"}, {61, "12"}});
+    ASSERT_EQ(qvtools::WriteMapEventPack(dir / "Events1.dat", {{"0038", {}}, {"0001", {}}, {"12", {}}}), "");
+    std::filesystem::rename(dir / "data/MapInfo", dir / "data/mapinfo"); // either spelling is found
+    world.day = 53;
+    C_Scenario& s = Make();
+    EXPECT_EQ(C_Scenario::GetInstance(), &s);
+    EXPECT_EQ(world.p_ScenarioLink, &s);
+    C_BoardWorld& board = *s.GetBoardWorld();
+    ASSERT_EQ(board.GetPlayerCount(), 2);
+    EXPECT_FALSE(board.GetPawn(0)->IsComputer());
+    EXPECT_TRUE(board.GetPawn(1)->IsComputer());
+    EXPECT_EQ(board.GetPawn(1)->GetColour(), 0); // colour 1 is body 4
+    EXPECT_TRUE(board.IsActive());
+    EXPECT_EQ(services.clear, std::make_pair(true, 0xFF000000u));
+    EXPECT_FALSE(services.joystick);
+    // The map events of the event list; a record off the map is left out.
+    ASSERT_EQ(world.mapEvents.size(), 2u);
+    EXPECT_EQ(world.mapEvents[0]->cell, 3747);
+    EXPECT_EQ(world.mapEvents[1]->row, 1);
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_TRUE(parts.held);
+
+    // The queue is empty: back to the board, whose opening then raises flag 0 and asks for the
+    // scripts, and after that the year's flag 2.
+    AddWaitingScript(0, 2);
+    AddWaitingScript(2, 2);
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
+    EXPECT_FALSE(parts.held);
+    Step();
+    EXPECT_TRUE(world.TestFlag(0));
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_TRUE(parts.held);
+    for (int i = 0; i < 10 && !world.TestFlag(2); ++i) Step();
+    EXPECT_TRUE(world.TestFlag(2));
+    EXPECT_FALSE(world.TestFlag(1));
+
+    // The state's end deletes the board and leaves the world's links.
+    scenario.reset();
+    EXPECT_EQ(C_BoardWorld::PeekInstance(), nullptr);
+    EXPECT_EQ(world.p_ScenarioLink, nullptr);
+    EXPECT_EQ(C_Scenario::GetInstance(), nullptr);
+}
+
+TEST_F(ScenarioTest, AGameFromASaveTakesTheSavedBoard)
+{
+    // A load from the title: no new pawns, no new start; the board comes from the save.
+    world.duelOpponent = 512;
+    world.boardRecord = {16, 2, 1, 46, 31, 7, 60, 40, 0, 2, 0, 62, 27, 0, 0, 0};
+    C_Scenario& s = Make();
+    C_BoardWorld& board = *s.GetBoardWorld();
+    ASSERT_EQ(board.GetPlayerCount(), 2);
+    EXPECT_EQ(board.GetPawn(0)->GetCell().x, 60);
+    EXPECT_EQ(board.GetPlayerRestTurns(0), 2);
+    EXPECT_EQ(board.GetCurrentPlayer(), 1u);
+    EXPECT_EQ(board.GetSequencerState(), C_BoardWorld::kTurns);
+    EXPECT_EQ(board.BuildSaveRecord(), world.boardRecord);
+    EXPECT_FALSE(world.TestFlag(0)); // no opening
+}
+
+TEST_F(ScenarioTest, AGameFromASaveWithoutABoardRecordStartsNothing)
+{
+    world.duelOpponent = 512;
+    C_Scenario& s = Make();
+    EXPECT_EQ(s.GetBoardWorld()->GetPlayerCount(), 0);
+    EXPECT_FALSE(s.GetBoardWorld()->IsActive());
+}
+
+TEST_F(ScenarioTest, StageRule)
+{
+    C_Scenario& s = Make();
+    struct Case
+    {
+        int slot;
+        uint32_t script;
+        bool stage;
+    } cases[] = {
+        {1, 2500, false}, {1, 1905, true}, {1, 0, true},    {1, 999, true},   {1, 1000, false},
+        {1, 1921, false}, {1, 3601, true}, {1, 3655, true}, {1, 3656, false}, {0, 2500, true},
+    };
+    for (const Case& c : cases) {
+        world.runQueue.clear();
+        world.currentSlot = c.slot;
+        Queue(c.script);
+        EXPECT_EQ(s.StageRuleAllows(), c.stage) << c.slot << " " << c.script;
+        parts.held = false;
+        s.SetMode(C_Scenario::kScript, 0);
+        EXPECT_EQ(parts.held, c.stage) << c.slot << " " << c.script;
+    }
+}
+
+TEST_F(ScenarioTest, ScriptsEndBackOnTheBoardUnlessTheyOpenedSomething)
+{
+    C_Scenario& s = Make();
+    Step();
+    ASSERT_EQ(s.GetMode(), C_Scenario::kBoard);
+    // The event's music stops with the scripts.
+    Queue(300);
+    world.musicName = "2006.mp3";
+    s.SetMode(C_Scenario::kScript, 0);
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
+    EXPECT_EQ(services.stopped, std::vector<std::string>{"2006.mp3"});
+    EXPECT_EQ(services.unloaded, std::vector<std::string>{"2006.mp3"});
+    EXPECT_TRUE(world.musicName.empty());
+    EXPECT_FALSE(parts.held);
+
+    // A mini-game started in the frame in which the queue empties keeps its mode.
+    Queue(301);
+    s.SetMode(C_Scenario::kScript, 0);
+    Step();
+    parts.onStageUpdate = [&] { s.StartMiniGame(3); };
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kMiniGame);
+    EXPECT_EQ(parts.games, std::vector<int>{3});
+}
+
+TEST_F(ScenarioTest, MiniGameResultGoesToVariable20ThenTheScripts)
+{
+    C_Scenario& s = Make();
+    Step();
+    s.StartMiniGame(3);
+    EXPECT_EQ(s.GetMiniGame(), 3);
+    Step();
+    EXPECT_EQ(parts.hostUpdates, 1);
+    EXPECT_EQ(s.GetMode(), C_Scenario::kMiniGame);
+    parts.hostIdle = true;
+    parts.hostResult = 70;
+    Step();
+    EXPECT_EQ(world.GetVariable(20), 70);
+    EXPECT_TRUE(world.TestFlag(1663)); // game 3's follow-up event
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_TRUE(parts.held);
+    s.Draw();
+    EXPECT_EQ(parts.stageDraws, 1);
+
+    // The duel: against the computer without an opponent or with a computer on either side.
+    s.SetMode(C_Scenario::kBoard, 0);
+    world.duelOpponent = -2;
+    s.StartMiniGame(6);
+    EXPECT_TRUE(parts.duelAgainstComputer);
+    world.duelOpponent = 0;
+    s.StartMiniGame(6);
+    EXPECT_FALSE(parts.duelAgainstComputer);
+    world.duelOpponent = 1;
+    s.StartMiniGame(6);
+    EXPECT_TRUE(parts.duelAgainstComputer);
+    s.Draw();
+    EXPECT_EQ(parts.hostRenders, 1);
+}
+
+TEST_F(ScenarioTest, CardRouletteGivesTheCardOrMakesRoom)
+{
+    C_Scenario& s = Make();
+    Step();
+    C_Character& member = *world.GetPartyMember(0);
+    std::strcpy(member.fullName, "AB");
+    s.SetMode(C_Scenario::kCardRoulette, 0);
+    EXPECT_EQ(parts.made.back().first, "card");
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kCardRoulette); // open while it answers 0
+    const int holds = parts.holds;
+    parts.popupResult = 1001;
+    Step();
+    EXPECT_TRUE(member.HasItem(world, 1001, 1));
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_EQ(parts.holds, holds); // without a stage
+    EXPECT_NE(s.GetBoardWorld()->GetDialogueBox()->GetState(), C_ScenarioDig::kClosed);
+    EXPECT_TRUE(world.composedMessage.empty());
+
+    // A full card page: the make-room dialog offers the card.
+    for (int i = 1; i < C_Character::kPageSlots; ++i) member.AddItem(world, 1001);
+    parts.popupResult = 0;
+    s.SetMode(C_Scenario::kCardRoulette, 0);
+    parts.popupResult = 1001;
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kDiscard);
+    EXPECT_EQ(parts.made.back(), std::make_pair(std::string("discard"), 1001));
+    // Its answer plays the scripts on the stage.
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_TRUE(parts.held);
+}
+
+TEST_F(ScenarioTest, CharacterPickForAComputerAndForAHuman)
+{
+    C_Scenario& s = Make();
+    Step();
+    world.pickSlots[0] = 0;
+    world.pendingEvent = 1700;
+    world.currentSlot = 1;
+    s.SetMode(C_Scenario::kCharacterPick, 0);
+    EXPECT_EQ(world.duelOpponent, 0);
+    EXPECT_TRUE(world.TestFlag(1700));
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
+    EXPECT_TRUE(parts.made.empty());
+
+    world.currentSlot = 0;
+    world.pickSlots[0] = 1;
+    s.SetMode(C_Scenario::kCharacterPick, 0);
+    EXPECT_EQ(s.GetMode(), C_Scenario::kCharacterPick);
+    EXPECT_EQ(parts.pickSlots, (std::vector<int32_t>{1, -1, -1}));
+    s.Draw();
+    EXPECT_EQ(parts.popupDraws, 1);
+    parts.popupResult = 2;
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
+    EXPECT_EQ(world.duelOpponent, 1);
+    EXPECT_TRUE(world.TestFlag(1700));
+
+    // Closed without a choice: nothing changes; with the meeting's script waiting, it plays.
+    world.duelOpponent = 5;
+    s.SetMode(C_Scenario::kCharacterPick, 0);
+    parts.popupResult = -1;
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
+    EXPECT_EQ(world.duelOpponent, 5);
+    s.SetMode(C_Scenario::kCharacterPick, 0);
+    Queue(867);
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_TRUE(parts.held);
+}
+
+TEST_F(ScenarioTest, DateChoiceBooksTheDate)
+{
+    C_Scenario& s = Make();
+    Step();
+    s.SetMode(C_Scenario::kDateChoice, 0);
+    parts.held = true;
+    parts.popupResult = 2 * 65536 + 5 + 1;
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
+    EXPECT_FALSE(parts.held);
+    EXPECT_EQ(world.GetAppointment(5, 0), 3);
+    s.SetMode(C_Scenario::kDateChoice, 0);
+    parts.popupResult = -1;
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
+    EXPECT_EQ(world.GetAppointment(5, 0), 3);
+}
+
+TEST_F(ScenarioTest, QuitKeysOnTheBoardOnly)
+{
+    C_Scenario& s = Make();
+    ui.Key(56, 0);
+    ui.Key(16, 3);
+    s.HandleInput();
+    EXPECT_TRUE(services.requests.empty()); // still in the scripts
+    Step();
+    ui.Key(56, 0);
+    ui.Key(16, 3);
+    s.HandleInput();
+    EXPECT_EQ(services.requests, std::vector<int>{7});
+}
+
+TEST(ScenarioScreensTest, TheFactoriesGiveTheMenuScreens)
+{
+    FakeUiBackend ui;
+    C_GameWorld world;
+    const int32_t slots[3] = {1, -1, -1};
+    EXPECT_NE(MakeMainPanelScreen(), nullptr);
+    // No map event here: the roulette closes at once without a card.
+    EXPECT_EQ(MakeCardRouletteScreen()->Update(), -1);
+    EXPECT_EQ(MakeDiscardScreen(1001)->Update(), 0);
+    // A single candidate is taken at once.
+    EXPECT_EQ(MakeCharacterPickScreen(slots)->Update(), 2);
+    EXPECT_EQ(MakeDateChoiceScreen()->Update(), 0);
+    delete C_MouseCursor::PeekInstance();
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The board through qvplay on the sample world: `--new-game hc` reaches the town map, the trace
+// shows the in-game state, its mode switches and the first turns, the in-game quit keys end the
+// run, and a screenshot of the first turn shows the town with the two pawns on the start cell. A
+// saved play-through loaded with `--load` resumes the saved player's turn without the opening.
+#include "platform/Picture.h"
+#include "world/GameWorld.h"
+
+#include "TempDir.h"
+#include "TraceLines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The screenshot FILE as 800 x 600 pixels.
+plat::DecodeResult ReadShot(const std::string& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return plat::DecodePicture(png.data(), png.size());
+}
+
+std::string Shot(const fs::path& dir, int frame)
+{
+    return (dir / ("loaded-" + std::to_string(frame) + ".png")).string();
+}
+
+int RunQvplay(const fs::path& dir, const std::string& args)
+{
+    const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
+                                " --new-game hc --input " + QV_BOARD_INPUT + " " + args + " 2>" +
+                                (dir / "stderr.txt").string();
+    return std::system(command.c_str());
+}
+
+TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
+    // Three times the game's pace (1/20 s a frame).
+    const std::string trace = (dir / "trace.txt").string();
+    ASSERT_EQ(RunQvplay(dir, "--step 0.05 --frames 400 --trace " + trace), 0);
+
+    const std::vector<std::string> lines = TraceFileLines(trace);
+    const long first = FrameOf(lines, "turn 0");
+    EXPECT_EQ(FrameOf(lines, "request 5"), 0); // no videos, title or setup
+    EXPECT_EQ(FrameOf(lines, "state 5"), 0);
+    EXPECT_NE(FrameOf(lines, "music 1011.mp3"), -1);
+    // The new game's script, then the opening (flag 0) and the opening of year 1 (flag 1), each on
+    // the stage and back on the board, then the turns.
+    const long newGame = FrameOf(lines, "script 4");
+    const long opening = FrameOf(lines, "script 0");
+    const long year = FrameOf(lines, "script 1");
+    EXPECT_GE(newGame, 0);
+    EXPECT_GT(opening, newGame);
+    EXPECT_LE(FrameOf(lines, "flag 0"), opening);
+    EXPECT_GT(year, opening);
+    EXPECT_EQ(FrameOf(lines, "script 2"), -1);
+    EXPECT_GT(first, year);
+    // The human's turn waits for the roll: no second turn before the quit.
+    EXPECT_EQ(FrameOf(lines, "turn 1"), -1);
+    EXPECT_GT(FrameOf(lines, "mode 0"), newGame);
+    int switches = 0;
+    for (const std::string& line : lines) switches += line.find(" mode ") != std::string::npos;
+    EXPECT_GE(switches, 6);
+    // Left Alt with Q on the board ends the run.
+    EXPECT_EQ(FrameOf(lines, "request 7"), 392);
+
+    // The first turn, once its fade is over.
+    ASSERT_GT(first, 0);
+    const std::string shot = (dir / "first-turn.png").string();
+    ASSERT_EQ(RunQvplay(dir, "--step 0.05 --frames " + std::to_string(first + 3) + " --shot " +
+                                 std::to_string(first + 1) + ":" + shot),
+              0);
+    const plat::DecodeResult frame = ReadShot(shot);
+    ASSERT_TRUE(frame.ok) << frame.reason;
+    const auto pixel = [&](int x, int y) {
+        return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF;
+    };
+    // Mostly the town's grass and roads.
+    int green = 0;
+    for (int y = 0; y < 600; y += 4)
+        for (int x = 0; x < 800; x += 4) {
+            const plat::Argb p = pixel(x, y);
+            green += ((p >> 8) & 0xFF) > ((p >> 16) & 0xFF) + 20;
+        }
+    EXPECT_GT(green, 200 * 150 / 2);
+    // Player 0 (colour 0: the white figure) a stacking slot to the left of the screen point the
+    // view follows, player 1 (the red one) to the right.
+    EXPECT_EQ(pixel(370, 280), 0xF4F4F4u);
+    EXPECT_EQ(pixel(430, 280), 0xD83030u);
+    // A copy for a person to look at.
+    fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png",
+                  fs::copy_options::overwrite_existing);
+}
+
+TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
+    // A play-through of year 2 saved in player 1's turn, before any board existed: the board's part
+    // of the save puts each player where the map events last put it.
+    C_GameWorld world;
+    world.LoadWorld((dir / "world").string());
+    ASSERT_GE(world.GetPartySize(), 2);
+    world.SetDay(53);
+    world.ResetForNewGame();
+    for (C_PartySlot& slot : world.party) {
+        slot.row = 62;
+        slot.column = 27;
+    }
+    world.party[1].row = 64;
+    world.currentSlot = 1;
+    const std::string save = (dir / "year2.sav").string();
+    ASSERT_TRUE(world.SaveGameFile(save));
+
+    // One run with a screenshot every five frames; the one just after the resumed turn's start is
+    // looked at.
+    const std::string trace = (dir / "trace.txt").string();
+    std::string shots;
+    for (int f = 40; f <= 120; f += 5) shots += " --shot " + std::to_string(f) + ":" + Shot(dir, f);
+    const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() + " --load " +
+                                save + " --step 0.05 --frames 120 --trace " + trace + shots + " 2>" +
+                                (dir / "stderr.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<std::string> lines = TraceFileLines(trace);
+    ASSERT_EQ(FrameOf(lines, "load " + save + " ok"), 1);
+    // As the title goes on after a load: flag 4 and its script, then the in-game state.
+    EXPECT_EQ(FrameOf(lines, "flag 4"), 1);
+    EXPECT_GE(FrameOf(lines, "state 5"), 1);
+    EXPECT_GT(FrameOf(lines, "script 4"), 0);
+    // Neither opening plays again; the saved player's turn starts once the script has ended.
+    EXPECT_EQ(FrameOf(lines, "flag 0"), -1);
+    EXPECT_EQ(FrameOf(lines, "flag 2"), -1);
+    const long resumed = FrameOf(lines, "turn 1");
+    ASSERT_GT(resumed, FrameOf(lines, "mode 0"));
+    const long next = FrameOf(lines, "turn 2");
+    EXPECT_EQ(FrameOf(lines, "turn 0"), -1);
+
+    // The view follows player 1, alone on its saved cell: its figure stands at the follow point.
+    const int at = static_cast<int>((resumed + 2 + 4) / 5 * 5);
+    ASSERT_LE(at, 120);
+    ASSERT_TRUE(next == -1 || at < next);
+    const plat::DecodeResult frame = ReadShot(Shot(dir, at));
+    ASSERT_TRUE(frame.ok) << frame.reason;
+    const plat::Argb body = frame.image.pixels[280 * 800 + 400];
+    for (int shift : {0, 8, 16}) EXPECT_GE((body >> shift) & 0xFFu, 0xE8u) << std::hex << body;
+    fs::copy_file(Shot(dir, at), fs::path(QV_BOARD_SHOT_DIR) / "board-loaded.png",
+                  fs::copy_options::overwrite_existing);
+}
+
+} // namespace

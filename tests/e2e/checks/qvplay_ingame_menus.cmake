@@ -1,0 +1,46 @@
+# The in-game screens through qvplay on the sample world, with scripted input only: a new game of
+# one human and one computer opens the panel's item bag (the date card used through the date
+# choice), the status pages and the system menu (the music one step up, slot 3 saved); a second
+# run loads slot 3 from the title. The screenshots stay in WORK for a person to look at; the trace
+# must show the save and the load with ok.
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
+
+function(run name)
+  set(args --data ${WORK}/world --seed 1 --trace ${WORK}/${name}-trace.txt ${ARGN})
+  string(REPLACE "@" "${WORK}/${name}-" args "${args}")
+  execute_process(COMMAND ${QVPLAY} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: qvplay exited with ${code}\n${out}\n${err}")
+  endif()
+  file(READ ${WORK}/${name}-trace.txt trace)
+  set(trace "${trace}" PARENT_SCOPE)
+endfunction()
+
+
+function(shots name)
+  foreach(shot IN LISTS ARGN)
+    if(NOT EXISTS ${WORK}/${name}-${shot}.png)
+      message(FATAL_ERROR "${name}: no screenshot ${shot}.png")
+    endif()
+  endforeach()
+endfunction()
+
+run(save --new-game hc --step 0.05 --frames 452 --input ${INPUTS}/save.input
+  --shot 359:@status-profile.png --shot 366:@status-records.png --shot 373:@status-relations.png
+  --shot 383:@system-adjust.png --shot 390:@system-music-up.png --shot 406:@system-saved.png
+  --shot 420:@bag.png --shot 428:@bag-confirm.png --shot 435:@date-partner.png --shot 442:@date-place.png)
+shots(save bag bag-confirm date-partner date-place status-profile status-records status-relations
+  system-adjust system-music-up system-saved)
+# The status pages' tabs and Escape; the system menu, the music step, the save tab, the scroll, the
+# slot; the bag, its question (the pick sound), the date made.
+expect(save "355 sound 8001.wav" "362 sound 8007.wav" "369 sound 8007.wav" "375 sound 8002.wav"
+  "379 sound 8001.wav" "386 sound 8004.wav" "393 sound 8007.wav" "397 sound 8004.wav" "401 sound 8003.wav"
+  "401 save ./Saves/Save0003.sav ok" "408 sound 8002.wav" "415 sound 8001.wav" "425 sound 8003.wav"
+  "438 sound 8001.wav" "445 sound 8001.wav")
+
+run(load --frames 70 --input ${INPUTS}/load.input --shot 25:@load-page.png --shot 31:@load-scrolled.png
+  --shot 38:@load-ask.png --shot 60:@loaded.png)
+shots(load load-page load-scrolled load-ask loaded)
+expect(load "12 state 3" "21 sound 8001.wav" "29 sound 8004.wav" "34 sound 8003.wav"
+  "41 load ./Saves/Save0003.sav ok" "41 request 5" "41 state 5")

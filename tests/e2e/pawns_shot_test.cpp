@@ -1,0 +1,66 @@
+// The human turn through qvplay on the sample world: `--new-game hh`, the first human clicks the
+// roll button, the egg shows the roll, the pawn walks with the keypad, the move is confirmed with
+// Space, and on player 0's second turn it lands on the fountain, whose map event opens the date
+// choice. Screenshots of the egg, the walk and the landing are kept for a person to look at.
+#include "TempDir.h"
+#include "TraceLines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(
+        std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
+        0);
+    const std::string trace = (dir / "trace.txt").string();
+    const char* shots[3] = {"pawns-egg.png", "pawns-walk.png", "pawns-landing.png"};
+    const std::string command =
+        std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
+        " --new-game hh --seed 7 --step 0.05 --frames 1220 --input " + QV_PAWNS_INPUT + " --trace " + trace +
+        " --shot 410:" + (dir / shots[0]).string() + " --shot 500:" + (dir / shots[1]).string() +
+        " --shot 1100:" + (dir / shots[2]).string() + " 2>" + (dir / "stderr.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::vector<std::string> lines = TraceFileLines(trace);
+    // Player 0's turn: the roll of the egg, the stop at the fork up-left, the end of the move.
+    const std::vector<long> turn0 = FramesOf(lines, "turn 0");
+    ASSERT_EQ(turn0.size(), 2u);
+    const std::vector<long> rolls = FramesOf(lines, "roll 5");
+    ASSERT_EQ(rolls.size(), 2u);
+    EXPECT_GT(rolls[0], turn0[0]);
+    EXPECT_EQ(FramesOf(lines, "cell 0 3626").size(), 1u); // (60, 26): the fork
+    EXPECT_EQ(FramesOf(lines, "cell 0 3804").size(), 1u); // (63, 24): five steps out
+    // Player 1's turn in between.
+    ASSERT_EQ(FramesOf(lines, "turn 1").size(), 2u);
+    EXPECT_GT(FramesOf(lines, "turn 1")[0], FramesOf(lines, "cell 0 3804")[0]);
+    // Player 0 again: four more steps to the fountain (68, 22), whose event opens the date choice.
+    const std::vector<long> last = FramesOf(lines, "roll 4");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_GT(last[0], turn0[1]);
+    const std::vector<long> landing = FramesOf(lines, "cell 0 4102");
+    ASSERT_EQ(landing.size(), 1u);
+    const std::vector<long> date = FramesOf(lines, "mode 7");
+    ASSERT_FALSE(date.empty());
+    EXPECT_GT(date.back(), landing[0]);
+    EXPECT_GT(FramesOf(lines, "turn 1")[1], date.back());
+
+    for (const char* shot : shots) {
+        ASSERT_TRUE(fs::exists(dir / shot)) << shot;
+        fs::copy_file(dir / shot, fs::path(QV_PAWNS_SHOT_DIR) / shot, fs::copy_options::overwrite_existing);
+    }
+}
+
+} // namespace

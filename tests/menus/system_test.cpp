@@ -1,0 +1,318 @@
+// The system menu: saving into the 16 slots and their previews, loading from the title, the
+// adjust page's sliders and questions.
+#include "InGameFixture.h"
+
+#include "menus/MenuOfSystem.h"
+#include "world/SaveBytes.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using SystemTest = InGameTest;
+using sample::kAdjustMap;
+using sample::kPageOriginX;
+using sample::kPageOriginY;
+using sample::kSaveLoadMap;
+
+std::vector<uint8_t> Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A slot file head as the game writes it, with the preview of `name`, then `tail`.
+std::vector<uint8_t> Head(const std::string& name, uint32_t version = 20050516, const std::string& tail = {})
+{
+    std::string b;
+    AppendU32(b, 0x57716531);
+    AppendU32(b, version);
+    AppendU32(b, 0x50726576);
+    const bool withDay = version >= 20050516;
+    AppendU32(b, static_cast<uint32_t>(name.size() + (withDay ? 41 : 37)));
+    for (int32_t v : {3725, 44, 55}) AppendI32(b, v);
+    b += name;
+    b += '\0';
+    for (int32_t v : {1, 2, 3, 4, 5, 6}) AppendI32(b, v);
+    if (withDay) AppendI32(b, 60);
+    b += tail;
+    return {b.begin(), b.end()};
+}
+
+class SystemMenuTest : public SystemTest
+{
+protected:
+    // The menu's page tab, scroll arrow or row.
+    int SlotControl(C_MenuOfSystem& m, int region)
+    {
+        return ClickAt(m, kSaveLoadMap, region, kPageOriginX, kPageOriginY);
+    }
+    int AdjustControl(C_MenuOfSystem& m, int region)
+    {
+        return ClickAt(m, kAdjustMap, region, kPageOriginX, kPageOriginY);
+    }
+    std::string Slot(int n) { return C_MenuOfSystem::SlotPath(n); }
+};
+
+TEST_F(SystemMenuTest, SavingIntoAnEmptySlotWritesTheHeadAndItsPreviewAtOnce)
+{
+    std::strcpy(Member(0).fullName, "AB");
+    Member(0).stats[9] = 7;
+    C_MenuOfSystem menu(false);
+    ASSERT_EQ(menu.GetPage(), C_MenuOfSystem::kAdjust);
+    AdjustControl(menu, 1);
+    ASSERT_EQ(menu.GetPage(), C_MenuOfSystem::kSave);
+    SlotControl(menu, 5);
+    ASSERT_EQ(menu.GetScroll(), 1);
+    ClearLogs();
+    EXPECT_EQ(SlotControl(menu, 6), 0);
+    EXPECT_FALSE(menu.IsConfirmOpen());
+    EXPECT_EQ(ui.sounds, std::vector<std::string>{"8003.wav"});
+
+    const std::vector<uint8_t> bytes = Bytes(Slot(3));
+    const std::vector<uint8_t> head = {0x31, 0x65, 0x71, 0x57, 0x54, 0xF2, 0x31, 0x01,
+                                       0x76, 0x65, 0x72, 0x50, 0x2B, 0x00, 0x00, 0x00};
+    ASSERT_GE(bytes.size(), head.size());
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
+    EXPECT_FALSE(std::filesystem::exists(Slot(3) + ".tmp"));
+    const C_SaveSlotInfo& row = C_MenuOfSystem::GetSlotInfo(0);
+    EXPECT_EQ(row.exists, 1);
+    EXPECT_STREQ(row.name, "AB");
+    EXPECT_EQ(row.stat9, 7);
+    EXPECT_EQ(row.day, world.day);
+
+    // Over an existing save the menu asks first; no leaves the file alone.
+    const auto before = std::filesystem::last_write_time(Slot(3));
+    SlotControl(menu, 6);
+    ASSERT_TRUE(menu.IsConfirmOpen());
+    EXPECT_EQ(menu.GetConfirmText(), "overwrite?");
+    Key(menu, 1); // Escape does not close a question
+    EXPECT_TRUE(menu.IsConfirmOpen());
+    Answer(menu, false);
+    EXPECT_FALSE(menu.IsConfirmOpen());
+    EXPECT_EQ(std::filesystem::last_write_time(Slot(3)), before);
+}
+
+TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileAndTheMenuOpen)
+{
+    WriteBytes(Slot(1), Head("OLD"));
+    // The temporary file cannot be made: a folder stands in its place.
+    std::filesystem::create_directories(Slot(1) + ".tmp");
+    C_MenuOfSystem menu(false);
+    AdjustControl(menu, 1);
+    SlotControl(menu, 6);
+    EXPECT_EQ(Answer(menu, true), 0);
+    EXPECT_EQ(Bytes(Slot(1)), Head("OLD"));
+    EXPECT_STREQ(C_MenuOfSystem::GetSlotInfo(0).name, "OLD");
+    EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 1 not saved"));
+}
+
+TEST_F(SystemMenuTest, ALoadFromTheTitleRestoresTheSavedWorld)
+{
+    Member(1).stats[7] = 1234;
+    world.day = 60;
+    world.currentSlot = 1;
+    world.cardPhase = 1;
+    world.SetFlag(9000, 1, 0);
+    world.SetTargetPlace(0); // no destination yet
+    ASSERT_TRUE(world.SaveGameFile(Slot(3)));
+    const std::vector<uint8_t> first = Bytes(Slot(3));
+
+    // The world moves on, then the title loads slot 3.
+    Member(1).stats[7] = 5;
+    world.day = 70;
+    world.currentSlot = 0;
+    world.cardPhase = -1;
+    world.SetFlag(9000, 0, 0);
+    world.destination = 5;
+    C_MenuOfSystem menu(true);
+    EXPECT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
+    SlotControl(menu, 5);
+    ClearLogs();
+    SlotControl(menu, 6);
+    ASSERT_TRUE(menu.IsConfirmOpen());
+    EXPECT_EQ(menu.GetConfirmText(), "load?");
+    EXPECT_EQ(Answer(menu, true), 999);
+    EXPECT_TRUE(host.Called("show loading"));
+    EXPECT_TRUE(host.Called("hide loading"));
+
+    EXPECT_EQ(Member(1).stats[7], 1234);
+    EXPECT_EQ(world.day, 60);
+    EXPECT_EQ(world.currentSlot, 1);
+    EXPECT_EQ(world.cardPhase, 1);
+    EXPECT_EQ(world.destination, -1);
+    EXPECT_TRUE(world.TestFlag(9000));
+    // A second save of the loaded world is the first one again (the play time aside).
+    ASSERT_TRUE(world.SaveGameFile(Slot(4)));
+    std::vector<uint8_t> second = Bytes(Slot(4));
+    ASSERT_EQ(second.size(), first.size());
+    std::copy(first.begin() + 16, first.begin() + 20, second.begin() + 16);
+    EXPECT_EQ(second, first);
+}
+
+TEST_F(SystemMenuTest, ALoadThatFailsKeepsTheTitleMenuOpen)
+{
+    WriteBytes(Slot(1), Head("BAD")); // a head and preview, but no world chunks
+    C_MenuOfSystem menu(true);
+    SlotControl(menu, 6);
+    ASSERT_TRUE(menu.IsConfirmOpen());
+    EXPECT_EQ(Answer(menu, true), 0);
+    EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 1 could not be loaded"));
+    // The file vanished after the scan: nothing is loaded and nothing is reported as loaded.
+    SlotControl(menu, 6);
+    std::filesystem::remove(Slot(1));
+    EXPECT_EQ(Answer(menu, true), 0);
+    // An empty row of the Load page does nothing.
+    SlotControl(menu, 7);
+    EXPECT_FALSE(menu.IsConfirmOpen());
+}
+
+TEST_F(SystemMenuTest, TheRowsListTheSixteenSlotsAndScrollingStopsAtBothEnds)
+{
+    for (int slot = 1; slot <= 16; ++slot) {
+        std::snprintf(Member(0).fullName, sizeof Member(0).fullName, "S%d", slot);
+        ASSERT_TRUE(world.SaveGameFile(Slot(slot)));
+    }
+    C_MenuOfSystem menu(true);
+    SlotControl(menu, 4);
+    EXPECT_EQ(menu.GetScroll(), 0);
+    for (int s = 0; s < 8; ++s) {
+        EXPECT_STREQ(C_MenuOfSystem::GetSlotInfo(0).name, ("S" + std::to_string(2 * s + 1)).c_str());
+        EXPECT_STREQ(C_MenuOfSystem::GetSlotInfo(1).name, ("S" + std::to_string(2 * s + 2)).c_str());
+        SlotControl(menu, 5);
+    }
+    EXPECT_EQ(menu.GetScroll(), 7);
+    // From the title the tabs do not react: the Adjust page cannot be reached.
+    SlotControl(menu, 3);
+    EXPECT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
+    EXPECT_EQ(Key(menu, 1), -1);
+}
+
+TEST_F(SystemMenuTest, TheRowsDrawTheirPreviews)
+{
+    WriteBytes(Slot(2), Head("CD"));
+    C_MenuOfSystem menu(true);
+    ui.draws.clear();
+    menu.Draw();
+    EXPECT_TRUE(DrawsOf("MNU_20_n0.txt") == std::vector<std::string>{"0 247,327 1x1 FFFFFFFF"});
+    // Day 60 as three digits, the date form, the play time of 1 h 2 min.
+    std::vector<std::string> large = DrawsOf("MNU_3_5.txt");
+    ASSERT_GE(large.size(), 3u);
+    EXPECT_EQ(large[0], "0 466,332 1x1 FFFFFFFF");
+    EXPECT_EQ(large[1], "6 480,332 1x1 FFFFFFFF");
+    std::vector<std::string> small = DrawsOf("MNU_3_4.txt");
+    EXPECT_EQ(small, (std::vector<std::string>{"0 458,427 1x1 FFFFFFFF", "0 467,427 1x1 FFFFFFFF",
+                                               "1 476,427 1x1 FFFFFFFF", "0 501,427 1x1 FFFFFFFF",
+                                               "2 510,427 1x1 FFFFFFFF"}));
+}
+
+TEST(SaveSlotInfoTest, PreviewsAreReadDefensively)
+{
+    const std::string longName = "ABCDEFGHIJ\xA4\xA4XYZ"; // a Big5 character across byte 11
+    std::string unknown;
+    AppendU32(unknown, 0x4E706373);
+    AppendU32(unknown, 4);
+    AppendU32(unknown, 0);
+    std::string runsPast;
+    AppendU32(runsPast, 0x4E706373);
+    AppendU32(runsPast, 0xFFFFFFF0);
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int exists, damaged;
+        const char* name;
+        int day;
+    } cases[] = {
+        {"sound", Head("AB"), 1, 0, "AB", 60},
+        {"old version without the day", Head("AB", 20050515), 1, 0, "AB", 0},
+        {"unknown chunk after the preview", Head("AB", 20050516, unknown), 1, 0, "AB", 60},
+        {"name longer than the field", Head(longName), 1, 0, "ABCDEFGHIJ", 60},
+        {"chunk running past the file", Head("AB", 20050516, runsPast), 1, 1, "AB", 60},
+        {"wrong magic",
+         [] {
+             auto b = Head("AB");
+             b[0] ^= 1;
+             return b;
+         }(),
+         0, 0, "", 0},
+        {"preview cut short",
+         [] {
+             auto b = Head("AB");
+             b.resize(30);
+             return b;
+         }(),
+         1, 1, "", 0},
+        {"empty file", {}, 0, 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        C_SaveSlotInfo info;
+        ParseSaveSlotInfo(c.bytes.data(), c.bytes.size(), info);
+        EXPECT_EQ(info.exists, c.exists) << c.what;
+        EXPECT_EQ(info.damaged, c.damaged) << c.what;
+        EXPECT_STREQ(info.name, c.name) << c.what;
+        EXPECT_EQ(info.day, c.day) << c.what;
+    }
+    // The preview cut at the name lost its NUL: the name is kept to where the bytes end.
+    C_SaveSlotInfo cut;
+    std::vector<uint8_t> b = Head("ABCDEF");
+    b.resize(31);
+    ParseSaveSlotInfo(b.data(), b.size(), cut);
+    EXPECT_EQ(cut.damaged, 1);
+}
+
+TEST_F(SystemMenuTest, SlidersActAtOnceWithinTheirRange)
+{
+    inGame.music = 72;
+    inGame.sound = 97;
+    C_MenuOfSystem menu(false);
+    EXPECT_EQ(menu.GetSlider(0), 0);
+    EXPECT_EQ(menu.GetSlider(1), 9);
+    EXPECT_EQ(menu.GetSlider(2), 5);
+    AdjustControl(menu, 4); // music minus: a slider at 0 stays there
+    EXPECT_EQ(menu.GetSlider(0), 0);
+    AdjustControl(menu, 8); // music plus
+    EXPECT_EQ(menu.GetSlider(0), 1);
+    EXPECT_EQ(inGame.music, 73);
+    AdjustControl(menu, 4);
+    EXPECT_EQ(menu.GetSlider(0), 1);
+    AdjustControl(menu, 9);
+    EXPECT_EQ(inGame.sound, 100);
+    AdjustControl(menu, 9);
+    EXPECT_EQ(menu.GetSlider(1), 10);
+    EXPECT_EQ(inGame.sound, 100);
+    AdjustControl(menu, 10);
+    AdjustControl(menu, 7);
+    EXPECT_EQ(inGame.textSpeed, 6);
+    EXPECT_EQ(inGame.walkSpeed, 4);
+    EXPECT_EQ(ui.sounds.back(), "8004.wav");
+}
+
+TEST_F(SystemMenuTest, TheAdjustButtonsAskBeforeTheyReturnToTheTitleOrQuit)
+{
+    struct Case
+    {
+        int region;
+        const char* question;
+        int result;
+    } cases[] = {{12, "title?", 1}, {13, "quit?", 2}};
+    for (const Case& c : cases) {
+        C_MenuOfSystem menu(false);
+        AdjustControl(menu, c.region);
+        ASSERT_TRUE(menu.IsConfirmOpen());
+        EXPECT_EQ(menu.GetConfirmText(), c.question);
+        EXPECT_EQ(Answer(menu, true), c.result);
+    }
+    C_MenuOfSystem menu(false);
+    EXPECT_EQ(Frame(menu, 580, 440, 3), -1); // the close box
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+if(TARGET qv-sampleworld)
+  target_sources(qv-sampleworld PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldComputer.cpp)
+endif()

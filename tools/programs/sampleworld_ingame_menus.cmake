@@ -1,0 +1,4 @@
+if(TARGET qv-sampleworld)
+  target_sources(qv-sampleworld PRIVATE
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldInGameMenus.cpp)
+endif()

@@ -1,0 +1,294 @@
+// The board's part of the sample world: the town map (the three map files), its ground tiles
+// (grass, road, water, and the stops' paving marked with their type), trees and buildings with
+// their names on a sign, the pawns' figures and hair, the board's arrows, step counter, destination
+// flag and the partners' heads, the board music and the cards' sounds.
+#include "SampleWorldBoard.h"
+#include "SampleWorld.h"
+
+#include "art/BoardPieces.h"
+#include "art/Pieces.h"
+#include "art/Scenery.h"
+#include "art/Tones.h"
+#include "board/MapWriters.h"
+#include "media/WaveWriter.h"
+#include "sampleworld/ArtSheets.h"
+#include "sampleworld/SampleTown.h"
+#include "sampleworld/SampleTownMap.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qvart;
+using namespace qvart::palette;
+using artsheet::GridName;
+using plat::Image;
+
+void QueueTemplate(const std::string& key, const std::string& picture, int offsetX, int offsetY,
+                   const std::vector<int>& frames)
+{
+    qvtools::TemplateRecord record{key, picture, offsetX, offsetY, {}};
+    for (int f : frames) record.animations.push_back({f, f, 0.0f});
+    AddSampleTemplate(record);
+}
+
+std::vector<int> Frames(int n)
+{
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) v.push_back(i);
+    return v;
+}
+
+// ---- the map's tiles ----
+
+// A 100 x 50 cell diamond of the terrain; neighbouring diamonds meet without a gap.
+Image Diamond(Terrain terrain, int seed)
+{
+    Canvas c(100, 50);
+    DiamondTile(c, 0, 0, 100, 50, terrain, seed);
+    return c.ToImage();
+}
+
+void QueueGround()
+{
+    AddSampleImage("map/grass.png", Diamond(Terrain::kGrass, 1));
+    AddSampleImage("map/road.png", Diamond(Terrain::kRoad, 2));
+    AddSampleImage("map/water.png", Diamond(Terrain::kWater, 3));
+    QueueTemplate("MAP_GRASS.txt", "map/grass.png", 0, 0, {0});
+    QueueTemplate("MAP_ROAD.txt", "map/road.png", 0, 0, {0});
+    QueueTemplate("MAP_WATER.txt", "map/water.png", 0, 0, {0});
+
+    // The paving of each type of stop, with a medallion of its own colour and number in the middle.
+    const Argb colours[5] = {0xFF3A6FD8, 0xFF2E9E48, 0xFFD84A3A, 0xFFE0B020, 0xFFE060B0};
+    for (int t = 1; t <= 5; ++t) {
+        Canvas c(100, 50);
+        DiamondTile(c, 0, 0, 100, 50, Terrain::kPlaza, t);
+        c.Ellipse(50, 26, 17, 9);
+        c.Fill(0x50000000);
+        c.Ellipse(50, 25, 16, 8.5);
+        c.Fill(Paint::Radial(46, 22, 18, Shade(colours[t - 1], 0.4), colours[t - 1]), true);
+        c.Stroke(Shade(colours[t - 1], -0.55), 1.4);
+        c.TextIn(34, 17, 32, 16, std::to_string(t), 14, kWhite, 1, Shade(colours[t - 1], -0.6));
+        const std::string name = "map/road" + std::to_string(t) + ".png";
+        AddSampleImage(name, c.ToImage());
+        QueueTemplate("MAP_ROAD_" + std::to_string(t) + ".txt", name, 0, 0, {0});
+    }
+
+    Canvas tree(30, 44);
+    tree.Ellipse(15, 41, 11, 3);
+    tree.Fill(0x40000000);
+    Tree(tree, 15, 42, 20);
+    AddSampleImage("map/tree.png", tree.ToImage());
+    QueueTemplate("MAP_TREE.txt", "map/tree.png", 35, -12, {0});
+}
+
+// A house for each place with its name on a sign across its front; card spots and date-menu spots
+// look different.
+void QueueBuildings()
+{
+    for (size_t i = 0; i < sampletown::kPlaceCount; ++i) {
+        const sampletown::Place& p = sampletown::kPlaces[i];
+        Argb wall = kWalls[i % 6];
+        Argb roof = kRoofs[i % 6];
+        if (p.kind == sampletown::kCardSpot) {
+            wall = 0xFFD8E8FF;
+            roof = 0xFF3056B0;
+        } else if (p.kind == sampletown::kDateMenu) {
+            wall = 0xFFFFE0F0;
+            roof = 0xFFD0508C;
+        } else if (sampletown::PlaceCellType(i) == 4) {
+            roof = 0xFFD09A20;
+        }
+        Canvas c(120, 96);
+        // Its shadow on the ground, the side wall in shade, the front, the roof.
+        c.Ellipse(62, 86, 56, 9);
+        c.Fill(0x40000000);
+        c.Polygon({{96, 34}, {112, 26}, {112, 76}, {96, 84}});
+        c.Fill(Shade(wall, -0.25), true);
+        c.Stroke(Shade(wall, -0.6), 1);
+        c.Rect(10, 34, 86, 50);
+        c.Fill(Paint::Vertical(34, 84, Shade(wall, 0.1), Shade(wall, -0.08)), true);
+        c.Stroke(Shade(wall, -0.6), 1.2);
+        c.Polygon({{2, 36}, {30, 4}, {92, 4}, {116, 28}, {104, 36}});
+        c.Fill(Paint::Vertical(4, 36, Shade(roof, 0.25), Shade(roof, -0.15)), true);
+        c.Stroke(Shade(roof, -0.55), 1.5);
+        // Windows either side of the door.
+        for (double wx : {18.0, 74.0}) {
+            c.RoundRect(wx, 62, 14, 14, 2);
+            c.Fill(kWindow, true);
+            c.Stroke(Shade(wall, -0.5), 1);
+        }
+        c.RoundRect(44, 62, 18, 22, 3);
+        c.Fill(Paint::Vertical(62, 84, Shade(kWood, 0.2), kWoodDark), true);
+        c.Stroke(kWoodDark, 1);
+        Sign(c, 6, 36, 94, 24, p.name, FitHeight(p.name, 86, 22, 18), Shade(roof, -0.25));
+        const std::string file = std::string("map/building_") + p.code + ".png";
+        AddSampleImage(file, c.ToImage());
+        // Standing on its cell: the front's foot on the diamond's lower half.
+        QueueTemplate(sampletown::BuildingKey(i), file, -10, -56, {0});
+        // The event sign of the cell (not drawn by the board).
+        QueueTemplate("MAP_4_" + std::string(p.code).substr(0, 4) + ".txt", "map/sign-1-1-1.png", 40, 10,
+                      {0});
+    }
+    Canvas sign(20, 20);
+    sign.Circle(10, 10, 9);
+    sign.Fill(Paint::Radial(8, 7, 12, kLitTop, kLit), true);
+    sign.Stroke(kWoodDark, 1.2);
+    sign.TextIn(0, 0, 20, 20, "!", 14, kWhite, 1, kWoodDark);
+    AddSampleImage("map/sign-1-1-1.png", sign.ToImage());
+}
+
+// ---- the pawns ----
+
+// The pawns' colours by slot (n mod 4): red, yellow, blue, white.
+constexpr Argb kPawnColours[4] = {0xFFD83030, 0xFFE8C020, 0xFF3060D8, 0xFFF4F4F4};
+
+// The figure of body n, in the colour of its slot; kind 1 (bodies 5-8) wears a skirt. Frames 0-3
+// stand facing a direction, 4-7 walk that way. The head's top lies under the hair picture.
+void QueuePawns()
+{
+    for (int n = 1; n <= 8; ++n) {
+        const Image img = Strip(8, 48, 72, [&](Canvas& c, int f) {
+            Pawn(c, 24, 62, 64, kPawnColours[n % 4], n >= 5, f % 4, f >= 4, kSkins[n % 3]);
+        });
+        char file[32];
+        std::snprintf(file, sizeof file, "pawn/body%d-8-8-1.png", n);
+        AddSampleImage(file, img);
+        char key[16];
+        std::snprintf(key, sizeof key, "SD_%03d.txt", n);
+        // The figure's point is 14 px left of and 78 px above its cell's box: its feet on the
+        // diamond's middle.
+        QueueTemplate(key, file, 40, 42, Frames(8));
+    }
+    for (int n = 1; n <= 20; ++n) {
+        const Argb hair = kHairs[(n - 1) % 6];
+        Canvas c(24, 12);
+        // A cap of hair over the head's top; the longer cuts (11-20) with a tail at the side.
+        c.MoveTo(1, 12);
+        c.CurveTo(0, -2, 24, -2, 23, 12);
+        c.CurveTo(18, 8, 6, 8, 1, 12);
+        c.Close();
+        c.Fill(Paint::Vertical(0, 12, Shade(hair, 0.35), hair), true);
+        c.Stroke(Shade(hair, -0.5), 1);
+        if (n > 10) {
+            c.Ellipse(2.5, 9, 2.5, 3.5);
+            c.Fill(hair);
+        }
+        char file[32];
+        std::snprintf(file, sizeof file, "pawn/hair%d.png", n);
+        AddSampleImage(file, c.ToImage());
+        char key[16];
+        std::snprintf(key, sizeof key, "SH_%03d.txt", n);
+        // Every facing and walking animation shows the one picture.
+        QueueTemplate(key, file, 52, 44, std::vector<int>(8, 0));
+    }
+}
+
+// ---- the board's signs ----
+
+void QueueSigns()
+{
+    // Direction arrows on the neighbouring cells: normal, under the mouse, back, back under the mouse.
+    const Argb fills[4] = {0xFFFFD040, 0xFFFFF080, 0xFF60A0FF, 0xFFA0D0FF};
+    for (int d = 0; d < 4; ++d) {
+        const double dx = (d == 0 || d == 2) ? 1 : -1;
+        const double dy = (d <= 1) ? 1 : -1;
+        const Image img = Strip(4, 40, 40, [&](Canvas& c, int f) {
+            // An arrow along the cell's diagonal (flattened as the board is), pointing along (dx, dy).
+            c.Save();
+            c.Translate(20, 20);
+            c.Scale(1, 0.7);
+            c.Rotate(std::atan2(dy, dx));
+            c.Polygon({{-14, -5}, {2, -5}, {2, -12}, {16, 0}, {2, 12}, {2, 5}, {-14, 5}});
+            c.Restore();
+            c.Fill(Paint::Vertical(4, 36, Shade(fills[f], 0.3), fills[f]), true);
+            c.Stroke(f % 2 ? kWhite : kWoodDark, 2);
+        });
+        const std::string file = "board/arrow" + std::to_string(d) + "-4-4-1.png";
+        AddSampleImage(file, img);
+        QueueTemplate("SA_00" + std::to_string(d) + ".txt", file, 30, 5, Frames(4));
+    }
+    Canvas step(280, 60);
+    Sign(step, 2, 4, 276, 52, "", 0, kWood);
+    for (int i = 0; i < 2; ++i) {
+        step.Ellipse(34 + i * 16, 24 + i * 10, 6, 9);
+        step.Fill(0xC0FFFFFF);
+    }
+    step.Text(160, 16, "剩餘步數", 28, kWhite, Align::kCentre, 1.5, kWoodDark);
+    AddSampleImage("board/step-1-1-1.png", step.ToImage());
+    QueueTemplate("SD_STEP.txt", "board/step-1-1-1.png", 0, 0, {0});
+    AddSampleImage("board/stepnum-10-10-1.png", Strip(10, 60, 70, [](Canvas& c, int n) {
+                       c.Ellipse(30, 35, 27, 32);
+                       c.Fill(Paint::Radial(24, 26, 36, kWhite, kPaperDeep), true);
+                       c.Stroke(kWood, 2.5);
+                       c.TextIn(0, 0, 60, 70, std::to_string(n), 48, kBad, 2, kWhite);
+                   }));
+    QueueTemplate("SD_STEPNUM.txt", "board/stepnum-10-10-1.png", 0, 0, Frames(10));
+
+    // The destination: a flag over its cell, waving.
+    AddSampleImage("board/syspos-4-4-1.png", Strip(4, 40, 60, [](Canvas& c, int f) {
+                       c.Ellipse(10, 57, 8, 2.5);
+                       c.Fill(0x50000000);
+                       Flag(c, 10, 58, 56, kBad, "目的地", f / 3.0);
+                   }));
+    qvtools::TemplateRecord sign{"SYSPOS.txt", "board/syspos-4-4-1.png", 38, -20, {{0, 3, 0.2f}}};
+    AddSampleTemplate(sign);
+
+    // The partners' heads over the date places, in a bubble.
+    AddSampleImage("board/lvhead-12-12-1.png", Strip(12, 40, 40, [](Canvas& c, int h) {
+                       c.Circle(20, 19, 18);
+                       c.Fill(0xF0FFFFFF, true);
+                       c.Stroke(kHeart, 2);
+                       c.Save();
+                       c.Circle(20, 19, 17);
+                       c.Clip();
+                       artsheet::Bust(c, 1001 + h, 2, 2, 36, 40, 0.19);
+                       c.Restore();
+                   }));
+    for (int h = 0; h < 12; ++h) {
+        char key[24];
+        std::snprintf(key, sizeof key, "LVHEAD_%04d.txt", h);
+        QueueTemplate(key, "board/lvhead-12-12-1.png", 30, -30, {h});
+    }
+    // The cards' pictures come with the pawns' part of the sample world.
+}
+
+// ---- sounds and profiles ----
+
+void WriteSounds(const std::string& dir)
+{
+    // The cards' sounds 7001-7030, each a short figure of its own; the board also plays the menu
+    // sounds 8001, 8002 and 8007.
+    for (int n = 7001; n <= 7030; ++n) {
+        const double hz = 300.0 + 20.0 * (n - 7000);
+        qvtools::WaveDef layout;
+        layout.data = EffectPcm({{hz, 0.05, hz * 1.5, n % 2 ? Wave::kTriangle : Wave::kSquare, 0.4},
+                                 {hz * 1.5, 0.08 + (n % 3) * 0.03, 0, Wave::kSine, 0.4}});
+        const std::string path = dir + "/sounds/Sound/" + std::to_string(n) + ".wav";
+        if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))
+            throw std::runtime_error("sample world: cannot write " + path);
+    }
+    // The board music: a short walking tune, looped by the game.
+    WriteMusic(
+        dir + "/sounds/Music/1011.mp3",
+        MusicLoop({0, 2, 4, 2, 1, 3, 5, 3, 0, 2, 4, 7, 5, 4, 2, -1}, 0.25, 262, Wave::kTriangle, 44100),
+        44100);
+}
+
+} // namespace
+
+void WriteSampleWorldBoard(const std::string& dir)
+{
+    const sampletown::TownMap town = sampletown::BuildTownMap();
+    if (!qvtools::WriteMapFolder(dir, town.keys, town.cells, town.events))
+        throw std::runtime_error("sample world: cannot write data/MapInfo");
+    QueueGround();
+    QueueBuildings();
+    QueuePawns();
+    QueueSigns();
+    WriteSounds(dir);
+}
