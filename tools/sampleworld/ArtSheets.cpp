@@ -64,6 +64,19 @@ void Bust(Canvas& c, int id, double x, double y, double w, double h, double scal
     c.Restore();
 }
 
+void BustBubble(Canvas& c, int id, double cx, double cy, double r, Argb fill, Argb ring, double line,
+                double scale)
+{
+    c.Circle(cx, cy, r);
+    c.Fill(fill, true);
+    c.Stroke(ring, line);
+    c.Save();
+    c.Circle(cx, cy, r - 1);
+    c.Clip();
+    Bust(c, id, cx - r, cy - r + 1, 2 * r, 2 * r + 2, scale);
+    c.Restore();
+}
+
 void CardSymbol(Canvas& c, int id, double cx, double cy, double size)
 {
     const int n = id - 1000;

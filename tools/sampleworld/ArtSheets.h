@@ -44,6 +44,11 @@ void ItemSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
 // near the top.
 void Bust(qvart::Canvas& c, int id, double x, double y, double w, double h, double scale);
 
+// A character's bust in a round bubble of radius `r` at (cx, cy), the bubble filled with `fill` and
+// ringed in `ring` `line` pixels wide: the partners' heads on the board and on the mini-map.
+void BustBubble(qvart::Canvas& c, int id, double cx, double cy, double r, qvart::Argb fill, qvart::Argb ring,
+                double line, double scale);
+
 // The picture on card `id` (1001-1030) `size` pixels across: dice for the cards that move or roll,
 // a thing of its own for the others.
 void CardSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);

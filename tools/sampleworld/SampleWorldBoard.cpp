@@ -240,14 +240,7 @@ void QueueSigns()
 
     // The partners' heads over the date places, in a bubble.
     AddSampleImage("board/lvhead-12-12-1.png", Strip(12, 40, 40, [](Canvas& c, int h) {
-                       c.Circle(20, 19, 18);
-                       c.Fill(0xF0FFFFFF, true);
-                       c.Stroke(kHeart, 2);
-                       c.Save();
-                       c.Circle(20, 19, 17);
-                       c.Clip();
-                       artsheet::Bust(c, 1001 + h, 2, 2, 36, 40, 0.19);
-                       c.Restore();
+                       artsheet::BustBubble(c, 1001 + h, 20, 19, 18, 0xF0FFFFFF, kHeart, 2, 0.19);
                    }));
     for (int h = 0; h < 12; ++h) {
         char key[24];

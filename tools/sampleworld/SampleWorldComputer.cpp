@@ -109,14 +109,7 @@ void QueueIcons()
         std::snprintf(key, sizeof key, "MAPMAP_LV_%04d.txt", i);
         std::snprintf(file, sizeof file, "mapmap/lv%02d.png", i);
         Canvas c(22, 22);
-        c.Circle(11, 11, 10.5);
-        c.Fill(0xFFFFF0F4, true);
-        c.Stroke(kHeart, 1.5);
-        c.Save();
-        c.Circle(11, 11, 10);
-        c.Clip();
-        artsheet::Bust(c, 1000 + i, 1, 1, 20, 22, 0.1);
-        c.Restore();
+        artsheet::BustBubble(c, 1000 + i, 11, 11, 10.5, 0xFFFFF0F4, kHeart, 1.5, 0.1);
         c.Text(21, 11, std::to_string(i), 10, kWhite, Align::kRight, 1, kHeart);
         AddSampleImage(file, c.ToImage());
         QueueTemplate(key, file, -11, 0);
