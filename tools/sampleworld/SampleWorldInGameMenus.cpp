@@ -149,7 +149,9 @@ void SystemMenu()
             for (int r = 0; r < 2; ++r) {
                 const int x = sample::kSlotRowX, y = sample::kSlotRowY + sample::kSlotRowPitch * r,
                           Y = 244 + 122 * r;
-                Fill(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, kCell);
+                // A slot row stands out from the page: a deeper cell with a frame.
+                Fill(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, 0xFFE2CFA8);
+                Border(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, kFrame, 2);
                 Text(bg, 446, Y - 32, "第", 14);
                 Text(bg, 512, Y - 32, "天", 14);
                 Text(bg, 380, Y + 2, "分", 14);
