@@ -14,7 +14,7 @@ namespace qvtools {
 
 std::vector<PictureRequest> EnginePictures()
 {
-    return {{"loadinganimation-12-2-6.tga", 64, 64, "LOAD", {}}, {"pointer.png", 32, 32, "PTR", {}}};
+    return {{"loadinganimation-12-2-6.tga", 64, 64, "LOAD", {}, {}}, {"pointer.png", 32, 32, "PTR", {}, {}}};
 }
 
 std::string WritePictureDatabase(const std::string& dir, const std::vector<PictureRequest>& pictures)
@@ -35,12 +35,17 @@ std::string WritePictureDatabase(const std::string& dir, const std::vector<Pictu
     const fs::path& staging = stagingDir.path;
     std::error_code ec;
     for (const PictureRequest& p : pictures) {
+        const std::string path = (staging / p.name).string();
+        if (!p.file.empty()) {
+            if (!WriteBytes(path, p.file)) return "could not write " + p.name;
+            continue;
+        }
         const std::string label = p.label.empty() ? fs::path(p.name).stem().string() : p.label;
-        // Given pixels are encoded where they stand: the pictures are large and many.
-        const bool given = p.image.width > 0;
-        const plat::Image placeholder =
-            given ? plat::Image{} : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
-        if (!WriteBytes((staging / p.name).string(), EncodeByName(given ? p.image : placeholder, p.name)))
+        // Given pixels are encoded where they lie; only placeholders are drawn here.
+        const plat::Image drawn =
+            p.image.width > 0 ? plat::Image{}
+                              : MakePlaceholder(label, p.frameWidth, p.frameHeight, GridOfName(p.name));
+        if (!WriteBytes(path, EncodeByName(p.image.width > 0 ? p.image : drawn, p.name)))
             return "could not write " + p.name;
     }
     fs::create_directories(dir, ec);

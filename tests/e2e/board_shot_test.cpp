@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,19 @@ plat::DecodeResult ReadShot(const std::string& file)
     std::ifstream f(file, std::ios::binary);
     const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     return plat::DecodePicture(png.data(), png.size());
+}
+
+// The pawns are shaded figures: a point on one is judged by its hue, not by an exact colour.
+bool IsWhite(plat::Argb p)
+{
+    const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return r >= 0xC8 && g >= 0xC8 && b >= 0xC8 && std::max({r, g, b}) - std::min({r, g, b}) <= 0x20;
+}
+
+bool IsRed(plat::Argb p)
+{
+    const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return r >= 0xB0 && g <= 0x70 && b <= 0x70;
 }
 
 std::string Shot(const fs::path& dir, int frame)
@@ -99,8 +113,8 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     EXPECT_GT(green, 200 * 150 / 2);
     // Player 0 (colour 0: the white figure) a stacking slot to the left of the screen point the
     // view follows, player 1 (the red one) to the right.
-    EXPECT_EQ(pixel(370, 280), 0xF4F4F4u);
-    EXPECT_EQ(pixel(430, 280), 0xD83030u);
+    EXPECT_TRUE(IsWhite(pixel(370, 280))) << std::hex << pixel(370, 280);
+    EXPECT_TRUE(IsRed(pixel(430, 280))) << std::hex << pixel(430, 280);
     // A copy for a person to look at.
     fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png",
                   fs::copy_options::overwrite_existing);
@@ -157,7 +171,7 @@ TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
     const plat::DecodeResult frame = ReadShot(Shot(dir, at));
     ASSERT_TRUE(frame.ok) << frame.reason;
     const plat::Argb body = frame.image.pixels[280 * 800 + 400];
-    for (int shift : {0, 8, 16}) EXPECT_GE((body >> shift) & 0xFFu, 0xE8u) << std::hex << body;
+    EXPECT_TRUE(IsWhite(body)) << std::hex << body;
     fs::copy_file(Shot(dir, at), fs::path(QV_BOARD_SHOT_DIR) / "board-loaded.png",
                   fs::copy_options::overwrite_existing);
 }

@@ -7,7 +7,8 @@ target_link_libraries(qvplay-stage PRIVATE qv_qvplay_input qv_qvplay_summary qv_
 if(TARGET qv-sampleworld)
   qv_add_test(e2e_stage_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/stage_shot_test.cpp
-    LIBS qv_platform)
+    LIBS qv_platform
+    TIMEOUT 300)
   target_include_directories(e2e_stage_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld)
   target_compile_definitions(e2e_stage_tests PRIVATE QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>"
     QV_QVPLAY_STAGE="$<TARGET_FILE:qvplay-stage>" QV_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -7,6 +7,7 @@
 #include "platform/FrameHooks.h"
 #include "platform/Render.h"
 #include "platform/Trace.h"
+#include "platform/Video.h"
 #include "platform/Window.h"
 
 #include "TempDir.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 void WriteSampleWorldMedia(const std::string& dir);
 
@@ -101,7 +104,7 @@ TEST_F(VideosTest, WithoutTheVideoFolderTheTitleFollowsAtOnce)
 
 TEST_F(VideosTest, AFrameMidVideoShowsThatVideosPicture)
 {
-    // Frame 20: the second video (green) opened in frame 14, so its sixth picture is shown.
+    // Frame 20: the second video opened in frame 14, so its sixth picture is shown.
     plat::Image shot;
     plat::SetAfterPresentHook([&](int frame) {
         if (frame == 20) plat::ReadFrame(shot);
@@ -110,11 +113,32 @@ TEST_F(VideosTest, AFrameMidVideoShowsThatVideosPicture)
     ASSERT_EQ(RunGame({}), 0);
     ASSERT_EQ(shot.width, 800);
     ASSERT_EQ(shot.height, 600);
-    auto at = [&](int x, int y) { return shot.pixels[y * 800 + x]; };
-    EXPECT_EQ(at(700, 300), 0xFF20A040u);
-    EXPECT_EQ(at(799, 599), 0xFF20A040u); // the picture covers the whole screen
-    // The frame number "6", drawn white from (16, 16) in cells of 8, scaled by 1.5625.
-    EXPECT_EQ(at(int((16 + 2 * 8 + 4) * 1.5625), int((16 + 4) * 1.5625)), 0xFFFFFFFFu);
+    // The video's pictures as the decoder gives them; the screen shows them scaled by 1.5625.
+    auto video = plat::VideoDecoder::Open("anm/mileslogo.bik", false);
+    ASSERT_TRUE(video);
+    const int w = video->Width(), h = video->Height();
+    std::vector<std::vector<uint32_t>> pictures;
+    for (std::vector<uint32_t> p(size_t(w) * h); video->DecodeFrame(p.data(), w * 4, w, h);)
+        pictures.push_back(p);
+    ASSERT_GE(pictures.size(), 7u);
+    // How far the screen is from a picture, over a grid of points in the middle of the video's pixels.
+    auto distance = [&](const std::vector<uint32_t>& picture) {
+        long sum = 0;
+        for (int y = 4; y < h; y += 8)
+            for (int x = 4; x < w; x += 8) {
+                const uint32_t a = picture[size_t(y) * w + x];
+                const uint32_t b = shot.pixels[size_t((y + 0.5) * 1.5625) * 800 + size_t((x + 0.5) * 1.5625)];
+                for (int shift : {0, 8, 16}) sum += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+            }
+        return sum;
+    };
+    const long sixth = distance(pictures[5]);
+    EXPECT_LT(sixth, distance(pictures[4]));
+    EXPECT_LT(sixth, distance(pictures[6]));
+    EXPECT_LT(sixth, distance(pictures[0]));
+    // The picture covers the whole screen: its far corner is the video's, not the black clear colour.
+    EXPECT_EQ(shot.pixels[599 * 800 + 799], pictures[5][size_t(h - 1) * w + (w - 1)]);
+    EXPECT_NE(shot.pixels[599 * 800 + 799], 0xFF000000u);
 }
 
 TEST_F(VideosTest, CreditsVideoIsOpenedOnceAndLeadsToTheTitle)

@@ -1,4 +1,5 @@
 if(TARGET qv-sampleworld)
   target_sources(qv-sampleworld PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldMenus.cpp
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/ArtSheets.cpp
     ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleArt.cpp)
 endif()

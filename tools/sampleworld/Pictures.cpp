@@ -1,11 +1,13 @@
 // The pictures of the sample world: generated placeholders packed into the record database, and
 // the sprite templates.
 #include "PictureDatabase.h"
+#include "PictureWriters.h"
 #include "SampleWorld.h"
 #include "packwriters/SimplePackWriter.h"
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -43,13 +45,15 @@ void QueueEnginePictures()
 
 void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight, const std::string& label)
 {
-    Pictures().push_back({name, frameWidth, frameHeight, label, {}});
+    Pictures().push_back({name, frameWidth, frameHeight, label, {}, {}});
 }
 
-void AddSampleImage(const std::string& name, plat::Image image)
+void AddSampleImage(const std::string& name, const plat::Image& image)
 {
-    const int width = image.width, height = image.height;
-    Pictures().push_back({name, width, height, "", std::move(image)});
+    // Encoded at once: the queue then holds files, not the pixels of every picture of the world.
+    std::vector<uint8_t> file = qvtools::EncodeByName(image, name);
+    if (file.empty()) throw std::runtime_error("could not encode picture " + name);
+    Pictures().push_back({name, image.width, image.height, "", {}, std::move(file)});
 }
 
 void AddSampleTemplate(const qvtools::TemplateRecord& record)

@@ -2,7 +2,9 @@
 
 #include "SampleWorld.h"
 #include "TextLabel.h"
+#include "art/Pieces.h"
 #include "platform/Encoding.h"
+#include "sampleworld/ArtSheets.h"
 
 #include <algorithm>
 #include <vector>
@@ -45,20 +47,42 @@ void Centred(Image& img, int x, int y, int w, int h, const std::string& utf8, in
     Text(img, x + (w - width) / 2, y + (h - height) / 2, utf8, height, c);
 }
 
+namespace {
+
+// Draws on the w x h part of the picture at (x, y) with the drawing layer, over what is there.
+template <class Draw> void DrawOn(Image& img, int x, int y, int w, int h, Draw draw)
+{
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(img.width, x + w), y1 = std::min(img.height, y + h);
+    if (x1 <= x0 || y1 <= y0) return;
+    Image part = Blank(x1 - x0, y1 - y0);
+    for (int j = y0; j < y1; ++j)
+        std::copy_n(img.pixels.begin() + static_cast<ptrdiff_t>(j) * img.width + x0, x1 - x0,
+                    part.pixels.begin() + static_cast<ptrdiff_t>(j - y0) * part.width);
+    qvart::Canvas c(part);
+    c.Translate(x - x0, y - y0);
+    draw(c);
+    part = c.ToImage();
+    for (int j = y0; j < y1; ++j)
+        std::copy_n(part.pixels.begin() + static_cast<ptrdiff_t>(j - y0) * part.width, x1 - x0,
+                    img.pixels.begin() + static_cast<ptrdiff_t>(j) * img.width + x0);
+}
+
+} // namespace
+
 void ButtonFace(Image& img, int x, int y, int w, int h, const std::string& label, bool lit, int height)
 {
-    Fill(img, x, y, w, h, lit ? kLit : kButton);
-    Border(img, x, y, w, h, lit ? 0xFFFFF0C0 : 0xFF20304A);
-    Centred(img, x, y, w, h, label, height);
+    DrawOn(img, x, y, w, h, [&](qvart::Canvas& c) {
+        qvart::Button(c, 0, 0, w, h, label, lit ? qvart::ButtonState::kHover : qvart::ButtonState::kNormal,
+                      height);
+    });
 }
 
 Image Page(const std::string& title)
 {
-    Image img = Blank(800, 600);
-    Fill(img, 30, 40, 740, 530, kPaper);
-    Border(img, 30, 40, 740, 530, kFrame, 3);
-    Text(img, 60, 58, title, 28);
-    return img;
+    qvart::Canvas c(800, 600);
+    qvart::Window(c, 30, 40, 740, 530, title, 26);
+    return c.ToImage();
 }
 
 Image Strip(int frames, int w, int h, const std::function<void(Image&, int, int, int)>& draw)
@@ -70,17 +94,13 @@ Image Strip(int frames, int w, int h, const std::function<void(Image&, int, int,
 
 std::string Grid(const std::string& stem, int frames, int columns, int rows)
 {
-    return stem + "-" + std::to_string(frames) + "-" + std::to_string(columns) + "-" + std::to_string(rows) +
-           ".png";
+    return artsheet::GridName(stem, frames, columns, rows);
 }
 
 void Sheet(const std::string& key, const std::string& picture, const Image& img, int offX, int offY,
            int animations)
 {
-    AddSampleImage(picture, img);
-    qvtools::TemplateRecord record{key, picture, offX, offY, {}};
-    for (int i = 0; i < animations; ++i) record.animations.push_back({i, i, 0.0f});
-    AddSampleTemplate(record);
+    artsheet::Sheet(key, picture, img, offX, offY, animations);
 }
 
 void StripSheet(const std::string& key, const std::string& stem, int frames, int w, int h, int offX, int offY,
@@ -92,15 +112,12 @@ void StripSheet(const std::string& key, const std::string& stem, int frames, int
 void ButtonSheet(const std::string& key, const std::string& stem, int x, int y, int w, int h,
                  const std::string& label)
 {
-    StripSheet(key, stem, 2, w, h, x, y,
-               [&](Image& img, int f, int ox, int oy) { ButtonFace(img, ox, oy, w, h, label, f == 1); });
+    artsheet::ButtonSheet(key, stem, x, y, w, h, label);
 }
 
 void Digits(const std::string& key, const std::string& stem, int w, int h, Argb colour)
 {
-    StripSheet(key, stem, 10, w, h, 0, 0, [&](Image& img, int f, int ox, int oy) {
-        Text(img, ox + (w - h / 2) / 2, oy + 1, std::to_string(f), h - 2, colour);
-    });
+    artsheet::Digits(key, stem, w, h, colour);
 }
 
 void Dot(const std::string& key, const std::string& picture)

@@ -1,6 +1,8 @@
 #pragma once
-// Drawing helpers for the sample world's labelled placeholder pages and sheets: filled and framed
-// rectangles, Big5 labels, button faces, frame strips, and the templates that show them.
+// Drawing helpers on whole pictures for the sample world's writers: filled and framed rectangles,
+// Big5 labels, and button faces, pages and sheets in the drawing layer's style (tools/art), with the
+// templates that show them.
+#include "art/Palette.h"
 #include "platform/Render.h"
 
 #include <functional>
@@ -11,12 +13,12 @@ namespace sampleart {
 using plat::Argb;
 using plat::Image;
 
-inline constexpr Argb kInk = 0xFF402010;
-inline constexpr Argb kWhite = 0xFFFFFFFF;
-inline constexpr Argb kPaper = 0xE0FFF4E0;
-inline constexpr Argb kButton = 0xFF4A6FB0;
-inline constexpr Argb kLit = 0xFFE89A2E;
-inline constexpr Argb kFrame = 0xFF7A4A20;
+inline constexpr Argb kInk = qvart::palette::kInk;
+inline constexpr Argb kWhite = qvart::palette::kWhite;
+inline constexpr Argb kPaper = (qvart::palette::kPaper & 0xFFFFFF) | 0xE0000000;
+inline constexpr Argb kButton = qvart::palette::kButton;
+inline constexpr Argb kLit = qvart::palette::kLit;
+inline constexpr Argb kFrame = qvart::palette::kWood;
 
 std::string Big5(const std::string& utf8);
 Image Blank(int w, int h, Argb fill = 0);

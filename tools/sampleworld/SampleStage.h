@@ -1,6 +1,7 @@
 #pragma once
 // The scenario stage's pictures in the sample world, and what a check needs to know of them: each
-// portrait is a standing figure whose body has a colour of its own, at a fixed place in its frame.
+// portrait is a standing figure whose coat has a colour of its own, at a fixed place in its frame.
+#include "art/People.h"
 #include "platform/Render.h"
 
 namespace samplestage {
@@ -26,7 +27,8 @@ inline constexpr int PictureLeft(int id)
 }
 inline constexpr int kPictureWidth = 180;
 
-// The body of a figure: a rectangle in one opaque colour per character.
+// The body of a figure: its coat in one opaque colour per character, straight-sided from well above
+// the plain row down (the sleeves beside it are a shade darker).
 struct BodyBox
 {
     int left;
@@ -35,7 +37,7 @@ struct BodyBox
 };
 inline constexpr BodyBox Body(int id)
 {
-    return {FigureCentre(id) - 80, FigureCentre(id) + 80, 190};
+    return {FigureCentre(id) - 60, FigureCentre(id) + 60, 200};
 }
 // The body colour of character id (gift portraits id + 100 wear their partner's colour).
 inline constexpr plat::Argb BodyColour(int id)
@@ -50,7 +52,10 @@ inline constexpr plat::Argb BodyColour(int id)
     return 0xFFA0A0A0;
 }
 
-// A row of the figure's body without any lettering on it.
+// A row of the figure's body with nothing drawn across the coat.
 inline constexpr int kPlainBodyRow = 340;
+
+// How character id looks (hair, skin, the coat in its body colour), wherever it is drawn.
+qvart::Look LookOf(int id);
 
 } // namespace samplestage

@@ -28,7 +28,7 @@ void WriteSampleWorldStage(const std::string& dir);
 void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight,
                       const std::string& label = "");
 // Queues a picture of exactly these pixels (a plain white pixel, say).
-void AddSampleImage(const std::string& name, plat::Image image);
+void AddSampleImage(const std::string& name, const plat::Image& image);
 // Queues a template; its picture must be queued as well.
 void AddSampleTemplate(const qvtools::TemplateRecord& record);
 // Queues an entry of the hit-map pack "chkhit.dat" (written with the pictures).

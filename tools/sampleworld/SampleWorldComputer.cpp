@@ -5,11 +5,12 @@
 #include "SampleWorldComputer.h"
 #include "SampleWorld.h"
 
-#include "Placeholder.h"
-#include "TextLabel.h"
+#include "art/BoardPieces.h"
+#include "art/Pieces.h"
 #include "board/MapWriters.h"
 #include "packwriters/PcxWriter.h"
 #include "platform/Encoding.h"
+#include "sampleworld/ArtSheets.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleTownMap.h"
 
@@ -48,18 +49,6 @@ void WriteProfiles(const std::string& dir)
     }
 }
 
-Image Blank(int w, int h, Argb c = 0)
-{
-    return {w, h, std::vector<Argb>(static_cast<size_t>(w) * h, c)};
-}
-
-void FillRect(Image& img, int x0, int y0, int x1, int y1, Argb c)
-{
-    for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x)
-            img.pixels[static_cast<size_t>(y) * img.width + x] = c;
-}
-
 // A board cell's box corner on the mini-map.
 void MiniPoint(int row, int column, double& x, double& y)
 {
@@ -74,69 +63,83 @@ void QueueTemplate(const std::string& key, const std::string& picture, int dx, i
 
 void QueueBackground(const sampletown::TownMap& town)
 {
-    Image bg = Blank(kWidth, kHeight, 0xFF1E2A3A);
-    FillRect(bg, 0, 0, kWidth, 96, 0xFF2E3E56);
-    qvtools::DrawBig5Text(bg, 24, 30, plat::Utf8ToCp950("城鎮地圖"), 24, 0xFFFFFFFF);
-    // The town's cells: grass where nothing walks, road where the pawns go.
+    using namespace qvart;
+    using namespace qvart::palette;
+    Canvas bg(kWidth, kHeight);
+    bg.PaintAll(Paint::Vertical(0, kHeight, 0xFF2A4A70, 0xFF1A3050));
+    bg.Rect(0, 0, kWidth, 96);
+    bg.Fill(Paint::Vertical(0, 96, Shade(kWood, 0.15), kWoodDark));
+    Sign(bg, 20, 22, 190, 52, "城鎮地圖", 30);
+    // The town's cells as small diamonds: water, grass where nothing walks, road where the pawns go.
+    const double w = 100 * kScale, h = 50 * kScale;
     for (int i = 0; i < 7200; ++i) {
         const qvtools::MapCell& c = town.cells[static_cast<size_t>(i)];
         double x, y;
         MiniPoint(i / 60, i % 60, x, y);
-        const Argb colour = c.walkable == 1 ? 0xFFC8BEA8 : 0xFF4F8F40;
-        FillRect(bg, int(x) + 3, int(y) + 1, int(x) + 11, int(y) + 6, colour);
+        const Argb colour = c.keys[0] == sampletown::kWater ? kWater
+                            : c.walkable == 1               ? kRoad
+                                                            : (i % 7 ? kGrass : kGrassDark);
+        bg.Polygon(
+            {{x + w / 2, y - 0.3}, {x + w + 0.3, y + h / 2}, {x + w / 2, y + h + 0.3}, {x - 0.3, y + h / 2}});
+        bg.Fill(colour);
     }
     for (const sampletown::Place& p : sampletown::kPlaces) {
         double x, y;
         MiniPoint(p.row, p.column, x, y);
-        FillRect(bg, int(x) + 4, int(y), int(x) + 10, int(y) + 6, 0xFFD04040);
-        qvtools::DrawBig5Text(bg, int(x) + 12, int(y) - 6, plat::Utf8ToCp950(p.name), 12, 0xFFFFFFFF);
+        // A little house on the place's cell, its name beside it.
+        bg.Polygon({{x + 7, y - 5}, {x + 13, y}, {x + 1, y}});
+        bg.Fill(kRoofs[(p.row + p.column) % 6], true);
+        bg.Stroke(kWoodDark, 0.8);
+        bg.Rect(x + 3, y, 8, 6);
+        bg.Fill(kWalls[0], true);
+        bg.Stroke(kWoodDark, 0.8);
+        bg.Text(x + 14, y - 7, p.name, 12, kWhite, Align::kLeft, 1.2, 0xFF203040);
     }
-    AddSampleImage("mapmap/bg.png", bg);
+    AddSampleImage("mapmap/bg.png", bg.ToImage());
     QueueTemplate("MAPMAP_BG.txt", "mapmap/bg.png", 0, 0);
 }
 
 void QueueIcons()
 {
-    // Partners' level icons: 1-6 and 7-12, a head with its number.
+    using namespace qvart;
+    using namespace qvart::palette;
+    // Partners' level icons 1-12: the partner's head with its number.
     for (int i = 1; i <= 12; ++i) {
         char key[32], file[40];
         std::snprintf(key, sizeof key, "MAPMAP_LV_%04d.txt", i);
         std::snprintf(file, sizeof file, "mapmap/lv%02d.png", i);
-        Image img = Blank(22, 22, 0xFFF0C0D0);
-        char label[8];
-        std::snprintf(label, sizeof label, "L%d", i);
-        qvtools::DrawLabel(img, 2, 7, label, 0xFF000000, 1);
-        AddSampleImage(file, img);
+        Canvas c(22, 22);
+        artsheet::BustBubble(c, 1000 + i, 11, 11, 10.5, 0xFFFFF0F4, kHeart, 1.5, 0.1);
+        c.Text(21, 11, std::to_string(i), 10, kWhite, Align::kRight, 1, kHeart);
+        AddSampleImage(file, c.ToImage());
         QueueTemplate(key, file, -11, 0);
     }
     const char* colours[4] = {"RED", "YELLOW", "BLUE", "WHITE"};
     const Argb fills[4] = {0xFFE03030, 0xFFE8D030, 0xFF3050E0, 0xFFF4F4F4};
-    const char* letters[4] = {"R", "Y", "B", "W"};
+    const char* letters[4] = {"紅", "黃", "藍", "白"};
     for (int c = 0; c < 4; ++c) {
         // Small: a pin whose point (bottom middle) marks the cell; big: the panel's colour square.
-        Image pin = Blank(24, 36);
-        FillRect(pin, 2, 0, 22, 24, 0xFF000000);
-        FillRect(pin, 4, 2, 20, 22, fills[c]);
-        FillRect(pin, 10, 24, 14, 36, 0xFF000000);
-        qvtools::DrawLabel(pin, 10, 9, letters[c], 0xFF000000, 1);
+        Canvas pin(24, 36);
+        MapPin(pin, 12, 35, 20, fills[c], letters[c]);
         char small[40], smallKey[40], big[40], bigKey[40];
         std::snprintf(small, sizeof small, "mapmap/%s_s.png", colours[c]);
         std::snprintf(smallKey, sizeof smallKey, "MAPMAP_%s_S.txt", colours[c]);
         std::snprintf(big, sizeof big, "mapmap/%s_b.png", colours[c]);
         std::snprintf(bigKey, sizeof bigKey, "MAPMAP_%s_B.txt", colours[c]);
-        AddSampleImage(small, pin);
+        AddSampleImage(small, pin.ToImage());
         QueueTemplate(smallKey, small, 0, 0);
-        Image square = Blank(20, 20, 0xFF000000);
-        FillRect(square, 2, 2, 18, 18, fills[c]);
-        qvtools::DrawLabel(square, 8, 7, letters[c], 0xFF000000, 1);
-        AddSampleImage(big, square);
+        Canvas square(20, 20);
+        square.RoundRect(1, 1, 18, 18, 4);
+        square.Fill(Paint::Vertical(0, 20, Shade(fills[c], 0.3), fills[c]), true);
+        square.Stroke(Shade(fills[c], -0.6), 1.5);
+        square.TextIn(0, 0, 20, 20, letters[c], 12, c == 3 ? kInk : kWhite);
+        AddSampleImage(big, square.ToImage());
         QueueTemplate(bigKey, big, 0, 0);
     }
-    Image flag = Blank(30, 32);
-    FillRect(flag, 2, 0, 5, 32, 0xFF000000);
-    FillRect(flag, 5, 0, 30, 14, 0xFF20C060);
-    qvtools::DrawLabel(flag, 9, 4, "GO", 0xFF000000, 1);
-    AddSampleImage("mapmap/syspos.png", flag);
+    Canvas flag(30, 32);
+    Flag(flag, 4, 32, 32, kGood, "", 0.3);
+    Star(flag, 14, 8, 4, kWhite);
+    AddSampleImage("mapmap/syspos.png", flag.ToImage());
     QueueTemplate("MAPMAP_SYSPOS.txt", "mapmap/syspos.png", 0, 0);
 }
 

@@ -108,8 +108,11 @@ void MainPanel()
 void ItemBag()
 {
     Image bg = Page("道具袋");
-    Fill(bg, 343, 40, 294, 94, kDark);
-    Text(bg, 250, 70, "說明", 18);
+    // The description box the bag writes the chosen item's text into: opaque, so the board does
+    // not show through the page behind the text.
+    Fill(bg, 343, 40, 294, 94, kDark | 0xFF000000);
+    Border(bg, 343, 40, 294, 94, kFrame, 2);
+    Text(bg, 290, 70, "說明", 18, kWhite);
     for (int i = 0; i < 10; ++i) Fill(bg, 250 + 140 * (i % 2), 201 + 50 * (i / 2), 138, 48, kCell);
     CloseBox(bg, false);
     Sheet("MNU_2_0.txt", "menu02/page.png", bg, 0, 0, 1);
@@ -146,7 +149,9 @@ void SystemMenu()
             for (int r = 0; r < 2; ++r) {
                 const int x = sample::kSlotRowX, y = sample::kSlotRowY + sample::kSlotRowPitch * r,
                           Y = 244 + 122 * r;
-                Fill(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, kCell);
+                // A slot row stands out from the page: a deeper cell with a frame.
+                Fill(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, 0xFFE2CFA8);
+                Border(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, kFrame, 2);
                 Text(bg, 446, Y - 32, "第", 14);
                 Text(bg, 512, Y - 32, "天", 14);
                 Text(bg, 380, Y + 2, "分", 14);

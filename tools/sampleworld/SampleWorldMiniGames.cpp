@@ -1,95 +1,72 @@
 // The mini-games' part of the sample world: every template and picture the six games draw, the hit
 // maps of the two picture games in chkhit.dat, the quiz's question file, and the games' sounds and
-// music. The pictures are labelled so that a player can tell what each one is; they lie one folder
-// deep ("minigameN/"), as the picture archive packs them.
+// music. Every picture shows what it is (the things to catch and to find, the hands of the duel,
+// labels in Big5); they lie one folder deep ("minigameN/"), as the picture archive packs them.
 #include "SampleWorld.h"
 
-#include "Placeholder.h"
+#include "art/People.h"
+#include "art/Pieces.h"
+#include "art/Scenery.h"
+#include "art/Things.h"
+#include "art/Tones.h"
 #include "media/WaveWriter.h"
 #include "minigames/QuizWriter.h"
 #include "minigames/RegionMaps.h"
 #include "platform/Encoding.h"
-#include "platform/MediaWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-using plat::Argb;
+using namespace qvart;
+using namespace qvart::palette;
 
 // ---- pictures ----
 
-void Fill(plat::Image& img, int x, int y, int w, int h, Argb colour)
+std::string GridName(const std::string& base, int n)
 {
-    for (int j = std::max(0, y); j < std::min(img.height, y + h); ++j)
-        for (int i = std::max(0, x); i < std::min(img.width, x + w); ++i)
-            img.pixels[size_t(j) * img.width + i] = colour;
+    return n > 1 ? base + "-" + std::to_string(n) + "-" + std::to_string(n) + "-1.png" : base + ".png";
 }
 
-void Frame(plat::Image& img, int x, int y, int w, int h, Argb colour, int thickness = 2)
+// "name-N-N-1.png" of N frames in a row, frame i drawn by draw(canvas, i); returns the name.
+template <class Draw> std::string Art(const std::string& base, int fw, int fh, int n, Draw draw)
 {
-    Fill(img, x, y, w, thickness, colour);
-    Fill(img, x, y + h - thickness, w, thickness, colour);
-    Fill(img, x, y, thickness, h, colour);
-    Fill(img, x + w - thickness, y, thickness, h, colour);
-}
-
-// A label centred in the box, as large as fits (5 x 7 cells, one column apart).
-void Centred(plat::Image& img, int x, int y, int w, int h, const std::string& text, Argb colour)
-{
-    const int columns = int(text.size()) * 6;
-    int scale = std::max(1, std::min((w - 4) / std::max(columns, 1), (h - 4) / 8));
-    scale = std::min(scale, 8);
-    qvtools::DrawLabel(img, x + (w - columns * scale) / 2, y + (h - 7 * scale) / 2, text, colour, scale);
-}
-
-plat::Image Blank(int w, int h, Argb colour = 0)
-{
-    return {w, h, std::vector<Argb>(size_t(w) * h, colour)};
-}
-
-// A tint for the n-th thing: distinct, opaque, light enough for dark labels.
-Argb Tint(int n)
-{
-    static const Argb kTints[] = {0xFFE8A0A0, 0xFFA0D8A0, 0xFFA0B8E8, 0xFFE8D890, 0xFFD0A0E0,
-                                  0xFF90D8D8, 0xFFE8B890, 0xFFB8B8B8, 0xFFC8E090, 0xFFE0A0C0};
-    return kTints[unsigned(n) % std::size(kTints)];
-}
-
-// "name-N-N-1.png": N frames in a row, frame i a panel in `tint` with labels[i].
-std::string Strip(const std::string& base, int fw, int fh, const std::vector<std::string>& labels, Argb tint,
-                  Argb ink = 0xFF202020)
-{
-    const int n = int(labels.size());
-    const std::string name =
-        n > 1 ? base + "-" + std::to_string(n) + "-" + std::to_string(n) + "-1.png" : base + ".png";
-    plat::Image img = Blank(fw * n, fh);
-    for (int i = 0; i < n; ++i) {
-        Fill(img, i * fw, 0, fw, fh, tint);
-        Frame(img, i * fw, 0, fw, fh, 0xFF404040, std::max(1, std::min(fw, fh) / 30));
-        Centred(img, i * fw, 0, fw, fh, labels[size_t(i)], ink);
-    }
-    AddSampleImage(name, img);
+    const std::string name = GridName(base, n);
+    AddSampleImage(name, Strip(n, fw, fh, draw));
     return name;
 }
 
-// A frame around digits drawn on it: its label small in the top-left corner.
-std::string Panel(const std::string& base, int fw, int fh, const std::vector<std::string>& labels, Argb tint)
+// Frames of labels on rounded plates in `tint`.
+std::string Labels(const std::string& base, int fw, int fh, const std::vector<std::string>& labels, Argb tint)
 {
-    const int n = int(labels.size());
-    const std::string name =
-        n > 1 ? base + "-" + std::to_string(n) + "-" + std::to_string(n) + "-1.png" : base + ".png";
-    plat::Image img = Blank(fw * n, fh);
-    for (int i = 0; i < n; ++i) {
-        Fill(img, i * fw, 0, fw, fh, tint);
-        Frame(img, i * fw, 0, fw, fh, 0xFF404040, 2);
-        qvtools::DrawLabel(img, i * fw + 6, 5, labels[size_t(i)], 0xFF404040, 2);
-    }
-    AddSampleImage(name, img);
-    return name;
+    return Art(base, fw, fh, int(labels.size()), [&](Canvas& c, int i) {
+        c.RoundRect(1, 1, fw - 2, fh - 2, std::min(12, fh / 3));
+        c.Fill(Paint::Vertical(0, fh, Shade(tint, 0.35), tint), true);
+        c.Stroke(Shade(tint, -0.5), 2);
+        const std::string& text = labels[size_t(i)];
+        c.TextIn(0, 0, fw, fh, text, FitHeight(text, fw - 6, fh, 40), kWhite, 1.5, Shade(tint, -0.55));
+    });
+}
+
+// Ten digits, 0 to 9.
+std::string Digits(const std::string& base, int fw, int fh, Argb colour = kWhite)
+{
+    return Art(base, fw, fh, 10,
+               [&](Canvas& c, int i) { Numeral(c, 0, 0, fw, fh, std::to_string(i), colour); });
+}
+
+// A frame the game draws its digits on: a small window with its title in the top-left corner.
+std::string Panel(const std::string& base, int fw, int fh, const std::vector<std::string>& titles)
+{
+    return Art(base, fw, fh, int(titles.size()), [&](Canvas& c, int i) {
+        Window(c, 2, 2, fw - 8, fh - 8);
+        c.Text(12, 10, titles[size_t(i)], fh >= 90 ? 20 : 16, i == 1 && titles.size() == 2 ? kBad : kInkSoft);
+    });
 }
 
 void Template(const std::string& key, const std::string& picture, int animations = 1, int offsetX = 0,
@@ -106,13 +83,6 @@ void Animated(const std::string& key, const std::string& picture, int frames, fl
     AddSampleTemplate({key, picture, 0, 0, {{0, frames - 1, delay}}});
 }
 
-std::vector<std::string> Numbered(const std::string& prefix, int from, int to)
-{
-    std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
-    return out;
-}
-
 std::string Key(int game, int n)
 {
     char key[32];
@@ -120,69 +90,144 @@ std::string Key(int game, int n)
     return key;
 }
 
+// A pointer: a ring with a dot (aim) or a ring turning (wait).
+std::string Aim(const std::string& base, int size, int frames)
+{
+    return Art(base, size, size, frames, [&](Canvas& c, int f) {
+        const double r = size / 2.0 - 3;
+        c.Circle(size / 2.0, size / 2.0, r);
+        c.Stroke(kWhite, 4, true);
+        c.Stroke(f == 0 ? kBad : kInkSoft, 2);
+        c.Circle(size / 2.0, size / 2.0, 2);
+        c.Fill(f == 0 ? kBad : kInkSoft);
+    });
+}
+
 // What all six games show: the instructions, the prompts, the result panel and digits.
 void CommonScreens()
 {
-    const char* kNames[] = {"", "CATCH", "FIND ITEMS", "DIFFERENCES", "QUIZ", "COMPARE", "DUEL"};
+    const char* kNames[] = {"", "接禮物", "找東西", "找不同", "快問快答", "比大小", "猜拳對決"};
     const char* kHowTo[] = {"",
-                            "LEFT RIGHT OR MOUSE TO WALK",
-                            "CLICK THE 10 ITEMS",
-                            "CLICK THE 5 DIFFERENCES",
-                            "KEYS 1-4 OR MOUSE TO ANSWER",
-                            "1 2 3 OR MOUSE: BIGGER EQUAL SMALLER",
-                            "P1 Z X C W Q  P2 . / O P"};
+                            "用左右鍵或滑鼠移動，接住落下的東西，別被石頭打中。",
+                            "在圖裡找出下面列出的十樣東西，用滑鼠點它。",
+                            "比較左右兩張圖，點出右圖五個不同的地方。",
+                            "按 1 到 4 或用滑鼠選出正確的答案。",
+                            "左邊大按 1，一樣大按 2，左邊小按 3。",
+                            "一號玩家 Z X C 出拳、W 打、Q 擋；二號玩家 . / O P。"};
+    const Thing kIcons[] = {Thing::kStar, Thing::kApple, Thing::kKey,  Thing::kFlower,
+                            Thing::kBook, Thing::kCoin,  Thing::kHeart};
     for (int g = 1; g <= 6; ++g) {
         const std::string dir = "minigame" + std::to_string(g) + "/";
-        plat::Image panel = Blank(800, 600);
-        Fill(panel, 100, 80, 600, 380, 0xF0F8F0E0);
-        Frame(panel, 100, 80, 600, 380, 0xFF604020, 6);
-        Centred(panel, 120, 110, 560, 90, std::string("GAME ") + std::to_string(g) + " " + kNames[g],
-                0xFF602010);
-        Centred(panel, 120, 240, 560, 60, kHowTo[g], 0xFF203040);
-        Centred(panel, 120, 330, 560, 50, "INSTRUCTIONS", 0xFF808080);
-        AddSampleImage(dir + "instructions.png", panel);
+        Canvas panel(800, 600);
+        Window(panel, 100, 80, 600, 380, "小遊戲說明", 24);
+        DrawThing(panel, kIcons[g], 400, 190, 80);
+        panel.TextIn(120, 240, 560, 60, kNames[g], 44, kButton, 2, kWhite);
+        panel.TextIn(120, 320, 560, 40, kHowTo[g], FitHeight(kHowTo[g], 540, 40, 22), kInk);
+        AddSampleImage(dir + "instructions.png", panel.ToImage());
         Template(Key(g, 1), dir + "instructions.png");
-        Template(Key(g, 16), Strip(dir + "startprompt", 256, 48, {"PRESS TO START"}, 0xFFFFE080));
-        Template(Key(g, 17), Strip(dir + "resultprompt", 196, 40, {"PRESS TO GO ON"}, 0xFFFFE080));
-        plat::Image result = Blank(520, 320);
-        Fill(result, 0, 0, 520, 320, 0xF0FFF8E8);
-        Frame(result, 0, 0, 520, 320, 0xFF604020, 6);
-        Centred(result, 20, 20, 480, 60, std::string(g == 6 ? "DUEL RESULT" : "SCORE"), 0xFF602010);
-        AddSampleImage(dir + "result.png", result);
+        Template(Key(g, 16), Labels(dir + "startprompt", 256, 48, {"按一下開始"}, kLit));
+        Template(Key(g, 17), Labels(dir + "resultprompt", 196, 40, {"按一下繼續"}, kLit));
+        Canvas result(520, 320);
+        Window(result, 0, 0, 516, 314, g == 6 ? "對決結果" : "成績", 26);
+        AddSampleImage(dir + "result.png", result.ToImage());
         Template(Key(g, 13), dir + "result.png");
-        Template(Key(g, 14), Strip(dir + "resultdigits", 56, 60, Numbered("", 0, 9), 0xFFFFD060), 10);
+        Template(Key(g, 14), Digits(dir + "resultdigits", 56, 60, kLit), 10);
     }
-    Template("G_1_012.txt",
-             Strip("minigame1/banner", 400, 100, {"GET READY", "START"}, 0xFFFFFFFF, 0xFFD01060), 2);
+    Template("G_1_012.txt", Labels("minigame1/banner", 400, 100, {"準備…", "開始！"}, kHeart), 2);
 }
 
-plat::Image Background(const std::string& label, Argb colour)
+// A calm full-screen place for a game: the sky, and a ground below `horizon`.
+plat::Image Backdrop(Daylight light, double horizon, Argb ground, int seed)
 {
-    plat::Image img = Blank(800, 600, colour);
-    for (int y = 0; y < 600; y += 40)
-        for (int x = (y / 40) % 2 * 40; x < 800; x += 80) Fill(img, x, y, 40, 40, colour - 0x00101010);
-    Centred(img, 200, 250, 400, 60, label, 0x60000000);
-    return img;
+    Canvas c(800, 600);
+    Sky(c, 800, horizon, light, seed);
+    Hills(c, 800, horizon, kGrassDark, seed);
+    Ground(c, 800, horizon, 600, ground);
+    return c.ToImage();
+}
+
+// The catcher: a small figure with a basket, standing, walking, catching, or seeing stars.
+void Catcher(Canvas& c, int pose)
+{
+    const double cx = 50, lean = pose == 1 ? 6 : 0;
+    c.RoundRect(cx - 18 + lean, 56, 36, 44, 10);
+    c.Fill(kPlayers[1], true);
+    c.Stroke(Shade(kPlayers[1], -0.5), 1.5);
+    c.Rect(cx - 14, 98, 10, 18), c.Rect(cx + 4, 98, 10, 18);
+    c.Fill(0xFF4A4A5A);
+    c.Save();
+    c.Translate(cx - 24 + lean, 8);
+    c.Scale(0.4, 0.4);
+    FaceBase(c, true, kSkins[0], false);
+    FaceEyes(c, pose == 3 ? 3 : pose == 2 ? 1 : 0);
+    FaceMouth(c, pose == 3 ? 3 : pose == 2 ? 1 : 0);
+    FaceHair(c, 1, true);
+    c.Restore();
+    // The basket held up (higher while catching).
+    const double by = pose == 2 ? 44 : 62;
+    c.MoveTo(cx - 34, by), c.LineTo(cx + 34, by), c.LineTo(cx + 26, by + 22), c.LineTo(cx - 26, by + 22),
+        c.Close();
+    c.Fill(0xFFC89050, true);
+    c.Stroke(kWoodDark, 2);
+    if (pose == 3)
+        for (int i = 0; i < 3; ++i) Star(c, cx - 24 + i * 24, 6, 6);
 }
 
 void CatchGame()
 {
     const std::string d = "minigame1/";
-    AddSampleImage(d + "field.png", Background("CATCH FIELD", 0xFFB0D8F0));
+    AddSampleImage(d + "field.png", Backdrop(Daylight::kDay, 430, kGrass, 11));
     Template("G_1_003.txt", d + "field.png");
-    Template("G_1_002.txt", Strip(d + "player", 100, 120, {"PLAYER", "WALK", "CATCH", "STUNNED"}, 0xFF80C0FF),
+    Template("G_1_002.txt", Art(d + "player", 100, 120, 4, Catcher), 4);
+    Template("G_1_004.txt",
+             Art(d + "popup", 64, 32, 4,
+                 [](Canvas& c, int i) {
+                     const char* kPoints[] = {"+5", "+10", "+50", "+100"};
+                     c.TextIn(0, 0, 64, 32, kPoints[i], 24, kGold, 2, kWoodDark);
+                 }),
              4);
-    Template("G_1_004.txt", Strip(d + "popup", 64, 32, {"5 PTS", "10 PTS", "50 PTS", "100 PTS"}, 0xFFFFF0A0),
-             4);
-    Template("G_1_005.txt", Strip(d + "items", 75, 75, {"5", "10", "50", "100", "STUN"}, 0xFFFFC0E0), 5);
-    Template("G_1_006.txt", Panel(d + "timepanel", 170, 110, {"TIME", "HURRY"}, 0xFFE0F0FF), 2);
-    Template("G_1_007.txt", Strip(d + "timedigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_1_008.txt", Panel(d + "scorepanel", 240, 70, {"SCORE"}, 0xFFE0F0FF));
-    Template("G_1_009.txt", Strip(d + "scoredigits", 28, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_1_010.txt", Strip(d + "clouds", 120, 50, {"CLOUD", "CLOUD", "CLOUD"}, 0xC0FFFFFF), 3);
-    Template("G_1_015.txt", Strip(d + "thrower", 100, 100, {"THROWER L", "THROWER R"}, 0xFFFFB070), 2);
-    Template("G_1_018.txt", Panel(d + "direction", 160, 110, {"STAND", "LEFT", "RIGHT"}, 0xFFE0F0FF), 3);
-    Template("G_1_019.txt", Strip(d + "tree", 90, 120, {"TREE"}, 0xFF90D090));
+    const Thing kFalling[] = {Thing::kApple, Thing::kCandy, Thing::kGift, Thing::kStar, Thing::kStone};
+    Template(
+        "G_1_005.txt",
+        Art(d + "items", 75, 75, 5, [&](Canvas& c, int i) { DrawThing(c, kFalling[i], 37.5, 37.5, 62); }), 5);
+    Template("G_1_006.txt", Panel(d + "timepanel", 170, 110, {"時間", "快一點！"}), 2);
+    Template("G_1_007.txt", Digits(d + "timedigits", 40, 50), 10);
+    Template("G_1_008.txt", Panel(d + "scorepanel", 240, 70, {"分數"}));
+    Template("G_1_009.txt", Digits(d + "scoredigits", 28, 40), 10);
+    Template("G_1_010.txt",
+             Art(d + "clouds", 120, 50, 3, [](Canvas& c, int i) { Cloud(c, 60, 30, 30 + i * 4); }), 3);
+    Template("G_1_015.txt",
+             Art(d + "thrower", 100, 100, 2,
+                 [](Canvas& c, int i) {
+                     // Someone on the tree tossing things down, facing the field.
+                     c.Save();
+                     if (i == 1) c.Translate(100, 0), c.Scale(-1, 1);
+                     c.RoundRect(30, 50, 36, 40, 10);
+                     c.Fill(kPlayers[0], true);
+                     c.Stroke(Shade(kPlayers[0], -0.5), 1.5);
+                     c.Translate(24, 0);
+                     c.Scale(0.4, 0.4);
+                     FaceBase(c, false, kSkins[1], false);
+                     FaceEyes(c, 4);
+                     FaceMouth(c, 4);
+                     FaceHair(c, 6, false);
+                     c.Restore();
+                     DrawThing(c, Thing::kApple, i == 0 ? 82 : 18, 46, 24);
+                 }),
+             2);
+    Template("G_1_018.txt",
+             Art(d + "direction", 160, 110, 3,
+                 [](Canvas& c, int i) {
+                     Window(c, 2, 2, 152, 102);
+                     const char* kWords[] = {"站著", "向左", "向右"};
+                     c.TextIn(0, 12, 160, 30, kWords[i], 20, kInk);
+                     if (i == 0)
+                         c.Circle(80, 70, 14), c.Fill(kButton);
+                     else
+                         Arrow(c, 45, 45, 70, 50, i == 1 ? 'l' : 'r', kButton);
+                 }),
+             3);
+    Template("G_1_019.txt", Art(d + "tree", 90, 120, 1, [](Canvas& c, int) { Tree(c, 45, 118, 70); }));
 }
 
 // The ten items of picture n of the find-the-items game, in screen pixels.
@@ -203,183 +248,420 @@ qvtools::RegionRect DifferenceRect(int n, int k)
 // the found and miss signs, the score and time frames (`timeWidth` wide) and their digits.
 void PictureGameSprites(int g, const std::string& d, int cursor, int offset, int timeWidth)
 {
-    Template(Key(g, 2), Strip(d + "cursor", cursor, cursor, {"AIM", "WAIT"}, 0xA0FFFFFF), 2, offset, offset);
-    Template(Key(g, 3), Strip(d + "found", 70, 70, {"FOUND"}, 0x9060FF60));
-    Template(Key(g, 4), Strip(d + "miss", 70, 70, {"MISS"}, 0xC0FF4040));
-    Template(Key(g, 5), Panel(d + "scoreframe", 140, 97, {"SCORE"}, 0xFFFFF0D0));
-    Template(Key(g, 6), Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template(Key(g, 7), Panel(d + "timeframe", timeWidth, 62, {"TIME"}, 0xFFFFF0D0));
-    Template(Key(g, 8), Strip(d + "timedigits", 40, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
+    Template(Key(g, 2), Aim(d + "cursor", cursor, 2), 2, offset, offset);
+    Template(Key(g, 3), Art(d + "found", 70, 70, 1, [](Canvas& c, int) {
+                 c.Circle(35, 35, 30);
+                 c.Stroke(kWhite, 8, true);
+                 c.Stroke(kGood, 5);
+             }));
+    Template(Key(g, 4), Art(d + "miss", 70, 70, 1, [](Canvas& c, int) {
+                 c.MoveTo(14, 14), c.LineTo(56, 56), c.MoveTo(56, 14), c.LineTo(14, 56);
+                 c.Stroke(kWhite, 10, true);
+                 c.Stroke(kBad, 6);
+             }));
+    Template(Key(g, 5), Panel(d + "scoreframe", 140, 97, {"分數"}));
+    Template(Key(g, 6), Digits(d + "scoredigits", 30, 40), 10);
+    Template(Key(g, 7), Panel(d + "timeframe", timeWidth, 62, {"時間"}));
+    Template(Key(g, 8), Digits(d + "timedigits", 40, 40), 10);
+}
+
+// The things to find, item k of the list.
+Thing FindThing(int k)
+{
+    static constexpr Thing kThings[10] = {Thing::kApple,  Thing::kKey,  Thing::kCup,      Thing::kBook,
+                                          Thing::kStar,   Thing::kBell, Thing::kUmbrella, Thing::kFish,
+                                          Thing::kFlower, Thing::kClock};
+    return kThings[(k - 1) % 10];
 }
 
 void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
 {
     const std::string d = "minigame2/";
     for (int n = 1; n <= 5; ++n) {
-        plat::Image pic = Background("PICTURE " + std::to_string(n), Tint(n + 2));
+        // A busy room: a wall, shelves, a floor, and the ten things at their places in the hit map.
+        Canvas pic(800, 600);
+        pic.Rect(0, 0, 800, 600);
+        pic.Fill(Paint::Vertical(0, 600, kWalls[n % 6], Shade(kWalls[n % 6], -0.15)));
+        for (int y = 150; y < 600; y += 230) {
+            pic.Rect(0, y, 800, 14);
+            pic.Fill(kWood, true);
+            pic.Stroke(kWoodDark, 1.5);
+        }
+        for (int i = 0; i < 14; ++i) // decoys that are not on the list
+            DrawThing(pic, i % 2 ? Thing::kBall : Thing::kCandy, 40 + (i * 131 + n * 37) % 720,
+                      40 + (i * 89 + n * 53) % 520, 26);
         std::vector<qvtools::RegionRect> rects;
         for (int k = 1; k <= 10; ++k) {
             const qvtools::RegionRect r = FindItemRect(n, k);
             rects.push_back(r);
-            Fill(pic, r.x, r.y, r.width, r.height, Tint(k) - 0x00202020);
-            Frame(pic, r.x, r.y, r.width, r.height, 0xFF303030);
-            Centred(pic, r.x, r.y, r.width, r.height, std::to_string(k), 0xFF202020);
+            DrawThing(pic, FindThing(k), r.x + r.width / 2.0, r.y + r.height / 2.0, 52);
         }
+        pic.Rect(0, 0, 800, 600);
+        pic.Stroke(kWoodDark, 6);
         const std::string name = d + "picture" + std::to_string(n) + ".png";
-        AddSampleImage(name, pic);
+        AddSampleImage(name, pic.ToImage());
         Template("G_2_BG_" + std::to_string(n) + ".txt", name);
         maps.emplace_back("images\\game02\\BG_" + std::to_string(n) + "_DATA.pcx",
                           qvtools::BuildRegionMap(800, 600, rects));
     }
     for (int k = 1; k <= 10; ++k) {
-        const std::string item = Strip(d + "item" + std::to_string(k), 45, 45, {"ITEM " + std::to_string(k)},
-                                       Tint(k) - 0x00202020);
+        const std::string item = Art(d + "item" + std::to_string(k), 45, 45, 1, [k](Canvas& c, int) {
+            c.RoundRect(1, 1, 43, 43, 8);
+            c.Fill(kPaper, true);
+            c.Stroke(kWood, 2);
+            DrawThing(c, FindThing(k), 22.5, 22.5, 36);
+        });
         for (int n = 1; n <= 5; ++n)
             Template("G_2_BG_" + std::to_string(n) + "_ITEM_" + std::to_string(k) + ".txt", item);
     }
     PictureGameSprites(2, d, 50, 0, 132);
-    Template("G_2_009.txt", Strip(d + "hint", 630, 60, Numbered("ITEMS ARE IN PICTURE ", 1, 5), 0xFFFFFFE0),
+    Template("G_2_009.txt",
+             Art(d + "hint", 630, 60, 5,
+                 [](Canvas& c, int i) {
+                     Sign(c, 0, 0, 630, 60, "東西都在第 " + std::to_string(i + 1) + " 張圖裡", 28);
+                 }),
              5);
 }
 
 void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
 {
     const std::string d = "minigame3/";
+    static constexpr Thing kLeft[5] = {Thing::kApple, Thing::kFlower, Thing::kStar, Thing::kBall,
+                                       Thing::kBell};
+    static constexpr Thing kRight[5] = {Thing::kCandy, Thing::kHeart, Thing::kCoin, Thing::kFish,
+                                        Thing::kCup};
     for (int n = 1; n <= 61; ++n) {
-        plat::Image left = Blank(400, 600, Tint(n));
-        for (int i = 0; i < 6; ++i) // the shapes both pictures share
-            Fill(left, 20 + (i * 61 + n * 7) % 320, 60 + (i * 97 + n * 11) % 460, 50, 30,
-                 Tint(n + i + 1) - 0x00303030);
-        Centred(left, 100, 550, 200, 40, "PAIR " + std::to_string(n), 0xFF303030);
-        plat::Image right = left;
+        // The scene both pictures share: a garden with trees and flowers.
+        Canvas base(400, 600);
+        Sky(base, 400, 260, n % 4 == 3 ? Daylight::kDusk : Daylight::kDay, n);
+        Hills(base, 400, 260, kGrassDark, n);
+        Ground(base, 400, 260, 600, kGrass);
+        for (int i = 0; i < 4; ++i)
+            Tree(base, 40 + (i * 97 + n * 23) % 330, 300 + (i * 71 + n * 17) % 260, 70);
+        for (int i = 0; i < 10; ++i)
+            Flower(base, 20 + (i * 61 + n * 7) % 360, 300 + (i * 97 + n * 11) % 280, 16,
+                   kPlayers[(i + n) % 4]);
+        base.Rect(0, 0, 400, 600);
+        base.Stroke(kWoodDark, 6);
+        const plat::Image shared = base.ToImage();
+        // Each difference: a thing in the left picture that is another thing in the right one,
+        // drawn only inside its rectangle of the hit map.
         std::vector<qvtools::RegionRect> rects;
+        Canvas left(shared), right(shared);
         for (int k = 1; k <= 5; ++k) {
             const qvtools::RegionRect r = DifferenceRect(n, k);
             rects.push_back(r);
-            Fill(right, r.x, r.y, r.width, r.height, 0xFFFF5030);
-            Centred(right, r.x, r.y, r.width, r.height, "#", 0xFFFFFFFF);
+            const double cx = r.x + r.width / 2.0, cy = r.y + r.height / 2.0;
+            for (Canvas* c : {&left, &right}) {
+                c->Save();
+                c->Rect(r.x, r.y, r.width, r.height);
+                c->Clip();
+                DrawThing(*c, c == &left ? kLeft[(k + n) % 5] : kRight[(k + n) % 5], cx, cy, 34);
+                c->Restore();
+            }
         }
-        Frame(left, 0, 0, 400, 600, 0xFF303030, 3);
-        Frame(right, 0, 0, 400, 600, 0xFF303030, 3);
         const std::string s = std::to_string(n);
-        AddSampleImage(d + "pair" + s + "a.png", left);
-        AddSampleImage(d + "pair" + s + "b.png", right);
+        AddSampleImage(d + "pair" + s + "a.png", left.ToImage());
+        AddSampleImage(d + "pair" + s + "b.png", right.ToImage());
         Template("G_3_BG_1_" + s + ".txt", d + "pair" + s + "a.png");
         Template("G_3_BG_2_" + s + ".txt", d + "pair" + s + "b.png");
         maps.emplace_back("images\\game03\\BG_" + s + "_DATA.pcx", qvtools::BuildRegionMap(400, 600, rects));
     }
     // Drawn 6 pixels up and left of the pointer: the offset centres the 24-pixel picture on it.
     PictureGameSprites(3, d, 24, -6, 110);
-    Animated("G_3_009.txt", Strip(d + "icon", 28, 28, {"D", "D."}, 0xFF60FF60), 2, 0.25f);
+    Animated("G_3_009.txt",
+             Art(d + "icon", 28, 28, 2,
+                 [](Canvas& c, int f) {
+                     c.Circle(12, 12, 8);
+                     c.Stroke(f ? kLit : kGood, 3);
+                     c.MoveTo(18, 18), c.LineTo(25, 25);
+                     c.Stroke(f ? kLit : kGood, 4);
+                 }),
+             2, 0.25f);
+}
+
+// A game-show studio: curtains on both sides, a stage floor and spotlights.
+plat::Image Studio(Argb curtain)
+{
+    Canvas c(800, 600);
+    c.PaintAll(Paint::Vertical(0, 600, 0xFF2A2050, 0xFF4A3A78));
+    for (int i = 0; i < 3; ++i) {
+        c.Polygon({{200.0 + i * 200, 0}, {120.0 + i * 200, 600}, {280.0 + i * 200, 600}});
+        c.Fill(0x20FFFFC0);
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 4; ++i) {
+            const double x = side ? 800 - 30 - i * 26 : 30 + i * 26;
+            c.Ellipse(x, 300, 22, 320);
+            c.Fill(Shade(curtain, -0.1 * (i % 2)));
+        }
+    c.Rect(0, 0, 800, 40);
+    c.Fill(Shade(curtain, -0.2));
+    c.Rect(0, 470, 800, 130);
+    c.Fill(Paint::Vertical(470, 600, 0xFFB07850, 0xFF704828));
+    return c.ToImage();
+}
+
+// "Right" and "wrong" stamps: a ring or a cross with the word.
+std::string Stamp(const std::string& base, int w, int h, bool right)
+{
+    return Art(base, w, h, 1, [&](Canvas& c, int) {
+        const Argb colour = right ? kGood : kBad;
+        c.RoundRect(2, 2, w - 4, h - 4, h / 3.0);
+        c.Fill(WithAlpha(kWhite, 0xE0), true);
+        c.Stroke(colour, 3);
+        const double r = h / 2.0 - 8;
+        if (right) {
+            c.Circle(h / 2.0 + 2, h / 2.0, r);
+            c.Stroke(colour, 4);
+        } else {
+            c.MoveTo(10, 10), c.LineTo(h - 6, h - 10), c.MoveTo(h - 6, 10), c.LineTo(10, h - 10);
+            c.Stroke(colour, 4);
+        }
+        c.TextIn(h - 4, 0, w - h, h, right ? "答對" : "答錯", FitHeight("答對", w - h, h, 28), colour);
+    });
 }
 
 void QuizGame()
 {
     const std::string d = "minigame4/";
-    AddSampleImage(d + "stage.png", Background("QUIZ STAGE", 0xFFD8C8F0));
+    AddSampleImage(d + "stage.png", Studio(0xFFC03048));
     Template("G_4_018.txt", d + "stage.png");
-    Template("G_4_003.txt", Strip(d + "right", 60, 40, {"RIGHT"}, 0xE060FF60));
-    Template("G_4_004.txt", Strip(d + "wrong", 60, 40, {"WRONG"}, 0xE0FF6060));
-    Template("G_4_005.txt", Panel(d + "scoreframe", 130, 90, {"SCORE"}, 0xFFFFF0D0));
-    Template("G_4_006.txt", Strip(d + "scoredigits", 30, 40, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_4_007.txt", Panel(d + "timeframe", 110, 80, {"TIME"}, 0xFFFFF0D0));
-    Template("G_4_008.txt", Strip(d + "digits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_4_019.txt", Strip(d + "title", 400, 60, {"QUIZ TIME"}, 0xFFFFE0A0));
-    Template("G_4_020.txt", Strip(d + "host", 160, 300, {"HOST ARM"}, 0xFFF0B080));
-    Template("G_4_021.txt", Strip(d + "answernow", 200, 40, {"ANSWER NOW"}, 0xFFFFFF80));
-    plat::Image board = Blank(800, 300, 0xE0203050);
-    Frame(board, 100, 50, 600, 90, 0xFF80A0FF, 3);
-    Centred(board, 0, 260, 800, 30, "QUESTION AND ANSWERS", 0x80FFFFFF);
-    AddSampleImage(d + "board.png", board);
+    Template("G_4_003.txt", Stamp(d + "right", 60, 40, true));
+    Template("G_4_004.txt", Stamp(d + "wrong", 60, 40, false));
+    Template("G_4_005.txt", Panel(d + "scoreframe", 130, 90, {"分數"}));
+    Template("G_4_006.txt", Digits(d + "scoredigits", 30, 40), 10);
+    Template("G_4_007.txt", Panel(d + "timeframe", 110, 80, {"時間"}));
+    Template("G_4_008.txt", Digits(d + "digits", 40, 50), 10);
+    Template("G_4_019.txt", Art(d + "title", 400, 60, 1,
+                                [](Canvas& c, int) { Sign(c, 0, 0, 400, 60, "快問快答", 40, kHeart); }));
+    Template("G_4_020.txt", Art(d + "host", 160, 300, 1, [](Canvas& c, int) {
+                 // The host's arm raised with a microphone.
+                 c.Polygon({{40, 300}, {90, 300}, {120, 90}, {90, 80}});
+                 c.Fill(0xFF303848, true);
+                 c.Stroke(kInk, 2);
+                 c.Circle(108, 80, 18);
+                 c.Fill(kSkins[1], true);
+                 c.Stroke(kInk, 1.5);
+                 c.Rect(104, 20, 8, 50);
+                 c.Fill(0xFF606068);
+                 c.Circle(108, 22, 12);
+                 c.Fill(0xFF909098);
+             }));
+    Template("G_4_021.txt", Labels(d + "answernow", 200, 40, {"請作答！"}, kLit));
+    Canvas board(800, 300);
+    board.RoundRect(20, 10, 760, 280, 18);
+    board.Fill(Paint::Vertical(10, 290, 0xF0304878, 0xF0182848), true);
+    board.Stroke(kGold, 3);
+    board.RoundRect(100, 50, 600, 90, 10);
+    board.Stroke(0xFF80A0FF, 3);
+    for (int k = 0; k < 4; ++k) {
+        const double x = 98 + (k % 2 ? 312 : 22), y = 185 + (k / 2 ? 45 : 10);
+        board.RoundRect(x, y, 280, 30, 8);
+        board.Fill(0x40FFFFFF, true);
+        board.Stroke(0x80FFFFFF, 1.5);
+        board.Text(x - 2, y + 5, std::to_string(k + 1), 20, kGold, Align::kRight);
+    }
+    AddSampleImage(d + "board.png", board.ToImage());
     Template("G_4_022.txt", d + "board.png");
     // The highlight over answer k, drawn at (98, 485): frames 0-3 lit (first row), 4-7 pressed
     // (second row); in two rows, as no picture may be wider than 4096.
-    plat::Image lit = Blank(600 * 4, 80 * 2);
-    for (int f = 0; f < 8; ++f) {
-        const int k = f % 4;
-        const int x = k * 600 + (k % 2 ? 312 : 22);
-        const int y = (f / 4) * 80 + (k / 2 ? 45 : 10);
-        Fill(lit, x, y, 280, 30, f < 4 ? 0x60FFFF00 : 0x90FF8000);
-        Frame(lit, x, y, 280, 30, 0xFFFFFF00);
-    }
-    AddSampleImage(d + "highlight-8-4-2.png", lit);
+    AddSampleImage(d + "highlight-8-4-2.png", Grid(8, 4, 600, 80, [](Canvas& c, int f) {
+                       const int k = f % 4;
+                       const double x = k % 2 ? 312 : 22, y = k / 2 ? 45 : 10;
+                       c.RoundRect(x, y, 280, 30, 8);
+                       c.Fill(f < 4 ? 0x60FFE060 : 0x90FF8000, true);
+                       c.Stroke(kLitTop, 2.5);
+                   }));
     Template("G_4_027.txt", d + "highlight-8-4-2.png", 8);
-    Template("G_4_030.txt", Strip(d + "cursor", 24, 24, {"X"}, 0xC0FFFFFF));
+    Template("G_4_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }));
 }
 
 void CompareGame()
 {
     const std::string d = "minigame5/";
-    AddSampleImage(d + "board.png", Background("COMPARE", 0xFFF0E0C0));
+    AddSampleImage(d + "board.png", Studio(0xFF3070B0));
     Template("G_5_018.txt", d + "board.png");
-    Template("G_5_003.txt", Strip(d + "right", 110, 50, {"RIGHT"}, 0xE060FF60));
-    Template("G_5_004.txt", Strip(d + "wrong", 110, 50, {"WRONG"}, 0xE0FF6060));
-    Template("G_5_006.txt", Strip(d + "scoredigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_5_007.txt", Panel(d + "timeframe", 110, 70, {"TIME"}, 0xFFFFF0D0));
-    Template("G_5_008.txt", Strip(d + "timedigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_5_020.txt", Strip(d + "face", 160, 200, {"FACE"}, 0xFFFFD0B0));
-    Template("G_5_021.txt", Strip(d + "hitface", 160, 200, {"OUCH"}, 0xFFFF9080));
-    std::vector<std::string> glyphs = Numbered("", 0, 9);
-    glyphs.insert(glyphs.end(), {"PLUS", "MINUS", "TIMES"});
-    Template("G_5_022.txt", Strip(d + "glyphs", 50, 70, glyphs, 0xFFFFFFFF), 13);
+    Template("G_5_003.txt", Stamp(d + "right", 110, 50, true));
+    Template("G_5_004.txt", Stamp(d + "wrong", 110, 50, false));
+    Template("G_5_006.txt", Digits(d + "scoredigits", 40, 50), 10);
+    Template("G_5_007.txt", Panel(d + "timeframe", 110, 70, {"時間"}));
+    Template("G_5_008.txt", Digits(d + "timedigits", 40, 50), 10);
+    static constexpr int kParts[5] = {0, 0, 0, 0, 3};
+    static constexpr int kHurt[5] = {0, 3, 0, 3, 3};
+    for (const auto& [stem, key, hit] :
+         {std::tuple{"face", "G_5_020.txt", false}, std::tuple{"hitface", "G_5_021.txt", true}})
+        Template(key, Art(d + stem, 160, 200, 1, [h = hit](Canvas& c, int) {
+                     c.Translate(0, 20);
+                     c.Scale(160.0 / kFaceWidth, 160.0 / kFaceWidth);
+                     Face(c, true, h ? kHurt : kParts);
+                     if (h) {
+                         c.Ellipse(60, 56, 34, 22);
+                         c.Fill(0xF0FFF8F0); // cream on the face
+                     }
+                 }));
+    Template("G_5_022.txt",
+             Art(d + "glyphs", 50, 70, 13,
+                 [](Canvas& c, int i) {
+                     const char* kSigns[] = {"+", "-", "×"};
+                     Numeral(c, 0, 0, 50, 70, i < 10 ? std::to_string(i) : std::string(kSigns[i - 10]),
+                             kWhite);
+                 }),
+             13);
     // The buttons' pictures lie where their click areas are (offsets from the draw points).
-    Template("G_5_023.txt",
-             Strip(d + "bigger", 170, 110, {"1 LEFT BIGGER", "1 LEFT BIGGER", "1 PRESSED"}, 0xFF90E090), 3,
-             35, 85);
-    Template("G_5_024.txt", Strip(d + "equal", 170, 110, {"2 EQUAL", "2 EQUAL", "2 PRESSED"}, 0xFFE0E090), 3,
-             38, 85);
-    Template("G_5_025.txt",
-             Strip(d + "smaller", 170, 110, {"3 LEFT SMALLER", "3 LEFT SMALLER", "3 PRESSED"}, 0xFF90B0F0), 3,
-             100, 70);
-    Template("G_5_026.txt", Strip(d + "sign", 90, 70, {"VS", "BIGGER", "EQUAL", "SMALLER"}, 0xFFFFFFFF), 4);
-    Template("G_5_027.txt", Strip(d + "number", 25, 35, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_5_028.txt", Strip(d + "pie", 140, 140, {"PIE"}, 0xFFFFB0E0));
-    Animated("G_5_029.txt", Strip(d + "splat", 120, 90, {"SPLAT", "SPLAT."}, 0xC0FFFFFF), 2, 0.1f);
-    Template("G_5_030.txt", Strip(d + "cursor", 24, 24, {"X"}, 0xC0FFFFFF));
+    const struct
+    {
+        const char* stem;
+        const char* key;
+        const char* label;
+        int x, y;
+    } kButtons[] = {{"bigger", "G_5_023.txt", "1 左邊大", 35, 85},
+                    {"equal", "G_5_024.txt", "2 一樣大", 38, 85},
+                    {"smaller", "G_5_025.txt", "3 左邊小", 100, 70}};
+    for (const auto& b : kButtons)
+        Template(b.key,
+                 Art(d + b.stem, 170, 110, 3,
+                     [&](Canvas& c, int f) {
+                         Button(c, 4, 10, 162, 90, b.label,
+                                f == 2   ? ButtonState::kPressed
+                                : f == 1 ? ButtonState::kHover
+                                         : ButtonState::kNormal,
+                                28);
+                     }),
+                 3, b.x, b.y);
+    Template("G_5_026.txt",
+             Art(d + "sign", 90, 70, 4,
+                 [](Canvas& c, int i) {
+                     const char* kSigns[] = {"VS", ">", "=", "<"};
+                     Numeral(c, 0, 0, 90, 70, kSigns[i], i == 0 ? kLit : kGold);
+                 }),
+             4);
+    Template("G_5_027.txt", Digits(d + "number", 25, 35), 10);
+    Template("G_5_028.txt", Art(d + "pie", 140, 140, 1, [](Canvas& c, int) {
+                 c.Ellipse(70, 86, 60, 26);
+                 c.Fill(0xFFC08848, true);
+                 c.Stroke(kWoodDark, 2);
+                 c.Ellipse(70, 74, 54, 26);
+                 c.Fill(0xFFFFF8F0, true);
+                 c.Stroke(0xFFE0D0C0, 2);
+                 c.Circle(70, 62, 9);
+                 c.Fill(kBad);
+             }));
+    Animated("G_5_029.txt",
+             Art(d + "splat", 120, 90, 2,
+                 [](Canvas& c, int f) {
+                     for (int i = 0; i < 9; ++i) {
+                         const double a = i * 2 * M_PI / 9 + f * 0.3;
+                         c.Circle(60 + std::cos(a) * (26 + f * 8), 45 + std::sin(a) * (18 + f * 6),
+                                  10 - f * 2);
+                     }
+                     c.Circle(60, 45, 26);
+                     c.Fill(0xF0FFF8F0);
+                 }),
+             2, 0.1f);
+    Template("G_5_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }));
+}
+
+// A duellist in one of the poses: standing, showing a hand, hitting, hurt, blocking; the second
+// player faces the other way.
+void Duellist(Canvas& c, int player, int pose)
+{
+    c.Save();
+    if (player == 2) c.Translate(340, 0), c.Scale(-1, 1);
+    const Argb colour = kPlayers[player - 1];
+    const double cx = 150, lean = pose == 3 ? 30 : pose == 4 ? -24 : 0;
+    c.RoundRect(cx - 45 + lean, 130, 90, 150, 24);
+    c.Fill(colour, true);
+    c.Stroke(Shade(colour, -0.5), 2);
+    // The front arm: forward to show or hit, up to block.
+    const double hx = pose == 1 ? cx + 110 : pose == 3 ? cx + 150 : pose == 5 ? cx + 70 : cx + 50;
+    const double hy = pose == 5 ? 90 : pose == 1 ? 170 : 190;
+    c.MoveTo(cx + 20 + lean, 160), c.LineTo(hx, hy);
+    c.Stroke(Shade(colour, -0.2), 22);
+    c.Circle(hx, hy, 18);
+    c.Fill(kSkins[1], true);
+    c.Stroke(kInk, 1.5);
+    if (pose == 5) {
+        c.RoundRect(hx - 10, hy - 50, 20, 100, 8);
+        c.Fill(0xFFB0B8C8, true); // a shield
+        c.Stroke(kInk, 2);
+    }
+    c.Save();
+    c.Translate(cx - 60 + lean, 20);
+    FaceBase(c, player == 1, kSkins[0], false);
+    FaceEyes(c, pose == 4 ? 3 : pose == 3 ? 3 : 0);
+    FaceMouth(c, pose == 4 ? 3 : pose == 3 ? 4 : 0);
+    FaceHair(c, player == 1 ? 1 : 6, player == 1);
+    c.Restore();
+    if (pose == 4)
+        for (int i = 0; i < 3; ++i) Star(c, cx - 40 + i * 40, 14, 9);
+    c.Restore();
 }
 
 void DuelGame()
 {
     const std::string d = "minigame6/";
-    AddSampleImage(d + "arena.png", Background("DUEL ARENA", 0xFFE8D0B0));
+    AddSampleImage(d + "arena.png", Backdrop(Daylight::kDusk, 380, kSand, 6));
     Template("G_6_003.txt", d + "arena.png");
-    Template("G_6_007.txt", Panel(d + "timeframe", 100, 70, {"TIME"}, 0xFFFFF0D0));
-    Template("G_6_008.txt", Strip(d + "timedigits", 40, 50, Numbered("", 0, 9), 0xFFFFFFFF), 10);
-    Template("G_6_030.txt", Strip(d + "hints", 100, 55, {"P1 KEYS", "P2 KEYS"}, 0xD0FFFFFF), 2);
-    Template("G_6_031.txt", Strip(d + "keys1", 50, 50, {"Z", "X", "C", "W HIT", "Q BLK"}, 0xFFFFFFFF), 5);
-    Template("G_6_032.txt", Strip(d + "keys2", 50, 50, {"COMMA", ".", "/", "O HIT", "P BLK"}, 0xFFFFFFFF), 5);
-    const char* kPoses[] = {"STAND", "SHOW", "", "HIT", "HURT", "BLOCK"};
+    Template("G_6_007.txt", Panel(d + "timeframe", 100, 70, {"時間"}));
+    Template("G_6_008.txt", Digits(d + "timedigits", 40, 50), 10);
+    Template("G_6_030.txt", Labels(d + "hints", 100, 55, {"一號按鍵", "二號按鍵"}, kButton), 2);
+    // The keys: rock, paper, scissors, hit and block, each with its key on it.
+    auto keys = [&](const std::string& stem, const std::vector<std::string>& names) {
+        return Art(d + stem, 50, 50, 5, [&](Canvas& c, int i) {
+            c.RoundRect(2, 2, 46, 46, 8);
+            c.Fill(Paint::Vertical(0, 50, kWhite, kPaperDeep), true);
+            c.Stroke(kWoodDark, 2);
+            if (i < 3)
+                DrawHandSign(c, i, 25, 30, 30);
+            else
+                c.Text(25, 24, i == 3 ? "打" : "擋", 20, i == 3 ? kBad : kButton, Align::kCentre);
+            c.Text(5, 3, names[size_t(i)], 14, kInk);
+        });
+    };
+    Template("G_6_031.txt", keys("keys1", {"Z", "X", "C", "W", "Q"}), 5);
+    Template("G_6_032.txt", keys("keys2", {",", ".", "/", "O", "P"}), 5);
+    const char* kPoses[] = {"stand", "show", "", "hit", "hurt", "block"};
     for (int p = 1; p <= 2; ++p) {
-        const std::string who = "P" + std::to_string(p) + " ";
         for (int s = 0; s < 6; ++s) {
             const std::string key = Key(6, 30 + 10 * p + s);
             if (s == 2)
                 Template(key,
-                         Strip(d + "hands" + std::to_string(p), 100, 100, {"ROCK", "PAPER", "SCISSORS"},
-                               0xFFFFFFC0),
+                         Art(d + "hands" + std::to_string(p), 100, 100, 3,
+                             [](Canvas& c, int i) {
+                                 c.Circle(50, 50, 46);
+                                 c.Fill(0xC0FFFFFF, true);
+                                 c.Stroke(kWood, 2);
+                                 DrawHandSign(c, i, 50, 62, 64);
+                             }),
                          3);
             else
-                Template(key, Strip(d + "fighter" + std::to_string(p) + kPoses[s], 340, 300,
-                                    {who + kPoses[s]}, p == 1 ? 0xC080A0FF : 0xC0FF9080));
+                Template(key, Art(d + "fighter" + std::to_string(p) + kPoses[s], 340, 300, 1,
+                                  [p, s](Canvas& c, int) { Duellist(c, p, s); }));
         }
-        // Health bars: animation h shows h points; 0 is also the full bar it starts with.
-        plat::Image bars = Blank(190 * 11, 30);
-        for (int h = 0; h <= 10; ++h) {
-            const int shown = h == 0 ? 10 : h;
-            Fill(bars, h * 190, 0, 190, 30, 0xFF404040);
-            Fill(bars, h * 190 + 5, 5, shown * 18, 20, 0xFF40D040);
-            qvtools::DrawLabel(bars, h * 190 + 8, 8, "HP", 0xFF000000, 2);
-        }
-        const std::string name = d + "health" + std::to_string(p) + "-11-11-1.png";
-        AddSampleImage(name, bars);
-        Template(Key(6, 36 + 10 * p), name, 11);
+        // Health: animation h shows h hearts; 0 is also the full row it starts with.
+        AddSampleImage(d + "health" + std::to_string(p) + "-11-11-1.png",
+                       Strip(11, 190, 30, [](Canvas& c, int h) {
+                           c.RoundRect(1, 1, 188, 28, 8);
+                           c.Fill(0xA0000000);
+                           const int shown = h == 0 ? 10 : h;
+                           for (int i = 0; i < 10; ++i)
+                               Heart(c, 13 + i * 18.2, 15, 16, i < shown ? kHeart : 0xFF706068);
+                       }));
+        Template(Key(6, 36 + 10 * p), d + "health" + std::to_string(p) + "-11-11-1.png", 11);
     }
-    Template("G_6_033.txt", Strip(d + "names", 90, 40, {"PLAYER 1", "PLAYER 2", "COMPUTER"}, 0xFFFFFFFF), 3);
-    Template("G_6_034.txt", Strip(d + "chantzoom", 200, 60, {"ROCK", "PAPER", "SCISSORS"}, 0xA0FFFF80), 3);
-    Template("G_6_035.txt", Strip(d + "chant", 326, 60, {"BEAT 1", "BEAT 2", "BEAT 3"}, 0xFFFFE0A0), 3);
+    Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 3);
+    Template("G_6_034.txt",
+             Art(d + "chantzoom", 200, 60, 3,
+                 [](Canvas& c, int i) {
+                     const char* kWords[] = {"石頭", "布", "剪刀"};
+                     c.TextIn(0, 0, 200, 60, kWords[i], 44, kLitTop, 3, kWoodDark);
+                 }),
+             3);
+    Template("G_6_035.txt", Labels(d + "chant", 326, 60, {"剪刀…", "石頭…", "布！"}, kLit), 3);
     Template("G_6_057.txt",
-             Strip(d + "results", 356, 80,
-                   {"YOU WIN", "YOU LOSE", "PLAYER 1 WINS", "PLAYER 2 WINS", "DRAW", "DRAW"}, 0xFFFFF080),
+             Labels(d + "results", 356, 80,
+                    {"你贏了！", "你輸了…", "一號玩家勝", "二號玩家勝", "平手", "平手"}, kHeart),
              6);
 }
 
@@ -449,25 +731,29 @@ std::vector<qvtools::QuizRecord> Questions()
 
 void Sounds(const std::string& dir)
 {
+    // Each effect its own short figure: chirps, blips, knocks and buzzes in turn.
     for (int s = 6001; s <= 6020; ++s) {
+        const double hz = 330.0 + 40.0 * (s - 6000);
+        const Wave wave = s % 4 == 0   ? Wave::kSquare
+                          : s % 4 == 1 ? Wave::kTriangle
+                          : s % 4 == 2 ? Wave::kSine
+                                       : Wave::kNoise;
         qvtools::WaveDef layout;
-        layout.data = qvtools::SinePcm(2205 + (s % 4) * 1100, 330.0 + 40.0 * (s - 6000), 7000);
+        layout.data = EffectPcm({{hz, 0.06, hz * (s % 2 ? 1.5 : 0.7), wave, 0.5},
+                                 {hz * 1.25, 0.06 + (s % 3) * 0.04, 0, Wave::kSine, 0.4}});
         const std::string path = dir + "/sounds/Sound/" + std::to_string(s) + ".wav";
         if (!qvtools::WriteBytes(path, qvtools::MakeWave(layout)))
             throw std::runtime_error("sample world: cannot write " + path);
     }
-    for (int m = 2001; m <= 2006; ++m) {
-        std::vector<int16_t> tune;
-        for (int note = 0; note < 4; ++note) {
-            auto part = qvtools::SineSamples(44100 / 4, 44100, 2, 262.0 + 33.0 * ((m + note) % 6), 5000);
-            tune.insert(tune.end(), part.begin(), part.end());
-        }
-        const std::string path = dir + "/sounds/Music/" + std::to_string(m) + ".mp3";
-        std::string error;
-        qvtools::WriteBytes(path, {});
-        if (!plat::WriteMp3(path, tune, 44100, 2, 96, &error))
-            throw std::runtime_error("sample world: " + path + ": " + error);
-    }
+    // The games' music: a short loop each, in its own key and voice.
+    const std::vector<int> kTunes[6] = {{0, 2, 4, 2, 0, 4, 7, -1}, {4, 4, 2, 0, 2, 4, 5, -1},
+                                        {0, 0, 7, 7, 9, 9, 7, -1}, {7, 4, 5, 2, 4, 0, 2, -1},
+                                        {0, 4, 2, 5, 4, 7, 6, 7},  {0, 0, 3, 0, 5, 4, 0, -1}};
+    for (int m = 2001; m <= 2006; ++m)
+        WriteMusic(dir + "/sounds/Music/" + std::to_string(m) + ".mp3",
+                   MusicLoop(kTunes[m - 2001], 0.18, 262.0 * std::pow(2.0, (m - 2001) / 12.0),
+                             m % 2 ? Wave::kTriangle : Wave::kSquare, 44100),
+                   44100);
 }
 
 } // namespace

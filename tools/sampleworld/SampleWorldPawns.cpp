@@ -1,11 +1,16 @@
 // The pawns' and the human turn's part of the sample world: the step egg's pictures (the egg's top,
-// its shaking and cracking body, the figures that hatch for one to four dice, the big digits) and
-// its sound, a labelled picture for every card 1001-1030, the stand-in roll button, and the texts
-// the human turn and the cards show. Every picture is a labelled placeholder that says what it is.
+// its shaking body and its growing crack, the chicks that hatch with one to four dice, the big
+// digits) and its sound, a picture of every card 1001-1030 with its name and a symbol, and the
+// texts the human turn and the cards show.
 #include "SampleWorld.h"
+#include "art/BoardPieces.h"
+#include "art/Pieces.h"
+#include "art/Tones.h"
 #include "media/WaveWriter.h"
-#include "sampleworld/SampleArt.h"
+#include "sampleworld/ArtSheets.h"
 #include "sampleworld/SampleWorldData.h"
+
+#include "platform/Encoding.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,9 +19,12 @@
 
 namespace {
 
-using namespace sampleart;
+using namespace qvart;
+using namespace qvart::palette;
+using namespace artsheet;
+using plat::Image;
 
-constexpr Argb kShell = 0xFFF8F0DC;
+constexpr Argb kShell = 0xFFFBF4E0;
 constexpr Argb kShellLine = 0xFF8A6A40;
 
 std::string Number(const char* format, int n)
@@ -26,72 +34,83 @@ std::string Number(const char* format, int n)
     return text;
 }
 
-void Ellipse(Image& img, double cx, double cy, double rx, double ry, Argb c)
+std::string Big5(const std::string& utf8)
 {
-    for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
-        for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
-            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-            if (dx * dx + dy * dy <= 1.0 && x >= 0 && y >= 0 && x < img.width && y < img.height)
-                img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)] =
-                    c;
-        }
+    return plat::Utf8ToCp950(utf8);
 }
 
-// The egg: its top (drawn at (310, 100)), its body shaking in four tilts (at (310, 260)) and its
-// crack growing in eight pictures (at (234, 277)); the digits of the total; the hatch figures.
+// The whole egg on the screen: its middle at (400, 285), 84 wide and 170 high each way. The top
+// is drawn at (310, 100), the body at (310, 260) and the crack at (234, 277).
+constexpr double kEggX = 400, kEggY = 285, kEggRx = 84, kEggRy = 170;
+
+void Shell(Canvas& c, double ox, double oy)
+{
+    EggPath(c, kEggX - ox, kEggY - oy, kEggRx, kEggRy);
+    c.Fill(Paint::Radial(kEggX - ox - 30, kEggY - oy - 60, 220, kWhite, kShell), true);
+    c.Stroke(kShellLine, 3);
+    // Spots on the shell.
+    for (int i = 0; i < 6; ++i) {
+        c.Ellipse(kEggX - ox - 50 + (i * 37) % 100, kEggY - oy - 120 + i * 45, 9, 6);
+        c.Fill(0x60E8B848);
+    }
+}
+
+// The egg: its top, its body shaking in four tilts and its crack growing in eight pictures; the
+// digits of the total; the hatch figures.
 void Egg()
 {
-    Image top = Blank(180, 170);
-    Ellipse(top, 90, 170, 84, 160, kShellLine);
-    Ellipse(top, 90, 170, 80, 156, kShell);
-    Centred(top, 0, 60, 180, 40, "步數蛋", 24, kInk);
-    AddSampleImage("egg/egg_top_0000.tga", top);
+    Canvas top(180, 170);
+    top.Save();
+    // The cap ends in a zigzag where the shell will break.
+    std::vector<std::pair<double, double>> cap{{0, 0}, {180, 0}, {180, 160}};
+    for (int i = 0; i <= 12; ++i) cap.push_back({180 - i * 15, i % 2 ? 168 : 156});
+    top.Polygon(cap);
+    top.Clip();
+    Shell(top, 310, 100);
+    top.Restore();
+    top.Text(90, 70, "步數蛋", 24, kWood, Align::kCentre, 1.5, kWhite);
+    AddSampleImage("egg/egg_top_0000.tga", top.ToImage());
     for (int k = 0; k < 4; ++k) {
-        Image body = Blank(180, 200);
-        const double lean = (k == 1 ? -8 : (k == 3 ? 8 : 0));
-        Ellipse(body, 90 + lean, 10, 84, 186, kShellLine);
-        Ellipse(body, 90 + lean, 10, 80, 182, kShell);
-        Centred(body, 0, 80, 180, 40, "搖晃 " + std::to_string(k + 1), 20, kInk);
-        AddSampleImage(Number("egg/egg_1_%04d.tga", k), body);
+        Canvas body(180, 200);
+        // Tilted a little either way about its foot.
+        const double lean = (k == 1 ? -0.06 : (k == 3 ? 0.06 : 0));
+        body.Translate(90, 195);
+        body.Rotate(lean);
+        body.Translate(-90, -195);
+        Shell(body, 310, 260);
+        AddSampleImage(Number("egg/egg_1_%04d.tga", k), body.ToImage());
     }
     for (int k = 0; k < 8; ++k) {
-        Image crack = Blank(330, 200);
+        Canvas crack(330, 200);
         // A zigzag across the shell, longer in each picture.
-        const int reach = 40 + 30 * k;
-        for (int x = 165 - reach / 2; x < 165 + reach / 2; ++x) {
-            const int y = 40 + ((x / 12) % 2 == 0 ? x % 12 : 12 - x % 12);
-            Fill(crack, x, y, 2, 4, 0xFF303030);
-        }
-        Text(crack, 130, 100, "裂開 " + std::to_string(k + 1), 20, kInk);
-        AddSampleImage(Number("egg/egg_2_%04d.tga", k), crack);
+        const double reach = 40 + 16 * k;
+        crack.MoveTo(165 - reach / 2, 40);
+        for (double x = 165 - reach / 2; x < 165 + reach / 2; x += 10)
+            crack.LineTo(x + 10, 40 + (static_cast<int>(x / 10) % 2 ? -7 : 7));
+        crack.Stroke(kWoodDark, 2.5 + k * 0.2);
+        AddSampleImage(Number("egg/egg_2_%04d.tga", k), crack.ToImage());
     }
     // The digits of the total, 64 x 80 each.
-    Image digits = Blank(64 * 10, 80);
-    for (int d = 0; d < 10; ++d) {
-        Ellipse(digits, 64 * d + 32, 40, 30, 38, 0xE0FFFFFF);
-        Centred(digits, 64 * d, 0, 64, 80, std::to_string(d), 56, 0xFFC03020);
-    }
-    AddSampleImage("gamesmalldoll/stepnum-10-10-1.tga", digits);
-    // The figure that hatches for n dice: four frames of a chick flapping, 64 x 64 each (drawn at
-    // twice the size), labelled with its dice count.
+    AddSampleImage("gamesmalldoll/stepnum-10-10-1.tga", Strip(10, 64, 80, [](Canvas& c, int d) {
+                       c.Ellipse(32, 40, 30, 38);
+                       c.Fill(Paint::Radial(26, 30, 40, kWhite, kPaperDeep), true);
+                       c.Stroke(kGold, 3);
+                       c.TextIn(0, 0, 64, 80, std::to_string(d), 56, kBad, 2, kWhite);
+                   }));
+    // The figure that hatches for n dice: a chick flapping over its dice, four frames of 64 x 64.
     const Argb chicks[4] = {0xFFF0D040, 0xFFF0A040, 0xFF80C0F0, 0xFFE080C0};
     for (int n = 1; n <= 4; ++n) {
-        const std::string picture = Grid(Number("egg/hatch%d", n), 4, 4, 1);
-        Image img = Strip(4, 64, 64, [&](Image& frame, int f, int ox, int oy) {
-            Ellipse(frame, ox + 32, oy + 38, 20, 18, chicks[n - 1]);
-            Ellipse(frame, ox + 32, oy + 18, 12, 12, chicks[n - 1]);
-            Fill(frame, ox + 30, oy + 16, 3, 3, 0xFF000000);
-            const int wing = f % 2 == 0 ? 6 : -2;
-            Fill(frame, ox + 8, oy + 30 + wing, 8, 6, chicks[n - 1]);
-            Fill(frame, ox + 48, oy + 30 + wing, 8, 6, chicks[n - 1]);
-            Text(frame, ox + 20, oy + 44, Number("%d顆", n), 12, kInk);
-        });
-        AddSampleImage(picture, img);
+        const std::string picture = GridName(Number("egg/hatch%d", n), 4, 4, 1);
+        AddSampleImage(picture, Strip(4, 64, 64, [&](Canvas& c, int f) {
+                           Chick(c, 32, 24 + (f % 2) * 2, 40, chicks[n - 1], f % 2 == 0);
+                           for (int d = 0; d < n; ++d)
+                               Die(c, 32 + (d - (n - 1) / 2.0) * 15, 54, 13, (d + n + f) % 6 + 1);
+                       }));
         AddSampleTemplate({Number("EGG_%04d.txt", n), picture, 0, 0, {{0, 3, 0.12f}}});
     }
 }
 
-// Every card with its number and name (the names of item.dat where it has them).
+// Every card with its number, its name and its picture.
 void Cards()
 {
     const char* names[30] = {"前進一步", "前進兩步", "前進三步", "前進四步", "前進五步", "前進六步",
@@ -99,25 +118,23 @@ void Cards()
                              "大家傳送", "均分金錢", "重分卡片", "免除欠款", "攻擊",     "重擊",
                              "休息",     "慢行",     "搶錢",     "禁卡",     "偷卡",     "護身",
                              "全體護身", "約會",     "治療",     "復活",     "紀念卡",   "還債"};
-    const std::string picture = Grid("board/cards", 30, 10, 3);
-    Image img = Strip(30, 200, 240, [&](Image& card, int f, int ox, int oy) {
-        Fill(card, ox + 4, oy + 4, 192, 232, 0xFFFFF8E8);
-        Border(card, ox + 4, oy + 4, 192, 232, kFrame, 4);
-        Fill(card, ox + 20, oy + 20, 160, 110, 0xFF6080B0 + static_cast<Argb>((f % 6) * 0x101008));
-        Centred(card, ox, oy + 40, 200, 60, std::to_string(1001 + f), 36, kWhite);
-        Centred(card, ox, oy + 150, 200, 40, names[f], 26, kInk);
-        Centred(card, ox, oy + 190, 200, 30, "卡片", 18, kFrame);
-    });
     // A strip of 30 frames in one row would be 6000 px wide: ten to a row, three rows.
-    Image grid = Blank(200 * 10, 240 * 3);
-    for (int f = 0; f < 30; ++f)
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 200; ++x)
-                grid.pixels[static_cast<size_t>(240 * (f / 10) + y) * 2000 +
-                            static_cast<size_t>(200 * (f % 10) + x)] =
-                    img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.width) +
-                               static_cast<size_t>(200 * f + x)];
-    AddSampleImage(picture, grid);
+    const std::string picture = GridName("board/cards", 30, 10, 3);
+    AddSampleImage(picture, Grid(30, 10, 200, 240, [&](Canvas& c, int f) {
+                       const Argb tint = kRoofs[f % 6];
+                       c.Shadow(6, 6, 188, 228, 14, 4, kShadow);
+                       c.RoundRect(6, 6, 188, 228, 14);
+                       c.Fill(Paint::Vertical(0, 240, kWhite, kPaperDeep), true);
+                       c.Stroke(kWood, 4);
+                       c.RoundRect(20, 20, 160, 120, 10);
+                       c.Fill(Paint::Radial(100, 70, 110, Shade(tint, 0.7), Shade(tint, 0.2)), true);
+                       c.Stroke(Shade(tint, -0.4), 2);
+                       CardSymbol(c, 1001 + f, 100, 80, 100);
+                       c.Text(28, 24, std::to_string(1001 + f), 14, kWhite, Align::kLeft, 1,
+                              Shade(tint, -0.5));
+                       c.TextIn(10, 146, 180, 44, names[f], FitHeight(names[f], 170, 40, 30), kInk);
+                       c.TextIn(10, 196, 180, 26, "卡片", 18, kInkSoft);
+                   }));
     for (int n = 1; n <= 30; ++n)
         AddSampleTemplate({Number("CARD_%04d.txt", n), picture, 0, 0, {{n - 1, n - 1, 0.0f}}});
 }
@@ -148,8 +165,12 @@ void WriteSampleWorldPawns(const std::string& dir)
     Egg();
     Cards();
     Texts();
+    // The egg cracking.
     qvtools::WaveDef layout;
-    layout.data = qvtools::SinePcm(6615, 520.0, 6000);
+    layout.data = EffectPcm({{1800, 0.03, 900, Wave::kNoise, 0.4},
+                             {0, 0.04},
+                             {1600, 0.03, 800, Wave::kNoise, 0.4},
+                             {520, 0.1, 780, Wave::kTriangle, 0.45}});
     if (!qvtools::WriteBytes(dir + "/sounds/Sound/8009.wav", qvtools::MakeWave(layout)))
         throw std::runtime_error("sample world: cannot write sounds/Sound/8009.wav");
 }

@@ -1,58 +1,27 @@
 // The scenario stage's part of the sample world: a background for every place of the town and a
-// few others, event pictures, ending pictures, and a standing portrait with three poses for every
-// character (and the partners' gift portraits). Each picture is labelled with what it is.
+// few others (each with its name on a sign), event pictures with their captions, ending pictures,
+// and a standing portrait with three poses for every character (and the partners' gift portraits).
 #include "SampleStage.h"
 #include "SampleTown.h"
 #include "SampleWorld.h"
 
-#include "Placeholder.h"
+#include "art/People.h"
+#include "art/Pieces.h"
+#include "art/Scenery.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-using plat::Argb;
+using namespace qvart;
+using namespace qvart::palette;
 using plat::Image;
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-
-Image Blank(int width, int height, Argb colour)
-{
-    return {width, height, std::vector<Argb>(static_cast<size_t>(width) * height, colour)};
-}
-
-void Fill(Image& img, int left, int top, int right, int bottom, Argb colour)
-{
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, img.width);
-    bottom = std::min(bottom, img.height);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) img.pixels[static_cast<size_t>(y) * img.width + x] = colour;
-}
-
-void Disc(Image& img, int cx, int cy, int r, Argb colour)
-{
-    for (int y = cy - r; y <= cy + r; ++y)
-        for (int x = cx - r; x <= cx + r; ++x)
-            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r && x >= 0 && y >= 0 && x < img.width &&
-                y < img.height)
-                img.pixels[static_cast<size_t>(y) * img.width + x] = colour;
-}
-
-// A frame of half-transparent black around the picture's edge.
-void Border(Image& img, int thickness)
-{
-    const Argb shade = 0x80000000u;
-    Fill(img, 0, 0, img.width, thickness, shade);
-    Fill(img, 0, img.height - thickness, img.width, img.height, shade);
-    Fill(img, 0, 0, thickness, img.height, shade);
-    Fill(img, img.width - thickness, 0, img.width, img.height, shade);
-}
 
 std::string Number(const char* format, int n)
 {
@@ -70,44 +39,208 @@ void QueueTemplate(const std::string& key, const std::string& picture, int anima
 
 // ---- backgrounds ----
 
-// The places' names as their backgrounds are labelled (the picture font has Latin letters only).
-const char* PlaceLabel(const char* code)
+// What a place looks like: a building seen from the street, a green place, or a place by the sea.
+enum class Setting
 {
-    static const struct
-    {
-        const char* code;
-        const char* label;
-    } kLabels[] = {
-        {"10", "CITY HALL"},   {"11", "CAFE"},        {"12", "FUNFAIR"},    {"13", "LIBRARY"},
-        {"14", "ART MUSEUM"},  {"15", "CINEMA"},      {"16", "GYM"},        {"17", "SHRINE"},
-        {"18", "BEACH"},       {"19", "PARK"},        {"20", "SCHOOL"},     {"21", "SHOPPING STREET"},
-        {"22", "HOSPITAL"},    {"23", "STATION"},     {"24", "HILL"},       {"25", "HARBOUR"},
-        {"26", "GARDEN"},      {"27", "AQUARIUM"},    {"28", "RESTAURANT"}, {"50", "CARD HOUSE"},
-        {"51", "LUCKY KIOSK"}, {"60", "DATE SQUARE"}, {"61", "FOUNTAIN"},
-    };
-    for (const auto& l : kLabels)
-        if (std::string(l.code) == code) return l.label;
-    return "PLACE";
+    kBuilding,
+    kGreen,
+    kSea,
+    kPlaza,
+    kShops,
+    kHome
+};
+
+Setting SettingOf(int n)
+{
+    switch (n) {
+    case 17:
+    case 19:
+    case 24:
+    case 26:
+        return Setting::kGreen;
+    case 5:
+    case 18:
+    case 25:
+        return Setting::kSea;
+    case 1:
+    case 60:
+    case 61:
+        return Setting::kPlaza;
+    case 2:
+    case 4:
+    case 21:
+        return Setting::kShops;
+    case 3:
+        return Setting::kHome;
+    default:
+        return Setting::kBuilding;
+    }
 }
 
-// A street scene: sky, houses in a row, the ground, and the background's number and name.
+// The special mark of a few places on or beside their building.
+void Landmark(Canvas& c, int n, double x, double roofTop, double w)
+{
+    const double cx = x + w / 2;
+    switch (n) {
+    case 10: // city hall: a clock tower
+    case 20: // school: its clock
+    case 23: // station: its clock
+        c.Circle(cx, roofTop + 40, 22);
+        c.Fill(kWhite, true);
+        c.Stroke(kWoodDark, 3);
+        c.MoveTo(cx, roofTop + 40), c.LineTo(cx, roofTop + 24), c.MoveTo(cx, roofTop + 40),
+            c.LineTo(cx + 12, roofTop + 44);
+        c.Stroke(kInk, 3);
+        break;
+    case 22: // hospital: a red cross
+        c.Rect(cx - 8, roofTop + 16, 16, 44), c.Rect(cx - 22, roofTop + 30, 44, 16);
+        c.Fill(kBad);
+        break;
+    case 12: { // funfair: a big wheel beside it
+        const double wx = x + w + 130, wy = 200;
+        c.Circle(wx, wy, 110);
+        c.Stroke(0xFFE06080, 6);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4;
+            c.MoveTo(wx, wy), c.LineTo(wx + 110 * std::cos(a), wy + 110 * std::sin(a));
+            c.Stroke(0xFFB0B0C0, 3);
+            c.RoundRect(wx + 110 * std::cos(a) - 14, wy + 110 * std::sin(a) - 10, 28, 22, 5);
+            c.Fill(kPlayers[i % 4]);
+        }
+        c.MoveTo(wx - 60, 420), c.LineTo(wx, wy), c.LineTo(wx + 60, 420);
+        c.Stroke(0xFF909098, 6);
+        break;
+    }
+    case 15: // cinema: a marquee of lights
+        for (int i = 0; i < 12; ++i) {
+            c.Circle(x + 20 + i * (w - 40) / 11, roofTop + 12, 5);
+            c.Fill(kGold);
+        }
+        break;
+    case 27: // aquarium: a fish
+        c.Ellipse(cx, roofTop + 38, 30, 16);
+        c.Polygon({{cx + 26, roofTop + 38}, {cx + 48, roofTop + 24}, {cx + 48, roofTop + 52}});
+        c.Fill(kWaterLight);
+        break;
+    case 50: // card house: a card
+    case 51:
+        c.RoundRect(cx - 20, roofTop + 12, 40, 56, 5);
+        c.Fill(kWhite, true);
+        c.Stroke(kBad, 2);
+        Heart(c, cx, roofTop + 40, 22);
+        break;
+    default:
+        break;
+    }
+}
+
+// A street scene of place n: sky, the place itself with its name on a sign, the ground; the lower
+// part stays quiet, since the dialogue window and the portraits stand there.
 Image Background(int n, const std::string& name)
 {
-    static const Argb kSkies[] = {0xFF9CC8EE, 0xFFF2C9A0, 0xFFB8D8B0, 0xFFD0B8E8, 0xFF8FA8D8, 0xFFE8E0A8};
-    static const Argb kHouses[] = {0xFFC87858, 0xFF8898B8, 0xFFD8B868, 0xFF78A878, 0xFFB88898};
-    Image img = Blank(kScreenWidth, kScreenHeight, kSkies[n % 6]);
-    Fill(img, 0, 430, kScreenWidth, kScreenHeight, 0xFF7A8A5A); // ground
-    for (int i = 0; i < 6; ++i) {
-        const int left = 20 + i * 132 + (n * 17 + i * 29) % 30;
-        const int top = 250 + (n * 31 + i * 47) % 110;
-        Fill(img, left, top, left + 110, 430, kHouses[(n + i) % 5]);
-        Fill(img, left + 20, top + 25, left + 45, top + 55, 0xFFF8F0C0); // a window
-        Fill(img, left + 65, top + 25, left + 90, top + 55, 0xFFF8F0C0);
+    const Setting setting = SettingOf(n);
+    const Daylight light = n == 4                           ? Daylight::kNight
+                           : (n == 5 || n == 25 || n == 18) ? Daylight::kDusk
+                                                            : Daylight::kDay;
+    const double horizon = 400;
+    Canvas c(kScreenWidth, kScreenHeight);
+    Sky(c, kScreenWidth, horizon, light, n);
+    Hills(c, kScreenWidth, horizon, light == Daylight::kNight ? 0xFF2A3A40 : kGrassDark, n);
+    switch (setting) {
+    case Setting::kSea:
+        Sea(c, kScreenWidth, horizon - 40, horizon + 60, n);
+        Ground(c, kScreenWidth, horizon + 60, kScreenHeight, kSand);
+        if (n == 25) { // the harbour: a boat at the quay
+            c.Polygon({{420, 330}, {640, 330}, {610, 372}, {450, 372}});
+            c.Fill(0xFFF0F0F0, true);
+            c.Stroke(kInk, 2);
+            c.Rect(500, 290, 60, 40);
+            c.Fill(kBad);
+        } else {
+            c.MoveTo(540, 420), c.Arc(600, 420, 60, M_PI, 2 * M_PI), c.Close(); // a beach parasol
+            c.Fill(kBad);
+            c.Rect(598, 420, 4, 80);
+            c.Fill(kWoodDark);
+        }
+        Sign(c, 60, 300, Canvas::TextWidth(name, 32) + 40, 50, name, 32);
+        break;
+    case Setting::kGreen:
+        Ground(c, kScreenWidth, horizon, kScreenHeight, kGrass);
+        for (int i = 0; i < 5; ++i)
+            Tree(c, 60 + i * 170 + (n * 13) % 40, horizon + 20 + (i % 2) * 30, 90 + (i % 3) * 20);
+        if (n == 17) { // the shrine's gate
+            c.Rect(300, 150, 200, 22), c.Rect(290, 130, 220, 20);
+            c.Rect(320, 150, 20, 280), c.Rect(460, 150, 20, 280);
+            c.Fill(0xFFD04030);
+        }
+        if (n == 26)
+            for (int i = 0; i < 30; ++i)
+                Flower(c, 30 + (i * 97) % 740, horizon + 40 + (i * 53) % 150, 14, kPlayers[i % 4]);
+        Sign(c, 300, 260, 200, 56, name, 34);
+        break;
+    case Setting::kPlaza: {
+        Ground(c, kScreenWidth, horizon, kScreenHeight, kPlaza);
+        Building(c, 20, horizon, 220, 200, kWalls[1], kRoofs[1], "", n);
+        Building(c, 560, horizon, 220, 220, kWalls[2], kRoofs[2], "", n + 1);
+        // A fountain in the middle.
+        c.Ellipse(400, horizon + 20, 150, 40);
+        c.Fill(Shade(kPlaza, -0.25), true);
+        c.Stroke(Shade(kPlaza, -0.5), 3);
+        c.Ellipse(400, horizon + 14, 130, 30);
+        c.Fill(kWater);
+        c.Rect(390, horizon - 120, 20, 130);
+        c.Fill(Shade(kPlaza, -0.3));
+        for (int i = -3; i <= 3; ++i) {
+            c.MoveTo(400, horizon - 120),
+                c.CurveTo(400 + i * 20, horizon - 180, 400 + i * 40, horizon - 120, 400 + i * 50, horizon);
+            c.Stroke(0xA0E0F4FF, 3);
+        }
+        Sign(c, 300, 110, 200, 56, name, 34);
+        break;
     }
-    Fill(img, 40, 90, 760, 200, 0xC0FFFFFF);
-    qvtools::DrawLabel(img, 60, 105, "BACKGROUND " + Number("%04d", n), 0xFF000000, 4);
-    qvtools::DrawLabel(img, 60, 150, name, 0xFF203060, 5);
-    return img;
+    case Setting::kShops:
+        Ground(c, kScreenWidth, horizon, kScreenHeight, light == Daylight::kNight ? 0xFF4A4A58 : kRoad);
+        for (int i = 0; i < 4; ++i)
+            Building(c, 10 + i * 200, horizon, 180, 220 + (i % 2) * 40, kWalls[(n + i) % 6],
+                     kRoofs[(n + i) % 6], i == 1 ? name : "", n + i);
+        if (light == Daylight::kNight)
+            for (int i = 0; i < 4; ++i) {
+                c.Circle(100 + i * 200, 300, 80);
+                c.Fill(Paint::Radial(100 + i * 200, 300, 80, 0x50FFE0A0, 0x00FFE0A0));
+            }
+        break;
+    case Setting::kHome:
+        // A room: a wall, a window onto the sky, a floor.
+        c.Rect(0, 0, kScreenWidth, horizon + 40);
+        c.Fill(Paint::Vertical(0, horizon, 0xFFF4E6CC, 0xFFE4CEA8));
+        c.RoundRect(260, 70, 280, 200, 8);
+        c.Fill(Paint::Vertical(70, 270, kSkyTop, kSkyLow), true);
+        c.Stroke(kWood, 10);
+        c.MoveTo(400, 70), c.LineTo(400, 270), c.MoveTo(260, 170), c.LineTo(540, 170);
+        c.Stroke(kWood, 6);
+        Ground(c, kScreenWidth, horizon + 40, kScreenHeight, 0xFFB08050);
+        c.RoundRect(40, 300, 160, 140, 10); // a shelf
+        c.Fill(kWood, true);
+        c.Stroke(kWoodDark, 3);
+        Sign(c, 580, 110, 160, 50, name, 30);
+        break;
+    case Setting::kBuilding: {
+        Ground(c, kScreenWidth, horizon, kScreenHeight, kRoad);
+        Tree(c, 70, horizon + 10, 110);
+        Tree(c, 730, horizon + 10, 110);
+        const double w = n == 12 ? 260 : 420;
+        const double x = n == 12 ? 60 : (kScreenWidth - w) / 2;
+        const double roofTop = Building(c, x, horizon + 10, w, 250, kWalls[n % 6], kRoofs[n % 6], name, n);
+        Landmark(c, n, x, roofTop, w);
+        break;
+    }
+    }
+    // The dialogue window draws no frame of its own: the lower part of each place is a paper band
+    // under its text.
+    c.RoundRect(6, 436, kScreenWidth - 12, kScreenHeight - 442, 14);
+    c.Fill(WithAlpha(kPaper, 0xC8), true);
+    c.Stroke(WithAlpha(kWood, 0xE0), 3);
+    return c.ToImage();
 }
 
 void QueueBackground(int n, const std::string& name)
@@ -119,116 +252,149 @@ void QueueBackground(int n, const std::string& name)
 
 // ---- event and ending pictures ----
 
+// A framed moment: a picnic in the park, fireworks, a walk in the rain, lanterns at a festival.
 Image EventPicture(int n)
 {
-    Image img = Blank(400, 300, 0xFFF4ECD8);
-    Disc(img, 200, 170, 80, 0xFFE09048);
-    Fill(img, 60, 230, 340, 260, 0xFF5878A8);
-    Border(img, 6);
-    qvtools::DrawLabel(img, 30, 30, "EVENT " + Number("%04d", n), 0xFF000000, 4);
-    return img;
+    Canvas c(400, 300);
+    c.RoundRect(0, 0, 400, 300, 12);
+    c.Clip();
+    const char* captions[4] = {"公園野餐", "夏夜煙火", "雨中散步", "祭典燈籠"};
+    switch ((n - 1) % 4) {
+    case 0:
+        Sky(c, 400, 180, Daylight::kDay, n);
+        Ground(c, 400, 180, 300, kGrass);
+        Tree(c, 320, 200, 90);
+        c.Ellipse(170, 230, 110, 30);
+        c.Fill(0xFFE85858);
+        for (int i = 0; i < 4; ++i) {
+            c.Circle(110 + i * 40, 225, 10);
+            c.Fill(i % 2 ? kGold : kWhite);
+        }
+        break;
+    case 1:
+        Sky(c, 400, 300, Daylight::kNight, n);
+        for (int k = 0; k < 3; ++k) {
+            const double fx = 90 + k * 110, fy = 90 + (k % 2) * 40;
+            for (int i = 0; i < 16; ++i) {
+                const double a = i * M_PI / 8;
+                c.MoveTo(fx + 12 * std::cos(a), fy + 12 * std::sin(a));
+                c.LineTo(fx + 48 * std::cos(a), fy + 48 * std::sin(a));
+            }
+            c.Stroke(kPlayers[(k + 1) % 4], 3);
+        }
+        c.Rect(0, 250, 400, 50);
+        c.Fill(0xFF1A2030);
+        break;
+    case 2:
+        Sky(c, 400, 300, Daylight::kDusk, n);
+        c.Rect(0, 0, 400, 300);
+        c.Fill(0x60405070);
+        for (int i = 0; i < 60; ++i) {
+            const double x = (i * 67) % 400, y = (i * 113) % 300;
+            c.MoveTo(x, y), c.LineTo(x - 6, y + 16);
+        }
+        c.Stroke(0xA0D0E0FF, 1.5);
+        c.MoveTo(120, 160), c.Arc(200, 160, 80, M_PI, 2 * M_PI), c.Close();
+        c.Fill(kButton);
+        c.Rect(198, 160, 4, 90);
+        c.Fill(kInk);
+        break;
+    default:
+        Sky(c, 400, 300, Daylight::kNight, n);
+        for (int i = 0; i < 7; ++i) {
+            c.Ellipse(30 + i * 57, 90, 20, 26);
+            c.Fill(Paint::Radial(30 + i * 57, 90, 30, 0xFFFFE0A0, 0xFFE05030));
+        }
+        c.MoveTo(0, 64), c.CurveTo(130, 80, 270, 80, 400, 64);
+        c.Stroke(kInk, 2);
+        break;
+    }
+    c.Rect(0, 256, 400, 44);
+    c.Fill(0xB0FFFFFF);
+    c.TextIn(0, 256, 400, 44, captions[(n - 1) % 4], 26, kInk);
+    return c.ToImage();
 }
 
 // The endings: 1-12 with each candidate, 13 and 14 the two failed endings, 15 the lost one; ending
 // n is picture 1000 + n.
 constexpr int kEndingPictures = 1000;
 
-const char* EndingLabel(int n)
+const char* EndingLine(int n)
 {
-    static const char* kLabels[] = {"WITH LI ANQI",     "WITH ZHOU XIAOWEN",
-                                    "WITH WU JIARONG",  "WITH XU XINYI",
-                                    "WITH ZHENG XINYU", "WITH HUANG SHIHAN",
-                                    "WITH LIU ZHIHAO",  "WITH CAI CHENGEN",
-                                    "WITH YANG GUANYU", "WITH XIE ZONGHAN",
-                                    "WITH GUO ZIXUAN",  "WITH HONG BORUI",
-                                    "ALONE BUT STRONG", "ALONE",
-                                    "A RIVAL WON"};
-    return n >= 1 && n <= 15 ? kLabels[n - 1] : "ENDING";
+    static const char* kLines[] = {"和李安琪在一起", "和周曉雯在一起", "和吳佳蓉在一起", "和許心怡在一起",
+                                   "和鄭欣妤在一起", "和黃詩涵在一起", "和劉志豪在一起", "和蔡承恩在一起",
+                                   "和楊冠宇在一起", "和謝宗翰在一起", "和郭子軒在一起", "和洪柏睿在一起",
+                                   "一個人也很堅強", "一個人的結局",   "被對手搶先了"};
+    return n >= 1 && n <= 15 ? kLines[n - 1] : "結局";
 }
 
 Image EndingPicture(int n)
 {
-    Image img = Blank(kScreenWidth, kScreenHeight, 0xFF302850);
-    for (int i = 0; i < 40; ++i) Disc(img, (i * 97 + n * 31) % 800, (i * 53) % 300, 3, 0xFFFFF0C0); // stars
-    Disc(img, 400, 640, 330, 0xFF405870);
-    Border(img, 12);
-    qvtools::DrawLabel(img, 80, 180, "ENDING " + Number("%04d", kEndingPictures + n), 0xFFFFFFFF, 8);
-    qvtools::DrawLabel(img, 80, 270, EndingLabel(n), 0xFFFFE0A0, 5);
-    return img;
+    Canvas c(kScreenWidth, kScreenHeight);
+    const bool happy = n <= 12;
+    Sky(c, kScreenWidth, 460, happy ? Daylight::kDusk : Daylight::kNight, n);
+    Hills(c, kScreenWidth, 460, happy ? kGrassDark : 0xFF28343C, n);
+    Ground(c, kScreenWidth, 460, kScreenHeight, happy ? kGrassDark : 0xFF28343C);
+    if (happy) {
+        Heart(c, 400, 250, 170);
+        for (int i = 0; i < 8; ++i) Heart(c, 80 + i * 92, 90 + (i % 3) * 30, 26, 0xC0FFA0B0);
+    } else {
+        for (int i = 0; i < 5; ++i) Star(c, 160 + i * 120, 150 + (i % 2) * 50, 16, 0xFFE8E0C0);
+    }
+    Window(c, 140, 420, 520, 110);
+    c.TextIn(140, 430, 520, 40, "結局 " + std::to_string(kEndingPictures + n), 26, kInkSoft);
+    c.TextIn(140, 468, 520, 50, EndingLine(n), 36, kInk);
+    return c.ToImage();
 }
 
 // ---- portraits ----
 
-struct Character
-{
-    int id;
-    const char* name;
-};
-
-const Character kCharacters[] = {
-    {2001, "LIN XIAOMING"}, {2002, "CHEN MEILING"}, {2003, "WANG DATONG"}, {2004, "ZHANG YATING"},
-    {1001, "LI ANQI"},      {1002, "ZHOU XIAOWEN"}, {1003, "WU JIARONG"},  {1004, "XU XINYI"},
-    {1005, "ZHENG XINYU"},  {1006, "HUANG SHIHAN"}, {1007, "LIU ZHIHAO"},  {1008, "CAI CHENGEN"},
-    {1009, "YANG GUANYU"},  {1010, "XIE ZONGHAN"},  {1011, "GUO ZIXUAN"},  {1012, "HONG BORUI"},
-};
-
 constexpr int kPoses = 3;
 
-// A standing figure in three poses side by side: the head, the body in the character's colour with
-// its number and name on it, and a mouth for each pose (calm, smiling, surprised). Gift portraits
-// hold a parcel.
-Image Portrait(int id, const char* name, bool gift)
+// How a character looks: players and partners of each sex get different hair styles and colours;
+// the clothes are the body colour the stage's checks look for.
+
+// A standing figure in three poses side by side (calm, happy with a hand raised, surprised); gift
+// portraits hold a parcel.
+Image Portrait(int id, bool gift)
 {
     const int fw = samplestage::kPictureWidth;
     const int fh = samplestage::kPortraitHeight;
-    const int shift = samplestage::PictureLeft(id); // stage positions to picture positions
-    samplestage::BodyBox body = samplestage::Body(id);
-    body.left -= shift;
-    body.right -= shift;
-    const Argb colour = samplestage::BodyColour(id);
-    Image img = Blank(fw * kPoses, fh, 0x00000000);
-    for (int pose = 0; pose < kPoses; ++pose) {
-        const int ox = pose * fw;
-        const int cx = ox + samplestage::FigureCentre(id) - shift;
-        Disc(img, cx, 126, 54, 0x60000000); // a soft shadow round the head
-        Disc(img, cx, 130, 48, 0xFFF0D0B0);
-        Fill(img, ox + body.left, body.top, ox + body.right, fh, colour);
-        Disc(img, cx - 16, 120, 5, 0xFF202020);
-        Disc(img, cx + 16, 120, 5, 0xFF202020);
-        if (pose == 0) Fill(img, cx - 14, 150, cx + 14, 154, 0xFF803030);
-        if (pose == 1) {
-            Disc(img, cx, 146, 12, 0xFF803030);
-            Fill(img, cx - 14, 134, cx + 14, 146, 0xFFF0D0B0); // the upper half of the disc: a smile
-        }
-        if (pose == 2) Disc(img, cx, 152, 8, 0xFF803030);
-        qvtools::DrawLabel(img, ox + body.left + 6, body.top + 14, std::to_string(id), 0xFF000000, 4);
-        qvtools::DrawLabel(img, ox + body.left + 6, body.top + 56, name, 0xFF000000, 2);
-        qvtools::DrawLabel(img, ox + body.left + 6, body.top + 80, "POSE " + std::to_string(pose), 0xFF000000,
-                           2);
+    const double cx = samplestage::FigureCentre(id) - samplestage::PictureLeft(id);
+    const Look look = samplestage::LookOf(id);
+    return Strip(kPoses, fw, fh, [&](Canvas& c, int pose) {
+        Figure(c, cx, fh, look, static_cast<Pose>(pose));
         if (gift) {
-            Fill(img, cx - 40, 380, cx + 40, 440, 0xFFE04060);
-            Fill(img, cx - 5, 380, cx + 5, 440, 0xFFFFE070);
-            qvtools::DrawLabel(img, cx - 22, 450, "GIFT", 0xFF000000, 2);
+            c.RoundRect(cx - 40, 380, 80, 60, 6);
+            c.Fill(0xFFE04060, true);
+            c.Stroke(Shade(0xFFE04060, -0.5), 2);
+            c.Rect(cx - 5, 380, 10, 60);
+            c.Fill(kGold);
+            c.Ellipse(cx - 12, 376, 12, 7);
+            c.Ellipse(cx + 12, 376, 12, 7);
+            c.Fill(kGold);
         }
-    }
-    return img;
+    });
 }
 
-void QueuePortrait(int id, const char* name, bool gift)
+void QueuePortrait(int id, bool gift)
 {
     const std::string picture = "npc/bd_" + Number("%04d", id) + "-3-3-1.png";
-    AddSampleImage(picture, Portrait(id, name, gift));
+    AddSampleImage(picture, Portrait(id, gift));
     QueueTemplate("NPC_BD_" + Number("%04d", id) + ".txt", picture, kPoses, samplestage::PictureLeft(id));
 }
+
+constexpr int kCharacters[] = {2001, 2002, 2003, 2004, 1001, 1002, 1003, 1004,
+                               1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012};
 
 } // namespace
 
 void WriteSampleWorldStage(const std::string&)
 {
-    const char* const kOthers[] = {"TOWN SQUARE", "STREET", "HOME", "NIGHT STREET", "SEASIDE ROAD"};
+    const char* const kOthers[] = {"小鎮廣場", "街道", "家", "夜晚的街道", "海邊道路"};
     for (int n = 1; n <= 5; ++n) QueueBackground(n, kOthers[n - 1]);
     for (const sampletown::Place& place : sampletown::kPlaces)
-        QueueBackground(std::atoi(place.code), PlaceLabel(place.code));
+        QueueBackground(std::atoi(place.code), place.name);
 
     for (int n = 1; n <= 4; ++n) {
         const std::string picture = "scene/event_" + Number("%04d", n) + ".png";
@@ -244,8 +410,24 @@ void WriteSampleWorldStage(const std::string&)
         QueueTemplate("SCN_ED_" + Number("%04d", number) + ".txt", picture, 1);
     }
 
-    for (const Character& c : kCharacters) {
-        QueuePortrait(c.id, c.name, false);
-        if (c.id >= 1001 && c.id <= 1012) QueuePortrait(c.id + 100, c.name, true);
+    for (int id : kCharacters) {
+        QueuePortrait(id, false);
+        if (id >= 1001 && id <= 1012) QueuePortrait(id + 100, true);
     }
+}
+
+qvart::Look samplestage::LookOf(int id)
+{
+    const int base = id >= 1101 && id <= 1112 ? id - 100 : id;
+    const bool male = base == 2001 || base == 2003 || (base >= 1007 && base <= 1012);
+    static constexpr int kMaleHair[6] = {0, 1, 2, 7, 8, 1};
+    static constexpr int kFemaleHair[6] = {4, 3, 5, 6, 9, 4};
+    const int k = base % 6;
+    qvart::Look look;
+    look.male = male;
+    look.hair = male ? kMaleHair[k] : kFemaleHair[k];
+    look.hairColour = qvart::palette::kHairs[(base * 5 + 1) % 6];
+    look.skin = qvart::palette::kSkins[base % 3];
+    look.clothes = samplestage::BodyColour(id);
+    return look;
 }

@@ -1,11 +1,17 @@
 // The stage's screens in the sample world: the roulette's board and highlight, the results board,
 // the gift and the shop with their item icons and the shop's hit map, the partner choice, the final
 // profile, the hairstyle panels, the portrait doll's parts, their texts and the hairstyle's sound.
-// Every picture is a labelled placeholder that says in Big5 what it is.
+// Each is drawn in the sample world's style and says in Big5 what it is.
 #include "SampleWorld.h"
+#include "art/People.h"
+#include "art/Pieces.h"
+#include "art/Scenery.h"
+#include "art/Things.h"
+#include "art/Tones.h"
 #include "media/WaveWriter.h"
-#include "sampleworld/SampleArt.h"
+#include "sampleworld/ArtSheets.h"
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SampleStage.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorldData.h"
 
@@ -18,11 +24,10 @@
 
 namespace {
 
-using namespace sampleart;
-
-constexpr Argb kGold = 0xFFE8C050;
-constexpr Argb kRose = 0xFFD06080;
-constexpr Argb kSky = 0xFF6080B0;
+using namespace qvart;
+using namespace qvart::palette;
+using namespace artsheet;
+using plat::Image;
 
 std::string Number(const char* format, int n)
 {
@@ -31,32 +36,77 @@ std::string Number(const char* format, int n)
     return text;
 }
 
+std::string Big5(const std::string& utf8)
+{
+    return plat::Utf8ToCp950(utf8);
+}
+
+// The partners (npc 1001-1012) by the order the screens number them: 0-5 are 1007-1012 and 7-12
+// 1001-1006 (6 and 13 are the "not met" cards).
+int PartnerOfFrame(int f)
+{
+    return f < 6 ? 1007 + f : 1001 + (f - 7);
+}
+
 // The partners' names as item.dat and npc.dat give them.
 const char* const kPartners[12] = {"李安琪", "周曉雯", "吳佳蓉", "許心怡", "鄭欣妤", "黃詩涵",
                                    "劉志豪", "蔡承恩", "楊冠宇", "謝宗翰", "郭子軒", "洪柏睿"};
 const char* const kComputers[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
+constexpr Argb kRose = 0xFFD06080;
 
 // ---- roulette ----
 
 // The board the roulette runs over (background 90): the 18 destinations in 3 columns of 6.
 void Roulette()
 {
-    Image bg = Blank(800, 600, 0xFF304858);
-    Text(bg, 420, 60, "命運輪盤", 40, kGold);
-    Text(bg, 420, 120, "決定下一個目的地", 22, kWhite);
+    Canvas bg(800, 600);
+    bg.PaintAll(Paint::Vertical(0, 600, 0xFF28406A, 0xFF142038));
+    for (int i = 0; i < 40; ++i) Star(bg, 420 + (i * 97) % 370, 20 + (i * 61) % 560, 2 + i % 3, 0x80FFE8A0);
+    Window(bg, 58, 40, 346, 526);
     for (const sampletown::Place& place : sampletown::kPlaces) {
         if (place.destination < 0) continue;
         const int x = 69 + 108 * (place.destination % 3), y = 51 + 84 * (place.destination / 3);
-        Fill(bg, x + 3, y + 3, 102, 78, 0xFFF0E8D0);
-        Border(bg, x + 3, y + 3, 102, 78, kFrame);
-        Centred(bg, x, y + 10, 108, 30, std::to_string(place.destination + 1), 20, kInk);
-        Centred(bg, x, y + 40, 108, 30, place.name, 18, kInk);
+        bg.RoundRect(x + 4, y + 4, 100, 76, 8);
+        bg.Fill(Paint::Vertical(y, y + 84, kWhite, kPaperDeep), true);
+        bg.Stroke(kWood, 1.5);
+        bg.Circle(x + 20, y + 22, 13);
+        bg.Fill(kButton, true);
+        bg.Stroke(kWoodDark, 1.2);
+        bg.TextIn(x + 7, y + 9, 26, 26, std::to_string(place.destination + 1), 16, kWhite);
+        // A little house over the name.
+        bg.Polygon({{x + 58, y + 12}, {x + 76, y + 26}, {x + 40, y + 26}});
+        bg.Fill(kRoofs[place.destination % 6]);
+        bg.Rect(x + 44, y + 26, 28, 16);
+        bg.Fill(kWalls[place.destination % 6], true);
+        bg.Stroke(kWoodDark, 1);
+        bg.TextIn(x + 4, y + 46, 100, 30, place.name, FitHeight(place.name, 96, 30, 18), kInk);
     }
-    Sheet("SCN_BG_0090.txt", "scene/bg_0090.png", bg, 0, 0, 1);
-    StripSheet("SCN_SE_0003.txt", "scene/roulette", 18, 108, 84, 0, 0, [](Image& img, int f, int ox, int oy) {
-        Fill(img, ox, oy, 108, 84, 0x60FFE040);
-        Border(img, ox, oy, 108, 84, 0xFFFF4020, 5);
-        Text(img, ox + 8, oy + 6, std::to_string(f + 1), 16, 0xFFFF4020);
+    // The wheel on the right, with the screen's name.
+    const double cx = 600, cy = 330, r = 140;
+    for (int s = 0; s < 12; ++s) {
+        bg.MoveTo(cx, cy);
+        bg.Arc(cx, cy, r, s * 3.14159265 / 6, (s + 1) * 3.14159265 / 6);
+        bg.Close();
+        bg.Fill(s % 2 ? kLit : kPlayers[s / 2 % 4], true);
+        bg.Stroke(kWhite, 2);
+    }
+    bg.Circle(cx, cy, r);
+    bg.Stroke(kGold, 6);
+    bg.Circle(cx, cy, 22);
+    bg.Fill(Paint::Radial(cx - 6, cy - 6, 26, kWhite, kGold), true);
+    bg.Stroke(kWoodDark, 2);
+    bg.Polygon({{cx - 14, cy - r - 24}, {cx + 14, cy - r - 24}, {cx, cy - r + 12}});
+    bg.Fill(kBad, true);
+    bg.Stroke(kWhite, 2);
+    bg.Text(600, 40, "命運輪盤", 44, kGold, Align::kCentre, 2, kWoodDark);
+    bg.Text(600, 100, "決定下一個目的地", 22, kWhite, Align::kCentre);
+    Sheet("SCN_BG_0090.txt", "scene/bg_0090.png", bg, 0, 0);
+    StripSheet("SCN_SE_0003.txt", "scene/roulette", 18, 108, 84, 0, 0, [](Canvas& c, int) {
+        c.RoundRect(3, 3, 102, 78, 9);
+        c.Fill(0x30FFE040, true);
+        c.Stroke(kLit, 5, true);
+        c.Stroke(kLitTop, 2);
+        Star(c, 94, 14, 9);
     });
 }
 
@@ -65,18 +115,36 @@ void Roulette()
 void Results()
 {
     const char* titles[3] = {"期中成績單", "期末成績單", "學年總評"};
-    StripSheet("SCN_SE_0008.txt", "scene/results_title", 3, 400, 60, 0, 0,
-               [&](Image& img, int f, int ox, int oy) {
-                   Fill(img, ox, oy, 400, 60, 0xE0403020);
-                   Centred(img, ox, oy, 400, 60, titles[f], 36, kGold);
-               });
-    // Boards drawn at (46, 120); the players' columns start at x 202.
+    StripSheet("SCN_SE_0008.txt", "scene/results_title", 3, 400, 60, 0, 0, [&](Canvas& c, int f) {
+        c.Polygon({{0, 8}, {30, 8}, {22, 30}, {30, 52}, {0, 52}});
+        c.Polygon({{400, 8}, {370, 8}, {378, 30}, {370, 52}, {400, 52}});
+        c.Fill(Shade(kBad, -0.3));
+        c.RoundRect(20, 2, 360, 56, 8);
+        c.Fill(Paint::Vertical(0, 60, Shade(kBad, 0.2), Shade(kBad, -0.15)), true);
+        c.Stroke(kGold, 3);
+        c.TextIn(20, 2, 360, 56, titles[f], 34, kGold, 2, kWoodDark);
+    });
+    // Boards drawn at (46, 120); the players' columns stand at screen x 202, 326, 451 and 575.
     const auto board = [](const char* key, const char* picture,
                           const std::vector<std::pair<int, std::string>>& rows) {
-        Image img = Blank(708, 440, kPaper);
-        Border(img, 0, 0, 708, 440, kFrame, 3);
-        for (const auto& [y, label] : rows) Text(img, 16, y - 120, label, 20);
-        Sheet(key, picture, img, 0, 0, 1);
+        Canvas c(708, 440);
+        Window(c, 0, 0, 708, 440);
+        for (int p = 0; p < 4; ++p) {
+            const double x = 202 - 46 + 124 * p - 8;
+            Well(c, x, 12, 116, 416, WithAlpha(Shade(kPlayers[p], 0.75), 0xD0));
+            c.Rect(x, 12, 116, 6);
+            c.Fill(kPlayers[p]);
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const double y = rows[i].first - 120;
+            if (i > 0) {
+                c.MoveTo(14, y - 8);
+                c.LineTo(694, y - 8);
+                c.Stroke(WithAlpha(kWood, 0x60), 1);
+            }
+            c.Text(18, y, rows[i].second, 20, kInk);
+        }
+        Sheet(key, picture, c, 0, 0);
     };
     board("SCN_SE_0007.txt", "scene/results_board.png",
           {{140, "玩家"}, {300, "成績"}, {365, "及格"}, {413, "名次"}});
@@ -88,91 +156,130 @@ void Results()
            {399, "社交"},
            {436, "合計"},
            {466, "名次"}});
-    const auto sign = [](const char* key, const char* picture, const char* label, Argb colour) {
-        Image img = Blank(90, 40);
-        ButtonFace(img, 0, 0, 90, 40, label, false, 20);
-        Fill(img, 0, 0, 90, 6, colour);
-        Sheet(key, picture, img, -20, 0, 1);
+    // Stamps: a green ring for a pass, a red one for a fail.
+    const auto stamp = [](const char* key, const char* picture, const char* label, Argb colour) {
+        Canvas c(90, 40);
+        c.RoundRect(3, 3, 84, 34, 12);
+        c.Fill(WithAlpha(kWhite, 0xD0), true);
+        c.Stroke(colour, 3);
+        c.TextIn(3, 3, 84, 34, label, FitHeight(label, 76, 30, 22), colour);
+        Sheet(key, picture, c, -20, 0);
     };
-    sign("SCN_SE_0004.txt", "scene/results_pass.png", "及格", 0xFF40A040);
-    sign("SCN_SE_0005.txt", "scene/results_fail.png", "不及格", 0xFFC03030);
+    stamp("SCN_SE_0004.txt", "scene/results_pass.png", "及格", kGood);
+    stamp("SCN_SE_0005.txt", "scene/results_fail.png", "不及格", kBad);
     Digits("SCN_SE_0006.txt", "scene/results_digits", 24, 34, kInk);
     Digits("SCN_SE_0014.txt", "scene/results_digits2", 20, 28, kInk);
 }
 
 // ---- gift and shop ----
 
+// The close box of the item pages.
+void CloseBox(Canvas& c, double x, double y, ButtonState state)
+{
+    Button(c, x, y, 73, 77, "", state);
+    c.MoveTo(x + 22, y + 16), c.LineTo(x + 51, y + 45);
+    c.MoveTo(x + 51, y + 16), c.LineTo(x + 22, y + 45);
+    c.Stroke(kWhite, 5);
+    c.TextIn(x, y + 50, 73, 22, "關閉", 18, kWhite);
+}
+
 // The item bag's parts the gift and the shop share: the close box lit (at 547, 404 on the bag's
 // own page), the hover highlight, the frame around the grid and the text box, the icons.
 void ItemParts()
 {
-    Image close = Blank(73, 77);
-    ButtonFace(close, 0, 0, 73, 77, "關閉", true);
-    Sheet("MNU_2_2.txt", "menu02/close_lit.png", close, 547, 404, 1);
-    Image highlight = Blank(140, 50);
-    Border(highlight, 0, 0, 140, 50, kLit, 4);
-    Sheet("MNU_2_3.txt", "menu02/highlight.png", highlight, 0, 0, 1);
+    Canvas close(73, 77);
+    CloseBox(close, 0, 0, ButtonState::kHover);
+    Sheet("MNU_2_2.txt", "menu02/close_lit.png", close, 547, 404);
+    Canvas highlight(140, 50);
+    highlight.RoundRect(2, 2, 136, 46, 8);
+    highlight.Fill(0x40FFE060, true);
+    highlight.Stroke(kLit, 4);
+    Sheet("MNU_2_3.txt", "menu02/highlight.png", highlight, 0, 0);
     // Drawn at (-200, 0): the grid's cells and the text box in screen places.
-    Image frame = Blank(800, 600);
-    for (int c = 0; c < 10; ++c)
-        Border(frame, 150 + 140 * (c % 2), 201 + 50 * (c / 2), 140, 50, 0x80806040, 1);
-    Border(frame, 140, 36, 300, 100, kFrame, 2);
-    Sheet("MNU_2_4.txt", "menu02/frame.png", frame, 200, 0, 1);
+    Canvas frame(800, 600);
+    for (int c = 0; c < 10; ++c) {
+        frame.RoundRect(150 + 140 * (c % 2) + 1.5, 201 + 50 * (c / 2) + 1.5, 137, 47, 6);
+        frame.Stroke(WithAlpha(kWood, 0x90), 1.5);
+    }
+    frame.RoundRect(141, 37, 298, 98, 8);
+    frame.Stroke(kGold, 3);
+    Sheet("MNU_2_4.txt", "menu02/frame.png", frame, 200, 0);
 
     std::vector<std::string> names[3];
+    std::vector<int> ids[3];
     for (auto& n : names) n.assign(30, "");
+    for (auto& i : ids) i.assign(30, 0);
     for (const qvtools::ItemDef& item : SampleWorldItems()) {
         const int sheet = item.id < 2000 ? 0 : item.id <= 3000 ? 1 : 2;
         int index = item.id % 1000 - 1;
         if (item.id >= 3101 && item.id <= 3200) index -= 100;
         if (item.id >= 3201) index -= 188;
-        if (index >= 0 && index < 30) names[sheet][static_cast<size_t>(index)] = item.name;
+        if (index >= 0 && index < 30) {
+            names[sheet][static_cast<size_t>(index)] = item.name;
+            ids[sheet][static_cast<size_t>(index)] = static_cast<int>(item.id);
+        }
     }
-    const char* kinds[3] = {"卡片", "禮物", "服裝"};
     const Argb tints[3] = {0xFF5878B8, 0xFFC86888, 0xFF58A078};
     for (int s = 0; s < 3; ++s)
+        // 30 frames in one row must stay within the 4096-pixel picture limit.
         StripSheet("MNU_2_i" + std::to_string(s + 1) + ".txt", "menu02/icons" + std::to_string(s + 1), 30,
-                   136, 50, 0, 0, [&](Image& img, int f, int ox, int oy) {
-                       // 30 frames in one row must stay within the 4096-pixel picture limit.
-                       Fill(img, ox + 3, oy + 3, 130, 44, tints[s]);
-                       Text(img, ox + 8, oy + 6, kinds[s], 14, kWhite);
+                   136, 50, 0, 0, [&](Canvas& c, int f) {
+                       const size_t i = static_cast<size_t>(f);
+                       c.RoundRect(3, 3, 130, 44, 7);
+                       c.Fill(Paint::Vertical(3, 47, Shade(tints[s], 0.45), tints[s]), true);
+                       c.Stroke(Shade(tints[s], -0.5), 1.5);
+                       const int id = ids[s][i] ? ids[s][i] : (s + 1) * 1000 + f + 1;
+                       c.Circle(26, 25, 18);
+                       c.Fill(WithAlpha(kWhite, 0xC0));
+                       ItemSymbol(c, id, 26, 25, 30);
                        // Names are Big5 already.
-                       const std::string& name = names[s][static_cast<size_t>(f)];
-                       if (!name.empty()) Text(img, ox + 8, oy + 24, plat::Cp950ToUtf8(name), 18, kWhite);
+                       const std::string name = plat::Cp950ToUtf8(names[s][i]);
+                       if (!name.empty())
+                           c.TextIn(46, 3, 86, 44, name, FitHeight(name, 84, 40, 18), kWhite, 1.2,
+                                    Shade(tints[s], -0.6));
                    });
 }
 
 // A page of the item grid: the text box at (143, 40), the grid's cells, the close box.
-Image ItemPage(const std::string& title, int closeX)
+Canvas& ItemPage(Canvas& page, const std::string& title, int closeX)
 {
-    Image page = Page(title);
-    Fill(page, 143, 40, 294, 94, 0xFF404858);
-    Fill(page, 150, 201, 280, 250, 0xFFE8E0D0);
-    ButtonFace(page, closeX, 404, 73, 77, "關閉", false);
+    // The title on a sign at the window's top right, clear of the money line in its band.
+    Window(page, 30, 150, 540, 345);
+    page.RoundRect(44, 164, 512, 36, 6);
+    page.Fill(Paint::Vertical(164, 200, kButtonTop, kButton));
+    Sign(page, 446, 100, 120, 46, title, 26);
+    Well(page, 143, 40, 294, 94, 0xFF3A4258);
+    Well(page, 150, 201, 280, 250, WithAlpha(kPaperDeep, 0xF0));
+    CloseBox(page, closeX, 404, ButtonState::kNormal);
     return page;
 }
 
 void Gift()
 {
-    Image page = ItemPage("送禮物", 447);
+    Canvas page(800, 600);
+    ItemPage(page, "送禮物", 447);
     // Left of the partner's portrait, which the stage shows on the right half.
-    Text(page, 60, 160, "選一件禮物送給對方。", 20);
-    Sheet("MNU_5_0.txt", "menu05/page.png", page, 100, 0, 1);
+    Heart(page, 60, 230, 40);
+    page.Text(48, 270, "選一件", 18, kInk);
+    page.Text(48, 294, "禮物送", 18, kInk);
+    page.Text(48, 318, "給對方", 18, kInk);
+    Sheet("MNU_5_0.txt", "menu05/page.png", page, 100, 0);
 }
 
 void Shop()
 {
-    Image page = ItemPage("商店", 447);
-    Text(page, 290, 182, "金錢", 18);
-    Sheet("MNU_4_0.txt", "menu04/page.png", page, -20, 0, 1);
+    Canvas page(800, 600);
+    ItemPage(page, "商店", 447);
+    page.Text(290, 182, "金錢", 18, kInk);
+    DrawThing(page, Thing::kCoin, 276, 191, 20);
+    Sheet("MNU_4_0.txt", "menu04/page.png", page, -20, 0);
     const sample::MenuRect buy = sample::FindRegion(sample::kShopMap, 1);
     const sample::MenuRect sell = sample::FindRegion(sample::kShopMap, 2);
     // Drawn at (20, 0): the two tabs in the map's places, the chosen one lit.
-    StripSheet("MNU_4_1.txt", "menu04/tabs", 2, 120, 193, 0, sample::kShopMapY,
-               [&](Image& img, int f, int ox, int oy) {
-                   ButtonFace(img, ox, oy + buy.y, buy.w, buy.h, "買", f == 0, 28);
-                   ButtonFace(img, ox, oy + sell.y, sell.w, sell.h, "賣", f == 1, 28);
-               });
+    StripSheet("MNU_4_1.txt", "menu04/tabs", 2, 120, 193, 0, sample::kShopMapY, [&](Canvas& c, int f) {
+        Button(c, 0, buy.y, buy.w, buy.h, "買", f == 0 ? ButtonState::kHover : ButtonState::kNormal, 32);
+        Button(c, 0, sell.y, sell.w, sell.h, "賣", f == 1 ? ButtonState::kHover : ButtonState::kNormal, 32);
+    });
     const sample::MenuRect previous = sample::FindRegion(sample::kShopMap, 3);
     const sample::MenuRect next = sample::FindRegion(sample::kShopMap, 4);
     const int dx = sample::kShopMapX + 100, dy = sample::kShopMapY; // drawn at (-100, 0)
@@ -180,45 +287,51 @@ void Shop()
                 "上頁");
     ButtonSheet("MNU_4_4.txt", "menu04/next", next.x + dx, next.y + dy, next.w, next.h, "下頁");
     StripSheet("MNU_4_2.txt", "menu04/indicator", 4, 110, 30, next.x + dx + next.w + 10, next.y + dy,
-               [](Image& img, int f, int ox, int oy) {
-                   Fill(img, ox, oy, 110, 30, 0xFF605040);
-                   if (f > 0) Centred(img, ox, oy, 110, 30, "第 " + std::to_string(f) + "/3 頁", 18);
+               [](Canvas& c, int f) {
+                   Well(c, 1, 1, 108, 28, kPaperDeep);
+                   if (f > 0) c.TextIn(0, 0, 110, 30, "第 " + std::to_string(f) + "/3 頁", 18, kInk);
                });
-    StripSheet("MNU_4_5.txt", "menu04/digits", 11, 10, 16, 0, 0, [](Image& img, int f, int ox, int oy) {
-        Text(img, ox + 1, oy, f == 10 ? "-" : std::to_string(f), 16, kInk);
-    });
+    StripSheet("MNU_4_5.txt", "menu04/digits", 11, 10, 16, 0, 0,
+               [](Canvas& c, int f) { c.TextIn(0, 0, 10, 16, f == 10 ? "-" : std::to_string(f), 16, kInk); });
 }
 
 // ---- partner choice ----
 
 void PartnerChoice()
 {
-    Image bg = Blank(800, 600, 0xFFF4E0E8);
-    Text(bg, 92, 40, "最後的選擇：你想和誰在一起？", 30, kRose);
-    Text(bg, 92, 500, "點一下對方的照片，再按「是」確定。", 18);
-    Sheet("SCN_SE_0012.txt", "scene/partner_back.png", bg, 0, 0, 1);
+    Canvas bg(800, 600);
+    bg.PaintAll(Paint::Vertical(0, 600, 0xFFFCE8EE, 0xFFF0C8D8));
+    for (int i = 0; i < 14; ++i)
+        Heart(bg, 40 + (i * 137) % 740, 30 + (i * 89) % 540, 16 + i % 3 * 6, 0x40E04868);
+    Sign(bg, 80, 30, 640, 50, "最後的選擇：你想和誰在一起？", 28, kRose);
+    bg.Text(400, 500, "點一下對方的照片，再按「是」確定。", 20, kInk, Align::kCentre);
+    Sheet("SCN_SE_0012.txt", "scene/partner_back.png", bg, 0, 0);
     // Animations 0-5 the partners of kind-1 players, 7-12 those of kind-0 players, 6 and 13 not met.
-    StripSheet("SCN_SE_0010.txt", "scene/partners", 14, 135, 175, 0, 0,
-               [](Image& img, int f, int ox, int oy) {
-                   const bool unmet = f == 6 || f == 13;
-                   Fill(img, ox + 4, oy + 4, 127, 167, unmet ? 0xFF909090 : 0xFFF8E8D0);
-                   Border(img, ox + 4, oy + 4, 127, 167, kFrame);
-                   if (unmet) {
-                       Centred(img, ox, oy, 135, 150, "尚未認識", 20);
-                   } else {
-                       const int partner = f < 6 ? 6 + f : f - 7;
-                       Centred(img, ox, oy + 20, 135, 60, kPartners[partner], 22, kInk);
-                   }
-               });
-    Image highlight = Blank(135, 175);
-    Border(highlight, 0, 0, 135, 175, kLit, 5);
-    Sheet("SCN_SE_0011.txt", "scene/partner_highlight.png", highlight, 0, 0, 1);
-    StripSheet("SCN_SE_0013.txt", "scene/hearts", 5, 125, 24, 0, 0, [](Image& img, int f, int ox, int oy) {
-        for (int h = 0; h <= f; ++h) {
-            Fill(img, ox + 3 + 24 * h, oy + 4, 8, 8, 0xFFE02050);
-            Fill(img, ox + 11 + 24 * h, oy + 4, 8, 8, 0xFFE02050);
-            Fill(img, ox + 5 + 24 * h, oy + 10, 12, 8, 0xFFE02050);
+    StripSheet("SCN_SE_0010.txt", "scene/partners", 14, 135, 175, 0, 0, [](Canvas& c, int f) {
+        const bool unmet = f == 6 || f == 13;
+        c.RoundRect(5, 5, 125, 165, 8);
+        c.Fill(unmet ? Paint::Vertical(0, 175, 0xFFA0A0A8, 0xFF707078)
+                     : Paint::Vertical(0, 175, 0xFFFFF8F0, 0xFFF4D8C8),
+               true);
+        c.Stroke(kWood, 3);
+        if (unmet) {
+            c.TextIn(5, 30, 125, 60, "？", 48, kWhite, 1.5, 0xFF505058);
+            c.TextIn(5, 110, 125, 40, "尚未認識", 20, kWhite, 1.2, 0xFF505058);
+            return;
         }
+        const int id = PartnerOfFrame(f);
+        Bust(c, id, 8, 8, 119, 128, 0.5);
+        c.Rect(5, 136, 125, 34);
+        c.Fill(WithAlpha(kWhite, 0xD8));
+        c.TextIn(5, 136, 125, 32, kPartners[id - 1001], 20, kInk);
+    });
+    Canvas highlight(135, 175);
+    highlight.RoundRect(3, 3, 129, 169, 9);
+    highlight.Stroke(kLit, 6, true);
+    highlight.Stroke(kLitTop, 2);
+    Sheet("SCN_SE_0011.txt", "scene/partner_highlight.png", highlight, 0, 0);
+    StripSheet("SCN_SE_0013.txt", "scene/hearts", 5, 125, 24, 0, 0, [](Canvas& c, int f) {
+        for (int h = 0; h < 5; ++h) Heart(c, 12 + 24 * h, 12, 20, h <= f ? kHeart : 0x60A09090);
     });
 }
 
@@ -227,8 +340,8 @@ void PartnerChoice()
 void Profile()
 {
     // Drawn at (0, 44): the labels stand left of the screen places where the numbers go.
-    Image page = Blank(800, 512, kPaper);
-    Border(page, 0, 0, 800, 512, kFrame, 3);
+    Canvas page(800, 512);
+    Window(page, 0, 0, 800, 512);
     const struct
     {
         const char* label;
@@ -237,48 +350,112 @@ void Profile()
                   {"運氣", 90, 183},   {"才藝", 282, 183}, {"人氣", 90, 225},  {"金錢", 282, 225},
                   {"學業", 230, 272},  {"運動", 230, 314}, {"藝術", 230, 356}, {"社交", 230, 398},
                   {"好感度", 242, 516}};
-    for (const auto& l : labels) Text(page, l.x - 70, l.y - 44, l.label, 18);
-    Text(page, 556, 20, "最後的檔案", 24, kRose);
-    Sheet("SCN_SE_0016.txt", "scene/profile_page.png", page, 0, 0, 1);
-    StripSheet("SCN_SE_0015.txt", "scene/profile_digits", 12, 12, 18, 0, 0,
-               [](Image& img, int f, int ox, int oy) {
-                   if (f < 10) Text(img, ox + 1, oy, std::to_string(f), 18, kInk);
-                   if (f == 11) Fill(img, ox + 2, oy + 8, 8, 2, kInk);
-               });
+    for (const auto& l : labels) {
+        Well(page, l.x - 74, l.y - 48, 150, 28, WithAlpha(kPaperDeep, 0xD0));
+        page.Text(l.x - 70, l.y - 44, l.label, 18, kInk);
+    }
+    page.Text(640, 16, "最後的檔案", 26, kRose, Align::kCentre, 1.5, kWhite);
+    Heart(page, 530, 30, 24);
+    Sheet("SCN_SE_0016.txt", "scene/profile_page.png", page, 0, 0);
+    StripSheet("SCN_SE_0015.txt", "scene/profile_digits", 12, 12, 18, 0, 0, [](Canvas& c, int f) {
+        if (f < 10) c.TextIn(0, 0, 12, 18, std::to_string(f), 18, kInk);
+        if (f == 11) {
+            c.Rect(2, 8, 8, 2);
+            c.Fill(kInk);
+        }
+    });
     // Animations 0-5 the partners 1007-1012, 7-12 the partners 1001-1006.
-    StripSheet(
-        "SCN_SE_0017.txt", "scene/profile_partner", 13, 200, 70, 0, 0, [](Image& img, int f, int ox, int oy) {
-            if (f == 6) return;
-            Fill(img, ox, oy, 200, 70, 0xFFF8E0E8);
-            Border(img, ox, oy, 200, 70, kRose);
-            Centred(img, ox, oy, 200, 70, std::string("伴侶：") + kPartners[f < 6 ? 6 + f : f - 7], 20, kInk);
-        });
+    StripSheet("SCN_SE_0017.txt", "scene/profile_partner", 13, 200, 70, 0, 0, [](Canvas& c, int f) {
+        if (f == 6) return;
+        const int id = PartnerOfFrame(f);
+        c.RoundRect(2, 2, 196, 66, 10);
+        c.Fill(Paint::Vertical(0, 70, 0xFFFFF0F4, 0xFFF4C8D8), true);
+        c.Stroke(kRose, 2);
+        Bust(c, id, 6, 5, 56, 60, 0.3);
+        c.TextIn(64, 6, 130, 26, "伴侶", 16, kRose);
+        c.TextIn(64, 30, 130, 34, kPartners[id - 1001], 22, kInk);
+    });
+}
+
+// The hairstyle's bust: the head's middle at (150, 205) from where the hair is drawn, which stands
+// (62, -75) from the first panel and (105, -45) from the second.
+void HairBox(Canvas& c, double x, double y)
+{
+    c.Translate(x, y + 60);
+    c.Scale(2.5, 2.5);
 }
 
 void Hairstyle(const std::string& dir)
 {
-    Image bg = Blank(800, 512, 0xFFE0E8F0);
-    Text(bg, 668, 20, "新的髮型", 30, kSky); // right of where the panel stands
-    Sheet("SCN_SE_0018.txt", "scene/hair_back.png", bg, 0, 0, 1);
+    Canvas bg(800, 512);
+    bg.PaintAll(Paint::Vertical(0, 512, 0xFFE8F0F8, 0xFFC8D8E8));
+    for (int i = 0; i < 8; ++i) {
+        bg.Rect(0, 64 * i, 800, 32);
+        bg.Fill(0x18FFFFFF);
+    }
+    Sign(bg, 664, 16, 126, 48, "新的髮型", 26);
+    // Scissors and a comb by the sign.
+    bg.Circle(700, 110, 10), bg.Circle(730, 110, 10);
+    bg.Stroke(kInk, 3);
+    bg.MoveTo(706, 102), bg.LineTo(748, 70);
+    bg.MoveTo(724, 102), bg.LineTo(682, 70);
+    bg.Stroke(0xFF9098A0, 4);
+    Sheet("SCN_SE_0018.txt", "scene/hair_back.png", bg, 0, 0);
     for (int k = 0; k < 2; ++k) {
-        Image panel = Blank(512, 512, k == 0 ? 0xFFD8E4F8 : 0xFFF8DCE8);
-        Border(panel, 0, 0, 512, 512, kFrame, 4);
-        Text(panel, 20, 460, k == 0 ? "髮型（男）" : "髮型（女）", 24);
-        Sheet(Number("SCN_SE_%04d.txt", 19 + k), Number("scene/hair_panel%d.png", k), panel, 0, 0, 1);
+        const bool male = k == 0;
+        Canvas panel(512, 512);
+        Window(panel, 0, 0, 512, 512);
+        panel.Save();
+        panel.RoundRect(12, 12, 488, 488, 10);
+        panel.Clip();
+        panel.PaintAll(
+            Paint::Radial(256, 200, 360, male ? 0xFFE8F0FC : 0xFFFCEAF0, male ? 0xFFA8C0E0 : 0xFFE0A8C0));
+        const double hx = male ? 62 : 105, hy = male ? -75 : -45;
+        // Shoulders, then the head under where the hair goes.
+        panel.RoundRect(hx, hy + 205 + 115, 300, 300, 80);
+        panel.Fill(
+            Paint::Vertical(hy + 350, hy + 600, Shade(male ? kButton : kRose, 0.3), male ? kButton : kRose),
+            true);
+        panel.Stroke(kWoodDark, 2);
+        panel.Save();
+        HairBox(panel, hx, hy);
+        const int parts[5] = {0, male ? 0 : 1, 0, 0, 0};
+        FaceBase(panel, male, kSkins[0], false);
+        FaceNose(panel, parts[2]);
+        FaceEyes(panel, parts[1]);
+        FaceMouth(panel, parts[3]);
+        panel.Restore();
+        panel.Restore();
+        panel.Text(28, 456, male ? "髮型（男）" : "髮型（女）", 24, kInk);
+        Sheet(Number("SCN_SE_%04d.txt", 19 + k), Number("scene/hair_panel%d.png", k), panel, 0, 0);
     }
     for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}) {
-        Image hair = Blank(300, 300);
-        Fill(hair, 40, 100, 220, 160, 0xFF503020 + static_cast<Argb>((n % 10) * 0x080604));
-        Centred(hair, 40, 100, 220, 160, "髮型 " + std::to_string(n), 24);
-        Sheet(Number("SCN_SE_HAIR_%04d.txt", n), Number("scene/hair_%04d.png", n), hair, 0, 0, 1);
+        Canvas hair(300, 300);
+        HairBox(hair, 0, 0);
+        FaceHairIn(hair, n % 10, kHairs[(n / 10 * 3 + n) % 6], n < 20);
+        Sheet(Number("SCN_SE_HAIR_%04d.txt", n), Number("scene/hair_%04d.png", n), hair, 0, 0);
     }
+    // A snip of the scissors.
     qvtools::WaveDef layout;
-    layout.data = qvtools::SinePcm(4410, 660.0, 6000);
+    layout.data = EffectPcm({{2400, 0.04, 1200, Wave::kNoise, 0.35},
+                             {0, 0.05},
+                             {2600, 0.04, 1300, Wave::kNoise, 0.35},
+                             {880, 0.12, 1320, Wave::kSine, 0.4}});
     if (!qvtools::WriteBytes(dir + "/sounds/Sound/5049.wav", qvtools::MakeWave(layout)))
         throw std::runtime_error("sample world: could not write sounds/Sound/5049.wav");
 }
 
 // ---- the portrait doll ----
+
+// Where the doll's parts stand from the body, for kinds 0 (a boy) and 1 (a girl): face, eyebrows,
+// nose, mouth, clothes and hair.
+constexpr int kDollOffsets[2][6][2] = {
+    {{79, 35}, {99, 65}, {119, 95}, {119, 105}, {-1, 5}, {49, 5}},
+    {{54, 21}, {77, 56}, {97, 71}, {93, 87}, {-21, 4}, {43, 15}},
+};
+
+// The middle of the doll's head (body coordinates), between where its features stand.
+constexpr double kDollHead[2][2] = {{121, 88}, {99, 72}};
 
 // The dressed portrait, 200 pixels wide at the right of the screen: a body, the four face parts by
 // their numbers, clothes (the outfits' numbers 0-9, 20-29 for kind 1) and hair (0-9, 10-19).
@@ -286,48 +463,117 @@ void Doll()
 {
     for (int k = 0; k < 2; ++k) {
         const std::string kind = Number("%04d", k);
-        Image body = Blank(200, 600);
-        Fill(body, 10, 0, 180, 600, 0xC0F0E8E0);
-        Fill(body, k == 0 ? 70 : 45, 20, 100, 130, 0xFFF0C8A0); // the head
-        Fill(body, 40, 150, 120, 430, 0xFFF0C8A0);
-        Text(body, 20, 570, k == 0 ? "男生" : "女生", 18);
-        Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, 0, 0, 1);
-        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 60, 70, 0, 0,
-                   [](Image& img, int f, int ox, int oy) {
-                       Fill(img, ox + 5, oy + 5, 50, 60, 0xFFF8D8B8 - static_cast<Argb>(f * 0x040404));
-                       Text(img, ox + 8, oy + 48, "臉" + std::to_string(f + 1), 12);
-                   });
+        const auto& off = kDollOffsets[k];
+        const double hx = kDollHead[k][0], hy = kDollHead[k][1];
+        const Argb skin = kSkins[k];
+        Canvas body(200, 600);
+        // Legs and arms, the neck, the head with its ears.
+        body.RoundRect(hx - 40, 400, 34, 190, 12);
+        body.RoundRect(hx + 6, 400, 34, 190, 12);
+        body.RoundRect(hx - 78, 170, 26, 200, 12);
+        body.RoundRect(hx + 52, 170, 26, 200, 12);
+        body.Rect(hx - 14, hy + 40, 28, 40);
+        body.Fill(Shade(skin, -0.06), true);
+        body.Stroke(Shade(skin, -0.45), 1.4);
+        body.Ellipse(hx - 50, hy + 4, 8, 12);
+        body.Ellipse(hx + 50, hy + 4, 8, 12);
+        body.Ellipse(hx, hy, 50, 52);
+        body.Fill(Paint::Radial(hx - 10, hy - 12, 70, Shade(skin, 0.25), skin), true);
+        body.Stroke(Shade(skin, -0.45), 1.6);
+        body.Text(100, 584, k == 0 ? "男生" : "女生", 14, kInkSoft, Align::kCentre);
+        Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, 0, 0);
+        // The face part: the eyes and cheeks, as the face's look.
+        const double ex = hx - off[0][0], ey = (off[1][1] + off[2][1]) / 2.0 + 4 - off[0][1];
+        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 60, 70, 0, 0, [&](Canvas& c, int f) {
+            for (int side = -1; side <= 1; side += 2) {
+                const double x = ex + side * 14;
+                if (f % 4 == 3) {
+                    c.MoveTo(x - 6, ey), c.CurveTo(x - 3, ey - 5, x + 3, ey - 5, x + 6, ey);
+                    c.Stroke(kEyes, 2.2);
+                } else {
+                    c.Ellipse(x, ey, 4 + f % 3, 5 + f % 3);
+                    c.Fill(f >= 4 ? 0xFF3A5A90 : kEyes);
+                    c.Circle(x + 1.5, ey - 2, 1.6);
+                    c.Fill(kWhite);
+                }
+                if (k == 1 || f % 2) {
+                    c.Ellipse(x + side * 6, ey + 13, 6, 3.5);
+                    c.Fill(kBlush);
+                }
+            }
+        });
         StripSheet("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 40, 8, 0, 0,
-                   [](Image& img, int f, int ox, int oy) {
-                       Fill(img, ox, oy + 2, 14, 2 + f % 3, 0xFF402010);
-                       Fill(img, ox + 26, oy + 2, 14, 2 + f % 3, 0xFF402010);
+                   [](Canvas& c, int f) {
+                       const double tilt = (f - 2) * 1.2;
+                       c.MoveTo(6, 5 + tilt), c.CurveTo(10, 1, 14, 1, 17, 4);
+                       c.MoveTo(23, 4), c.CurveTo(26, 1, 30, 1, 34, 5 + tilt);
+                       c.Stroke(kHairs[f % 6], 1.5 + f % 3 * 0.6);
                    });
-        StripSheet(
-            "MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, 0, 0,
-            [](Image& img, int f, int ox, int oy) { Fill(img, ox + 3, oy + 2, 4, 4 + f, 0xFFC89070); });
-        StripSheet(
-            "MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, 0, 0,
-            [](Image& img, int f, int ox, int oy) { Fill(img, ox + 2, oy + 2, 10 + f, 3, 0xFFC03040); });
+        StripSheet("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, 0, 0, [&](Canvas& c, int f) {
+            c.MoveTo(5, 1), c.LineTo(3 + f % 2, 6 + f / 2), c.LineTo(7, 7 + f / 3);
+            c.Stroke(Shade(skin, -0.35), 1.3);
+        });
+        StripSheet("MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, 0, 0, [](Canvas& c, int f) {
+            const double w = 4 + f;
+            if (f % 3 == 2) {
+                c.Ellipse(10, 4, w / 2, 3);
+                c.Fill(kLips);
+            } else {
+                c.MoveTo(10 - w, 2), c.CurveTo(10 - w / 2, 6 + f % 2, 10 + w / 2, 6 + f % 2, 10 + w, 2);
+                c.Stroke(kLips, 1.8);
+            }
+        });
+        // Clothes: a coat over the shoulders and body in the outfit's own colour, with its number.
         for (int c = 0; c < 10; ++c) {
             const int number = c + 20 * k;
-            Image clothes = Blank(220, 450);
-            Fill(clothes, 40, 150, 140, 290, 0xFF5070A0 + static_cast<Argb>(c * 0x100804));
-            Centred(clothes, 40, 250, 140, 40, "服裝 " + std::to_string(number), 18);
+            const Argb cloth = c < 6 ? kRoofs[c] : kPlayers[c - 6];
+            Canvas clothes(220, 450);
+            const double cx = hx - off[4][0];
+            clothes.MoveTo(cx - 20, 152);
+            clothes.CurveTo(cx - 70, 156, cx - 84, 170, cx - 84, 200);
+            clothes.LineTo(cx - 84, 300), clothes.LineTo(cx - 52, 300), clothes.LineTo(cx - 52, 230);
+            clothes.LineTo(cx - 50, 440), clothes.LineTo(cx + 50, 440), clothes.LineTo(cx + 52, 230);
+            clothes.LineTo(cx + 52, 300), clothes.LineTo(cx + 84, 300), clothes.LineTo(cx + 84, 200);
+            clothes.CurveTo(cx + 84, 170, cx + 70, 156, cx + 20, 152);
+            clothes.CurveTo(cx + 10, 170, cx - 10, 170, cx - 20, 152);
+            clothes.Close();
+            clothes.Fill(Paint::Vertical(150, 440, Shade(cloth, 0.3), Shade(cloth, -0.1)), true);
+            clothes.Stroke(Shade(cloth, -0.55), 2);
+            if (k == 1) {
+                clothes.Polygon({{cx - 50, 330}, {cx + 50, 330}, {cx + 70, 440}, {cx - 70, 440}});
+                clothes.Fill(Shade(cloth, -0.2), true);
+                clothes.Stroke(Shade(cloth, -0.55), 2);
+            }
+            clothes.TextIn(cx - 50, 250, 100, 36, "服裝" + std::to_string(number), 16, kWhite, 1.2,
+                           Shade(cloth, -0.6));
             Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes, 0,
-                  0, 1);
+                  0);
         }
+        // Hair: the top of the head and a fringe, in ten cuts and colours.
         for (int h = 0; h < 10; ++h) {
             const int number = h + 10 * k;
-            Image hair = Blank(110, 40);
-            Fill(hair, 0, 0, 110, 30, 0xFF402818 + static_cast<Argb>(h * 0x080402));
-            Text(hair, 4, 6, "髮" + std::to_string(number), 14, kWhite);
-            Sheet(Number("MD_HAIR_%04d.txt", number), Number("doll/hair_%04d.png", number), hair, 0, 0, 1);
+            const Argb colour = kHairs[(h + 3 * k) % 6];
+            Canvas hair(110, 40);
+            const double cx = hx - off[5][0], top = hy - 52 - off[5][1];
+            hair.MoveTo(cx - 52, 40);
+            hair.CurveTo(cx - 58, top - 34, cx + 58, top - 34, cx + 52, 40);
+            for (int t = 0; t < 4 + h % 3; ++t) {
+                const double x0 = cx + 52 - (104.0 / (4 + h % 3)) * (t + 1);
+                hair.LineTo(x0 + (104.0 / (4 + h % 3)) / 2, 28 + (h % 2) * 6);
+                hair.LineTo(x0, 36);
+            }
+            hair.Close();
+            hair.Fill(Paint::Vertical(top, 40, Shade(colour, 0.3), colour), true);
+            hair.Stroke(Shade(colour, -0.5), 1.4);
+            Sheet(Number("MD_HAIR_%04d.txt", number), Number("doll/hair_%04d.png", number), hair, 0, 0);
         }
     }
-    // A computer player's small portrait, one animation per profile.
-    StripSheet("MD_SBODY_0002.txt", "doll/small", 4, 120, 130, 0, 0, [](Image& img, int f, int ox, int oy) {
-        Fill(img, ox + 4, oy + 4, 112, 122, 0xFF8090B0);
-        Centred(img, ox, oy, 120, 130, kComputers[f], 20);
+    // A computer player's small portrait, one animation per profile (rivals 1-2 girls, 3-4 boys).
+    StripSheet("MD_SBODY_0002.txt", "doll/small", 4, 120, 130, 0, 0, [](Canvas& c, int f) {
+        Face(c, kRivalMale[f], kRivalParts[f]);
+        c.RoundRect(10, 104, 100, 22, 6);
+        c.Fill(WithAlpha(kWhite, 0xD0));
+        c.TextIn(10, 104, 100, 22, kComputers[f], 16, kInk);
     });
 }
 

@@ -3,12 +3,19 @@
 // the yes/no box plays.
 #include "SampleWorld.h"
 
+#include "art/People.h"
+#include "art/Pieces.h"
+#include "art/Tones.h"
 #include "media/WaveWriter.h"
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
 namespace {
+
+using namespace qvart;
+using namespace qvart::palette;
 
 void QueueTemplate(const std::string& key, const std::string& picture, int offsetX, int offsetY,
                    int animations)
@@ -23,20 +30,137 @@ plat::Image Plain(int width, int height, plat::Argb colour)
     return {width, height, std::vector<plat::Argb>(static_cast<size_t>(width) * height, colour)};
 }
 
+// A three-state button strip: normal, under the mouse, pressed.
+plat::Image ButtonStrip(int w, int h, const std::string& label)
+{
+    return Strip(3, w, h, [&](Canvas& c, int f) {
+        Button(c, 0, 0, w, h, label,
+               f == 0   ? ButtonState::kNormal
+               : f == 1 ? ButtonState::kHover
+                        : ButtonState::kPressed);
+    });
+}
+
+// A dark window face for white text (the question box and the board).
+void DarkPanel(Canvas& c, double x, double y, double w, double h)
+{
+    c.Shadow(x + 3, y + 4, w, h, 14, 5, kShadow);
+    c.RoundRect(x, y, w, h, 14);
+    c.Fill(Paint::Vertical(y, y + h, Shade(kWood, 0.2), kWoodDark));
+    c.RoundRect(x + 6, y + 6, w - 12, h - 12, 9);
+    c.Fill(Paint::Vertical(y, y + h, 0xF0405C88, 0xF0243450), true);
+    c.Stroke(kGold, 1.5);
+}
+
+// The cursor's eleven shapes, each placed so that its point lies where the shape's offset puts
+// the mouse: the arrow's tip at (2, 2), the hand's finger at (8, 8), the scroll arrows at the
+// frame's edges and the centre mark in its middle.
+void CursorShape(Canvas& c, int shape)
+{
+    if (shape == 0) return Pointer(c, 2, 2, 26);
+    if (shape == 1) return qvart::Hand(c, 8, 6, 28);
+    if (shape == 10) {
+        c.Circle(32, 32, 10);
+        c.Stroke(kWhite, 5, true);
+        c.Stroke(kInk, 2);
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * M_PI / 2;
+            c.MoveTo(32 + 14 * std::cos(a), 32 + 14 * std::sin(a));
+            c.LineTo(32 + 24 * std::cos(a), 32 + 24 * std::sin(a));
+        }
+        c.Stroke(kWhite, 5, true);
+        c.Stroke(kInk, 2);
+        return;
+    }
+    // Scroll arrows: shape 2 up, then clockwise in steps of 45 degrees.
+    static constexpr double kTips[8][2] = {{32, 2},  {60, 2}, {60, 30}, {60, 60},
+                                           {32, 60}, {2, 60}, {2, 30},  {2, 2}};
+    const double angle = (shape - 2) * M_PI / 4; // 0 points up
+    const double dx = std::sin(angle), dy = -std::cos(angle);
+    const double tx = kTips[shape - 2][0], ty = kTips[shape - 2][1];
+    const double bx = tx - dx * 24, by = ty - dy * 24; // the arrow's base, 24 pixels back
+    const double px = -dy, py = dx;
+    c.Polygon({{tx, ty}, {bx + px * 12, by + py * 12}, {bx - px * 12, by - py * 12}});
+    c.Fill(kLit, true);
+    c.Stroke(kInk, 2);
+}
+
+// Small symbols of the general window's icon sheet.
+void Icon(Canvas& c, int n)
+{
+    switch (n % 9) {
+    case 0:
+        return Heart(c, 8, 8, 13);
+    case 1:
+        return Star(c, 8, 8, 7);
+    case 2:
+        c.Circle(8, 8, 6);
+        c.Fill(kGold, true);
+        c.Stroke(kWoodDark, 1.2);
+        return;
+    case 3:
+        return Arrow(c, 0, 0, 16, 16, 'r', kButton);
+    case 4:
+        return Arrow(c, 0, 0, 16, 16, 'd', kButton);
+    case 5:
+        c.RoundRect(2, 3, 12, 10, 2);
+        c.Fill(kGood, true);
+        c.Stroke(kInk, 1);
+        return;
+    case 6:
+        c.MoveTo(3, 8), c.LineTo(7, 12), c.LineTo(13, 4);
+        c.Stroke(kGood, 2.5);
+        return;
+    case 7:
+        c.MoveTo(4, 4), c.LineTo(12, 12), c.MoveTo(12, 4), c.LineTo(4, 12);
+        c.Stroke(kBad, 2.5);
+        return;
+    default:
+        c.Circle(8, 8, 3), c.Fill(kInk);
+        return;
+    }
+}
+
+// The dialogue window's faces: eight people of the face composer's parts.
+plat::Image DialogueFaces()
+{
+    static constexpr int kParts[8][5] = {{0, 0, 0, 0, 0}, {4, 2, 1, 1, 1}, {1, 3, 3, 2, 2}, {6, 1, 1, 0, 4},
+                                         {2, 0, 6, 4, 6}, {3, 2, 5, 3, 5}, {7, 4, 0, 2, 3}, {5, 1, 4, 1, 1}};
+    return Grid(8, 4, 120, 120, [](Canvas& c, int f) {
+        c.Scale(120.0 / kFaceHeight, 120.0 / kFaceHeight);
+        c.Translate((kFaceHeight - kFaceWidth) / 2.0, 0);
+        Face(c, f % 2 == 0 && f != 4, kParts[f]);
+    });
+}
+
 } // namespace
 
 void WriteSampleWorldToolkit(const std::string& dir)
 {
     // Buttons: three cells (normal, hover, pressed), at most 72 pixels wide so yes and no never overlap.
-    AddSamplePicture("menu02/yes-3-3-1.tga", 72, 32, "YES");
-    AddSamplePicture("menu02/no-3-3-1.tga", 72, 32, "NO");
+    AddSampleImage("menu02/yes-3-3-1.tga", ButtonStrip(72, 32, "確定"));
+    AddSampleImage("menu02/no-3-3-1.tga", ButtonStrip(72, 32, "取消"));
 
     // The question box, drawn at (0, 0): its offset puts it around the text (287, 304) and the
-    // buttons at y 370.
-    AddSamplePicture("menu02/yesnobox.png", 270, 150, "MNU_2_5");
+    // buttons at y 370; the text is white, so the box is dark.
+    {
+        Canvas c(270, 150);
+        DarkPanel(c, 0, 0, 270, 150);
+        c.Circle(14, 14, 9);
+        c.Fill(kLit, true);
+        c.Stroke(kWoodDark, 1.5);
+        c.TextIn(5, 5, 18, 18, "?", 16, kWhite);
+        AddSampleImage("menu02/yesnobox.png", c.ToImage());
+    }
     QueueTemplate("MNU_2_5.txt", "menu02/yesnobox.png", 265, 290, 1);
     // The shared board, drawn at its position; the buttons sit at (127, 130) and (200, 130) on it.
-    AddSamplePicture("scene/ynboard.png", 300, 175, "SD_YNBOARD");
+    {
+        Canvas c(300, 175);
+        DarkPanel(c, 0, 0, 300, 175);
+        c.Rect(20, 118, 260, 1.5);
+        c.Fill(WithAlpha(kGold, 0x90));
+        AddSampleImage("scene/ynboard.png", c.ToImage());
+    }
     QueueTemplate("SD_YNBOARD.txt", "scene/ynboard.png", 0, 0, 1);
 
     // One white pixel, stretched and tinted by the highlight bar, the fade and the tooltip.
@@ -45,36 +169,69 @@ void WriteSampleWorldToolkit(const std::string& dir)
 
     // Faces of the dialogue window, drawn at the window's corner (0, 360): one animation each,
     // the picture just above the speaker's name.
-    AddSamplePicture("gui/face-8-4-2.png", 120, 120, "FACE");
+    AddSampleImage("gui/face-8-4-2.png", DialogueFaces());
     QueueTemplate("GUI_0001.txt", "gui/face-8-4-2.png", 20, -40, 8);
-    // The general window's own pictures (loaded by every dialogue window, shown by none).
+    // The general window's own pictures (loaded by every dialogue window, shown by none): the
+    // nine pieces of its frame, its title band and its icons.
     AddSampleImage("gui/white_pixel.png", Plain(1, 1, 0xFFFFFFFF));
-    AddSamplePicture("gui/frame-9-3-3.tga", 16, 16, "F");
-    AddSamplePicture("gui/title.tga", 120, 24, "TITLE");
-    AddSamplePicture("gui/icon-9-3-3.tga", 16, 16, "I");
+    AddSampleImage("gui/frame-9-3-3.tga", Grid(9, 3, 16, 16, [](Canvas& c, int f) {
+                       Window(c, -(f % 3) * 16.0, -(f / 3) * 16.0, 48, 48);
+                   }));
+    {
+        Canvas c(120, 24);
+        c.RoundRect(1, 1, 118, 22, 8);
+        c.Fill(Paint::Vertical(0, 24, Shade(kButton, 0.25), kButton), true);
+        c.Stroke(Shade(kButton, -0.5), 1.5);
+        AddSampleImage("gui/title.tga", c.ToImage());
+    }
+    AddSampleImage("gui/icon-9-3-3.tga", Grid(9, 3, 16, 16, [](Canvas& c, int f) { Icon(c, f); }));
 
-    // The pattern background: a full-screen back layer and four tile pictures.
-    AddSamplePicture("scene/patternback.png", 800, 600, "SCN_SE_0001");
+    // The pattern background: a full-screen back layer and four tile pictures, both drawn light
+    // so that the tints the screens set (a soft green at first) colour them.
+    {
+        Canvas c(800, 600);
+        c.PaintAll(Paint::Linear(0, 0, 800, 600, 0xFFFFFFFF, 0xFFC8C8C8));
+        for (int y = 0; y < 600; y += 40)
+            for (int x = (y / 40) % 2 * 40; x < 800; x += 80) {
+                c.Circle(x + 20, y + 20, 6);
+                c.Fill(0x30FFFFFF);
+            }
+        AddSampleImage("scene/patternback.png", c.ToImage());
+    }
     QueueTemplate("SCN_SE_0001.txt", "scene/patternback.png", 0, 0, 1);
-    AddSamplePicture("scene/patterntile-4-4-1.png", 40, 40, "T");
+    AddSampleImage("scene/patterntile-4-4-1.png", Strip(4, 40, 40, [](Canvas& c, int f) {
+                       const Argb tone = 0xC0FFFFFF;
+                       if (f == 0) Heart(c, 20, 21, 30, tone);
+                       if (f == 1) Star(c, 20, 21, 16, tone);
+                       if (f == 2) {
+                           for (int i = 0; i < 5; ++i) {
+                               const double a = i * 2 * M_PI / 5;
+                               c.Circle(20 + 8 * std::cos(a), 20 + 8 * std::sin(a), 7);
+                           }
+                           c.Fill(tone);
+                           c.Circle(20, 20, 5);
+                           c.Fill(0xE0FFFFFF);
+                       }
+                       if (f == 3) {
+                           c.Polygon({{20, 4}, {36, 20}, {20, 36}, {4, 20}});
+                           c.Fill(tone, true);
+                           c.Stroke(0x80FFFFFF, 2);
+                       }
+                   }));
     QueueTemplate("SCN_SE_0002.txt", "scene/patterntile-4-4-1.png", 0, 0, 4);
 
     // The drawn cursor: one animation per shape, each frame large enough for the scroll arrows.
-    AddSamplePicture("gui/mouse-11-11-1.png", 64, 64, "M");
+    AddSampleImage("gui/mouse-11-11-1.png", Strip(11, 64, 64, CursorShape));
     QueueTemplate("MOUSE.txt", "gui/mouse-11-11-1.png", 0, 0, 11);
 
-    // Confirm and back: two short tones.
+    // Confirm and back.
     namespace fs = std::filesystem;
     const fs::path sounds = fs::path(dir) / "sounds" / "Sound";
-    struct Tone
-    {
-        const char* name;
-        double hz;
-    } tones[] = {{"8001.wav", 880.0}, {"8002.wav", 440.0}};
-    for (const Tone& t : tones) {
+    for (int id : {8001, 8002}) {
         qvtools::WaveDef layout;
-        layout.data = qvtools::SinePcm(2205, t.hz, 6000);
-        if (!qvtools::WriteBytes((sounds / t.name).string(), qvtools::MakeWave(layout)))
-            throw std::runtime_error(std::string("could not write sound ") + t.name);
+        layout.data = MenuSound(id);
+        const std::string name = std::to_string(id) + ".wav";
+        if (!qvtools::WriteBytes((sounds / name).string(), qvtools::MakeWave(layout)))
+            throw std::runtime_error("could not write sound " + name);
     }
 }

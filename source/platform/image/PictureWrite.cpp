@@ -61,13 +61,16 @@ std::vector<uint8_t> EncodePng(const Image& image)
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_BGRA;
-    // One pass into a buffer of the largest size a PNG of this picture can have; asking for the
-    // size first would compress the picture twice.
+    // Speed over size (the writers pack thousands of pictures); one pass into a buffer of the
+    // largest size a PNG of this picture can have: asking for the size first would compress the
+    // picture twice.
+    png.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::vector<uint8_t> out(size);
     if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), image.width * 4, nullptr))
         return {};
     out.resize(size);
+    out.shrink_to_fit(); // the bound is far above what most pictures need
     return out;
 }
 

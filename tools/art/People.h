@@ -1,0 +1,49 @@
+#pragma once
+// People in the sample world's style: faces built from the face composer's five parts (each part a
+// layer of its own, drawn on a 120 x 130 face box) and standing figures for the stage's portraits.
+#include "art/Canvas.h"
+
+namespace qvart {
+
+// The face box the parts are drawn on.
+inline constexpr int kFaceWidth = 120;
+inline constexpr int kFaceHeight = 130;
+// Variants of each part: hair, eyes, nose, mouth, clothes.
+inline constexpr int kFacePartVariants[5] = {10, 5, 8, 5, 7};
+
+// The face's layers; `male` picks the sheet set (a squarer jaw, no blush).
+void FaceBase(Canvas& c, bool male, Argb skin, bool backing = true);
+void FaceHair(Canvas& c, int variant, bool male);
+void FaceEyes(Canvas& c, int variant);
+void FaceNose(Canvas& c, int variant);
+void FaceMouth(Canvas& c, int variant);
+void FaceClothes(Canvas& c, int variant);
+// Hair in a given colour (the hair layer takes its colour from the variant).
+void FaceHairIn(Canvas& c, int style, Argb colour, bool male);
+
+// A whole face in the composer's layer order: base, nose, eyes, clothes, mouth, hair.
+void Face(Canvas& c, bool male, const int parts[5]);
+
+enum class Pose
+{
+    kCalm,
+    kHappy,    // smiling, one hand raised
+    kSurprised // eyes wide, mouth open, hands up
+};
+
+struct Look
+{
+    bool male = false;
+    int hair = 0; // style 0-9
+    Argb hairColour = 0xFF2A1E18;
+    Argb skin = 0xFFF8DCC4;
+    Argb clothes = 0xFF4070D0;
+};
+
+// A standing figure centred on x = cx, `bottom` its lowest row: the head round (cx, 130), the coat
+// in `look.clothes` as one solid block from x cx-60 to cx+60 (exclusive) from y 200 down, with
+// straight sides below y 250 and nothing drawn across it between y 300 and 400 (so that its colour
+// can be found at its edges), the sleeves a shade darker beside it, the pose in the arms and the face.
+void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose);
+
+} // namespace qvart
