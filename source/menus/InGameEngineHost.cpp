@@ -3,6 +3,7 @@
 #include "menus/InGameHost.h"
 
 #include "board/BoardWorld.h"
+#include "board/MiniMap.h"
 #include "engine/AudioManager.h"
 #include "world/GameWorld.h"
 
@@ -44,9 +45,14 @@ public:
         const C_BoardWorld* board = C_BoardWorld::PeekInstance();
         return board ? board->GetPlayerFixedRollTurns(slot) : 0;
     }
-    // The board's mini-map opens and closes with its own work; until then the panel only slides.
-    void OpenMiniMap() override {}
-    void CloseMiniMap() override {}
+    void OpenMiniMap() override
+    {
+        if (C_MiniMap* map = C_MiniMap::PeekInstance()) map->Open();
+    }
+    void CloseMiniMap() override
+    {
+        if (C_MiniMap* map = C_MiniMap::PeekInstance()) map->Close();
+    }
 };
 
 } // namespace

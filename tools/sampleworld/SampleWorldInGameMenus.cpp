@@ -15,9 +15,6 @@ using namespace sampleart;
 
 constexpr Argb kDark = 0xE0202838;
 constexpr Argb kCell = 0xFFF0E4CC;
-constexpr Argb kCardTint = 0xFF3A7AB0;
-constexpr Argb kGiftTint = 0xFFB05A7A;
-constexpr Argb kOutfitTint = 0xFF5A9A50;
 
 // Digits 0-9 and the characters after them (a separator or a minus sign) as further animations.
 void DigitSheet(const std::string& key, const std::string& stem, int w, int h, Argb colour,
@@ -49,30 +46,6 @@ void LeftTabs(Image& img, int ox, int oy, const char* const labels[3], int lit)
 void CloseBox(Image& img, bool lit)
 {
     ButtonFace(img, 547, 404, 73, 77, "關閉", lit);
-}
-
-// A picture strip of items: frame f shows the item of that frame with its page's tint.
-void ItemStrip(const std::string& key, const std::string& stem, int frames, Argb tint,
-               const std::string& word, int (*idOfFrame)(int))
-{
-    StripSheet(key, stem, frames, 136, 46, 2, 2, [&](Image& img, int f, int ox, int oy) {
-        Fill(img, ox, oy, 136, 46, tint);
-        Border(img, ox, oy, 136, 46, 0xFF203040);
-        Centred(img, ox, oy, 136, 46, word + " " + std::to_string(idOfFrame(f)), 18);
-    });
-}
-
-int CardOfFrame(int f)
-{
-    return 1001 + f;
-}
-int GiftOfFrame(int f)
-{
-    return 2001 + f;
-}
-int OutfitOfFrame(int f)
-{
-    return f < 12 ? 3101 + f : 3189 + f;
 }
 
 void MainPanel()
@@ -119,16 +92,8 @@ void ItemBag()
     static const char* const tabs[3] = {"卡片", "禮物", "服裝"};
     StripSheet("MNU_2_1.txt", "menu02/tabs", 3, 800, 600, 0, 0,
                [](Image& img, int f, int ox, int oy) { LeftTabs(img, ox, oy, tabs, f); });
-    Image close = Blank(73, 77);
-    ButtonFace(close, 0, 0, 73, 77, "關閉", true);
-    Sheet("MNU_2_2.txt", "menu02/close.png", close, 547, 404, 1);
-    Highlight("MNU_2_3.txt", "menu02/cell.png", 140, 50);
-    Image overlay = Blank(800, 600);
-    Border(overlay, 246, 197, 288, 258, kFrame, 4);
-    Sheet("MNU_2_4.txt", "menu02/frame.png", overlay, 0, 0, 1);
-    ItemStrip("MNU_2_i1.txt", "menu02/cards", 30, kCardTint, "卡片", CardOfFrame);
-    ItemStrip("MNU_2_i2.txt", "menu02/gifts", 30, kGiftTint, "禮物", GiftOfFrame);
-    ItemStrip("MNU_2_i3.txt", "menu02/outfits", 24, kOutfitTint, "服裝", OutfitOfFrame);
+    // The lit close box, the cell highlight, the frame and the item pictures are shared with the
+    // stage's gift and shop screens: SampleWorldSubScreens.cpp writes them once for all of them.
 
     Image list = Blank(800, 600);
     Fill(list, 332, 183, 142, 300, kDark);

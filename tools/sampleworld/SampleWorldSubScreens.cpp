@@ -184,7 +184,7 @@ void CloseBox(Canvas& c, double x, double y, ButtonState state)
 }
 
 // The item bag's parts the gift and the shop share: the close box lit (at 547, 404 on the bag's
-// own page), the hover highlight, the frame around the grid and the text box, the icons.
+// own page), the hover highlight, the frame of the text box, the icons.
 void ItemParts()
 {
     Canvas close(73, 77);
@@ -195,12 +195,10 @@ void ItemParts()
     highlight.Fill(0x40FFE060, true);
     highlight.Stroke(kLit, 4);
     Sheet("MNU_2_3.txt", "menu02/highlight.png", highlight, 0, 0);
-    // Drawn at (-200, 0): the grid's cells and the text box in screen places.
+    // The frame of the text box: the bag draws it at (0, 0) and its box stands at x 343, the gift and
+    // the shop draw it at (-200, 0) and theirs stands at x 143. Their grids do not stand 200 apart,
+    // so the frame leaves the cells to each page.
     Canvas frame(800, 600);
-    for (int c = 0; c < 10; ++c) {
-        frame.RoundRect(150 + 140 * (c % 2) + 1.5, 201 + 50 * (c / 2) + 1.5, 137, 47, 6);
-        frame.Stroke(WithAlpha(kWood, 0x90), 1.5);
-    }
     frame.RoundRect(141, 37, 298, 98, 8);
     frame.Stroke(kGold, 3);
     Sheet("MNU_2_4.txt", "menu02/frame.png", frame, 200, 0);
