@@ -27,7 +27,7 @@ void SetUpHuman(C_Character& c, int slot)
 
 } // namespace
 
-bool ParseNewGameSpec(const std::string& text, NewGameSpec& out, std::string& why)
+bool ParseNewGamePlayers(const std::string& text, NewGamePlayers& out, std::string& why)
 {
     out = {};
     const size_t colon = text.find(':');
@@ -54,29 +54,29 @@ bool ParseNewGameSpec(const std::string& text, NewGameSpec& out, std::string& wh
     return true;
 }
 
-void StartNewGame(C_GameWorld& world, const NewGameSpec& spec)
+void StartNewGame(C_GameWorld& world, const NewGamePlayers& players)
 {
     world.party.clear();
-    for (size_t i = 0; i < spec.computer.size(); ++i) {
+    for (size_t i = 0; i < players.computer.size(); ++i) {
         C_PartySlot slot;
         slot.character = 2001 + static_cast<int>(i);
         slot.colour = static_cast<int32_t>(i);
         world.party.push_back(slot);
     }
     int computers = 0;
-    for (size_t i = 0; i < spec.computer.size(); ++i) {
+    for (size_t i = 0; i < players.computer.size(); ++i) {
         C_Character* c = world.FindCharacter(world.party[i].character);
         if (!c) continue;
         c->Reset();
         // A computer is the computer page's next opponent, which also gives the slot its profile.
-        if (spec.computer[i])
+        if (players.computer[i])
             C_StateOfStartUp::WriteCandidate(computers++, static_cast<int>(i));
         else
             SetUpHuman(*c, static_cast<int>(i));
     }
     world.currentSlot = 0;
     static constexpr int kFirstDay[3] = {1, 53, 105};
-    world.SetDay(kFirstDay[spec.year - 1]);
+    world.SetDay(kFirstDay[players.year - 1]);
     world.ResetForNewGame();
     // The title, skipped here, loads the menu sounds for the whole run.
     for (const char* sound : menu::kSounds) C_MenuHost::Get().LoadSound(sound);

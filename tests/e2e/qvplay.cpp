@@ -1,7 +1,7 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
 //   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
-//          [--trace FILE] [--until-request N] [--load FILE] [--save FILE] [--world FILE] [--new-game SPEC]
+//          [--trace FILE] [--until-request N] [--load FILE] [--save FILE] [--world FILE] [--new-game PLAYERS]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script, for a screenshot that could not be written (its frame never came, or the file
 // cannot be written) and for a world summary that could not be written. --help prints the usage and exits 0.
@@ -57,13 +57,13 @@ struct Options
     std::optional<long> untilRequest; // the run ends after the frame that requests this state
     std::string world;                // where the summary of the world is written at the end
     // ---- new game ----
-    std::optional<NewGameSpec> newGame;
+    std::optional<NewGamePlayers> newGame;
     // ---- end of new game ----
 };
 
 const char kUsage[] = "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
                       "[--shot FRAME:FILE]... [--trace FILE] [--until-request N] [--load FILE] [--save FILE] "
-                      "[--world FILE] [--new-game SPEC]\n";
+                      "[--world FILE] [--new-game PLAYERS]\n";
 
 int Usage(const std::string& why)
 {
@@ -159,10 +159,10 @@ int main(int argc, char** argv)
             options.world = Absolute(value);
         // ---- new game ----
         else if (arg == "--new-game") {
-            NewGameSpec spec;
+            NewGamePlayers players;
             std::string why;
-            if (!ParseNewGameSpec(value, spec, why)) return Usage(why);
-            options.newGame = spec;
+            if (!ParseNewGamePlayers(value, players, why)) return Usage(why);
+            options.newGame = players;
         }
         // ---- end of new game ----
         else
@@ -262,9 +262,9 @@ int main(int argc, char** argv)
 
     // ---- new game: the play-through starts in the in-game state, as the setup leaves it ----
     if (options.newGame) {
-        const NewGameSpec spec = *options.newGame;
-        C_Model::SetFirstStateForRun(5, [spec] {
-            if (C_Game* game = C_Game::GetInstance()) StartNewGame(*game, spec);
+        const NewGamePlayers players = *options.newGame;
+        C_Model::SetFirstStateForRun(5, [players] {
+            if (C_Game* game = C_Game::GetInstance()) StartNewGame(*game, players);
         });
     }
     // ---- end of new game ----

@@ -315,7 +315,8 @@ void Gallery(const std::string& dir)
     Text(bg, 480, 127, "已取得", 20);
     Text(bg, 620, 127, "/", 24);
     Sheet("MNU_16_0.txt", "menu16/page.png", bg, 0, 0);
-    // Thumbnails: a small framed scene per ending, the last one the sealed "not yet" card.
+    // Thumbnails: a small framed scene per ending; the last one is the sealed card a slot shows
+    // while its ending is locked.
     Sheet(
         "MNU_16_1.txt", GridName("menu16/thumbs", 47, 10, 5),
         Grid(47, 10, 100, 70,
