@@ -72,6 +72,18 @@ int DrawDigits(C_UiTemplateSprite& digits, const std::string& text, double x, do
     return static_cast<int>(text.size());
 }
 
+int ItemSheet(int id)
+{
+    return id < 2000 ? 0 : id <= 3000 ? 1 : 2;
+}
+
+int ItemFrame(int id)
+{
+    if (id >= 3201) return id % 1000 - 189;
+    if (id >= 3101) return id % 1000 - 101;
+    return id % 1000 - 1;
+}
+
 std::string Format(const char* format, int value)
 {
     char text[32];

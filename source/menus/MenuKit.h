@@ -52,6 +52,11 @@ int DrawDigits(C_UiTemplateSprite& digits, const std::string& text, double x, do
 // printf-style text of one number ("%03d").
 std::string Format(const char* format, int value);
 
+// The item pictures' three sheets: 0 the cards (ids below 2000), 1 the gifts (to 3000), 2 the
+// outfits; and the frame of an item in its sheet.
+int ItemSheet(int id);
+int ItemFrame(int id);
+
 // Whether (x, y) lies in the rectangle x0 <= x < x1, y0 <= y < y1.
 inline bool Inside(int x, int y, int x0, int y0, int x1, int y1)
 {

@@ -38,13 +38,6 @@ C_MenuOfItem::C_MenuOfItem()
 
 C_MenuOfItem::~C_MenuOfItem() = default;
 
-int C_MenuOfItem::SheetFrame(int id)
-{
-    if (id >= 3201) return id % 1000 - 189;
-    if (id >= 3101) return id % 1000 - 101;
-    return id % 1000 - 1;
-}
-
 void C_MenuOfItem::SelectTab(int page)
 {
     if (page == tab || page < 0 || page > 2) return;
@@ -54,7 +47,7 @@ void C_MenuOfItem::SelectTab(int page)
     const C_Character* member = world ? world->GetPartyMember(-1) : nullptr;
     for (int i = 0; i < kEntries; ++i) {
         const int id = member ? member->inventory[page][i] : 0;
-        entries[i] = {id, id != 0 ? SheetFrame(id) : 0};
+        entries[i] = {id, id != 0 ? ItemFrame(id) : 0};
     }
     if (page == 0 && world) question = world->GetMessage(kCardQuestion);
     if (page == 2 && world) question = world->GetMessage(kOutfitQuestion);
@@ -213,7 +206,8 @@ void C_MenuOfItem::Draw()
     if (closeLit) closeLight->Draw(0, 0);
     for (int i = 0; i < kEntries && entries[i].id != 0; ++i) {
         const int id = entries[i].id;
-        C_UiTemplateSprite& sheet = id < 2000 ? *cards : id <= 3000 ? *gifts : *outfits;
+        const int which = ItemSheet(id);
+        C_UiTemplateSprite& sheet = which == 0 ? *cards : which == 1 ? *gifts : *outfits;
         sheet.SetAnimation(static_cast<unsigned>(std::max(0, entries[i].frame)));
         sheet.Draw(250 + 140 * (i % 2), 201 + 50 * (i / 2));
     }

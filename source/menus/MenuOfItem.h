@@ -39,9 +39,6 @@ public:
     int Update();
     void Draw();
 
-    // The picture frame of item `id` on its page's sheet.
-    static int SheetFrame(int id);
-
     int GetState() const { return state; }
     int GetTab() const { return tab; }
     int GetHoveredCell() const { return hoveredCell; }

@@ -2,6 +2,7 @@
 
 #include "Ui/Button.h"
 #include "Ui/YesNoBox.h"
+#include "menus/MenuKit.h"
 #include "world/GameWorld.h"
 #include "world/StageScreenKit.h"
 
@@ -24,7 +25,7 @@ C_StageGift::C_StageGift()
     if (const C_Character* member = world ? world->GetPartyMember(-1) : nullptr)
         for (int i = 0; i < kEntries; ++i) {
             entries[i].id = member->inventory[kGiftPage][i];
-            entries[i].icon = IconIndex(entries[i].id);
+            entries[i].icon = menu::ItemFrame(entries[i].id);
         }
 }
 

@@ -3,6 +3,7 @@
 #include "Ui/ScreenOverlays.h"
 #include "board/PortraitDoll.h"
 #include "menus/FaceComposer.h"
+#include "menus/MenuKit.h"
 #include "world/GameWorld.h"
 #include "world/StageScreenKit.h"
 
@@ -63,7 +64,7 @@ int C_StageProfile::Update()
 
 void C_StageProfile::DrawNumber(int value, double x, double y)
 {
-    DrawSignedNumber(*p_Digits, value, x, y, 12, kMinus);
+    menu::DrawDigits(*p_Digits, std::to_string(value), x, y, 12, static_cast<int>(kMinus));
 }
 
 void C_StageProfile::Draw()

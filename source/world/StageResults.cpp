@@ -30,10 +30,14 @@ void C_StageResults::SetVariant(int v)
     if (v < 0 || v > 2) return;
     variant = v;
     p_Title->SetAnimation(static_cast<unsigned>(v));
+    // The year's board has its own sheets; the two term boards share the ones already made.
+    const bool year = v == 2;
+    if (year == yearSheets) return;
+    yearSheets = year;
     p_Board.reset();
-    p_Board = Ui().MakeTemplateSprite(v == 2 ? "SCN_SE_0009.txt" : "SCN_SE_0007.txt");
+    p_Board = Ui().MakeTemplateSprite(year ? "SCN_SE_0009.txt" : "SCN_SE_0007.txt");
     p_Digits.reset();
-    p_Digits = Ui().MakeTemplateSprite(v == 2 ? "SCN_SE_0014.txt" : "SCN_SE_0006.txt");
+    p_Digits = Ui().MakeTemplateSprite(year ? "SCN_SE_0014.txt" : "SCN_SE_0006.txt");
 }
 
 void C_StageResults::Rank(const int32_t* values, int count, int32_t* ranks)

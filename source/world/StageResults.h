@@ -46,6 +46,7 @@ private:
     std::string summary;
     bool done = false;
     int32_t variant = 0;
+    bool yearSheets = false; // the board and digits are the year's (variant 2), not the terms'
     int32_t playerCount = 0;
     float startTime = 0.0f;
     float now = 0.0f;

@@ -92,26 +92,4 @@ bool OverClose(int x, int y)
     return x >= 447 && x <= 519 && y >= 404 && y <= 480;
 }
 
-int IconIndex(int id)
-{
-    int index = id % 1000 - 1;
-    if (id >= 3101 && id <= 3200) index -= 100;
-    if (id >= 3201) index -= 188;
-    return index;
-}
-
-void DrawSignedNumber(C_UiTemplateSprite& digits, int value, double x, double y, double pitch,
-                      unsigned minusFrame)
-{
-    // The magnitude in 64 bits: the most negative value has no positive counterpart in 32.
-    long long magnitude = value;
-    if (value < 0) {
-        digits.SetAnimation(minusFrame);
-        digits.Draw(x, y);
-        magnitude = -magnitude;
-        x += pitch;
-    }
-    menu::DrawNumber(digits, magnitude, x, y, pitch);
-}
-
 } // namespace stagescreen

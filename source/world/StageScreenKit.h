@@ -40,12 +40,5 @@ double CellX(int cell);
 double CellY(int cell);
 // The close button's area.
 bool OverClose(int x, int y);
-// The animation of an item in its icon sheet.
-int IconIndex(int id);
-
-// A number as digit animations 0-9, `pitch` apart: for a negative value the minus frame at
-// (x, y) and the digits of its magnitude from x + pitch; otherwise the digits from x.
-void DrawSignedNumber(C_UiTemplateSprite& digits, int value, double x, double y, double pitch,
-                      unsigned minusFrame);
 
 } // namespace stagescreen

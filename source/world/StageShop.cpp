@@ -57,7 +57,7 @@ void C_StageShop::Add(int id, int& count)
 {
     if (id == 0 || count >= kEntries) return;
     list[count].id = id;
-    list[count].icon = IconIndex(id);
+    list[count].icon = menu::ItemFrame(id);
     ++count;
 }
 
@@ -83,7 +83,7 @@ void C_StageShop::SetTab(int t)
 
 C_UiTemplateSprite& C_StageShop::IconSheet(int id) const
 {
-    return *p_Icons[id < 2000 ? 0 : id <= 3000 ? 1 : 2];
+    return *p_Icons[static_cast<size_t>(menu::ItemSheet(id))];
 }
 
 int C_StageShop::Update()
@@ -199,7 +199,7 @@ void C_StageShop::Input()
 
 void C_StageShop::DrawNumber(int value, double x, double y)
 {
-    DrawSignedNumber(*p_Digits, value, x, y, 10, 10);
+    menu::DrawDigits(*p_Digits, std::to_string(value), x, y, 10, 10);
 }
 
 void C_StageShop::Draw()
