@@ -27,7 +27,6 @@ constexpr int kTextBought = 100;
 constexpr int kTextAtShop = 101;
 
 constexpr int kPartners = 6;
-constexpr int kMostCopies = 1000;
 
 // Per profile 0-3: the outfit it wears, the card it buys, the most gifts it buys (-1: as many as
 // there are free slots).
@@ -208,9 +207,7 @@ namespace {
 int Copies(const C_GameWorld& w, int id)
 {
     const C_Character* c = w.GetPartyMember(-1);
-    int n = 0;
-    while (c && n < kMostCopies && c->HasItem(w, id, n + 1)) ++n;
-    return n;
+    return c ? c->CountItem(w, id) : 0;
 }
 
 // Sells every carried copy of `id`; the number really sold.

@@ -111,13 +111,19 @@ int C_Character::FindItemSlot(const C_Item* item) const
     return -2;
 }
 
-int C_Character::HasItem(const C_GameWorld& world, int itemId, int count) const
+int C_Character::CountItem(const C_GameWorld& world, int itemId) const
 {
     const int page = PageOf(Definition(world, itemId));
     if (page < 0) return 0;
     int carried = 0;
     for (int s = 0; s < kPageSlots; ++s)
         if (inventory[page][s] == itemId) ++carried;
+    return carried;
+}
+
+int C_Character::HasItem(const C_GameWorld& world, int itemId, int count) const
+{
+    const int carried = CountItem(world, itemId);
     return (carried >= 1 && carried >= count) ? 1 : 0;
 }
 

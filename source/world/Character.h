@@ -35,6 +35,8 @@ public:
     // belongs to.
     int FindItemSlot(const C_Item* item) const;
     int HasItem(const C_GameWorld& world, int itemId, int count) const;
+    // Copies of the item on its page (0 for an unknown item).
+    int CountItem(const C_GameWorld& world, int itemId) const;
     int AddItem(const C_GameWorld& world, int itemId);
     int RemoveItem(const C_GameWorld& world, int itemId);
     int GetFreeSlots(int page) const;
