@@ -155,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t step = in.Byte();
         stage.ready = (step & 3) != 0;
         stage.result = (step & 4) ? -1 : in.Argument();
-        stage.choice = in.Argument() - 4;
+        // Any choice, negative ones included: shifted by 4 with wrap-around, not signed overflow.
+        stage.choice = static_cast<int32_t>(static_cast<uint32_t>(in.Argument()) - 4u);
         stage.roulette = in.Argument();
         world.currentSlot = (step >> 4) % 4;
         world.RunDramaQueue();
