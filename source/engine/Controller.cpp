@@ -152,6 +152,8 @@ void C_Controller::SetJoystickEnabled(bool enabled)
 
 void C_Controller::OnChar(char c)
 {
+    // A focused text field has the tab already (the window procedure stored it for the field).
+    if (c == kTab && textFieldFocus) return;
     if (c == kTab) {
         if (C_Console* console = C_Console::GetInstance()) console->SetOpen(!console->IsOpen());
     }

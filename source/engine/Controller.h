@@ -53,9 +53,13 @@ public:
     bool IsJoystickEnabled() const { return joystickPolling; }
 
     // A character the window procedure passes on: a tab toggles the console; every character is
-    // kept for this frame's input handlers.
+    // kept for this frame's input handlers. While a text field has the focus a tab is the field's
+    // (it moves to the next field): it neither toggles the console nor is kept.
     void OnChar(char c);
     std::string GetTypedChars() const { return typedChars; }
+    // Set by the screen whose text field takes the typed text, for as long as it has the focus.
+    void SetTextFieldFocus(bool focused) { textFieldFocus = focused; }
+    bool HasTextFieldFocus() const { return textFieldFocus; }
 
     // After every activation message: the devices follow the application's active flag.
     static void SetAcquired();
@@ -80,4 +84,5 @@ private:
     std::unique_ptr<C_Joystick> p_Joystick;
     std::vector<CursorEntry> cursors;
     std::string typedChars;
+    bool textFieldFocus = false;
 };

@@ -1,9 +1,10 @@
 // The menu screens' host in the running game: the model, the view, the console, the audio
-// manager, the application object's typed-text buffer and the template registry.
+// manager, the application object's typed-text buffer, the controller and the template registry.
 #include "menus/MenuHost.h"
 
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
+#include "engine/Controller.h"
 #include "engine/Game.h"
 #include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
@@ -66,6 +67,10 @@ public:
     void ClearTypedText() override
     {
         if (C_Game* game = C_Game::GetInstance()) std::memset(game->typedText, 0, sizeof game->typedText);
+    }
+    void SetTextFieldFocus(bool focused) override
+    {
+        if (C_Controller* controller = C_Controller::GetInstance()) controller->SetTextFieldFocus(focused);
     }
 
     bool HasTemplate(const std::string& key) override

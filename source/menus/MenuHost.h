@@ -1,7 +1,8 @@
 #pragma once
 // What the menu screens need of the engine beyond the toolkit's backend (input, sounds, clock,
 // text and pictures come through C_UiBackend): state requests, the loading frame, music, the
-// console and the view switches, the typed-text buffer and whether a template exists.
+// console and the view switches, the typed-text buffer, the text field's focus and whether a
+// template exists.
 //
 // The game installs nothing: the engine host (MenuEngineHost.cpp) forwards to the real
 // singletons. Tests install their own to record every call.
@@ -35,6 +36,9 @@ public:
     // or 9); the buffer is empty afterwards.
     virtual std::string TakeTypedText() = 0;
     virtual void ClearTypedText() = 0;
+    // Whether a text field has the focus: while one has, a tab moves between the fields and does
+    // not toggle the developer console.
+    virtual void SetTextFieldFocus(bool focused) = 0;
 
     virtual bool HasTemplate(const std::string& key) = 0;
 

@@ -57,7 +57,10 @@ C_MenuOfProfile::C_MenuOfProfile()
     nextArrow->SetAnimation(1);
 }
 
-C_MenuOfProfile::~C_MenuOfProfile() = default;
+C_MenuOfProfile::~C_MenuOfProfile()
+{
+    Unfocus();
+}
 
 char* C_MenuOfProfile::Field(int f)
 {
@@ -79,7 +82,7 @@ void C_MenuOfProfile::Reset()
     birthday = 101;
     face = &faceSetN;
     RandomFace();
-    focus = -1;
+    Unfocus();
     const C_GameWorld* world = World();
     const char name[3] = {static_cast<char>('1' + (world ? world->currentSlot : 0)), 'P', '\0'};
     for (int f = 1; f <= 3; ++f) std::memcpy(Field(f), name, sizeof name);
@@ -142,16 +145,21 @@ void C_MenuOfProfile::TypeInto(char field[kFieldBytes], const std::string& typed
     AppendCaret(field);
 }
 
+// While a field has the focus, the tab is its own (it moves to the next field), not the
+// developer console's.
 void C_MenuOfProfile::Focus(int f)
 {
     focus = f;
     AppendCaret(Field(f));
+    C_MenuHost::Get().SetTextFieldFocus(true);
 }
 
 void C_MenuOfProfile::Unfocus()
 {
-    if (focus >= 1 && focus <= 3) RemoveCaret(Field(focus));
+    if (focus < 1 || focus > 3) return;
+    RemoveCaret(Field(focus));
     focus = -1;
+    C_MenuHost::Get().SetTextFieldFocus(false);
 }
 
 int C_MenuOfProfile::Update()

@@ -6,6 +6,7 @@
 #include "engine/Joystick.h"
 #include "engine/Keyboard.h"
 #include "engine/Mouse.h"
+#include "engine/WindowProc.h"
 
 #include "platform/Input.h"
 #include "platform/Window.h"
@@ -198,6 +199,24 @@ TEST_F(ControllerTest, TabTogglesTheConsoleAndEveryCharacterIsKeptForTheFrame)
     EXPECT_EQ(controller->GetTypedChars(), "");
     controller->OnChar('\t');
     EXPECT_FALSE(console->IsOpen());
+}
+
+TEST_F(ControllerTest, ATabTypedIntoAFocusedTextFieldIsTheFieldsAndNotTheConsoles)
+{
+    // The window procedure's road: the tab is stored for the field and handed to the controller.
+    plat::Message tab;
+    tab.kind = plat::MessageKind::Char;
+    tab.ch = '\t';
+    controller->SetTextFieldFocus(true);
+    WndProc(tab);
+    EXPECT_FALSE(console->IsOpen());
+    EXPECT_EQ(controller->GetTypedChars(), "");
+    Frame();
+    // Without a focused field the tab toggles the console again.
+    controller->SetTextFieldFocus(false);
+    WndProc(tab);
+    EXPECT_TRUE(console->IsOpen());
+    EXPECT_EQ(controller->GetTypedChars(), "\t");
 }
 
 TEST_F(ControllerTest, MouseOverIncludesTheLeftAndTopEdgesOnly)

@@ -42,6 +42,7 @@ public:
     std::string typed;
     std::set<std::string> missingTemplates;
     int dialogResult = 0;
+    bool textFieldFocus = false;
 
     void RequestState(int id) override { calls.push_back("state " + std::to_string(id)); }
     void ShowLoading() override { calls.push_back("show loading"); }
@@ -61,6 +62,7 @@ public:
     void LoadSound(const std::string& name) override { calls.push_back("load sound " + name); }
     std::string TakeTypedText() override { return std::exchange(typed, {}); }
     void ClearTypedText() override { typed.clear(); }
+    void SetTextFieldFocus(bool focused) override { textFieldFocus = focused; }
     bool HasTemplate(const std::string& key) override { return !missingTemplates.count(key); }
 
     bool Called(const std::string& call) const

@@ -144,6 +144,25 @@ TEST_F(ProfileTest, NamesAreTypedIntoTheFocusedFieldOnly)
     EXPECT_TRUE(host.typed.empty());
 }
 
+TEST_F(ProfileTest, AFocusedFieldClaimsTheTabFromTheConsoleForAsLongAsItHasTheFocus)
+{
+    EXPECT_FALSE(host.textFieldFocus);
+    Click(*page, kInputMap, 2);
+    EXPECT_TRUE(host.textFieldFocus);
+    Type("\t");
+    EXPECT_EQ(page->GetFocus(), 3);
+    EXPECT_TRUE(host.textFieldFocus);
+    Frame(*page, 5, 5, 3); // a press elsewhere
+    EXPECT_FALSE(host.textFieldFocus);
+    // The next human's page starts unfocused; a page that goes away focused gives the tab back.
+    Click(*page, kInputMap, 1);
+    page->Reset();
+    EXPECT_FALSE(host.textFieldFocus);
+    Click(*page, kInputMap, 1);
+    page.reset();
+    EXPECT_FALSE(host.textFieldFocus);
+}
+
 TEST_F(ProfileTest, OkNeedsThreeNames)
 {
     Click(*page, kInputMap, 2);
