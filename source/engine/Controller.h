@@ -38,7 +38,8 @@ public:
     // This frame's mouse position on the screen (0 to 800, 0 to 600, y downward).
     int GetMouseX() const;
     int GetMouseY() const;
-    // Replaces this frame's mouse position; the next poll moves on from there.
+    // Replaces this frame's mouse position and moves the system pointer there; the next poll moves
+    // on from there.
     void SetMousePosition(const C_Vector2* position);
     bool IsMouseOver(const C_GameObject2D& object) const;
 

@@ -4,6 +4,7 @@
 #include "engine/Console.h"
 #include "engine/Error.h"
 #include "engine/GameObject2D.h"
+#include "engine/View.h"
 
 #include "platform/Cursor.h"
 #include "platform/Render.h"
@@ -83,9 +84,10 @@ void C_Mouse::Poll()
                  << ButtonLetter(GetButtonState(1)) << " Middle - " << ButtonLetter(GetButtonState(2))
                  << C_Console::endl;
     }
-    // In a window the system pointer follows the game's, so that it never leaves the game's
-    // area; full screen this does nothing.
-    plat::WarpSystemCursor(current.x, current.y);
+    // In a window the system pointer is kept over the game's cursor, which the clamp may have held
+    // at an edge (nothing when it is there already); full screen the pointer cannot leave.
+    if (const C_View* view = C_View::GetInstance(); view && view->IsWindowed())
+        plat::WarpSystemCursor(current.x, current.y);
 }
 
 int C_Mouse::GetButtonState(int button) const
@@ -100,6 +102,8 @@ void C_Mouse::SetPosition(const C_Vector2* position)
     if (!position) return;
     states[currentIndex].x = TruncateToPixel(position->x);
     states[currentIndex].y = TruncateToPixel(position->y);
+    // The position is the system pointer's: it goes there too, and the next poll moves on from it.
+    plat::WarpSystemCursor(states[currentIndex].x, states[currentIndex].y);
 }
 
 void C_Mouse::SetCursor(C_Sprite* sprite, int hotspotX, int hotspotY)

@@ -1,8 +1,9 @@
 #pragma once
-// The system mouse, read once a frame by the controller. The device reports movement; the
-// position is its sum, kept on the 800 x 600 screen (0 to 800 and 0 to 600, both bounds included),
-// starting at the screen's centre. Two states (this poll and the one before) give each button its
-// input state code.
+// The system mouse, read once a frame by the controller. The device reports the system pointer's
+// movement since the last poll (where it is in the window, mapped to the screen, less where it was);
+// the position is its sum, kept on the 800 x 600 screen (0 to 800 and 0 to 600, both bounds
+// included), starting at the screen's centre, and so always where the pointer is. Two states
+// (this poll and the one before) give each button its input state code.
 #include "engine/InputState.h"
 #include "engine/Vector2.h"
 
@@ -35,7 +36,8 @@ public:
     int GetX() const { return states[currentIndex].x; }
     int GetY() const { return states[currentIndex].y; }
     int GetZ() const { return states[currentIndex].z; }
-    // Replaces this frame's position (whole pixels: the point is truncated).
+    // Replaces this frame's position (whole pixels: the point is truncated) and moves the system
+    // pointer there.
     void SetPosition(const C_Vector2* position);
 
     // Whether this frame's position lies in `object`'s screen rectangle (left and top edges inside,

@@ -4,8 +4,10 @@
 //
 // Keys are DirectInput scan codes (PC set-1 codes, 0x80 added for the extended keys: 1 Escape,
 // 28 Enter, 57 Space, 200 Up, 203 Left, 205 Right, 208 Down, 79/81/71/73 keypad 1/3/7/9 ...).
-// Mouse movement is in pixels of the 800 x 600 logical screen (the window shows it scaled and
-// letterboxed; movement is scaled back), the wheel in steps of 120 per notch.
+// The mouse is the system pointer: its position in the main window is mapped back through the
+// letterbox the 800 x 600 logical screen is shown in (Render.h), so that the game's position is
+// always where the pointer is, whatever moves it (a mouse, a tablet, a touch screen, a remote
+// desktop, a scripted client). The wheel is in steps of 120 per notch.
 //
 // Everything runs on the one thread of the message loop. The states follow the window system's
 // events as the message pump (PeekMessage, Window.h) takes them from the queue; events the program
@@ -42,6 +44,8 @@ inline constexpr uint8_t kDown = 0x80;
 
 // One mouse read: the movement since the previous read (x, y; z is the wheel) and the buttons
 // (0 left, 1 right, 2 middle, 3 and 4 the side buttons, 5 to 7 further ones). 20 bytes.
+// x and y are the pointer's position on the screen less its position at the previous read, each
+// held to 0 .. 800 and 0 .. 600; the first read counts from the screen's centre.
 struct MouseState
 {
     int32_t x = 0;
@@ -98,17 +102,20 @@ int32_t OpenDevice(InputDevice device);
 void CloseDevice(InputDevice device);
 bool IsDeviceOpen(InputDevice device);
 
-// Starts and stops delivery. Acquiring the mouse captures it in the window (relative movement,
-// no system pointer); releasing gives it back. Reads of an unacquired device fail with
-// kInputNotAcquired. Acquiring an acquired device, or releasing a released one, does nothing.
+// Starts and stops delivery. Reads of an unacquired device fail with kInputNotAcquired. The
+// pointer's position is followed all the time, so that the first mouse read after an acquire
+// brings the game's position to where the pointer went meanwhile; the wheel and the button taps
+// count only while acquired. Acquiring an acquired device, or releasing a released one, does
+// nothing.
 int32_t AcquireDevice(InputDevice device);
 void UnacquireDevice(InputDevice device);
 
 // The 256-byte key state (kDown = down), indexed by scan code. A key that went down since the last
 // successful read reads as down, even when it is up again by now (a quick tap between two reads).
 int32_t ReadKeyboard(uint8_t (&state)[kKeyCount]);
-// The movement since the last successful read and the buttons. A failed read keeps the movement
-// for the next one. Movement while the mouse is not acquired is dropped.
+// The movement since the last successful read (MouseState) and the buttons. A button that went down
+// since the last successful read reads as down, even when it is up again by now (a tap or a
+// click shorter than a frame). A failed read keeps the movement and the taps for the next one.
 int32_t ReadMouse(MouseState& state);
 
 // Number of attached joysticks (0 when none).
@@ -122,9 +129,9 @@ int32_t SetJoystickAxisRange(int axis, int32_t min, int32_t max);
 // Updates the joystick and reads it; kInputLost once it has been unplugged.
 int32_t ReadJoystick(JoystickState& state);
 
-// Moves the system pointer to (x, y) of the 800 x 600 screen in the main window. The movement
-// this causes is not reported to the mouse. Nothing full screen, while the mouse is captured, or
-// headless.
+// Moves the system pointer to (x, y) of the 800 x 600 screen in the main window (full screen or
+// not; headless only the followed position moves). The next read counts its movement from
+// (x, y): the move itself is not reported. Nothing when the pointer is there already.
 void WarpSystemCursor(int x, int y);
 
 // ---- injection: the same road as the window system's events ----------------------------------
@@ -134,11 +141,13 @@ bool IsKeyCode(int dik);
 // Queues a key event for scan code `dik`. False (nothing queued) for a code no key of the
 // window system produces.
 bool InjectKey(int dik, bool down);
-// Queues a movement in screen pixels and wheel notches (positive away from the user).
-void InjectMouseMotion(int dx, int dy, int wheelNotches = 0);
-// Queues a movement as the window system reports it: in pixels of the main window, scaled back to
-// the screen through the letterbox. Nothing without a main window.
-void InjectWindowMouseMotion(int dx, int dy);
+// Queues a pointer motion to (x, y) of the 800 x 600 screen (x and y may lie beyond it).
+void InjectMousePosition(int x, int y);
+// Queues a pointer motion as the window system reports it: an absolute point (x, y) of the main
+// window, with no relative part. Nothing without a main window.
+void InjectWindowMousePosition(int x, int y);
+// Queues wheel notches (positive away from the user).
+void InjectMouseWheel(int notches);
 // Queues a button event (0 .. 7). False for another number.
 bool InjectMouseButton(int button, bool down);
 

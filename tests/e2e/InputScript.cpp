@@ -152,9 +152,6 @@ void InputScript::Deliver(int frame) const
 {
     auto it = events.find(frame);
     if (it == events.end()) return;
-    // The mouse reports movement: each move goes from where the previous one ended.
-    std::pair<int, int> pointer =
-        pointerSource ? pointerSource() : std::pair{kScreenWidth / 2, kScreenHeight / 2};
     for (const Event& event : it->second) {
         switch (event.kind) {
         case Event::Kind::Text:
@@ -167,8 +164,7 @@ void InputScript::Deliver(int frame) const
             plat::InjectMouseButton(event.key, event.down);
             continue;
         case Event::Kind::Mouse:
-            plat::InjectMouseMotion(event.x - pointer.first, event.y - pointer.second);
-            pointer = {event.x, event.y};
+            plat::InjectMousePosition(event.x, event.y);
             continue;
         case Event::Kind::Char:
             break;

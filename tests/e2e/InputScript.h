@@ -7,10 +7,8 @@
 //   FRAME button B down|up        mouse button B (0 left, 1 right, 2 middle, up to 7)
 // Events of frame F are queued, in file order, just before frame F runs, the way system events are.
 #include <climits>
-#include <functional>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 class InputScript
@@ -25,11 +23,6 @@ public:
     bool AddLine(const std::string& line, std::string& error);
     // Queues the events of `frame` as system messages and window-system input events.
     void Deliver(int frame) const;
-
-    // Where the game's mouse is now (x, y), so that a move to a point becomes the movement the
-    // mouse reports. Without one, the screen's centre.
-    using PointerSource = std::function<std::pair<int, int>()>;
-    void SetPointerSource(PointerSource source) { pointerSource = std::move(source); }
 
 private:
     struct Event
@@ -50,5 +43,4 @@ private:
         int x = 0, y = 0;
     };
     std::map<int, std::vector<Event>> events;
-    PointerSource pointerSource;
 };

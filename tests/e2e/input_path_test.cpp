@@ -70,10 +70,6 @@ TEST_F(InputPathTest, ScriptedKeysAndMouseReachTheStatesInputHandler)
     for (const char* line : {"2 key 1 down", "3 key 0x01 up", "3 mouse 10 20", "4 button 0 down",
                              "4 mouse 800 600", "5 button 0 up"})
         ASSERT_TRUE(script.AddLine(line, error)) << line << ": " << error;
-    script.SetPointerSource([] {
-        const C_Controller* c = C_Controller::GetInstance();
-        return std::pair{c->GetMouseX(), c->GetMouseY()};
-    });
     // The window becomes active when it is made, as a real one does.
     plat::Message activate;
     activate.kind = plat::MessageKind::Activate;

@@ -9,7 +9,6 @@
 #include "NewGame.h"
 #include "WorldSummary.h"
 
-#include "engine/Controller.h"
 #include "engine/Game.h"
 #include "engine/MainLoop.h"
 #include "engine/Model.h"
@@ -205,10 +204,6 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    script.SetPointerSource([] {
-        const C_Controller* controller = C_Controller::GetInstance();
-        return controller ? std::pair{controller->GetMouseX(), controller->GetMouseY()} : std::pair{400, 300};
-    });
     const double step = options.step;
     // ---- saves ----
     // --load: before the first frame the world is loaded from the file, as a load from the title

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -89,49 +91,76 @@ TEST_F(ControllerTest, KeyAndButtonCodesOverASequenceOfPolls)
     EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
 }
 
-TEST_F(ControllerTest, AKeyTappedBetweenTwoPollsReadsPressedThenReleased)
+TEST_F(ControllerTest, AKeyOrButtonTappedBetweenTwoPollsReadsPressedThenReleased)
 {
-    // A quick Escape at a low frame rate goes down and up before the next poll.
-    plat::InjectKey(kEscape, true);
-    plat::InjectKey(kEscape, false);
-    Frame();
-    EXPECT_EQ(controller->GetKeyState(kEscape), kInputPressed);
-    Frame();
-    EXPECT_EQ(controller->GetKeyState(kEscape), kInputReleased);
-    Frame();
-    EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
-    // Released and pressed again between two polls: still held.
-    plat::InjectKey(kEnter, true);
-    Frame();
-    plat::InjectKey(kEnter, false);
-    plat::InjectKey(kEnter, true);
-    Frame();
-    EXPECT_EQ(controller->GetKeyState(kEnter), kInputHeld);
-}
-
-TEST_F(ControllerTest, MousePositionIsClampedToTheScreenWithBothBoundsReachable)
-{
-    struct Case
+    // A quick Escape at a low frame rate, a touchpad's tap or a scripted click: down and up before
+    // the next poll.
+    struct Tap
     {
-        int dx, dy, x, y;
+        std::function<void(bool down)> inject;
+        std::function<int()> state;
     };
-    // Each movement starts where the previous one ended.
-    const Case cases[] = {{-5000, -5000, 0, 0}, {-1, -1, 0, 0},         {799, 599, 799, 599},
-                          {1, 1, 800, 600},     {5000, 5000, 800, 600}, {-400, -300, 400, 300}};
-    for (const Case& c : cases) {
-        plat::InjectMouseMotion(c.dx, c.dy);
+    const Tap taps[] = {
+        {[](bool down) { plat::InjectKey(kEscape, down); },
+         [this] { return controller->GetKeyState(kEscape); }},
+        {[](bool down) { plat::InjectMouseButton(0, down); },
+         [this] { return controller->GetMouseButtonState(0); }},
+        {[](bool down) { plat::InjectMouseButton(1, down); },
+         [this] { return controller->GetMouseButtonState(1); }},
+    };
+    for (size_t i = 0; i < std::size(taps); ++i) {
+        SCOPED_TRACE(i);
+        const Tap& tap = taps[i];
+        tap.inject(true);
+        tap.inject(false);
         Frame();
-        EXPECT_EQ(controller->GetMouseX(), c.x) << c.dx;
-        EXPECT_EQ(controller->GetMouseY(), c.y) << c.dy;
+        EXPECT_EQ(tap.state(), kInputPressed);
+        Frame();
+        EXPECT_EQ(tap.state(), kInputReleased);
+        Frame();
+        EXPECT_EQ(tap.state(), kInputUp);
+        // Released and pressed again between two polls: still held.
+        tap.inject(true);
+        Frame();
+        tap.inject(false);
+        tap.inject(true);
+        Frame();
+        EXPECT_EQ(tap.state(), kInputHeld);
+        tap.inject(false);
+        Frame();
+        Frame();
     }
 }
 
-TEST_F(ControllerTest, MovementContinuesFromASetPosition)
+TEST_F(ControllerTest, MousePositionIsThePointersClampedToTheScreenWithBothBoundsReachable)
 {
+    struct Case
+    {
+        int pointerX, pointerY, x, y;
+    };
+    // Past an edge and back: the position is where the pointer is, never off by what was cut.
+    const Case cases[] = {{-5000, -5000, 0, 0}, {-1, -1, 0, 0},         {799, 599, 799, 599},
+                          {800, 600, 800, 600}, {5000, 5000, 800, 600}, {400, 300, 400, 300}};
+    for (const Case& c : cases) {
+        plat::InjectMousePosition(c.pointerX, c.pointerY);
+        Frame();
+        EXPECT_EQ(controller->GetMouseX(), c.x) << c.pointerX;
+        EXPECT_EQ(controller->GetMouseY(), c.y) << c.pointerY;
+    }
+}
+
+TEST_F(ControllerTest, ASetPositionMovesThePointerAndMovementContinuesFromThere)
+{
+    plat::InjectMousePosition(600, 500);
+    Frame();
     const C_Vector2 position{100, 100};
     controller->SetMousePosition(&position);
     EXPECT_EQ(controller->GetMouseX(), 100);
-    plat::InjectMouseMotion(5, 0);
+    // The pointer went there too: a poll without movement keeps the set position.
+    Frame();
+    EXPECT_EQ(controller->GetMouseX(), 100);
+    EXPECT_EQ(controller->GetMouseY(), 100);
+    plat::InjectMousePosition(105, 100);
     Frame();
     EXPECT_EQ(controller->GetMouseX(), 105);
     EXPECT_EQ(controller->GetMouseY(), 100);
@@ -140,39 +169,39 @@ TEST_F(ControllerTest, MovementContinuesFromASetPosition)
 TEST_F(ControllerTest, AnInactiveWindowAnswersAsAtTheLastPoll)
 {
     plat::InjectKey(kEscape, true);
-    plat::InjectMouseMotion(10, 0);
+    plat::InjectMousePosition(410, 300);
     Frame();
     ASSERT_EQ(controller->GetKeyState(kEscape), kInputPressed);
 
     g_ActiveFlag = 0;
     C_Controller::SetAcquired();
     plat::InjectKey(kEscape, false);
-    plat::InjectMouseMotion(10, 0);
+    plat::InjectMousePosition(420, 300);
     for (int i = 0; i < 3; ++i) {
         Frame();
         EXPECT_EQ(controller->GetKeyState(kEscape), kInputPressed);
         EXPECT_EQ(controller->GetMouseX(), 410);
     }
 
-    // Back again: the key went up meanwhile; movement while inactive does not count.
+    // Back again: the key went up meanwhile, and the position is where the pointer went.
     g_ActiveFlag = 1;
     C_Controller::SetAcquired();
     Frame();
     EXPECT_EQ(controller->GetKeyState(kEscape), kInputReleased);
-    EXPECT_EQ(controller->GetMouseX(), 410);
+    EXPECT_EQ(controller->GetMouseX(), 420);
 }
 
 TEST_F(ControllerTest, AFailedReadIsReportedAndPollingGoesOn)
 {
     plat::InjectKey(kEnter, true);
     plat::InjectMouseButton(1, true);
-    plat::InjectMouseMotion(20, 0);
+    plat::InjectMousePosition(420, 300);
     Frame();
     const size_t linesBefore = console->GetLines().size();
 
     plat::FailNextReads(plat::InputDevice::Keyboard, plat::kInputLost);
     plat::FailNextReads(plat::InputDevice::Mouse, plat::kInputLost);
-    plat::InjectMouseMotion(7, 0);
+    plat::InjectMousePosition(427, 300);
     Frame();
     // The previous poll stays current: codes and position as they were.
     EXPECT_EQ(controller->GetKeyState(kEnter), kInputPressed);

@@ -107,10 +107,12 @@ TEST_F(InputTest, ReadsFailWhileNotAcquiredAndOnInjectedFailures)
     EXPECT_EQ(plat::ReadKeyboard(state), plat::kInputNotInitialized);
 }
 
-TEST_F(InputTest, MouseReadsMovementSinceTheLastReadWithWheelAndButtons)
+TEST_F(InputTest, MouseReadsThePointersMovementSinceTheLastReadWithWheelAndButtons)
 {
-    plat::InjectMouseMotion(5, -3, 1);
-    plat::InjectMouseMotion(2, 0);
+    // The first read counts from the screen's centre; only the last position before a read counts.
+    plat::InjectMousePosition(410, 290);
+    plat::InjectMousePosition(407, 297);
+    plat::InjectMouseWheel(1);
     ASSERT_TRUE(plat::InjectMouseButton(1, true));
     ASSERT_TRUE(plat::InjectMouseButton(4, true));
     EXPECT_FALSE(plat::InjectMouseButton(8, true));
@@ -128,19 +130,78 @@ TEST_F(InputTest, MouseReadsMovementSinceTheLastReadWithWheelAndButtons)
     EXPECT_EQ(mouse.z, 0);
     EXPECT_EQ(mouse.buttons[1], plat::kDown);
 
-    // A failed read keeps the movement for the next one; movement while released is dropped.
-    plat::InjectMouseMotion(4, 4);
+    // A failed read keeps the movement for the next one.
+    plat::InjectMousePosition(411, 301);
     Pump();
     plat::FailNextReads(plat::InputDevice::Mouse, plat::kInputLost);
     EXPECT_EQ(plat::ReadMouse(mouse), plat::kInputLost);
     ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
     EXPECT_EQ(mouse.x, 4);
+    EXPECT_EQ(mouse.y, 4);
+    // While released the wheel is dropped, but the pointer is followed: the read after the
+    // acquire brings the game to where the pointer went.
     plat::UnacquireDevice(plat::InputDevice::Mouse);
-    plat::InjectMouseMotion(9, 9);
+    plat::InjectMousePosition(420, 310);
+    plat::InjectMouseWheel(2);
     Pump();
     plat::AcquireDevice(plat::InputDevice::Mouse);
     ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.x, 9);
+    EXPECT_EQ(mouse.y, 9);
+    EXPECT_EQ(mouse.z, 0);
+}
+
+TEST_F(InputTest, PointerPositionsAreHeldOnTheScreenSoThatTheGameNeverDriftsFromThem)
+{
+    plat::MouseState mouse;
+    struct Case
+    {
+        int x, y, dx, dy;
+    };
+    // Each read counts from the last one; beyond an edge the pointer counts as on it.
+    const Case cases[] = {{-50, -40, -400, -300}, {-10, -5, 0, 0},    {30, 20, 30, 20},
+                          {900, 700, 770, 580},   {810, 590, 0, -10}, {800, 600, 0, 10}};
+    for (const Case& c : cases) {
+        plat::InjectMousePosition(c.x, c.y);
+        Pump();
+        ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+        EXPECT_EQ(mouse.x, c.dx) << c.x << "," << c.y;
+        EXPECT_EQ(mouse.y, c.dy) << c.x << "," << c.y;
+    }
+    // A warp moves the pointer without a movement to report; the next one counts from there.
+    plat::WarpSystemCursor(100, 100);
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
     EXPECT_EQ(mouse.x, 0);
+    EXPECT_EQ(mouse.y, 0);
+    plat::InjectMousePosition(105, 100);
+    Pump();
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.x, 5);
+    EXPECT_EQ(mouse.y, 0);
+}
+
+TEST_F(InputTest, AButtonTappedBetweenTwoReadsIsDownInTheNextReadOnly)
+{
+    // A touchpad's tap, a remote desktop's or a scripted click: down and up in one batch.
+    plat::MouseState mouse;
+    ASSERT_TRUE(plat::InjectMouseButton(0, true));
+    ASSERT_TRUE(plat::InjectMouseButton(0, false));
+    Pump();
+    // A failed read does not use the tap up.
+    plat::FailNextReads(plat::InputDevice::Mouse, plat::kInputLost, 1);
+    EXPECT_EQ(plat::ReadMouse(mouse), plat::kInputLost);
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.buttons[0], plat::kDown);
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.buttons[0], 0);
+    // A tap made while the mouse was not acquired is not the game's.
+    plat::UnacquireDevice(plat::InputDevice::Mouse);
+    ASSERT_TRUE(plat::InjectMouseButton(1, true));
+    ASSERT_TRUE(plat::InjectMouseButton(1, false));
+    Pump();
+    plat::AcquireDevice(plat::InputDevice::Mouse);
+    ASSERT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+    EXPECT_EQ(mouse.buttons[1], 0);
 }
 
 TEST_F(InputTest, VirtualJoystickAxesInTheirRangeButtonsPovsAndUnplugging)

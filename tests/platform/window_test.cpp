@@ -106,27 +106,35 @@ TEST_F(WindowTest, AWindowSmallerThanTheDesktopShowsTheWholeFrame)
     EXPECT_EQ(At(shown, 450, 299), kBlack);
 }
 
-TEST_F(WindowTest, MouseMovementInTheWindowIsScaledThroughTheSameLetterbox)
+TEST_F(WindowTest, ThePointersPointInTheWindowIsMappedThroughTheSameLetterbox)
 {
+    // The window system reports where the pointer is (an absolute device, a warp by a scripted
+    // client, a remote desktop): an absolute point and no relative part.
     plat::MouseState state;
     ASSERT_EQ(plat::ReadMouse(state), plat::kInputOk);
     struct Case
     {
-        int width, height, dx, dy, screenX, screenY;
+        int width, height, x, y, screenX, screenY;
     };
     const Case cases[] = {
-        {400, 300, 10, -5, 20, -10}, // half size: a window pixel is two screen pixels
-        {500, 300, 10, 5, 20, 10},   // bars at the sides do not change the scale
-        {1600, 1280, 10, 5, 5, 2},   // twice the size, bars above and below (fractions kept)
+        {1024, 768, 128, 96, 100, 75},    // a 1024 x 768 desktop: no bars, 1.28 window pixels each
+        {1024, 768, 1023, 767, 799, 599}, // its last pixel
+        {400, 300, 10, 290, 20, 580},     // half size: a window pixel is two screen pixels
+        {1920, 1080, 240, 0, 0, 0},       // bars at the sides: the frame's corner
+        {1920, 1080, 100, 540, 0, 300},   // a point on a bar is held to the frame's edge
+        {1600, 1280, 800, 640, 400, 300}, // bars above and below, the centre
+        {1600, 1280, 800, 1270, 400, 600},
     };
+    int x = 400, y = 300;
     for (const Case& c : cases) {
         ASSERT_TRUE(plat::SetMainWindowSize(c.width, c.height));
         Pump();
-        ASSERT_EQ(plat::ReadMouse(state), plat::kInputOk);
-        plat::InjectWindowMouseMotion(c.dx, c.dy);
+        plat::InjectWindowMousePosition(c.x, c.y);
         Pump();
         ASSERT_EQ(plat::ReadMouse(state), plat::kInputOk);
-        EXPECT_EQ(state.x, c.screenX) << c.width << "x" << c.height;
-        EXPECT_EQ(state.y, c.screenY) << c.width << "x" << c.height;
+        x += state.x;
+        y += state.y;
+        EXPECT_EQ(x, c.screenX) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+        EXPECT_EQ(y, c.screenY) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
     }
 }

@@ -46,15 +46,19 @@ struct InputSystem
     // between two reads still reads as down once.
     uint8_t tapped[kKeyCount] = {};
     uint8_t buttons[kMouseButtonCount] = {};
+    // Buttons that went down since the last successful mouse read, latched as the keys are.
+    uint8_t tappedButtons[kMouseButtonCount] = {};
 
     bool deviceOpen[3] = {};
     bool acquired[3] = {};
     Failure failures[3];
 
-    // Movement since the last successful mouse read, in screen pixels (fractions kept).
-    double moveX = 0, moveY = 0;
+    // Where the system pointer is, on the screen (beyond its edges when the pointer is on a bar
+    // of the letterbox), and where it was, held to the screen, at the last successful mouse read
+    // (or the last warp). Both start at the centre, where the game's position starts.
+    int pointerX = kScreenWidth / 2, pointerY = kScreenHeight / 2;
+    int readX = kScreenWidth / 2, readY = kScreenHeight / 2;
     int32_t wheel = 0;
-    bool relativeMode = false;
 
     SDL_Joystick* joystick = nullptr;
     AxisRange ranges[kJoystickAxisCount + 2];
@@ -100,22 +104,22 @@ int SdlButtonFromGame(int button)
     return kMap[button];
 }
 
-// How many window pixels one screen pixel covers in the letterboxed window of `windowId` (the
-// rectangle Present shows the screen in). A renderer with a logical size already scales the
-// movement of its window's events.
-double WindowScale(uint32_t windowId)
+// A point of the window `windowId` as a point of the screen, through the letterbox the screen is
+// shown in (Present's rectangle); a point of no window is one of the screen already.
+void PointerFromWindow(uint32_t windowId, int x, int y)
 {
     SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
-    if (!window) return 1.0;
-    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
-        int w = 0, h = 0;
-        SDL_RenderGetLogicalSize(renderer, &w, &h);
-        if (w > 0 && SDL_GetHintBoolean(SDL_HINT_MOUSE_RELATIVE_SCALING, SDL_TRUE)) return 1.0;
+    if (!window) {
+        g_Input.pointerX = x;
+        g_Input.pointerY = y;
+        return;
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     const IntRect shown = LetterboxRect(w, h);
-    return shown.Width() > 0 ? double(shown.Width()) / kScreenWidth : 1.0;
+    if (shown.Width() <= 0 || shown.Height() <= 0) return;
+    g_Input.pointerX = int(std::floor(double(x - shown.left) * kScreenWidth / shown.Width()));
+    g_Input.pointerY = int(std::floor(double(y - shown.top) * kScreenHeight / shown.Height()));
 }
 
 bool MouseDelivers()
@@ -138,16 +142,14 @@ void OnEvent(const SDL_Event& e)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         int button = GameButtonFromSdl(event->button.button);
-        if (button >= 0) g_Input.buttons[button] = event->type == SDL_MOUSEBUTTONDOWN ? kDown : 0;
+        if (button < 0) break;
+        g_Input.buttons[button] = event->type == SDL_MOUSEBUTTONDOWN ? kDown : 0;
+        if (event->type == SDL_MOUSEBUTTONDOWN) g_Input.tappedButtons[button] = kDown;
         break;
     }
     case SDL_MOUSEMOTION:
-        if (!MouseDelivers()) break;
-        {
-            double scale = WindowScale(event->motion.windowID);
-            g_Input.moveX += event->motion.xrel / scale;
-            g_Input.moveY += event->motion.yrel / scale;
-        }
+        // The position, not the relative part: it is what every pointing device reports.
+        PointerFromWindow(event->motion.windowID, event->motion.x, event->motion.y);
         break;
     case SDL_MOUSEWHEEL:
         if (!MouseDelivers()) break;
@@ -160,23 +162,6 @@ void OnEvent(const SDL_Event& e)
     default:
         break;
     }
-}
-
-// Registered only around a warp of the system pointer: the movement the warp causes is not the
-// user's (watches see an event as it is queued, so it is cleared before the pump takes it).
-int SDLCALL ClearWarpMotion(void*, SDL_Event* event)
-{
-    if (event->type == SDL_MOUSEMOTION) event->motion.xrel = event->motion.yrel = 0;
-    return 0;
-}
-
-// The mouse is captured only in a real window: headless there is no pointer to capture.
-void SetMouseCapture(bool capture)
-{
-    if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (capture == g_Input.relativeMode) return;
-    g_Input.relativeMode = capture && SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
-    if (!capture) SDL_SetRelativeMouseMode(SDL_FALSE);
 }
 
 // The joysticks the game may see: every attached one, or only the virtual ones when headless.
@@ -334,10 +319,9 @@ int32_t AcquireDevice(InputDevice device)
     g_Input.acquired[Slot(device)] = true;
     if (device == InputDevice::Keyboard) std::memset(g_Input.tapped, 0, sizeof g_Input.tapped);
     if (device == InputDevice::Mouse) {
-        // Movement from before the capture is not the game's.
-        g_Input.moveX = g_Input.moveY = 0;
+        // Wheel turns and taps from before are not the game's (the pointer's position is).
         g_Input.wheel = 0;
-        SetMouseCapture(true);
+        std::memset(g_Input.tappedButtons, 0, sizeof g_Input.tappedButtons);
     }
     return kInputOk;
 }
@@ -346,7 +330,6 @@ void UnacquireDevice(InputDevice device)
 {
     if (!g_Input.acquired[Slot(device)]) return;
     g_Input.acquired[Slot(device)] = false;
-    if (device == InputDevice::Mouse) SetMouseCapture(false);
 }
 
 int32_t ReadKeyboard(uint8_t (&state)[kKeyCount])
@@ -368,14 +351,19 @@ int32_t ReadMouse(MouseState& state)
     if (!g_Input.acquired[slot]) return kInputNotAcquired;
     int32_t result;
     if (TakeFailure(InputDevice::Mouse, result)) return result;
-    double wholeX = std::trunc(g_Input.moveX), wholeY = std::trunc(g_Input.moveY);
-    state.x = int32_t(wholeX);
-    state.y = int32_t(wholeY);
+    // Held to the screen before the difference, so that the game's position, which the game holds
+    // there too, is always the pointer's.
+    const int x = std::clamp(g_Input.pointerX, 0, kScreenWidth);
+    const int y = std::clamp(g_Input.pointerY, 0, kScreenHeight);
+    state.x = x - g_Input.readX;
+    state.y = y - g_Input.readY;
     state.z = g_Input.wheel;
-    g_Input.moveX -= wholeX;
-    g_Input.moveY -= wholeY;
+    g_Input.readX = x;
+    g_Input.readY = y;
     g_Input.wheel = 0;
-    std::memcpy(state.buttons, g_Input.buttons, kMouseButtonCount);
+    for (int i = 0; i < kMouseButtonCount; ++i)
+        state.buttons[i] = g_Input.buttons[i] | g_Input.tappedButtons[i];
+    std::memset(g_Input.tappedButtons, 0, sizeof g_Input.tappedButtons);
     return kInputOk;
 }
 
@@ -447,17 +435,26 @@ int32_t ReadJoystick(JoystickState& state)
 
 void WarpSystemCursor(int x, int y)
 {
-    if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetRelativeMouseMode()) return;
+    g_Input.readX = x;
+    g_Input.readY = y;
+    if (g_Input.pointerX == x && g_Input.pointerY == y) return;
+    g_Input.pointerX = x;
+    g_Input.pointerY = y;
+    if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Window* window = sdl::MainWindow();
-    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
+    if (!window) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     const IntRect shown = LetterboxRect(w, h);
-    if (shown.Width() <= 0) return;
-    const double scale = double(shown.Width()) / kScreenWidth;
-    SDL_AddEventWatch(ClearWarpMotion, nullptr);
-    SDL_WarpMouseInWindow(window, shown.left + int(x * scale), shown.top + int(y * scale));
-    SDL_DelEventWatch(ClearWarpMotion, nullptr);
+    if (shown.Width() <= 0 || shown.Height() <= 0) return;
+    // The first window pixel whose point of the screen is (x, y) (PointerFromWindow's rounding),
+    // so that the motion the warp causes reports (x, y) again.
+    const auto windowPoint = [](int v, int left, int extent, int screen, int size) {
+        const int p = left + int(std::ceil(double(v) * extent / screen));
+        return std::clamp(p, 0, std::max(size - 1, 0));
+    };
+    SDL_WarpMouseInWindow(window, windowPoint(x, shown.left, shown.Width(), kScreenWidth, w),
+                          windowPoint(y, shown.top, shown.Height(), kScreenHeight, h));
 }
 
 // ---- injection -----------------------------------------------------------------------------
@@ -480,36 +477,37 @@ bool InjectKey(int dik, bool down)
     return PushEvent(event);
 }
 
-void InjectMouseMotion(int dx, int dy, int wheelNotches)
+void InjectMousePosition(int x, int y)
 {
     if (!g_Input.open) return;
-    // No window: the movement is in screen pixels already.
-    if (dx || dy) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.xrel = dx;
-        event.motion.yrel = dy;
-        PushEvent(event);
-    }
-    if (wheelNotches) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEWHEEL;
-        event.wheel.y = wheelNotches;
-        event.wheel.preciseY = float(wheelNotches);
-        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        PushEvent(event);
-    }
+    // No window: the point is one of the screen already.
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    PushEvent(event);
 }
 
-void InjectWindowMouseMotion(int dx, int dy)
+void InjectWindowMousePosition(int x, int y)
 {
     SDL_Window* window = sdl::MainWindow();
-    if (!g_Input.open || !window || (!dx && !dy)) return;
+    if (!g_Input.open || !window) return;
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = SDL_GetWindowID(window);
-    event.motion.xrel = dx;
-    event.motion.yrel = dy;
+    event.motion.x = x;
+    event.motion.y = y;
+    PushEvent(event);
+}
+
+void InjectMouseWheel(int notches)
+{
+    if (!g_Input.open || !notches) return;
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = notches;
+    event.wheel.preciseY = float(notches);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     PushEvent(event);
 }
 
