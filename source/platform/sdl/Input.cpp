@@ -58,6 +58,7 @@ struct InputSystem
     // (or the last warp). Both start at the centre, where the game's position starts.
     int pointerX = kScreenWidth / 2, pointerY = kScreenHeight / 2;
     int readX = kScreenWidth / 2, readY = kScreenHeight / 2;
+    bool pointerKnown = false; // no motion yet: the pointer may be anywhere
     int32_t wheel = 0;
 
     SDL_Joystick* joystick = nullptr;
@@ -108,6 +109,7 @@ int SdlButtonFromGame(int button)
 // shown in (Present's rectangle); a point of no window is one of the screen already.
 void PointerFromWindow(uint32_t windowId, int x, int y)
 {
+    g_Input.pointerKnown = true;
     SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
     if (!window) {
         g_Input.pointerX = x;
@@ -437,7 +439,8 @@ void WarpSystemCursor(int x, int y)
 {
     g_Input.readX = x;
     g_Input.readY = y;
-    if (g_Input.pointerX == x && g_Input.pointerY == y) return;
+    if (g_Input.pointerKnown && g_Input.pointerX == x && g_Input.pointerY == y) return;
+    g_Input.pointerKnown = true;
     g_Input.pointerX = x;
     g_Input.pointerY = y;
     if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
