@@ -124,6 +124,7 @@ TEST_F(WindowTest, ThePointersPointInTheWindowIsMappedThroughTheSameLetterbox)
         {1920, 1080, 100, 540, 0, 300},   // a point on a bar is held to the frame's edge
         {1600, 1280, 800, 640, 400, 300}, // bars above and below, the centre
         {1600, 1280, 800, 1270, 400, 600},
+        {400, 300, 2147483647, -2147483647 - 1, 800, 0}, // absurd points are the edges
     };
     int x = 400, y = 300;
     for (const Case& c : cases) {

@@ -120,8 +120,10 @@ void PointerFromWindow(uint32_t windowId, int x, int y)
     SDL_GetWindowSize(window, &w, &h);
     const IntRect shown = LetterboxRect(w, h);
     if (shown.Width() <= 0 || shown.Height() <= 0) return;
-    g_Input.pointerX = int(std::floor(double(x - shown.left) * kScreenWidth / shown.Width()));
-    g_Input.pointerY = int(std::floor(double(y - shown.top) * kScreenHeight / shown.Height()));
+    // Far beyond the screen is as good as on its edge (and stays within an int).
+    const auto toScreen = [](double v) { return int(std::floor(std::clamp(v, -1e6, 1e6))); };
+    g_Input.pointerX = toScreen((double(x) - shown.left) * kScreenWidth / shown.Width());
+    g_Input.pointerY = toScreen((double(y) - shown.top) * kScreenHeight / shown.Height());
 }
 
 bool MouseDelivers()
