@@ -174,6 +174,16 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         });
     };
     const auto cut = [](size_t size) { return Edit([size](std::string b) { return b.substr(0, size); }); };
+    // The save with another board record in place of its own.
+    const auto withBoard = [&](const std::vector<int32_t>& record) {
+        return Edit([&, record](std::string b) {
+            std::string chunk;
+            AppendU32(chunk, 0x4D61705F);
+            AppendU32(chunk, static_cast<uint32_t>(4 * record.size()));
+            AppendI32s(chunk, record.data(), record.size());
+            return b.substr(0, map.head) + chunk + b.substr(sys.head);
+        });
+    };
     const struct
     {
         const char* what;
@@ -210,6 +220,11 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
              PutU32At(b, sys.head + 4, sys.size - 4);
              return b.substr(0, b.size() - 4);
          }},
+        // The board's record, by the board's own rule.
+        {"a board of two players for a party of four", withBoard(BoardRecord(2))},
+        {"negative no-item turns", put(map.payload + 4 * (6 + 5 + 2), 0xFFFFFFFFu)},
+        {"negative rest turns", put(map.payload + 4 * (6 + 3), 0x80000000u)},
+        {"negative fixed-roll turns", put(map.payload + 4 * (6 + 15 + 4), 0xFFFFFFFEu)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,4 +277,35 @@ TEST_F(Saves, FailedSaveKeepsTheOldFile)
     EXPECT_TRUE(world.SaveGameFile(path));
     EXPECT_NE(ReadFileBytes(path), old);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(Saves, ABoardThatDoesNotFitThePartyIsNotSaved)
+{
+    RecordTrace("save");
+    const std::string path = dir / "Save0002.sav";
+    ASSERT_TRUE(world.SaveGameFile(path));
+    const std::string old = ReadFileBytes(path);
+    world.day = 60;
+    std::vector<int32_t> negative = BoardRecord(4);
+    negative[6 + 5 * 2 + 3] = -1;
+    const struct
+    {
+        const char* what;
+        std::vector<int32_t> record;
+        const char* note;
+    } cases[] = {
+        {"three players for four", BoardRecord(3), "save refused: board of 3 players for a party of 4"},
+        {"a negative counter", negative, "save refused: player 2's rest turns negative (-1)"},
+        {"no players", {}, "save refused: board record shorter than its head"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        board.record = c.record;
+        trace.clear();
+        EXPECT_FALSE(world.SaveGameFile(path));
+        EXPECT_TRUE(ReadFileBytes(path) == old); // byte for byte
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        EXPECT_EQ(world.GetNotes().back(), c.note);
+        EXPECT_EQ(trace, std::vector<std::string>{"save " + path + " failed"});
+    }
 }
