@@ -105,11 +105,22 @@ std::string ReadParty(const C_GameWorld& world, C_ByteReader& in, size_t size, C
     for (int i = 0; i < count; ++i) {
         C_PartySlot slot;
         ReadSlot(in, slot);
+        const std::string where = "slot " + std::to_string(i);
         // Id 0 would mean the current member: a slot must name its character.
         const C_Character* known = slot.character != 0 ? world.FindCharacter(slot.character) : nullptr;
-        if (!known) return "unknown character " + std::to_string(slot.character);
+        if (!known) return where + ": unknown character " + std::to_string(slot.character);
+        for (size_t j = 0; j < out.party.size(); ++j)
+            if (out.party[j].character == slot.character)
+                return "character " + std::to_string(slot.character) + " in slots " + std::to_string(j) +
+                       " and " + std::to_string(i);
+        if (slot.controller < 0 || slot.controller > C_PartySlot::kComputerPlayers)
+            return where + ": controller " + std::to_string(slot.controller) + " not 0-4";
+        if (slot.colour < 0 || slot.colour >= C_PartySlot::kColours)
+            return where + ": colour " + std::to_string(slot.colour) + " not 0-3";
         C_Character member = *known;
-        if (!member.Load(in, static_cast<int>(out.version))) return "character record cut short";
+        if (!member.Load(in, static_cast<int>(out.version))) return where + ": character record cut short";
+        const std::string why = member.CheckSavedRanges();
+        if (!why.empty()) return where + " (character " + std::to_string(slot.character) + "): " + why;
         out.party.push_back(slot);
         out.members.push_back(member);
     }
