@@ -11,6 +11,7 @@
 #include "Ui/ScreenOverlays.h"
 #include "Ui/UiBackend.h"
 
+#include "world/BoardRecord.h"
 #include "world/GameWorld.h"
 
 #include <cstdio>
@@ -25,6 +26,10 @@ std::string FourDigits(int n)
     std::snprintf(b, sizeof b, "%04d", n);
     return b;
 }
+
+// The save's board record is checked against the same grid and number of players.
+static_assert(kBoardRecordRows == board::kRows && kBoardRecordColumns == board::kColumns);
+static_assert(kBoardRecordMaxPlayers == C_BoardWorld::kMaxPlayers);
 
 // The walk factor of speed settings 1 to 10.
 constexpr float kSpeedFactors[10] = {0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
@@ -134,25 +139,14 @@ void C_BoardWorld::Start(int p)
 
 bool C_BoardWorld::IsValidSaveRecord(const std::vector<int32_t>& record, int partySize)
 {
-    if (record.size() < 6) return false;
-    const int32_t n = record[1];
-    if (n < 1 || n > kMaxPlayers || n != partySize) return false;
-    if (record[0] != 5 * n + 6 || record.size() != static_cast<size_t>(5 * n + 6)) return false;
-    if (record[2] < 0 || record[2] >= n) return false;
-    if (!board::IsOnGrid(record[3], record[4])) return false;
-    for (int32_t i = 0; i < n; ++i) {
-        const size_t at = static_cast<size_t>(6 + 5 * i);
-        if (!board::IsOnGrid(record[at], record[at + 1])) return false;
-        for (size_t k = 2; k < 5; ++k)
-            if (record[at + k] < 0) return false;
-    }
-    return true;
+    return CheckBoardRecord(record, partySize).empty();
 }
 
 void C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
 {
-    if (!p_World || !IsValidSaveRecord(record, p_World->GetPartySize())) {
-        Note("the board's part of the save does not fit the party; the board stays as it was");
+    const std::string why = p_World ? CheckBoardRecord(record, p_World->GetPartySize()) : "no world";
+    if (!why.empty()) {
+        Note("the board's part of the save does not fit the party (" + why + "); the board stays as it was");
         return;
     }
     C_GameWorld& world = *p_World;

@@ -63,8 +63,10 @@ public:
     // A new game's first start, for the year of play 1-3 (nothing when the board already runs).
     void Start(int period);
     // Rebuilds the board from a save's board record and resumes the saved player's turn. The loader
-    // checks the record; one that does not fit the party (IsValidSaveRecord) still changes nothing.
+    // has checked the record by the same rule (IsValidSaveRecord); one that does not fit the party
+    // still changes nothing.
     void RestoreFromSave(const std::vector<int32_t>& record) override;
+    // The save format's one check of a board record (CheckBoardRecord).
     static bool IsValidSaveRecord(const std::vector<int32_t>& record, int partySize);
     std::vector<int32_t> BuildSaveRecord() override;
     void ReleaseObjects();

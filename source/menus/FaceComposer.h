@@ -12,9 +12,6 @@
 class C_FaceComposer : public C_SharedInstance<C_FaceComposer>
 {
 public:
-    // Variants of face parts 0 to 4.
-    static constexpr int kVariants[5] = {10, 5, 8, 5, 7};
-
     ~C_FaceComposer();
 
     // Kind 0 draws from "MNU_20_i*.txt", any other kind from "MNU_20_n*.txt".

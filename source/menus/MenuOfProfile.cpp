@@ -277,7 +277,7 @@ void C_MenuOfProfile::FaceInput(int x, int y)
             if (part > 0) --part;
         } else {
             int32_t& part = parts[region - 6];
-            if (part < C_FaceComposer::kVariants[region - 6] - 1) ++part;
+            if (part < C_Character::kLookVariants[region - 6] - 1) ++part;
         }
     }
 }

@@ -2,6 +2,7 @@
 // A character of the world: a player character (2001-2004), a date partner (1001-1012) or any
 // other person of npc.dat, with stats, event flags, script variables, inventory and relations.
 #include <cstdint>
+#include <string>
 
 class C_ByteReader;
 class C_DataFile;
@@ -18,6 +19,14 @@ public:
     static constexpr int kPlaces = 13;
     // The size of a character's record in a save file.
     static constexpr int kSaveRecordBytes = 8828;
+    // The values the game draws and plays with: kinds 0-1, variants of face parts 0-4 (the face
+    // composer's sheets and the portrait's part pictures), star signs 0-11, types 0-3, outfits.
+    static constexpr int kKinds = 2;
+    static constexpr int kLookVariants[5] = {10, 5, 8, 5, 7};
+    static constexpr int kStarSigns = 12;
+    static constexpr int kTypes = 4;
+    static constexpr int kFirstOutfit = 3101;
+    static constexpr int kLastOutfit = 3219;
 
     // With a line: its first word is the id, its second the full name. Then Reset.
     explicit C_Character(const char* line = nullptr);
@@ -52,6 +61,9 @@ public:
     // when the data ended before the record did.
     bool Save(C_DataFile& file) const;
     bool Load(C_ByteReader& file, int version);
+    // Why a record read from a save holds a value that nothing in the game can draw or play with
+    // (its kind, looks, star sign, type or outfit out of range); empty when every one fits.
+    std::string CheckSavedRanges() const;
 
     // Writes the family and given name and rebuilds the full name from them.
     void SetNameParts(const char* family, const char* given);

@@ -57,3 +57,19 @@ bool C_Character::Load(C_ByteReader& file, int)
     if (givenName[0] != 0) CopyTextField(fullName, sizeof fullName, std::string(familyName) + givenName);
     return ok;
 }
+
+std::string C_Character::CheckSavedRanges() const
+{
+    const auto outside = [](const std::string& field, int32_t v, int32_t low, int32_t high) -> std::string {
+        if (v >= low && v <= high) return {};
+        return field + " " + std::to_string(v) + " not " + std::to_string(low) + "-" + std::to_string(high);
+    };
+    std::string why = outside("kind", kind, 0, kKinds - 1);
+    for (int k = 0; k < 5 && why.empty(); ++k)
+        why = outside("look " + std::to_string(k), looks[k], 0, kLookVariants[k] - 1);
+    if (why.empty()) why = outside("star sign", starSign, 0, kStarSigns - 1);
+    if (why.empty()) why = outside("type", type, 0, kTypes - 1);
+    // 0: no outfit worn.
+    if (why.empty() && outfit != 0) why = outside("outfit", outfit, kFirstOutfit, kLastOutfit);
+    return why;
+}

@@ -4,6 +4,9 @@
 
 struct C_PartySlot
 {
+    static constexpr int kComputerPlayers = 4; // controllers 1-4
+    static constexpr int kColours = 4;
+
     uint32_t reserved = 0;
     int32_t character = 0;  // id of the member's C_Character
     int32_t controller = 0; // 0 human, else the computer player's number 1-4 (profile number + 1)

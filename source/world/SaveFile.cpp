@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Trace.h"
+#include "world/BoardRecord.h"
 #include "world/GameWorld.h"
 #include "world/SaveBytes.h"
 
@@ -36,9 +37,6 @@ constexpr int kMaxParty = 4;
 // Far above any save the game writes (about 44 KB for four players): a larger file is refused
 // before it is read.
 constexpr int32_t kMaxSaveBytes = 16 << 20;
-// The board's grid: 120 rows of 60 cells.
-constexpr int kBoardRows = 120;
-constexpr int kBoardColumns = 60;
 // The roulette's last place when the board has just started.
 constexpr int32_t kFirstRoulettePlace = 12;
 
@@ -74,11 +72,6 @@ bool ReadSlot(C_ByteReader& in, C_PartySlot& s)
            in.ReadI32(s.row) && in.ReadI32(s.column) && in.ReadI32(s.colour);
 }
 
-bool OnBoard(int32_t row, int32_t column)
-{
-    return row >= 0 && row < kBoardRows && column >= 0 && column < kBoardColumns;
-}
-
 // Everything a save holds, read and checked before any of it reaches the world.
 struct C_SaveContents
 {
@@ -112,11 +105,22 @@ std::string ReadParty(const C_GameWorld& world, C_ByteReader& in, size_t size, C
     for (int i = 0; i < count; ++i) {
         C_PartySlot slot;
         ReadSlot(in, slot);
+        const std::string where = "slot " + std::to_string(i);
         // Id 0 would mean the current member: a slot must name its character.
         const C_Character* known = slot.character != 0 ? world.FindCharacter(slot.character) : nullptr;
-        if (!known) return "unknown character " + std::to_string(slot.character);
+        if (!known) return where + ": unknown character " + std::to_string(slot.character);
+        for (size_t j = 0; j < out.party.size(); ++j)
+            if (out.party[j].character == slot.character)
+                return "character " + std::to_string(slot.character) + " in slots " + std::to_string(j) +
+                       " and " + std::to_string(i);
+        if (slot.controller < 0 || slot.controller > C_PartySlot::kComputerPlayers)
+            return where + ": controller " + std::to_string(slot.controller) + " not 0-4";
+        if (slot.colour < 0 || slot.colour >= C_PartySlot::kColours)
+            return where + ": colour " + std::to_string(slot.colour) + " not 0-3";
         C_Character member = *known;
-        if (!member.Load(in, static_cast<int>(out.version))) return "character record cut short";
+        if (!member.Load(in, static_cast<int>(out.version))) return where + ": character record cut short";
+        const std::string why = member.CheckSavedRanges();
+        if (!why.empty()) return where + " (character " + std::to_string(slot.character) + "): " + why;
         out.party.push_back(slot);
         out.members.push_back(member);
     }
@@ -124,21 +128,16 @@ std::string ReadParty(const C_GameWorld& world, C_ByteReader& in, size_t size, C
     return {};
 }
 
+// The board's record as it stands; whether it fits the party is checked once the whole file is read.
 std::string ReadBoard(C_ByteReader& in, size_t size, C_SaveContents& out)
 {
     uint32_t words = 0;
-    if (!in.ReadU32(words) || words < 6 || (words - 6) % 5 != 0 || size != static_cast<size_t>(words) * 4)
+    // The chunk holds exactly its words, the count among them, so there is at least one.
+    if (!in.ReadU32(words) || size != static_cast<size_t>(words) * 4)
         return "board chunk size does not match its word count";
     out.board.assign(words, 0);
     out.board[0] = static_cast<int32_t>(words);
     for (uint32_t i = 1; i < words; ++i) in.ReadI32(out.board[i]);
-    const int32_t players = out.board[1];
-    if (players != static_cast<int32_t>((words - 6) / 5))
-        return "board word count does not match its players";
-    if (out.board[2] < 0 || out.board[2] >= players) return "board's current player out of range";
-    if (!OnBoard(out.board[3], out.board[4])) return "board destination off the board";
-    for (int32_t p = 0; p < players; ++p)
-        if (!OnBoard(out.board[6 + 5 * p], out.board[7 + 5 * p])) return "player cell off the board";
     out.hasBoard = true;
     return {};
 }
@@ -193,7 +192,8 @@ std::string ParseSave(const C_GameWorld& world, const std::vector<uint8_t>& byte
     }
     if (!out.hasParty || !out.hasBoard || !out.hasGame) return "party, board or game chunk missing";
     const int32_t players = static_cast<int32_t>(out.party.size());
-    if (out.board[1] != players) return "board players do not match the party";
+    const std::string board = CheckBoardRecord(out.board, players);
+    if (!board.empty()) return board;
     if (out.currentSlot < 0 || out.currentSlot >= players) return "current slot out of range";
     // -1: no destination yet (the roulette's script command before any roulette was played); the
     // world holds it and every reader of the destination checks its range.
@@ -236,6 +236,26 @@ bool C_GameWorld::WriteSaveHead(C_DataFile& file)
 
 bool C_GameWorld::Save(C_DataFile& file)
 {
+    const int n = GetPartySize();
+    std::vector<int32_t> record;
+    if (p_BoardLink) {
+        record = p_BoardLink->BuildSaveRecord();
+    } else if (CheckBoardRecord(boardRecord, n).empty()) {
+        // No board now: the board's part of the save loaded last goes back unchanged.
+        record = boardRecord;
+    } else {
+        // No board yet: the players stand where the map events last put them.
+        const C_Cell target = GetSpotCell(destination);
+        record = {5 * n + 6, n, currentSlot, target.row, target.column, kFirstRoulettePlace};
+        for (const C_PartySlot& s : party) record.insert(record.end(), {s.row, s.column, 0, 0, 0});
+    }
+    // A board that does not fit the party would make a file no load takes: keep the old one.
+    const std::string why = CheckBoardRecord(record, n);
+    if (!why.empty()) {
+        AddNote("save refused: " + why);
+        file.Close();
+        return false;
+    }
     bool ok = WriteChunk(file, kTagNpcs, [&] {
         std::string count;
         AppendI32(count, GetPartySize());
@@ -252,21 +272,6 @@ bool C_GameWorld::Save(C_DataFile& file)
         return true;
     });
     ok = ok && WriteChunk(file, kTagMap, [&] {
-             std::vector<int32_t> record;
-             const int n = GetPartySize();
-             const size_t words = static_cast<size_t>(5 * n + 6);
-             if (p_BoardLink) {
-                 record = p_BoardLink->BuildSaveRecord();
-             } else if (boardRecord.size() == words && boardRecord[1] == n) {
-                 // No board now: the board's part of the save loaded last goes back unchanged.
-                 record = boardRecord;
-             } else {
-                 // No board yet: the players stand where the map events last put them.
-                 const C_Cell target = GetSpotCell(destination);
-                 record = {static_cast<int32_t>(words), n, currentSlot, target.row, target.column,
-                           kFirstRoulettePlace};
-                 for (const C_PartySlot& s : party) record.insert(record.end(), {s.row, s.column, 0, 0, 0});
-             }
              std::string bytes;
              AppendI32s(bytes, record.data(), record.size());
              return WriteAll(file, bytes);

@@ -99,7 +99,8 @@ public:
     // player, the destination's row and column, the last roulette place, then for each player its
     // row, column, no-item turns, rest turns and fixed-roll turns.
     virtual std::vector<int32_t> BuildSaveRecord() = 0;
-    // Rebuilds the board from such a record (checked by the loader) and resumes play.
+    // Rebuilds the board from such a record (checked by the loader, by the one rule of
+    // world/BoardRecord.h) and resumes play.
     virtual void RestoreFromSave(const std::vector<int32_t>& record) = 0;
 
     // ---- what the stage's screens ask of the board ----

@@ -1,5 +1,6 @@
 # Map events, the game rules and the save files.
 list(APPEND QV_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BoardRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterSave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemApply.cpp

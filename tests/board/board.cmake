@@ -3,6 +3,7 @@ qv_add_test(board_tests
     ${CMAKE_CURRENT_LIST_DIR}/mapfiles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boardworld_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/savedboard_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenario_test.cpp

@@ -4,6 +4,7 @@
 
 #include "menus/MenuOfSystem.h"
 #include "world/SaveBytes.h"
+#include "world/WorldDoubles.h"
 
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,19 @@ protected:
         return ClickAt(m, kAdjustMap, region, kPageOriginX, kPageOriginY);
     }
     std::string Slot(int n) { return C_MenuOfSystem::SlotPath(n); }
+    // Picks a row of the Load page and answers its question with yes; the load shows the loading
+    // frame whether or not it succeeds.
+    int LoadRow(C_MenuOfSystem& m, int region)
+    {
+        SlotControl(m, region);
+        EXPECT_TRUE(m.IsConfirmOpen());
+        EXPECT_EQ(m.GetConfirmText(), "load?");
+        ClearLogs();
+        const int r = Answer(m, true);
+        EXPECT_TRUE(host.Called("show loading"));
+        EXPECT_TRUE(host.Called("hide loading"));
+        return r;
+    }
 };
 
 TEST_F(SystemMenuTest, SavingIntoAnEmptySlotWritesTheHeadAndItsPreviewAtOnce)
@@ -136,13 +150,7 @@ TEST_F(SystemMenuTest, ALoadFromTheTitleRestoresTheSavedWorld)
     C_MenuOfSystem menu(true);
     EXPECT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
     SlotControl(menu, 5);
-    ClearLogs();
-    SlotControl(menu, 6);
-    ASSERT_TRUE(menu.IsConfirmOpen());
-    EXPECT_EQ(menu.GetConfirmText(), "load?");
-    EXPECT_EQ(Answer(menu, true), 999);
-    EXPECT_TRUE(host.Called("show loading"));
-    EXPECT_TRUE(host.Called("hide loading"));
+    EXPECT_EQ(LoadRow(menu, 6), 999);
 
     EXPECT_EQ(Member(1).stats[7], 1234);
     EXPECT_EQ(world.day, 60);
@@ -173,6 +181,52 @@ TEST_F(SystemMenuTest, ALoadThatFailsKeepsTheTitleMenuOpen)
     // An empty row of the Load page does nothing.
     SlotControl(menu, 7);
     EXPECT_FALSE(menu.IsConfirmOpen());
+}
+
+TEST_F(SystemMenuTest, ALoadInAGameClosesTheMenuAndTheGamePlaysOnFromTheSave)
+{
+    FakeScenario scenario;
+    FakeBoard board;
+    FakePanel panel;
+    world.p_ScenarioLink = &scenario;
+    world.p_BoardLink = &board;
+    world.p_PanelLink = &panel;
+    board.record = {26, 4, 2, 46, 31, 12};
+    for (int p = 0; p < 4; ++p) board.record.insert(board.record.end(), {62, 27 + p, 0, 0, 0});
+    Member(2).stats[7] = 1234;
+    world.day = 60;
+    world.currentSlot = 2;
+    ASSERT_TRUE(world.SaveGameFile(Slot(1)));
+    WriteBytes(Slot(2), Head("BAD")); // a head and preview, but no world chunks
+
+    // The game goes on, then the panel's system menu loads slot 1.
+    Member(2).stats[7] = 5;
+    world.day = 70;
+    world.currentSlot = 0;
+    const std::vector<int32_t> saved = board.record;
+    board.record.clear();
+    C_MenuOfSystem menu(false);
+    AdjustControl(menu, 2);
+    ASSERT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
+    // The damaged slot first: refused, the menu stays open and the game is as it was.
+    EXPECT_EQ(LoadRow(menu, 7), 0);
+    EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 2 could not be loaded"));
+    EXPECT_EQ(world.day, 70);
+    EXPECT_EQ(board.restores, 0);
+
+    EXPECT_EQ(LoadRow(menu, 6), -1);
+    EXPECT_EQ(Member(2).stats[7], 1234);
+    EXPECT_EQ(world.day, 60);
+    EXPECT_EQ(world.currentSlot, 2);
+    // The running game takes the save: its board and its panel, and the in-game state stays.
+    EXPECT_EQ(board.restores, 1);
+    EXPECT_EQ(board.record, saved);
+    EXPECT_EQ(panel.players, std::vector<int>{2});
+    EXPECT_EQ(world.p_ScenarioLink, &scenario);
+    EXPECT_NE(world.duelOpponent, 512);
+    world.p_ScenarioLink = nullptr;
+    world.p_BoardLink = nullptr;
+    world.p_PanelLink = nullptr;
 }
 
 TEST_F(SystemMenuTest, TheRowsListTheSixteenSlotsAndScrollingStopsAtBothEnds)

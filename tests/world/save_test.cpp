@@ -174,6 +174,20 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         });
     };
     const auto cut = [](size_t size) { return Edit([size](std::string b) { return b.substr(0, size); }); };
+    // The save with another board record in place of its own.
+    const auto withBoard = [&](const std::vector<int32_t>& record) {
+        return Edit([&, record](std::string b) {
+            std::string chunk;
+            AppendU32(chunk, 0x4D61705F);
+            AppendU32(chunk, static_cast<uint32_t>(4 * record.size()));
+            AppendI32s(chunk, record.data(), record.size());
+            return b.substr(0, map.head) + chunk + b.substr(sys.head);
+        });
+    };
+    // Party slot i and its character record (after the slot's 24 bytes); looks at 40 in the record.
+    const auto slotAt = [&](size_t i) { return npcs.payload + 4 + i * (24 + 8828); };
+    const auto recordAt = [&](size_t i) { return slotAt(i) + 24; };
+    constexpr size_t kLooks = 40;
     const struct
     {
         const char* what;
@@ -210,6 +224,33 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
              PutU32At(b, sys.head + 4, sys.size - 4);
              return b.substr(0, b.size() - 4);
          }},
+        // The board's record, by the board's own rule.
+        {"a board of two players for a party of four", withBoard(BoardRecord(2))},
+        {"negative no-item turns", put(map.payload + 4 * (6 + 5 + 2), 0xFFFFFFFFu)},
+        {"negative rest turns", put(map.payload + 4 * (6 + 3), 0x80000000u)},
+        {"negative fixed-roll turns", put(map.payload + 4 * (6 + 15 + 4), 0xFFFFFFFEu)},
+        // The party's slots and characters: values nothing can draw or play with.
+        {"controller 5", put(slotAt(1) + 8, 5)},
+        {"controller -1", put(slotAt(2) + 8, 0xFFFFFFFFu)},
+        {"colour 4", put(slotAt(0) + 20, 4)},
+        {"colour -1", put(slotAt(3) + 20, 0xFFFFFFFFu)},
+        {"one character in two slots", put(slotAt(3) + 4, 2002)},
+        {"kind 2", put(recordAt(1) + 4, 2)},
+        {"kind -1", put(recordAt(0) + 4, 0xFFFFFFFFu)},
+        {"hair 10", put(recordAt(1) + kLooks, 10)},
+        {"hair 25", put(recordAt(0) + kLooks, 25)},
+        {"look 1 of 5", put(recordAt(2) + kLooks + 4, 5)},
+        {"look 2 of 8", put(recordAt(1) + kLooks + 8, 8)},
+        {"look 3 of 5", put(recordAt(3) + kLooks + 12, 5)},
+        {"look 4 of 7", put(recordAt(1) + kLooks + 16, 7)},
+        {"a negative look", put(recordAt(2) + kLooks + 16, 0xFFFFFFFFu)},
+        {"star sign 12", put(recordAt(1) + 8824, 12)},
+        {"star sign -1", put(recordAt(3) + 8824, 0xFFFFFFFFu)},
+        {"type 4", put(recordAt(1) + 8816, 4)},
+        {"type -1", put(recordAt(0) + 8816, 0xFFFFFFFFu)},
+        {"outfit 3100", put(recordAt(2) + 8812, 3100)},
+        {"outfit 3220", put(recordAt(1) + 8812, 3220)},
+        {"outfit -1", put(recordAt(0) + 8812, 0xFFFFFFFFu)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,4 +303,86 @@ TEST_F(Saves, FailedSaveKeepsTheOldFile)
     EXPECT_TRUE(world.SaveGameFile(path));
     EXPECT_NE(ReadFileBytes(path), old);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(Saves, TheLineOfARefusedSaveNamesTheFileAndTheField)
+{
+    std::string bytes = SaveBytes();
+    const C_SaveChunk npcs = SaveChunks(bytes)[1];
+    PutU32At(bytes, npcs.payload + 4 + 24 + 8828 + 24 + 40, 25); // slot 1's hair
+    WriteFile("hair.sav", bytes);
+    ASSERT_EQ(world.Load(dir / "hair.sav"), 0);
+    EXPECT_EQ(world.GetNotes().back(),
+              dir / "hair.sav" + ": damaged save (slot 1 (character 2002): look 0 25 not 0-9), not loaded");
+}
+
+TEST_F(Saves, EdgeValuesOfTheRecordsLoadAndSaveAgain)
+{
+    const std::string good = SaveBytes();
+    const std::vector<C_SaveChunk> chunks = SaveChunks(good);
+    const size_t npcs = chunks[1].payload, map = chunks[2].payload;
+    const auto record = [&](size_t i) { return npcs + 4 + i * (24 + 8828) + 24; };
+    const struct
+    {
+        const char* what;
+        size_t at;
+        int32_t value;
+    } cases[] = {
+        {"hair 9", record(0) + 40, 9},
+        {"look 1 of 4", record(1) + 44, 4},
+        {"look 2 of 7", record(2) + 48, 7},
+        {"look 3 of 4", record(3) + 52, 4},
+        {"look 4 of 6", record(1) + 56, 6},
+        {"star sign 11", record(0) + 8824, 11},
+        {"type 3", record(2) + 8816, 3},
+        {"kind 1", record(3) + 4, 1},
+        {"no outfit", record(1) + 8812, 0},
+        {"outfit 3101", record(0) + 8812, 3101},
+        {"outfit 3219", record(3) + 8812, 3219},
+        {"controller 4", npcs + 4 + 8, 4},
+        {"colour 3", npcs + 4 + 2 * (24 + 8828) + 20, 3},
+        {"many rest turns", map + 4 * (6 + 9), 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        PutU32At(bytes, c.at, static_cast<uint32_t>(c.value));
+        WriteFile("edge.sav", bytes);
+        ASSERT_EQ(world.Load(dir / "edge.sav"), 1);
+        // The stand-in board gives the loaded record back, as the real one does.
+        board.record = world.boardRecord;
+        EXPECT_TRUE(world.SaveGameFile(dir / "next.sav"));
+        EXPECT_EQ(world.Load(dir / "next.sav"), 1);
+    }
+}
+
+TEST_F(Saves, ABoardThatDoesNotFitThePartyIsNotSaved)
+{
+    RecordTrace("save");
+    const std::string path = dir / "Save0002.sav";
+    ASSERT_TRUE(world.SaveGameFile(path));
+    const std::string old = ReadFileBytes(path);
+    world.day = 60;
+    std::vector<int32_t> negative = BoardRecord(4);
+    negative[6 + 5 * 2 + 3] = -1;
+    const struct
+    {
+        const char* what;
+        std::vector<int32_t> record;
+        const char* note;
+    } cases[] = {
+        {"three players for four", BoardRecord(3), "save refused: board of 3 players for a party of 4"},
+        {"a negative counter", negative, "save refused: player 2's rest turns negative (-1)"},
+        {"no players", {}, "save refused: board record shorter than its head"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        board.record = c.record;
+        trace.clear();
+        EXPECT_FALSE(world.SaveGameFile(path));
+        EXPECT_TRUE(ReadFileBytes(path) == old); // byte for byte
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        EXPECT_EQ(world.GetNotes().back(), c.note);
+        EXPECT_EQ(trace, std::vector<std::string>{"save " + path + " failed"});
+    }
 }
