@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kSingleShield = 1024;
 constexpr int kPartyShield = 1025;
-// The follow-up of a damage card refused against a target at 1 % HP or less.
+// The follow-up of a card refused: a damage card against a target at 1 % HP or less, or a card
+// aimed at one player without a target.
 constexpr int kRefused = 10;
 constexpr const char* kLineBreak = "~l;";
 
@@ -43,10 +44,14 @@ void C_BoardWorld::ApplyCardEffect()
             }
         }
 
-    // The cards aimed at one player. Without a target in the party nothing happens.
+    // The cards aimed at one player. Without a target in the party the card is refused: its item
+    // effect would fall on the user (the world keeps such a card in the bag before it gets here).
     bool blocked = false;
     if (cardId >= 1017 && cardId <= 1023) {
-        if (!target) return;
+        if (!target) {
+            followUpCard = kRefused;
+            return;
+        }
         if (world.HasItem(kSingleShield, cardTarget)) {
             world.RemoveItem(kSingleShield, cardTarget);
             followUpCard = kSingleShield;

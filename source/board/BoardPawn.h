@@ -52,7 +52,10 @@ public:
     static bool IsSameCell(const board::MapPoint& a, const board::MapPoint& b);
 
     // ---- set-up ----
-    // Back to a fresh pawn: no sprites, a new doll, every counter and flag as at creation.
+    // Back to a fresh pawn's turn state: no sprites, a new doll, colour slot 0, the turn counters,
+    // roll modifiers, phases, flags and stacking offset as at creation, and a fresh computer
+    // state. The player index, the cell and pixel position, the destination, the stacking slot,
+    // the walk timing, the step histories, the path finder and the dialogue box keep their values.
     void Init();
     void SetIndex(int i) { index = i; }
     int GetIndex() const { return index; }

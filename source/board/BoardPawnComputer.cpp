@@ -324,6 +324,9 @@ void C_BoardPawn::UpdateComputerTurn()
     switch (computerPhase) {
     case 0:
         if (entry) {
+            // The card mark is the turn's own: a turn that skips the card phase (resting, cards
+            // locked) must not keep the last turn's and so lose the exact roll.
+            ai.itemUsed = 0;
             if (board) board->EndFreeScroll();
             slidePanelOut();
             if (restTurns > 0) {
@@ -342,9 +345,12 @@ void C_BoardPawn::UpdateComputerTurn()
         if (entry) {
             MeasureToDestination();
             MeasureToGoal();
-            // Summed without wrapping: a margin of 0xFFFFFFFF always prefers the goal.
+            // Summed without wrapping: a margin of 0xFFFFFFFF always prefers the goal. Without an
+            // appointment the goal is no place ((0, 0), at the unreachable distance), and a large or
+            // negative margin must not send the pawn towards the map's corner.
             const uint64_t margin = static_cast<uint32_t>(pathFinder.GetWeight(21));
-            if (ai.distanceToGoal < uint64_t{ai.distanceToDestination} + margin) {
+            const bool goalExists = ai.goal.x != 0 || ai.goal.y != 0;
+            if (goalExists && ai.distanceToGoal < uint64_t{ai.distanceToDestination} + margin) {
                 ai.target = ai.goal;
                 ai.distanceToTarget = ai.distanceToGoal;
             } else {

@@ -125,8 +125,10 @@ public:
     void ShowPendingMessage() override;
 
     // ---- cards on display ----
-    // Shows the card's picture for 2 s with its sound; true when the card takes effect (no shield
-    // card blocked it).
+    // Shows the card's picture for 2 s with its sound; true when the item's own effect may run:
+    // no follow-up card was set. A party-wide card that a shield kept from one player answers
+    // false though the others took part, and so does a refused damage card or one without a
+    // target.
     bool UseItemCard(int item, int user, int target, int value) override;
     // The board's part of the stored card (BoardCards.cpp): rolls, dice, moves, counters, shields.
     void ApplyCardEffect();

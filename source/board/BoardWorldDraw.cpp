@@ -111,7 +111,10 @@ void C_BoardWorld::DrawQuestion()
         if (questionText == 200) {
             const C_BoardPawn* current = GetCurrentPawn();
             const int value = current ? GetCellValue(current->GetCellIndex()) : 0;
-            text = p_World->GetMessage(200) + p_World->GetMessage(static_cast<uint32_t>(200 + value));
+            // The question, then the text of the cell's place; a cell of value 0 names no place,
+            // and text 200 + 0 would be the question a second time.
+            text = p_World->GetMessage(200);
+            if (value != 0) text += p_World->GetMessage(static_cast<uint32_t>(200 + value));
         } else {
             text = p_World->GetMessage(static_cast<uint32_t>(questionText));
         }

@@ -60,11 +60,12 @@ void C_BoardWorld::LoadMap()
     board::Notes notes;
     // 2. the key list
     spriteKeys = board::ReadSpriteKeyFile(base + board::kSpriteKeyFile, notes);
-    // 3. the cells: walkable, type, value and layers 0, 1, 2 and 4 (layer 3 comes with the events)
+    // 3. the cells: walkable, type, value and layers 0, 1, 2 and 4 (layer 3 comes with the events).
+    // Without the file the cells keep their defaults: its zeros would put key 0 on every layer.
     std::vector<board::MapCellRecord> records;
-    board::ReadMapCellFile(base + board::kMapInfoFile, records, notes);
+    const bool haveCells = board::ReadMapCellFile(base + board::kMapInfoFile, records, notes);
     size_t badKeys = 0;
-    for (int i = 0; i < board::kCells; ++i) {
+    for (int i = 0; haveCells && i < board::kCells; ++i) {
         const board::MapCellRecord& r = records[static_cast<size_t>(i)];
         C_RhombusBlock& c = cells[static_cast<size_t>(i)];
         c.walkable = r.walkable == 1 ? 1 : 0;

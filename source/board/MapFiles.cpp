@@ -90,14 +90,15 @@ std::vector<std::string> ReadSpriteKeyFile(const std::string& path, Notes& notes
     return ReadSpriteKeys(in, notes);
 }
 
-void ReadMapCellFile(const std::string& path, std::vector<MapCellRecord>& out, Notes& notes)
+bool ReadMapCellFile(const std::string& path, std::vector<MapCellRecord>& out, Notes& notes)
 {
     StreamFile in;
     if (!in.Open(plat::ResolvePath(path))) {
         out.assign(kCells, MapCellRecord{});
-        return;
+        return false;
     }
     ReadMapCells(in, out, notes);
+    return true;
 }
 
 std::vector<MapEventRecord> ReadMapEventFile(const std::string& path, Notes& notes)

@@ -42,9 +42,10 @@ void ReadMapCells(CustomIStream& in, std::vector<MapCellRecord>& out, Notes& not
 // A count, then (cell, code) records; records whose cell is not a cell of the map are left out.
 std::vector<MapEventRecord> ReadMapEvents(CustomIStream& in, Notes& notes);
 
-// The same from a file; a file that cannot be opened reads as empty (no note).
+// The same from a file; a file that cannot be opened reads as empty (no note). The cell file's
+// reader answers false when it could not open the file.
 std::vector<std::string> ReadSpriteKeyFile(const std::string& path, Notes& notes);
-void ReadMapCellFile(const std::string& path, std::vector<MapCellRecord>& out, Notes& notes);
+bool ReadMapCellFile(const std::string& path, std::vector<MapCellRecord>& out, Notes& notes);
 std::vector<MapEventRecord> ReadMapEventFile(const std::string& path, Notes& notes);
 
 // The event number of a code: its first four characters as a decimal number (atoi rules).

@@ -4,6 +4,9 @@
 #include "board/BoardWorld.h"
 #include "board/MapFiles.h"
 
+#include "engine/Console.h"
+#include "engine/Error.h"
+
 #include "Ui/MouseCursor.h"
 #include "Ui/UiBackend.h"
 
@@ -175,7 +178,14 @@ void C_Scenario::StartMiniGame(int game)
 {
     SetMode(kMiniGame, 0);
     C_ScenarioParts& parts = C_ScenarioParts::Get();
-    parts.StartMiniGame(game);
+    try {
+        parts.StartMiniGame(game);
+    } catch (const Error& e) {
+        // A game that cannot load (a damaged quiz file) is one that did not start, not the end of
+        // the play-through: the host stays idle, so the next update hands back its result 0 and the
+        // follow-up scripts play.
+        if (C_Console* console = C_Console::GetInstance()) *console << e.GetMessage() << C_Console::endl;
+    }
     if (game == 6 && p_World) {
         const int opponent = p_World->duelOpponent;
         const bool againstComputer = opponent == -2 || p_World->GetMemberController(opponent) != 0 ||

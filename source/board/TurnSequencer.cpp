@@ -39,8 +39,10 @@ void C_BoardWorld::UpdateOpening()
     C_GameWorld& world = *p_World;
     if (stepEntry) {
         stepEntry = 0;
-        // The scripts play on the stage; the board stays hidden until the turns begin.
-        if (world.p_ScenarioLink) world.p_ScenarioLink->SetMode(1, 0);
+        // The scripts play on the stage; the board stays hidden until the turns begin. The flag is
+        // raised before the mode changes, as the day's advance does, so that the stage rule sees
+        // the opening script queued: for a computer player first it would otherwise find no
+        // script and leave the opening without a stage.
         if (openingStep == 0) {
             world.panelVisible = 0;
             world.SetFlag(0, 1, 0);
@@ -48,8 +50,9 @@ void C_BoardWorld::UpdateOpening()
         } else {
             // The opening of the year of play: flag 1, 2 or 3.
             world.SetFlag(period, 1, 0);
-            RegroupPawns();
         }
+        if (world.p_ScenarioLink) world.p_ScenarioLink->SetMode(1, 0);
+        if (openingStep != 0) RegroupPawns();
         return;
     }
     if (!ScriptsDone()) return;

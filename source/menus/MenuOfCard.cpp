@@ -34,10 +34,8 @@ int C_MenuOfCard::Update()
 {
     if (result != 0) return result;
     now = static_cast<float>(Ui().GetGameSeconds());
-    if (spinning) {
-        if (now - start >= kSpinSeconds) {
-            spinning = 0;
-        } else if (now - lastStep >= kStepSeconds) {
+    if (spinning && now - start < kSpinSeconds) {
+        if (now - lastStep >= kStepSeconds) {
             lastStep = now;
             // Only places that hold a card: with all ten filled this is rand() % 10.
             int filled[kCards];
@@ -49,6 +47,8 @@ int C_MenuOfCard::Update()
         }
         return result;
     }
+    // Stopped: a press in the very frame the spin stops takes the card too.
+    spinning = 0;
     if (Pressed()) result = cards[current].id;
     return result;
 }

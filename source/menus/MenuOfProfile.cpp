@@ -17,10 +17,18 @@ namespace {
 
 constexpr int kArrowY[5] = {163, 230, 290, 351, 415};
 
-// Length of `text` without a lone Big5 lead byte at its end.
+// Length of `text` without a lone Big5 lead byte at its end (typed text may end in one; the
+// caret after it would become its trail byte).
 size_t WholeCharacters(const char* text)
 {
-    return Big5FitLength(text, std::strlen(text));
+    const size_t n = std::strlen(text);
+    size_t i = 0;
+    while (i < n) {
+        const size_t width = plat::IsLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
+        if (i + width > n) break;
+        i += width;
+    }
+    return i;
 }
 
 void AppendCaret(char* field)

@@ -70,8 +70,12 @@ void C_SmallGameHost::Start(int n)
     try {
         slots[n - 1] = TestFactory() ? TestFactory()(n) : MakeGame(n);
     } catch (...) {
-        // A game that cannot load (a missing template, a damaged question file) starts nothing.
+        // A game that cannot load (a missing template, a damaged question file): the loading frame
+        // ends and the report goes to the caller. No game is current, and the game's number stays
+        // the last one, so that Finish hands back 0 for it as for a game that ended.
         backend.HideLoading();
+        currentGame = 0;
+        lastGame = n;
         throw;
     }
     if (!slots[n - 1]) {
@@ -114,8 +118,9 @@ int C_SmallGameHost::Finish()
     if (currentGame != 0) return 0;
     int r = 0;
     const int game = lastGame;
-    if (game >= 1 && game <= 6 && slots[game - 1]) {
-        r = slots[game - 1]->GetResult();
+    if (game >= 1 && game <= 6) {
+        // A game that could not load has no object and scores 0.
+        if (slots[game - 1]) r = slots[game - 1]->GetResult();
         plat::Trace("result", std::to_string(game) + " " + std::to_string(r));
     }
     DeleteAll();

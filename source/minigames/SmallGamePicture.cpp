@@ -2,7 +2,7 @@
 
 #include "minigames/SmallGameBackend.h"
 
-#include "engine/Error.h"
+#include "engine/Console.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,10 +17,11 @@ void C_SmallGamePicture::Start()
 
 void C_SmallGamePicture::LoadRegionMap(const std::string& path)
 {
-    // Without its map every click would be a miss and the game could not be won.
+    // Without its map the game still plays: every point reads 0, so every click is a miss.
     if (!regionMap.Load(path))
-        throw Error("C_SmallGamePicture::LoadRegionMap(): no hit map " + path + " in chkhit.dat", __FILE__,
-                    __LINE__);
+        if (C_Console* console = C_Console::GetInstance())
+            *console << "C_SmallGamePicture::LoadRegionMap(): no hit map " << path << " in chkhit.dat"
+                     << C_Console::endl;
     finds.reserve(size_t(rules.regions));
 }
 

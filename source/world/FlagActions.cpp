@@ -68,7 +68,18 @@ void C_GameWorld::RunSpecialFlag(int n)
         if (p_ScenarioLink) p_ScenarioLink->StartMiniGame(6);
     } else if (n == 3659) {
         // Each player's closing script runs once, at once, with that player current; 3659 itself
-        // is the fourth number, so the fourth player's script is 3660.
+        // is the fourth number, so the fourth player's script is 3660. A closing script that
+        // raises 3659 again would start them over inside themselves without end.
+        if (closingScriptsRunning) {
+            WarnScript("Flag 3659 raised while the closing scripts run: ignored");
+            return;
+        }
+        struct C_Running
+        {
+            bool& running;
+            explicit C_Running(bool& r) : running(r) { running = true; }
+            ~C_Running() { running = false; }
+        } running(closingScriptsRunning);
         for (int i = 0; i < GetPartySize(); ++i) {
             currentSlot = i;
             if (C_Drama* drama = FindDrama(i < 3 ? 3656 + i : 3660)) drama->Run(*this);

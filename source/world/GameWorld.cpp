@@ -297,10 +297,20 @@ int C_GameWorld::UseItem(int item, int targetSlot, int slot, int argument)
     C_Character* c = Member(slot);
     if (!c || !FindItem(item)) return 0;
     const bool isCard = item >= 1001 && item <= 1030;
-    if (isCard && p_BoardLink && p_BoardLink->UseItemCard(item, currentSlot, targetSlot, argument))
-        c->UseItem(*this, item, targetSlot);
-    else
+    // A card aimed at one player (1017-1023) needs one to aim at: slot -1 would be the user, who
+    // would take the card's harm. Without a target it takes no effect and stays in the bag.
+    const bool aimed = item >= 1017 && item <= 1023;
+    if (aimed && (targetSlot < 0 || targetSlot >= GetPartySize())) return 0;
+    if (!isCard || !p_BoardLink) {
         c->RemoveItem(*this, item);
+        ShowPendingMessage();
+        return 1;
+    }
+    // The played copy leaves the bag before the board acts (which is what the member's use of it
+    // does first): card 1015 deals the bags anew and would otherwise deal it out to a player.
+    c->RemoveItem(*this, item);
+    if (p_BoardLink->UseItemCard(item, currentSlot, targetSlot, argument))
+        FindItem(item)->Apply(*this, targetSlot);
     ShowPendingMessage();
     return 1;
 }

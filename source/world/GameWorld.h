@@ -274,6 +274,9 @@ private:
     std::unordered_map<uint32_t, C_Drama*> dramaIndex;
     std::unordered_map<uint32_t, size_t> messageIndex;
     std::vector<std::string> notes;
+    // True while flag 3659 runs the closing scripts, so that a closing script raising 3659 again
+    // cannot start them over inside themselves.
+    bool closingScriptsRunning = false;
 };
 
 // printf-style formatting of a text of the text table: only "%d" with a number, "%s" with a text

@@ -77,17 +77,33 @@ void C_StagePartnerChoice::Advance()
     SlideIn();
 }
 
+int C_StagePartnerChoice::BestCandidate() const
+{
+    const C_GameWorld* world = World();
+    int best = 0;
+    int bestAffection = 0;
+    for (int i = 0; world && i < kCandidates; ++i)
+        if (world->GetAffection(i, currentSlot) > bestAffection) {
+            best = i;
+            bestAffection = world->GetAffection(i, currentSlot);
+        }
+    return best;
+}
+
+bool C_StagePartnerChoice::IsChoosable(int i) const
+{
+    const C_GameWorld* world = World();
+    if (world && world->GetAffection(i, currentSlot) > 0) return true;
+    const int best = BestCandidate();
+    return i == best && (!world || world->GetAffection(best, currentSlot) <= 0);
+}
+
 int C_StagePartnerChoice::Update()
 {
     if (done) return 0;
     now = Now();
-    const C_GameWorld* world = World();
-    const auto affection = [world, this](int i) { return world ? world->GetAffection(i, currentSlot) : 0; };
     if (AiProfile(currentSlot) != 0) {
-        int best = 0;
-        for (int i = 1; i < kCandidates; ++i)
-            if (affection(i) > affection(best)) best = i;
-        Choose(best);
+        Choose(BestCandidate());
         return 0;
     }
     if (C_PortraitDoll* doll = Doll(currentSlot)) doll->UpdateSlide();
@@ -98,7 +114,7 @@ int C_StagePartnerChoice::Update()
             C_Button& button = *p_Buttons[i];
             button.Update();
             if (button.IsMouseOver()) hovered = i;
-            if (button.GetState() == 3 && hovered != kNone && affection(hovered) > 0) {
+            if (button.GetState() == 3 && hovered != kNone && IsChoosable(hovered)) {
                 board->Show(true);
                 choosing = false;
                 Play("8001.wav");
@@ -133,9 +149,11 @@ void C_StagePartnerChoice::Draw()
             p_Hearts->Draw(x + 5, y + 110);
             if (hovered == i) p_Highlight->Draw(x, y);
         } else {
-            // A partner not met yet.
+            // A partner not met yet; lit when hovered only as the one choice of a player who
+            // likes nobody.
             p_Candidates->SetAnimation(kind == 1 ? 6u : 13u);
             p_Candidates->Draw(x, y);
+            if (hovered == i && IsChoosable(i)) p_Highlight->Draw(x, y);
         }
     }
     if (C_PortraitDoll* doll = Doll(currentSlot)) doll->Draw();

@@ -34,6 +34,12 @@ public:
     static unsigned Hearts(int a) { return static_cast<unsigned>(a > 80 ? 4 : (a - 1) / 20); }
 
 private:
+    // The candidate the current slot likes best: the first with the highest affection above 0,
+    // candidate 0 when none is above 0.
+    int BestCandidate() const;
+    // Whether a human may pick candidate i: one with affection above 0, or the best candidate when
+    // there is none, so that a player who likes nobody can still leave the screen.
+    bool IsChoosable(int i) const;
     void Choose(int candidate);
     void Advance();
     void SlideIn();

@@ -99,4 +99,14 @@ inline board::PathGrid Random(std::mt19937& rng, Family family, int cells)
     return g;
 }
 
+// The whole 120 x 60 map walkable but for one cell in `holes`, every cell a random stop: the
+// widest open lists a search meets.
+inline board::PathGrid Full(std::mt19937& rng, unsigned holes)
+{
+    board::PathGrid g = Empty();
+    for (board::PathCell& c : g)
+        if (holes == 0 || rng() % holes != 0) RandomStop(rng, c);
+    return g;
+}
+
 } // namespace pathgrids

@@ -2,6 +2,8 @@
 // block them, the refused damage cards, the messages they compose and the pictures they show.
 #include "PawnFixture.h"
 
+#include "engine/Random.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -120,8 +122,10 @@ TEST_F(CardsTest, EveryCardsBoardEffect)
         {1021, 0, 1, 0, {{1, 1024}}, false, nullptr, ""},
         {1022, 0, 1, 0, {}, true, [&]() { EXPECT_EQ(pawn(1)->GetNoItemTurns(), 3u); }, "N0T77C1022~l;N1T128"},
         {1023, 0, 1, 0, {}, true, nullptr, ""},
-        // A card aimed at nobody in the party does nothing to anyone.
-        {1022, 0, 7, 0, {}, true, [&]() { EXPECT_EQ(pawn(0)->GetNoItemTurns(), 0u); }, ""},
+        // A card aimed at nobody in the party does nothing to anyone and is refused, so that its
+        // item effect does not fall on the user.
+        {1022, 0, 7, 0, {}, false, [&]() { EXPECT_EQ(pawn(0)->GetNoItemTurns(), 0u); }, ""},
+        {1017, 0, -1, 0, {}, false, nullptr, ""},
     };
     // The cards without a board effect change nothing.
     std::vector<Case> all = cases;
@@ -177,6 +181,57 @@ TEST_F(CardsTest, RefusedAndBlockedCardsAndTheirPictures)
     ASSERT_TRUE(FramesUntil(
         b, [&] { return b.GetPendingAction() == 0; }, 400));
     EXPECT_GT(ui.gameSeconds - start, 3.95);
+}
+
+TEST_F(CardsTest, AnAimedCardWithoutATargetIsKeptAndHarmsNobody)
+{
+    board = &Board(true, true);
+    C_Character& user = *world.GetPartyMember(0);
+    for (int card = 1017; card <= 1023; ++card) {
+        SCOPED_TRACE(card);
+        user.AddItem(world, card);
+        user.stats[6] = 30;
+        user.stats[7] = 500;
+        for (int target : {-1, 4, 9}) EXPECT_EQ(world.UseItem(card, target, -1, 0), 0);
+        EXPECT_TRUE(world.HasItem(card, 0));
+        EXPECT_EQ(user.stats[6], 30);
+        EXPECT_EQ(user.stats[7], 500);
+        EXPECT_EQ(board->GetPawn(0)->GetRestTurns(), 0u);
+        EXPECT_EQ(board->GetPendingAction(), 0); // no picture either
+        user.RemoveItem(world, card);
+    }
+    // Aimed at a player, the same card takes its effect and is used up.
+    user.AddItem(world, 1017);
+    EXPECT_EQ(world.UseItem(1017, 1, -1, 0), 1);
+    EXPECT_FALSE(world.HasItem(1017, 0));
+    EXPECT_LT(world.GetPartyMember(1)->stats[6], 30);
+}
+
+TEST_F(CardsTest, TheShuffleCardLeavesTheGameWhenPlayed)
+{
+    // Every seed deals the pooled cards differently; the played 1015 is never among them.
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        board = &Board(true, true);
+        for (int i = 0; i < 4; ++i)
+            for (auto& page : world.GetPartyMember(i)->inventory)
+                for (auto& slot : page) slot = 0;
+        world.GetPartyMember(0)->AddItem(world, 1015);
+        world.GetPartyMember(0)->AddItem(world, 1001);
+        world.GetPartyMember(1)->AddItem(world, 1002);
+        world.GetPartyMember(2)->AddItem(world, 1003);
+        world.GetPartyMember(3)->AddItem(world, 1004);
+        plat::Srand(seed);
+        EXPECT_EQ(world.UseItem(1015, -1, -1, 0), 1);
+        int dealt = 0;
+        for (int i = 0; i < 4; ++i) {
+            const C_Character& c = *world.GetPartyMember(i);
+            EXPECT_EQ(c.CountItem(world, 1015), 0) << "player " << i;
+            for (int card = 1001; card <= 1004; ++card) dealt += c.CountItem(world, card);
+        }
+        EXPECT_EQ(dealt, 4); // four cards for four players: one each
+        delete C_BoardWorld::PeekInstance();
+    }
 }
 
 TEST_F(CardsTest, WarpsOnAMapWithoutStopsMoveNobody)

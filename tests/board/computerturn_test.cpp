@@ -65,6 +65,20 @@ TEST_F(ComputerTest, GoalIsTheNearestDatePlaceAndTargetTakesTheMargin)
         EXPECT_EQ(pawn.Computer().target.x, c.goal ? 64 : 63) << c.margin;
         EXPECT_EQ(pawn.Computer().distanceToTarget, c.goal ? d9 : 1u) << c.margin;
     }
+
+    // Without an appointment there is no goal: whatever the margin, the target is the destination.
+    Member(0).SetAppointment(-1, 0);
+    Member(0).SetAppointment(-1, 9);
+    pawn.ChooseGoal();
+    ASSERT_EQ(pawn.Computer().appointmentCount, 0u);
+    for (int32_t margin : {0, 9999, 10000, INT32_MAX, -1, INT32_MIN}) {
+        SetWeights(Weights({{21, margin}}));
+        pawn.SetComputerPhase(1);
+        pawn.UpdateComputerTurn();
+        EXPECT_EQ(pawn.Computer().target.x, 63) << margin;
+        EXPECT_EQ(pawn.Computer().target.y, 27) << margin;
+        EXPECT_EQ(pawn.Computer().distanceToTarget, 1u) << margin;
+    }
 }
 
 TEST_F(ComputerTest, ExactRollAfterEnoughOvershoots)
@@ -260,6 +274,27 @@ TEST_F(ComputerTest, NoShoppingOnceTheGoalIsReached)
         EXPECT_EQ(Copies(0, 1011), atGoal ? 1 : 0) << atGoal;
         if (atGoal) Member(0).RemoveItem(world, 1011);
         CloseBox();
+    }
+}
+
+TEST_F(ComputerTest, ACardUsedInAnEarlierTurnDoesNotBlockTheExactRoll)
+{
+    // Cards are locked, so no card phase runs; the mark of the card used before the lock is old.
+    C_BoardPawn& pawn = Start(Open(1), Weights({{23, 0}}));
+    pawn.SetDestination(63, 27); // one step
+    pawn.SetNoItemTurns(5);
+    pawn.Computer().itemUsed = 1;
+    for (int turn = 0; turn < 3; ++turn) {
+        pawn.StartTurn();
+        for (int frames = 0; pawn.GetComputerPhase() < 5 && frames < 2000; ++frames) {
+            ui.gameSeconds += 0.5;
+            Board().GetDialogueBox()->Update();
+            if (C_StepEgg* egg = C_StepEgg::PeekInstance()) egg->Update();
+            pawn.Update();
+        }
+        ASSERT_EQ(pawn.GetComputerPhase(), 5u) << turn;
+        EXPECT_EQ(pawn.GetRolled(), 1u) << turn;
+        pawn.PlaceOnCell(62, 27);
     }
 }
 

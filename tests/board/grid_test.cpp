@@ -3,6 +3,9 @@
 #include "BoardFixture.h"
 
 #include "board/BoardGeometry.h"
+#include "board/MapFiles.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -136,6 +139,18 @@ TEST_F(LoadMapTest, WithoutFilesEveryCellKeepsItsDefaults)
     }
     EXPECT_TRUE(board.GetStopCells().empty());
     EXPECT_EQ(board.GetCellPosition(63 * 60 + 27).x, 2750);
+}
+
+TEST_F(LoadMapTest, AKeyListWithoutTheCellFileLeavesTheCellsBare)
+{
+    // Key 0 names a picture; no cell file says that any cell shows it.
+    WriteMap(std::vector<qvtools::MapCell>(board::kCells), {{3747, "0038"}}, {"G.txt", "U.txt"});
+    std::filesystem::remove(dir / ("data/MapInfo/" + std::string(board::kMapInfoFile)));
+    C_BoardWorld& board = *C_BoardWorld::GetInstance();
+    board.LoadMap();
+    for (int k : {0, 3747, 7199})
+        for (int layer : {0, 1, 2, 4}) EXPECT_FALSE(board.GetCell(k)->HasLayer(layer)) << k << " " << layer;
+    EXPECT_EQ(board.GetCell(3747)->GetKey(3), "MAP_4_0038.txt"); // the events still come
 }
 
 } // namespace

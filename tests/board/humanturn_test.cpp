@@ -83,7 +83,7 @@ TEST_F(HumanTurnTest, RollWalkTakeBackAndConfirmToTheMapEvent)
     EXPECT_EQ(pawn->GetCellIndex(), kLanding);
     EXPECT_EQ(pawn->GetRemainingSteps(), 0u);
     EXPECT_TRUE(Asking());
-    EXPECT_TRUE(Shows(board, "T200T200")); // text 200, then text 200 + the cell's value 0
+    EXPECT_TRUE(Shows(board, "T200")); // on a cell of value 0 the question alone, not twice
     // Escape acts on release: back on the start cell, walked 0, no back arrow.
     KeyFrame(board, C_BoardPawn::kKeyEscape, kPressed);
     EXPECT_TRUE(Asking());

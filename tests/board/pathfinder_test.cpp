@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -192,8 +194,32 @@ TEST(PathFinderTest, DamagedProfileReadsWhatIsWhole)
     }
 }
 
-// The game's search and the plain one agree on random maps: the same answer, the same path cell by
-// cell, the same g to the bit and the same number of nodes taken.
+// The game's search and the plain one agree: the same answer, the same path cell by cell, the same
+// g to the bit and the same number of nodes taken. Counts how often the search found its goal.
+void ExpectSameSearch(C_PathFinder& game, C_LiteralPathFinder& plain, const std::vector<int32_t>& w,
+                      int start, int goal, int budget, int& found, int& failed)
+{
+    int32_t file[23];
+    std::copy(w.begin() + 1, w.end(), file);
+    game.SetWeights(file);
+    plain.SetWeights(w);
+    const bool a = game.FindPathLimited(start / 60, start % 60, goal / 60, goal % 60, budget);
+    const bool b = plain.FindPathLimited(start / 60, start % 60, goal / 60, goal % 60, budget);
+    SCOPED_TRACE("start " + std::to_string(start) + " goal " + std::to_string(goal) + " budget " +
+                 std::to_string(budget));
+    ASSERT_EQ(a, b);
+    ASSERT_EQ(game.GetExpandedCount(), plain.GetExpandedCount());
+    ASSERT_EQ(game.GetPathCells(), plain.GetPathCells());
+    if (!a) {
+        ++failed;
+        return;
+    }
+    ++found;
+    const double ga = game.GetResult()->g, gb = plain.GetResult()->g;
+    ASSERT_EQ(std::memcmp(&ga, &gb, sizeof ga), 0);
+}
+
+// The game's search and the plain one agree on random maps.
 TEST(PathFinderTest, MatchesThePlainSearchOnRandomMaps)
 {
     std::mt19937 rng(20261215);
@@ -231,30 +257,52 @@ TEST(PathFinderTest, MatchesThePlainSearchOnRandomMaps)
             if (pair == 5) goal = static_cast<int>(rng() % board::kCells); // often off the roads
             const std::vector<int32_t>& w = weightSets[rng() % weightSets.size()];
             const int budget = budgets[rng() % std::size(budgets)];
-            int32_t file[23];
-            std::copy(w.begin() + 1, w.end(), file);
-            game.SetWeights(file);
-            plain.SetWeights(w);
-            const bool a = game.FindPathLimited(start / 60, start % 60, goal / 60, goal % 60, budget);
-            const bool b = plain.FindPathLimited(start / 60, start % 60, goal / 60, goal % 60, budget);
             ++cases;
-            SCOPED_TRACE("map " + std::to_string(map) + " start " + std::to_string(start) + " goal " +
-                         std::to_string(goal) + " budget " + std::to_string(budget));
-            ASSERT_EQ(a, b);
-            ASSERT_EQ(game.GetExpandedCount(), plain.GetExpandedCount());
-            ASSERT_EQ(game.GetPathCells(), plain.GetPathCells());
-            if (!a) {
-                ++failed;
-                continue;
-            }
-            ++found;
-            const double ga = game.GetResult()->g, gb = plain.GetResult()->g;
-            ASSERT_EQ(std::memcmp(&ga, &gb, sizeof ga), 0);
+            SCOPED_TRACE("map " + std::to_string(map));
+            ASSERT_NO_FATAL_FAILURE(ExpectSameSearch(game, plain, w, start, goal, budget, found, failed));
         }
     }
     // Both outcomes were met often enough to mean something.
     EXPECT_GT(found, cases / 4);
     EXPECT_GT(failed, cases / 10);
+}
+
+// The same on the whole map, whose open lists grow past the size at which the game's list splits
+// a block, with the landing weights at their extremes (read unsigned: 0, 2^32 - 1, 2^31 and
+// 2^31 - 1) and budgets up to the largest.
+TEST(PathFinderTest, MatchesThePlainSearchOnTheWholeMap)
+{
+    std::mt19937 rng(20260117);
+    constexpr int32_t kExtremes[] = {0, -1, INT32_MIN, INT32_MAX};
+    std::vector<std::vector<int32_t>> weightSets;
+    for (int32_t v : kExtremes) weightSets.push_back(std::vector<int32_t>(24, v));
+    for (int i = 0; i < 4; ++i) {
+        std::vector<int32_t> w(24, 0);
+        for (size_t k = 1; k < w.size(); ++k) w[k] = kExtremes[rng() % std::size(kExtremes)];
+        weightSets.push_back(w);
+    }
+    const int budgets[] = {1, 3, 7, 40, 200, 10000, INT32_MAX - 1, INT32_MAX};
+    int found = 0, failed = 0;
+    for (int map = 0; map < 4; ++map) {
+        // Without holes, then with a few: walls that the search must go round.
+        const board::PathGrid g = pathgrids::Full(rng, map == 0 ? 0u : 6u);
+        C_PathFinder game;
+        C_LiteralPathFinder plain;
+        game.SetGrid(&g);
+        plain.SetGrid(&g);
+        for (int pair = 0; pair < 4; ++pair) {
+            int start = static_cast<int>(rng() % board::kCells);
+            int goal = static_cast<int>(rng() % board::kCells);
+            if (pair == 0)
+                start = board::CellIndex(0, 0), goal = board::CellIndex(119, 59); // corner to corner
+            if (!g[static_cast<size_t>(start)].walkable) continue;
+            const std::vector<int32_t>& w = weightSets[rng() % weightSets.size()];
+            const int budget = budgets[rng() % std::size(budgets)];
+            SCOPED_TRACE("whole map " + std::to_string(map));
+            ASSERT_NO_FATAL_FAILURE(ExpectSameSearch(game, plain, w, start, goal, budget, found, failed));
+        }
+    }
+    EXPECT_GT(found, 0);
 }
 
 } // namespace

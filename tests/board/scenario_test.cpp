@@ -9,6 +9,9 @@
 
 #include "Ui/ScenarioDig.h"
 
+#include "engine/Console.h"
+#include "engine/Error.h"
+
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -47,7 +50,16 @@ struct FakeParts : C_ScenarioParts
         if (held) ++deletes;
         held = false;
     }
-    void StartMiniGame(int game) override { games.push_back(game); }
+    void StartMiniGame(int game) override
+    {
+        games.push_back(game);
+        // As the host does for a game that cannot load: it stays idle and hands back 0.
+        if (startFails) {
+            hostIdle = true;
+            hostResult = 0;
+            throw Error("quizfile::Load(): data/g4/G_4_025.bin is damaged", __FILE__, __LINE__);
+        }
+    }
     void SetDuelAgainstComputer(bool on) override { duelAgainstComputer = on; }
     void UpdateMiniGame() override { ++hostUpdates; }
     void RenderMiniGame() override { ++hostRenders; }
@@ -77,6 +89,7 @@ struct FakeParts : C_ScenarioParts
     int hostUpdates = 0, hostRenders = 0;
     bool hostIdle = false;
     int hostResult = 0;
+    bool startFails = false;
     std::vector<std::pair<std::string, int>> made;
     std::vector<int32_t> pickSlots;
     int popupResult = 0, popupDraws = 0;
@@ -155,6 +168,28 @@ TEST_F(ScenarioTest, ANewGameSetsUpTheBoardAndStartsWithTheScripts)
     EXPECT_EQ(C_BoardWorld::PeekInstance(), nullptr);
     EXPECT_EQ(world.p_ScenarioLink, nullptr);
     EXPECT_EQ(C_Scenario::GetInstance(), nullptr);
+}
+
+TEST_F(ScenarioTest, TheOpeningPlaysOnTheStageWhenAComputerPlaysFirst)
+{
+    world.party[0].controller = 2;
+    world.day = 53;
+    AddWaitingScript(0, 2);
+    AddWaitingScript(2, 2);
+    C_Scenario& s = Make();
+    Step(); // nothing queued yet: the board
+    ASSERT_EQ(s.GetMode(), C_Scenario::kBoard);
+    Step();
+    ASSERT_TRUE(world.TestFlag(0));
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_TRUE(parts.held);
+    // The year's opening comes back to the stage after the board's frame between them.
+    const int holds = parts.holds;
+    for (int i = 0; i < 10 && !world.TestFlag(2); ++i) Step();
+    ASSERT_TRUE(world.TestFlag(2));
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_TRUE(parts.held);
+    EXPECT_EQ(parts.holds, holds + 1);
 }
 
 TEST_F(ScenarioTest, AGameFromASaveTakesTheSavedBoard)
@@ -264,6 +299,24 @@ TEST_F(ScenarioTest, MiniGameResultGoesToVariable20ThenTheScripts)
     EXPECT_TRUE(parts.duelAgainstComputer);
     s.Draw();
     EXPECT_EQ(parts.hostRenders, 1);
+}
+
+TEST_F(ScenarioTest, AMiniGameThatCannotLoadHandsBackZeroAndTheScriptsGoOn)
+{
+    C_Console console;
+    C_Scenario& s = Make();
+    Step();
+    world.SetVariable(20, 55);
+    parts.startFails = true;
+    const size_t lines = console.GetLines().size();
+    s.StartMiniGame(4);
+    EXPECT_EQ(s.GetMode(), C_Scenario::kMiniGame);
+    ASSERT_EQ(console.GetLines().size(), lines + 1); // newest first
+    EXPECT_EQ(console.GetLines().front(), "quizfile::Load(): data/g4/G_4_025.bin is damaged");
+    Step();
+    EXPECT_EQ(world.GetVariable(20), 0);
+    EXPECT_TRUE(world.TestFlag(1661)); // game 4's follow-up event
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
 }
 
 TEST_F(ScenarioTest, CardRouletteGivesTheCardOrMakesRoom)

@@ -3,7 +3,7 @@
 # Two CTest cases with a longer time limit: each plays up to a few hundred frames of the whole game.
 if(TARGET qv-sampleworld)
   add_executable(e2e_board_tests ${CMAKE_CURRENT_LIST_DIR}/board_shot_test.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/opening_shot_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp)
   target_include_directories(e2e_board_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(e2e_board_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_board_tests PRIVATE
@@ -14,6 +14,10 @@ if(TARGET qv-sampleworld)
     --gtest_filter=BoardShotTest.NewGameReachesTheTownAndItsFirstTurns)
   add_test(NAME qvplay.BoardLoadedGameResumes COMMAND e2e_board_tests
     --gtest_filter=BoardShotTest.ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
-  set_tests_properties(qvplay.BoardNewGameToTheFirstTurns qvplay.BoardLoadedGameResumes PROPERTIES
+  # A game whose first player is a computer: the opening on the stage.
+  add_test(NAME qvplay.OpeningOnTheStageForAComputerFirst COMMAND e2e_board_tests
+    --gtest_filter=OpeningShotTest.*)
+  set_tests_properties(qvplay.BoardNewGameToTheFirstTurns qvplay.BoardLoadedGameResumes
+    qvplay.OpeningOnTheStageForAComputerFirst PROPERTIES
     TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

@@ -11,3 +11,15 @@ if(TARGET qv-sampleworld)
       -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_minigames.cmake)
   set_tests_properties(qvplay.MiniGames PROPERTIES TIMEOUT 600)
 endif()
+
+# Games that cannot load: a damaged quiz file in a human play-through, and game 2 without its hit
+# map. Each leaves one console line and result 0, and the run goes on.
+if(TARGET qv-sampleworld)
+  add_test(NAME qvplay.MiniGamesThatCannotLoad
+    COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DQVPLAY_MINIGAMES=$<TARGET_FILE:qvplay-minigames>
+      -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
+      -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/minigames -DWORK=${CMAKE_CURRENT_BINARY_DIR}/minigame-load-runs
+      -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_minigame_loads.cmake)
+  set_tests_properties(qvplay.MiniGamesThatCannotLoad PROPERTIES TIMEOUT 600
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()

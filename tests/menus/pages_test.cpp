@@ -69,6 +69,8 @@ TEST(ProfileTypingTest, TypedTextKeepsWholeCharactersWithinFourBytes)
         {"_", "\b", "_"},           // an empty field stays "_"
         {"ab_", " ", "ab_"},        // a space is ignored
         {"a_", "_", "a__"},         // an underscore is text
+        {"_", "a\xA4", "a_"},       // a lone lead byte at the end is no character
+        {"a_", "\xA4", "a_"},
     };
     for (const auto& c : cases) {
         char field[C_MenuOfProfile::kFieldBytes] = {};

@@ -298,9 +298,10 @@ TEST_F(RouletteTest, SpinsForTwoAndAHalfSecondsThenTakesTheHighlightedCard)
     At(roulette, 101);
     EXPECT_EQ(roulette.GetCurrent(), held);
     EXPECT_TRUE(roulette.IsSpinning());
-    At(roulette, 102.5);
+    // A press in the very frame in which the spin stops takes the highlighted card.
+    EXPECT_EQ(At(roulette, 102.5, 3), roulette.GetCard(held));
+    EXPECT_NE(roulette.GetCard(held), 0);
     EXPECT_FALSE(roulette.IsSpinning());
-    EXPECT_EQ(At(roulette, 102.6, 3), roulette.GetCard(roulette.GetCurrent()));
 }
 
 TEST_F(RouletteTest, StopsOnlyOnCardsAndClosesAtOnceWithoutAny)

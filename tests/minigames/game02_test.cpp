@@ -4,7 +4,7 @@
 #include "FakeGameBackend.h"
 #include "WorkFolder.h"
 
-#include "engine/Error.h"
+#include "engine/Console.h"
 #include "minigames/SmallGame02.h"
 #include "minigames/SmallGame03.h"
 #include "minigames/SmallGameHost.h"
@@ -61,10 +61,14 @@ TEST(Game02Test, PicksItsPictureFromTheSeedAndScoresEachItemOnce)
     C_SmallGame02 game;
     game.Start();
     EXPECT_EQ(game.GetPicture(), n);
-    EXPECT_EQ(fake.DrawsOf("G_2_BG_").size(), 0u);
     fake.Frame(game);
     EXPECT_EQ(fake.DrawsOf("G_2_009.txt"), (std::vector<std::string>{"G_2_009.txt 1 85,173"}));
+    // The picture of the seed is the backdrop from the first frame on and fills the screen in play.
+    EXPECT_EQ(fake.DrawsOf("G_2_BG_"), (std::vector<std::string>{"G_2_BG_2.txt 0 0,0"}));
     ToPlay(fake, game);
+    fake.draws.clear();
+    fake.Frame(game);
+    EXPECT_EQ(fake.DrawsOf("G_2_BG_"), (std::vector<std::string>{"G_2_BG_2.txt 0 0,0"}));
 
     Click(fake, game, 190, 110); // item 3
     Click(fake, game, 185, 135);
@@ -169,17 +173,28 @@ TEST(Game02Test, TenFindsEndThePlayTwoSecondsLaterWithAHundred)
     EXPECT_EQ(host.Finish(), 100);
 }
 
-TEST(Game02Test, AMissingHitMapStopsTheGameFromLoading)
+TEST(Game02Test, AMissingHitMapLeavesEveryClickAMiss)
 {
     WorkFolder folder;
     FakeGameBackend fake;
+    fake.counter = 12345;
     folder.HitMaps({{"images\\game02\\other.pcx", GameTwoMap()}});
-    try {
-        C_SmallGame02 game;
-        ADD_FAILURE() << "loaded without its hit map";
-    } catch (const Error& e) {
-        EXPECT_NE(e.GetMessage().find("images/game02/BG_"), std::string::npos) << e.GetMessage();
-    }
+    C_Console console;
+    const size_t lines = console.GetLines().size();
+    C_SmallGameHost host;
+    host.Start(2);
+    ASSERT_FALSE(host.IsIdle());
+    ASSERT_EQ(console.GetLines().size(), lines + 1); // newest first
+    EXPECT_EQ(console.GetLines().front(),
+              "C_SmallGamePicture::LoadRegionMap(): no hit map images/game02/BG_2_DATA.pcx in chkhit.dat");
+    C_SmallGame& game = *host.GetGame(2);
+    ToPlay(fake, game);
+    Click(fake, game, 190, 110); // item 3 on the map that is missing
+    EXPECT_EQ(game.GetScore(), 0);
+    EXPECT_EQ(fake.Played("6012.wav"), 1);
+    ASSERT_TRUE(fake.RunUntil(game, [&] { return game.IsDone(); }));
+    host.Update();
+    EXPECT_EQ(host.Finish(), 0);
 }
 
 TEST(Game03Test, SlidesThePicturesInAndCountsOnlyReleasesOnTheRightPicture)

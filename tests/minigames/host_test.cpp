@@ -2,6 +2,11 @@
 // objects.
 #include "FakeGameBackend.h"
 #include "StubGame.h"
+#include "TemplateWriter.h"
+#include "WorkFolder.h"
+
+#include "engine/Error.h"
+#include "minigames/QuizFile.h"
 
 #include "minigames/MovableObject.h"
 #include "minigames/SmallGame06.h"
@@ -86,7 +91,6 @@ TEST(MiniGameHostTest, StartsGamesTracesThemAndHandsBackTheResultOnceIdle)
     host.Start(2);
     host.Start(2);
     EXPECT_EQ(stubs.log, (std::vector<std::string>{"make 2", "destroy 2", "make 2"}));
-    host.SetDuelAgainstComputer(true); // no game 6: nothing
     host.DeleteAll();
     EXPECT_EQ(host.GetGame(2), nullptr);
 }
@@ -95,12 +99,40 @@ TEST(MiniGameHostTest, TellsTheDuelWhetherTheComputerFights)
 {
     FakeGameBackend fake;
     C_SmallGameHost host;
+    // Without a game 6 the word is lost: it neither makes the duel nor reaches a later one.
+    host.SetDuelAgainstComputer(false);
+    EXPECT_EQ(host.GetGame(6), nullptr);
     host.Start(6);
     auto* duel = static_cast<C_SmallGame06*>(host.GetGame(6));
     ASSERT_NE(duel, nullptr);
     EXPECT_TRUE(duel->IsAgainstComputer());
     host.SetDuelAgainstComputer(false);
     EXPECT_FALSE(duel->IsAgainstComputer());
+}
+
+TEST(MiniGameHostTest, AGameThatCannotLoadIsReportedAndHandsBackZero)
+{
+    WorkFolder folder;
+    folder.Quiz();
+    FakeGameBackend fake;
+    TraceLog trace;
+    C_SmallGameHost host;
+    // A quiz that is cut short: the report names the file and goes to the caller.
+    std::vector<uint8_t> bytes = qvtools::EncodeQuiz(WorkFolder::Questions());
+    bytes.resize(bytes.size() / 2);
+    qvtools::WriteBytes(folder / quizfile::kPath, bytes);
+    try {
+        host.Start(4);
+        ADD_FAILURE() << "the quiz loaded";
+    } catch (const Error& e) {
+        EXPECT_NE(e.GetMessage().find("data/g4/G_4_025.bin"), std::string::npos) << e.GetMessage();
+    }
+    EXPECT_EQ(fake.audio.back(), "hide loading");
+    EXPECT_TRUE(host.IsIdle());
+    EXPECT_EQ(host.GetGame(4), nullptr);
+    EXPECT_EQ(host.Finish(), 0);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"result 4 0"}));
+    EXPECT_EQ(host.GetLastGame(), 0);
 }
 
 TEST(MiniGameCommonTest, LoadsItsMusicAndSoundsAndUnloadsOnlyTheMusic)

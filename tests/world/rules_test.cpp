@@ -87,6 +87,26 @@ TEST_F(Rules, ClosingScriptsRunOncePerPlayer)
     EXPECT_TRUE(world.runQueue.empty()); // run directly, never queued
 }
 
+TEST_F(Rules, ClosingScriptRaisingItsOwnFlagRunsOnce)
+{
+    // A damaged closing script raises 3659 again, then marks its player: each runs to its end once.
+    for (uint32_t id : {3656u, 3657u})
+        AddScript(id, {{6012, 3659, 0, 0}, {6012, static_cast<int32_t>(id) + 1000, 0, 0}, {5001, 0, 0, 0}});
+    world.SetFlag(3659, 1, 0);
+    EXPECT_EQ(world.currentSlot, 0);
+    EXPECT_TRUE(Member(0).flags[4656 / 8] >> (4656 % 8) & 1);
+    EXPECT_TRUE(Member(1).flags[4657 / 8] >> (4657 % 8) & 1);
+    ASSERT_EQ(world.scriptLog.size(), 2u); // one line for each ignored raising
+    EXPECT_EQ(world.scriptLog.front(), "Flag 3659 raised while the closing scripts run: ignored");
+    // Once they have ended, 3659 runs them again.
+    world.scriptLog.clear();
+    Member(1).flags[4657 / 8] = 0;
+    for (uint32_t id : {3656u, 3657u}) world.FindDrama(id)->Reset();
+    world.SetFlag(3659, 1, 0);
+    EXPECT_TRUE(Member(1).flags[4657 / 8] >> (4657 % 8) & 1);
+    EXPECT_EQ(world.scriptLog.size(), 2u);
+}
+
 TEST_F(Rules, KeptAppointmentPicksADateEvent)
 {
     // Place 0 is (46, 17). A human with partner 2 booked there draws from list 3 (kind 0) or 9.

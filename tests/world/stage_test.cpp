@@ -306,8 +306,10 @@ TEST_F(StageTest, EachSubScreenStartsAsItsKindDoesAndEndsOnItsOwnSignal)
         At(1.0);
         EXPECT_FALSE(stage->IsReady());
         EXPECT_EQ(log.back(), screen->Name() + " update");
-        EXPECT_TRUE(Drawn("")) << "drawn while open";
-        EXPECT_EQ(log.back(), screen->Name() + " draw");
+        // Drawn while open, alone: not the roulette left from before, not twice.
+        log.clear();
+        Frame();
+        EXPECT_EQ(log, std::vector<std::string>{screen->Name() + " draw"});
 
         screen->done = !c.byAnswer;
         screen->answer = c.byAnswer ? 1 : 0;

@@ -366,6 +366,27 @@ TEST_F(PartnerChoiceTest, ACandidateNotMetCannotBeChosen)
     EXPECT_FALSE(C_YesNoBoard::GetInstance()->IsVisible());
 }
 
+TEST_F(PartnerChoiceTest, AHumanWhoLikesNobodyCanStillTakeCandidateZero)
+{
+    board.playerCount = 1;
+    Affections(0, {-20, 0, -5, 0, -1, 0});
+    C_StagePartnerChoice choice;
+    Stage();
+    choice.Start();
+    // Any other candidate stays refused.
+    const auto [x1, y1] = Candidate(1);
+    Press(choice, x1, y1);
+    EXPECT_TRUE(choice.IsChoosing());
+    const auto [x, y] = Candidate(0);
+    Step(choice, x, y);
+    EXPECT_TRUE(Drew(choice, "SCN_SE_0011.txt 0 92,114"));
+    Press(choice, x, y);
+    ASSERT_FALSE(choice.IsChoosing());
+    Step(choice, x, y, 1, 57, 2);
+    EXPECT_EQ(Stage().GetPartnerChoice(0), 1);
+    EXPECT_TRUE(choice.IsDone());
+}
+
 TEST_F(PartnerChoiceTest, NoOrEscapeOnTheBoardGoesBackToChoosing)
 {
     board.playerCount = 1;
@@ -398,7 +419,11 @@ TEST_F(PartnerChoiceTest, AComputerTakesTheLowestCandidateOfHighestAffection)
                  {1, {30, 50, 50, 0, 0, 0}, 8},
                  {0, {0, 0, 0, 0, 0, 0}, 1},
                  {1, {0, 0, 0, 0, 0, 0}, 7},
-                 {0, {1, 2, 3, 4, 5, 99}, 6}};
+                 {0, {1, 2, 3, 4, 5, 99}, 6},
+                 // Nobody liked: candidate 0, not the least disliked.
+                 {0, {-10, -3, -1, -5, -2, -4}, 1},
+                 {1, {-10, 0, -5, -7, -1, -1}, 7},
+                 {0, {-10, -3, 20, -5, 0, 0}, 3}};
     Stage();
     for (const auto& c : cases) {
         board.playerCount = 1;

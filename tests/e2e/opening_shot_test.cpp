@@ -1,0 +1,75 @@
+// The opening of a game in which a computer plays first, through qvplay on the sample world: the
+// year's opening plays on the stage (its speaker's portrait and line), as it does for a human.
+#include "platform/Picture.h"
+
+#include "TempDir.h"
+#include "TraceLines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(
+        std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
+        0);
+    for (const std::string players : {"cc", "cccc"}) {
+        SCOPED_TRACE(players);
+        const std::string trace = (dir / (players + ".txt")).string();
+        const std::string shot = (dir / (players + ".png")).string();
+        const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
+                                    " --new-game " + players + " --seed 1 --frames 260 --trace " + trace +
+                                    " --shot 250:" + shot + " 2>" + (dir / "stderr.txt").string();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+
+        // The year's flag is raised, then the stage mode begins, then its script starts.
+        const std::vector<std::string> lines = TraceFileLines(trace);
+        const long year = FrameOf(lines, "flag 1");
+        ASSERT_GT(year, 0);
+        bool flagFirst = false;
+        for (const std::string& line : lines) {
+            if (line == std::to_string(year) + " flag 1") flagFirst = true;
+            if (line == std::to_string(year) + " mode 1") break;
+        }
+        EXPECT_TRUE(flagFirst);
+        EXPECT_GT(FrameOf(lines, "script 1"), year);
+        ASSERT_LT(FrameOf(lines, "script 1"), 250);
+        EXPECT_EQ(FrameOf(lines, "turn 0"), -1); // still in the opening at the shot
+
+        // The shot: the speaker's portrait at the lower left, its line beside it; no board.
+        std::ifstream f(shot, std::ios::binary);
+        const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
+        ASSERT_TRUE(frame.ok) << frame.reason;
+        const auto pixel = [&](int x, int y) {
+            return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF;
+        };
+        const plat::Argb portrait = pixel(40, 335);
+        EXPECT_GE((portrait >> 16) & 0xFF, 0xC0u) << std::hex << portrait;
+        EXPECT_GE(portrait & 0xFF, 0x90u) << std::hex << portrait;
+        int text = 0, green = 0;
+        for (int y = 445; y < 465; ++y)
+            for (int x = 155; x < 355; ++x) text += (pixel(x, y) & 0xFF) > 0x80;
+        for (int y = 0; y < 600; y += 4)
+            for (int x = 0; x < 800; x += 4) {
+                const plat::Argb p = pixel(x, y);
+                green += ((p >> 8) & 0xFF) > ((p >> 16) & 0xFF) + 20;
+            }
+        EXPECT_GT(text, 100);
+        EXPECT_LT(green, 100);
+    }
+}
+
+} // namespace
