@@ -1,6 +1,6 @@
 // Writes the starting corpus of the picture, template and frame-grid fuzz targets with the
 // project's writers: qv_render_fuzz_seeds KIND DIR
-//   (KIND: png, jpeg, tga, bmp, template, sprite_grid)
+//   (KIND: png, jpeg, tga, bmp, png_roads, template, sprite_grid)
 #include "PictureDatabase.h"
 #include "PictureWriters.h"
 #include "TemplateWriter.h"
@@ -105,6 +105,11 @@ int main(int argc, char** argv)
         }
         if (kind == "bmp") seeds.push_back(qvtools::EncodeBmp(img, seeds.size() % 2 ? 32 : 24));
     }
+    if (kind == "png_roads")
+        // Width 5, height 4, RGB then RGBA: rows of each filter; a row of filter 5.
+        for (uint8_t alpha : {0, 1})
+            for (uint8_t filter = 0; filter <= 5; ++filter)
+                seeds.push_back({4, 3, alpha, filter, 0x10, 0x80, 0xF0, 0x33, 0x01, 0xFE, filter, 0x7F});
     if (kind == "template")
         for (int i = 0; i < 5; ++i) seeds.push_back(qvtools::EncodeTemplates(Templates(i)));
     if (kind == "sprite_grid") {

@@ -32,11 +32,20 @@ struct PngLayout
     // have one colour). Palette: the alpha of every entry (always written when an entry is not
     // opaque).
     bool trns = false;
+    // The filter of every row (0 none, 1 sub, 2 up, 3 average, 4 Paeth); -1 lets libpng choose
+    // row by row.
+    int filter = -1;
 };
 
 // `image` as a PNG of the given layout, through libpng's own writer; empty when the picture does
 // not fit the layout or the writer fails.
 std::vector<uint8_t> EncodePng(const Image& image, const PngLayout& layout);
+
+// A PNG of 8-bit RGB (alpha false) or RGBA rows exactly as given: `rows` holds height rows of a
+// filter byte and width x 3 or 4 bytes, filtered or not, valid or not. The image data is
+// compressed whole and every checksum is right, so that a reader sees only what the rows hold
+// (for tests of unfiltering and of rows that cannot be unfiltered).
+std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std::vector<uint8_t>& rows);
 // Baseline JPEG of `image` (alpha dropped), quality 1 to 100; empty on failure.
 std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
 

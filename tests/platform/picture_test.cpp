@@ -1,10 +1,12 @@
 #include "PictureWriters.h"
 #include "platform/Picture.h"
 #include "platform/PictureWrite.h"
+#include "platform/image/Decoders.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -178,7 +180,9 @@ TEST(PictureTest, JpegCutBeforeItsLastScanLineIsRefused)
     for (const Case& c : cases) {
         const plat::DecodeResult r = plat::DecodePicture(c.bytes.data(), c.bytes.size());
         EXPECT_EQ(r.ok, c.ok) << c.what;
-        if (!c.ok) EXPECT_NE(r.reason.find("damaged JPEG"), std::string::npos) << c.what << ": " << r.reason;
+        if (!c.ok) {
+            EXPECT_NE(r.reason.find("damaged JPEG"), std::string::npos) << c.what << ": " << r.reason;
+        }
     }
 }
 
@@ -237,6 +241,14 @@ TEST(PictureTest, PngOfEveryLayoutGivesBackItsStoredValues)
         {"RGBA 16 interlaced", rgba, {Colour::Rgba, 16, true}},
         {"RGBA 16 interlaced, sRGB", rgba, {Colour::Rgba, 16, true, 0, true}},
         {"RGB 8", rgb, {Colour::Rgb, 8}},
+        {"RGB 8, every row Sub", rgb, {Colour::Rgb, 8, false, 0, false, false, 1}},
+        {"RGB 8, every row Up", rgb, {Colour::Rgb, 8, false, 0, false, false, 2}},
+        {"RGB 8, every row Average", rgb, {Colour::Rgb, 8, false, 0, false, false, 3}},
+        {"RGB 8, every row Paeth", rgb, {Colour::Rgb, 8, false, 0, false, false, 4}},
+        {"RGBA 8, every row Sub", rgba, {Colour::Rgba, 8, false, 0, false, false, 1}},
+        {"RGBA 8, every row Up", rgba, {Colour::Rgba, 8, false, 0, false, false, 2}},
+        {"RGBA 8, every row Average", rgba, {Colour::Rgba, 8, false, 0, false, false, 3}},
+        {"RGBA 8, every row Paeth", rgba, {Colour::Rgba, 8, false, 0, false, false, 4}},
         {"RGB 8, linear gAMA", rgb, {Colour::Rgb, 8, false, 1.0}},
         {"RGB 8, gAMA 1/2.2", rgb, {Colour::Rgb, 8, false, 0.45455}},
         {"RGB 8 interlaced, sRGB", rgb, {Colour::Rgb, 8, true, 0, true}},
@@ -274,6 +286,75 @@ TEST(PictureTest, PngOfEveryLayoutGivesBackItsStoredValues)
                 ADD_FAILURE() << "pixel (" << i % 13 << ", " << i / 13 << "): " << std::hex
                               << r.image.pixels[i] << " instead of " << c.image.pixels[i];
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The game's own layout (8-bit RGB or RGBA, not interlaced) takes the plain road, which must give
+// what libpng gives; every other layout is left to libpng.
+TEST(PictureTest, PlainPngRoadTakesTheGamesLayoutAndAgreesWithLibpng)
+{
+    using Colour = plat::PngLayout::Colour;
+    plat::Image img{29, 7, {}};
+    for (int i = 0; i < 29 * 7; ++i)
+        img.pixels.push_back(uint32_t(i * 2654435761u) | (i % 5 ? 0xFF000000u : 0));
+    plat::Image opaque = img;
+    for (plat::Argb& p : opaque.pixels) p |= 0xFF000000u;
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"the writers' own", plat::EncodePng(img), true},
+        {"RGBA, libpng's filters", plat::EncodePng(img, {Colour::Rgba, 8}), true},
+        {"RGB, Paeth", plat::EncodePng(opaque, {Colour::Rgb, 8, false, 0, false, false, 4}), true},
+        {"RGB with gAMA and sRGB", plat::EncodePng(opaque, {Colour::Rgb, 8, false, 0.45455, true}), true},
+        {"RGBA interlaced", plat::EncodePng(img, {Colour::Rgba, 8, true}), false},
+        {"RGBA 16", plat::EncodePng(img, {Colour::Rgba, 16}), false},
+        {"grey", plat::EncodePng(opaque, {Colour::Grey, 8}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.empty());
+        const std::optional<plat::DecodeResult> plain =
+            plat::image::DecodePlainPng(c.bytes.data(), c.bytes.size());
+        const plat::DecodeResult libpng = plat::image::DecodePngWithLibpng(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(libpng.ok) << libpng.reason;
+        ASSERT_EQ(plain.has_value(), c.plain);
+        if (plain) {
+            EXPECT_TRUE(plain->ok);
+            EXPECT_EQ(plain->image.pixels, libpng.image.pixels);
+        }
+    }
+}
+
+// Rows of every filter, their bytes made up, unfilter as libpng unfilters them; a row of a filter
+// PNG does not have makes the picture damaged.
+TEST(PictureTest, PlainPngRoadUnfiltersAsLibpngDoes)
+{
+    uint32_t seed = 12345;
+    auto next = [&] { return static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 16); };
+    for (bool alpha : {false, true}) {
+        const int width = 17, height = 9, stride = width * (alpha ? 4 : 3);
+        std::vector<uint8_t> rows;
+        for (int y = 0; y < height; ++y) {
+            rows.push_back(static_cast<uint8_t>(y % 5)); // every filter, twice or so
+            for (int i = 0; i < stride; ++i) rows.push_back(next());
+        }
+        const std::vector<uint8_t> bytes = plat::EncodePngRows(width, height, alpha, rows);
+        const std::optional<plat::DecodeResult> plain =
+            plat::image::DecodePlainPng(bytes.data(), bytes.size());
+        const plat::DecodeResult libpng = plat::image::DecodePngWithLibpng(bytes.data(), bytes.size());
+        ASSERT_TRUE(plain && plain->ok);
+        ASSERT_TRUE(libpng.ok) << libpng.reason;
+        EXPECT_EQ(plain->image.pixels, libpng.image.pixels) << (alpha ? "RGBA" : "RGB");
+
+        rows[size_t(stride + 1) * 4] = 5; // row 4
+        const std::vector<uint8_t> damaged = plat::EncodePngRows(width, height, alpha, rows);
+        const plat::DecodeResult r = plat::DecodePicture(damaged.data(), damaged.size());
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.reason.find("damaged PNG"), std::string::npos) << r.reason;
     }
 }
 

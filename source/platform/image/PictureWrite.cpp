@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
 
 #include <jpeglib.h>
+#include <libdeflate.h>
 #include <png.h>
 
 namespace plat {
@@ -65,6 +67,7 @@ struct PngPlan
     png_color_16 key{};
     double gamma = 0;
     bool srgb = false;
+    int filter = -1;
     std::vector<std::vector<png_byte>> rows;
 };
 
@@ -85,6 +88,7 @@ bool WritePlanned(png_structp png, png_infop info, const PngPlan& plan, png_byte
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), plan.bitDepth,
                  plan.colourType, plan.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (plan.filter >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE << plan.filter);
     if (!plan.palette.empty())
         png_set_PLTE(png, info, plan.palette.data(), static_cast<int>(plan.palette.size()));
     if (!plan.paletteAlpha.empty())
@@ -113,6 +117,8 @@ bool PlanPng(const Image& image, const PngLayout& layout, PngPlan& plan)
     plan.interlaced = layout.interlaced;
     plan.gamma = layout.gamma;
     plan.srgb = layout.srgb;
+    if (layout.filter > 4) return false;
+    plan.filter = layout.filter;
     const unsigned maxValue = (1u << std::min(depth, 8)) - 1;
     // An 8-bit value as the stored sample (16-bit: v * 257, low depths: the nearest level).
     auto stored = [&](unsigned v) -> unsigned {
@@ -228,6 +234,52 @@ std::vector<uint8_t> EncodePng(const Image& image, const PngLayout& layout)
     const bool ok = info && WritePlanned(png, info, plan, rows.data(), image.width, image.height, &out);
     png_destroy_write_struct(&png, &info);
     if (!ok) out.clear();
+    return out;
+}
+
+std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std::vector<uint8_t>& rows)
+{
+    if (width <= 0 || height <= 0 ||
+        rows.size() != static_cast<size_t>(height) * (1 + static_cast<size_t>(width) * (alpha ? 4 : 3)))
+        return {};
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto put32 = [&](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    auto chunk = [&](const char* type, const uint8_t* body, size_t size) {
+        put32(static_cast<uint32_t>(size));
+        const size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), body, body + size);
+        put32(static_cast<uint32_t>(libdeflate_crc32(0, out.data() + start, size + 4)));
+    };
+    const uint8_t header[13] = {static_cast<uint8_t>(width >> 24),
+                                static_cast<uint8_t>(width >> 16),
+                                static_cast<uint8_t>(width >> 8),
+                                static_cast<uint8_t>(width),
+                                static_cast<uint8_t>(height >> 24),
+                                static_cast<uint8_t>(height >> 16),
+                                static_cast<uint8_t>(height >> 8),
+                                static_cast<uint8_t>(height),
+                                8,
+                                static_cast<uint8_t>(alpha ? 6 : 2),
+                                0,
+                                0,
+                                0};
+    chunk("IHDR", header, sizeof header);
+    // One compressor per thread: making one is a large allocation, and fuzzing calls this often.
+    struct Free
+    {
+        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+    };
+    thread_local std::unique_ptr<libdeflate_compressor, Free> compressor(libdeflate_alloc_compressor(6));
+    if (!compressor) return {};
+    std::vector<uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+    packed.resize(
+        libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), packed.size()));
+    if (packed.empty()) return {};
+    chunk("IDAT", packed.data(), packed.size());
+    chunk("IEND", nullptr, 0);
     return out;
 }
 

@@ -1,4 +1,5 @@
-// PNG through libpng's own reader, its transformations set so that any colour type, bit depth and
+// PNG through libpng's own reader (after the plain road of PngPlainDecode.cpp, which takes the
+// game's own layout faster), its transformations set so that any colour type, bit depth and
 // interlacing comes out as 8-bit BGRA rows, which on this little-endian machine are exactly our
 // 32-bit ARGB, read straight into the picture. Gamma is not applied: the game's pictures show the
 // values they store, as those of every other format do. libpng reports errors by a jump back to
@@ -80,6 +81,12 @@ bool ReadPngRows(png_structp png, png_infop info, png_bytepp rows)
 } // namespace
 
 DecodeResult DecodePng(const uint8_t* data, size_t size)
+{
+    if (std::optional<DecodeResult> plain = DecodePlainPng(data, size)) return std::move(*plain);
+    return DecodePngWithLibpng(data, size);
+}
+
+DecodeResult DecodePngWithLibpng(const uint8_t* data, size_t size)
 {
     PngInput in{data, size};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, OnPngError, IgnorePngWarning);
