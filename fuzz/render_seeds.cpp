@@ -1,6 +1,6 @@
 // Writes the starting corpus of the picture, template and frame-grid fuzz targets with the
 // project's writers: qv_render_fuzz_seeds KIND DIR
-//   (KIND: png, jpeg, tga, bmp, template, sprite_grid)
+//   (KIND: png, jpeg, tga, bmp, png_roads, template, sprite_grid)
 #include "PictureDatabase.h"
 #include "PictureWriters.h"
 #include "TemplateWriter.h"
@@ -79,7 +79,25 @@ int main(int argc, char** argv)
     const std::string kind = argv[1], dir = argv[2];
     std::vector<std::vector<uint8_t>> seeds;
     for (const plat::Image& img : Pictures()) {
-        if (kind == "png") seeds.push_back(plat::EncodePng(img));
+        if (kind == "png") {
+            seeds.push_back(plat::EncodePng(img));
+            // The stored layouts other writers make: every colour type, 16-bit and packed samples,
+            // Adam7, gamma chunks, tRNS. A picture that does not fit a layout gives no seed.
+            using Colour = plat::PngLayout::Colour;
+            const plat::PngLayout layouts[] = {
+                {Colour::Rgba, 16, true},
+                {Colour::Rgb, 16, false, 1.0},
+                {Colour::Rgb, 8, true, 0, true},
+                {Colour::GreyAlpha, 16, true, 0.45455},
+                {Colour::Grey, 4},
+                {Colour::Palette, 8, true, 0, false, true},
+                {Colour::Palette, 2},
+                {Colour::Grey, 8, false, 0, false, true},
+            };
+            for (const plat::PngLayout& layout : layouts)
+                if (std::vector<uint8_t> bytes = plat::EncodePng(img, layout); !bytes.empty())
+                    seeds.push_back(std::move(bytes));
+        }
         if (kind == "jpeg") seeds.push_back(plat::EncodeJpeg(img, 60 + 10 * int(seeds.size())));
         if (kind == "tga") {
             seeds.push_back(qvtools::EncodeTga(img, {32, true, false}));
@@ -87,6 +105,11 @@ int main(int argc, char** argv)
         }
         if (kind == "bmp") seeds.push_back(qvtools::EncodeBmp(img, seeds.size() % 2 ? 32 : 24));
     }
+    if (kind == "png_roads")
+        // Width 5, height 4, RGB then RGBA: rows of each filter; a row of filter 5.
+        for (uint8_t alpha : {0, 1})
+            for (uint8_t filter = 0; filter <= 5; ++filter)
+                seeds.push_back({4, 3, alpha, filter, 0x10, 0x80, 0xF0, 0x33, 0x01, 0xFE, filter, 0x7F});
     if (kind == "template")
         for (int i = 0; i < 5; ++i) seeds.push_back(qvtools::EncodeTemplates(Templates(i)));
     if (kind == "sprite_grid") {

@@ -143,6 +143,29 @@ TEST_F(MixerTest, MusicPlaysToItsEndThroughTheDevice)
     EXPECT_EQ(code, plat::kMusicComplete);
 }
 
+// The game thread adds and removes sources while the device's callback mixes and the feeding
+// thread refills them: neither side may see the list change under it or a source go away while it
+// uses it (the sanitizer reports it when one does).
+TEST_F(MixerTest, SourcesComeAndGoWhileTheDevicePlays)
+{
+    plat::SetAudioOutput(plat::AudioOutput::Device);
+    ASSERT_TRUE(plat::AudioOpen());
+    WriteMusic();
+    const std::vector<int16_t> pcm(2 * 2205, 2000);
+    for (int round = 0; round < 20; ++round) {
+        auto music = plat::MusicStream::Open(mp3);
+        ASSERT_TRUE(music);
+        music->Run();
+        std::vector<std::unique_ptr<plat::SoundVoice>> voices;
+        for (int i = 0; i < 64; ++i) {
+            voices.push_back(plat::SoundVoice::Create(pcm.data(), pcm.size() * 2));
+            voices.back()->PlayFromStart();
+            if (i % 2) voices.erase(voices.begin());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // A fatal report ends the process with exit code 1 while the device plays: the output is closed
 // and the feeding thread joined on the way out, so the exit code is the program's own.
 TEST_F(MixerTest, EndingTheProcessWhileTheDevicePlaysKeepsItsExitCode)

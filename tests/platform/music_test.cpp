@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,47 @@ TEST_F(MusicTest, TruncatedFileCompletesAndGarbageIsRefused)
     qvtools::WriteBytes(dir / "text.mp3", std::vector<uint8_t>(3000, 'x'));
     EXPECT_EQ(plat::MusicStream::Open(dir / "text.mp3"), nullptr);
     EXPECT_EQ(plat::MusicStream::Open(dir / "missing.mp3"), nullptr);
+}
+
+// Music of any rate is resampled to the mixer's rate whole: every decoded frame is played, up to the
+// last, so that a looping music comes back to its start on time. The files hold a whole number of
+// the encoder's frames of a loud tone, so that the decoder gives exactly the frames written (the
+// encoder's delay and padding are taken off) and the last ones are not silent.
+TEST_F(MusicTest, EveryDecodedFrameIsPlayedAtAnyRate)
+{
+    for (int rate : {22050, 32000, 44100, 48000}) {
+        SCOPED_TRACE(rate);
+        const int frames = 1152 * static_cast<int>(std::lround(4.0 * rate / 1152)); // about 4 s
+        std::string error;
+        const std::string path = dir / ("tone" + std::to_string(rate) + ".mp3");
+        ASSERT_TRUE(
+            plat::WriteMp3(path, qvtools::SineSamples(frames, rate, 2, 997, 12000), rate, 2, 192, &error))
+            << error;
+        auto m = plat::MusicStream::Open(path);
+        ASSERT_TRUE(m);
+        m->Run();
+        // Mixed in small blocks until the completion event; the music's last frame is the last
+        // one that is not silent. Then once more from the start, as a looping music runs on.
+        for (const char* pass : {"first pass", "after the rewind"}) {
+            SCOPED_TRACE(pass);
+            constexpr int kBlock = 64;
+            std::vector<int16_t> mixed;
+            int code = 0;
+            while (!m->PollEvent(code) && mixed.size() < 16u * plat::kMixRate) {
+                mixed.resize(mixed.size() + 2 * kBlock);
+                plat::MixAudio(mixed.data() + mixed.size() - 2 * kBlock, kBlock);
+            }
+            long played = 0, loudAtEnd = 0;
+            for (size_t i = 0; i < mixed.size(); ++i)
+                if (mixed[i] != 0) played = static_cast<long>(i / 2 + 1);
+            for (long i = std::max(0L, played - 32); i < played; ++i)
+                loudAtEnd += std::abs(mixed[2 * i]) > 1000;
+            EXPECT_EQ(played, std::lround(double(frames) * plat::kMixRate / rate))
+                << "of " << frames << " frames";
+            EXPECT_GT(loudAtEnd, 0) << "the last frames are the tone's";
+            m->Rewind();
+        }
+    }
 }
 
 TEST(MusicOutputTest, NoSoundHardwareMeansNoStream)

@@ -1,10 +1,12 @@
 #include "PictureWriters.h"
 #include "platform/Picture.h"
 #include "platform/PictureWrite.h"
+#include "platform/image/Decoders.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,11 @@ struct Format
 
 const Format kFormats[] = {
     {"png", [](const plat::Image& i) { return plat::EncodePng(i); }, true, true},
+    {"png16interlaced",
+     [](const plat::Image& i) {
+         return plat::EncodePng(i, {plat::PngLayout::Colour::Rgba, 16, true});
+     },
+     true, true},
     {"tga32raw",
      [](const plat::Image& i) {
          return qvtools::EncodeTga(i, {32, false, false});
@@ -100,7 +107,7 @@ TEST(PictureTest, DamagedPicturesAreRefusedWithAReason)
             const plat::DecodeResult r = plat::DecodePicture(bytes.data(), len);
             // A PNG cut inside its 12-byte end chunk has all its pixels; every other cut must be
             // refused (a JPEG cut anywhere too, even inside its end marker).
-            const bool mayDecode = std::string(f.name) == "png" && len + 12 >= bytes.size();
+            const bool mayDecode = std::string(f.name).rfind("png", 0) == 0 && len + 12 >= bytes.size();
             if (!r.ok) {
                 EXPECT_FALSE(r.reason.empty());
             } else {
@@ -142,19 +149,212 @@ TEST(PictureTest, DamagedPicturesAreRefusedWithAReason)
     }
 }
 
-// libjpeg makes up the rows of a JPEG whose data ends early; such a picture is refused instead.
+// libjpeg makes up the rows of a JPEG whose data ends early, with or without the end marker after
+// it; such a picture is refused instead.
 TEST(PictureTest, JpegCutBeforeItsLastScanLineIsRefused)
 {
     plat::Image tall{32, 512, {}};
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 32; ++x)
             tall.pixels.push_back(0xFF000000u | uint32_t(x * 8) << 16 | uint32_t(y / 2));
-    const std::vector<uint8_t> bytes = plat::EncodeJpeg(tall, 90);
-    ASSERT_TRUE(plat::DecodePicture(bytes.data(), bytes.size()).ok);
-    for (size_t keep : {bytes.size() / 2, bytes.size() - 2}) {
-        const plat::DecodeResult r = plat::DecodePicture(bytes.data(), keep);
-        EXPECT_FALSE(r.ok) << keep << " of " << bytes.size() << " bytes";
-        EXPECT_NE(r.reason.find("damaged JPEG"), std::string::npos) << r.reason;
+    const std::vector<uint8_t> whole = plat::EncodeJpeg(tall, 90);
+    ASSERT_GT(whole.size(), 100u);
+    auto cut = [&](size_t keep, bool endMarker) {
+        std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep));
+        if (endMarker) bytes.insert(bytes.end(), {0xFF, 0xD9});
+        return bytes;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"whole", whole, true},
+        {"cut in half", cut(whole.size() / 2, false), false},
+        {"cut in half, then the end marker", cut(whole.size() / 2, true), false},
+        {"cut a tenth before the end, then the end marker", cut(whole.size() * 9 / 10, true), false},
+        {"cut inside the end marker", cut(whole.size() - 1, false), false},
+    };
+    for (const Case& c : cases) {
+        const plat::DecodeResult r = plat::DecodePicture(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        if (!c.ok) {
+            EXPECT_NE(r.reason.find("damaged JPEG"), std::string::npos) << c.what << ": " << r.reason;
+        }
+    }
+}
+
+// A PNG of any stored layout gives back the values it stores, whatever its bit depth, interlacing,
+// colour type and gamma chunks: gamma is not applied, as no other picture format of the game has it.
+TEST(PictureTest, PngOfEveryLayoutGivesBackItsStoredValues)
+{
+    using Colour = plat::PngLayout::Colour;
+    // 13 x 11: Adam7's passes all have partial blocks. Colours never black, so that black with
+    // alpha 0 can be the transparent colour of a tRNS chunk.
+    auto picture = [](auto pixel) {
+        plat::Image img{13, 11, {}};
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 13; ++x) img.pixels.push_back(pixel(x, y));
+        return img;
+    };
+    auto level = [](int x, int y) { return uint32_t(16 + (x * 37 + y * 11) % 240); };
+    const plat::Image rgb = picture([&](int x, int y) {
+        return 0xFF000000u | level(x, y) << 16 | uint32_t(16 + (y * 53 + x) % 240) << 8 |
+               uint32_t(16 + (x * y * 7) % 240);
+    });
+    const plat::Image rgba = picture([&](int x, int y) {
+        return (rgb.pixels[size_t(y * 13 + x)] & 0xFFFFFF) | uint32_t((x * 29 + y * 71) % 256) << 24;
+    });
+    auto grey = [](uint32_t v, uint32_t a = 0xFF) { return a << 24 | v << 16 | v << 8 | v; };
+    const plat::Image greys = picture([&](int x, int y) { return grey(level(x, y)); });
+    const plat::Image greyAlpha =
+        picture([&](int x, int y) { return grey(level(x, y), uint32_t(x * y * 13 % 256)); });
+    // Black and clear on the diagonal.
+    const plat::Image keyedRgb =
+        picture([&](int x, int y) { return x == y ? 0u : rgb.pixels[size_t(y * 13 + x)]; });
+    const plat::Image keyedGrey =
+        picture([&](int x, int y) { return x == y ? 0u : greys.pixels[size_t(y * 13 + x)]; });
+    auto levels = [&](int depth) {
+        const uint32_t top = (1u << depth) - 1;
+        return picture([=](int x, int y) { return grey(uint32_t((x + 2 * y) % (top + 1)) * 255 / top); });
+    };
+    auto palette = [&](int depth, bool translucent) {
+        const int n = 1 << depth;
+        return picture([=](int x, int y) {
+            const uint32_t i = uint32_t((x * 3 + y) % n);
+            const uint32_t a = translucent ? (i * 255 / uint32_t(n - 1)) : 0xFF;
+            return a << 24 | (i * 67 % 256) << 16 | (255 - i * 5 % 256) << 8 | (i * 131 % 256);
+        });
+    };
+    struct Case
+    {
+        const char* what;
+        plat::Image image;
+        plat::PngLayout layout;
+    };
+    const Case cases[] = {
+        {"RGBA 8", rgba, {Colour::Rgba, 8}},
+        {"RGBA 8 interlaced", rgba, {Colour::Rgba, 8, true}},
+        {"RGBA 16", rgba, {Colour::Rgba, 16}},
+        {"RGBA 16 interlaced", rgba, {Colour::Rgba, 16, true}},
+        {"RGBA 16 interlaced, sRGB", rgba, {Colour::Rgba, 16, true, 0, true}},
+        {"RGB 8", rgb, {Colour::Rgb, 8}},
+        {"RGB 8, every row Sub", rgb, {Colour::Rgb, 8, false, 0, false, false, 1}},
+        {"RGB 8, every row Up", rgb, {Colour::Rgb, 8, false, 0, false, false, 2}},
+        {"RGB 8, every row Average", rgb, {Colour::Rgb, 8, false, 0, false, false, 3}},
+        {"RGB 8, every row Paeth", rgb, {Colour::Rgb, 8, false, 0, false, false, 4}},
+        {"RGBA 8, every row Sub", rgba, {Colour::Rgba, 8, false, 0, false, false, 1}},
+        {"RGBA 8, every row Up", rgba, {Colour::Rgba, 8, false, 0, false, false, 2}},
+        {"RGBA 8, every row Average", rgba, {Colour::Rgba, 8, false, 0, false, false, 3}},
+        {"RGBA 8, every row Paeth", rgba, {Colour::Rgba, 8, false, 0, false, false, 4}},
+        {"RGB 8, linear gAMA", rgb, {Colour::Rgb, 8, false, 1.0}},
+        {"RGB 8, gAMA 1/2.2", rgb, {Colour::Rgb, 8, false, 0.45455}},
+        {"RGB 8 interlaced, sRGB", rgb, {Colour::Rgb, 8, true, 0, true}},
+        {"RGB 16", rgb, {Colour::Rgb, 16}},
+        {"RGB 16, gAMA 1/2.2", rgb, {Colour::Rgb, 16, false, 0.45455}},
+        {"RGB 16 interlaced, linear gAMA", rgb, {Colour::Rgb, 16, true, 1.0}},
+        {"RGB 8, tRNS", keyedRgb, {Colour::Rgb, 8, false, 0, false, true}},
+        {"RGB 16 interlaced, tRNS", keyedRgb, {Colour::Rgb, 16, true, 0, false, true}},
+        {"grey 8", greys, {Colour::Grey, 8}},
+        {"grey 16", greys, {Colour::Grey, 16}},
+        {"grey 16 interlaced, gAMA 1/2.2", greys, {Colour::Grey, 16, true, 0.45455}},
+        {"grey 8, tRNS", keyedGrey, {Colour::Grey, 8, false, 0, false, true}},
+        {"grey 16, tRNS, sRGB", keyedGrey, {Colour::Grey, 16, false, 0, true, true}},
+        {"grey 1", levels(1), {Colour::Grey, 1}},
+        {"grey 2 interlaced", levels(2), {Colour::Grey, 2, true}},
+        {"grey 4, linear gAMA", levels(4), {Colour::Grey, 4, false, 1.0}},
+        {"grey and alpha 8", greyAlpha, {Colour::GreyAlpha, 8}},
+        {"grey and alpha 16 interlaced", greyAlpha, {Colour::GreyAlpha, 16, true}},
+        {"palette 8", palette(8, false), {Colour::Palette, 8}},
+        {"palette 4 interlaced, tRNS", palette(4, true), {Colour::Palette, 4, true, 0, false, true}},
+        {"palette 2, linear gAMA", palette(2, false), {Colour::Palette, 2, false, 1.0}},
+        {"palette 1, tRNS", palette(1, true), {Colour::Palette, 1, false, 0, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> bytes = plat::EncodePng(c.image, c.layout);
+        ASSERT_FALSE(bytes.empty());
+        const plat::DecodeResult r = plat::DecodePicture(bytes.data(), bytes.size());
+        ASSERT_TRUE(r.ok) << r.reason;
+        ASSERT_EQ(r.image.width, 13);
+        ASSERT_EQ(r.image.height, 11);
+        int wrong = 0;
+        for (size_t i = 0; i < c.image.pixels.size(); ++i)
+            if (r.image.pixels[i] != c.image.pixels[i] && ++wrong <= 3)
+                ADD_FAILURE() << "pixel (" << i % 13 << ", " << i / 13 << "): " << std::hex
+                              << r.image.pixels[i] << " instead of " << c.image.pixels[i];
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The game's own layout (8-bit RGB or RGBA, not interlaced) takes the plain road, which must give
+// what libpng gives; every other layout is left to libpng.
+TEST(PictureTest, PlainPngRoadTakesTheGamesLayoutAndAgreesWithLibpng)
+{
+    using Colour = plat::PngLayout::Colour;
+    plat::Image img{29, 7, {}};
+    for (int i = 0; i < 29 * 7; ++i)
+        img.pixels.push_back(uint32_t(i * 2654435761u) | (i % 5 ? 0xFF000000u : 0));
+    plat::Image opaque = img;
+    for (plat::Argb& p : opaque.pixels) p |= 0xFF000000u;
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"the writers' own", plat::EncodePng(img), true},
+        {"RGBA, libpng's filters", plat::EncodePng(img, {Colour::Rgba, 8}), true},
+        {"RGB, Paeth", plat::EncodePng(opaque, {Colour::Rgb, 8, false, 0, false, false, 4}), true},
+        {"RGB with gAMA and sRGB", plat::EncodePng(opaque, {Colour::Rgb, 8, false, 0.45455, true}), true},
+        {"RGBA interlaced", plat::EncodePng(img, {Colour::Rgba, 8, true}), false},
+        {"RGBA 16", plat::EncodePng(img, {Colour::Rgba, 16}), false},
+        {"grey", plat::EncodePng(opaque, {Colour::Grey, 8}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.empty());
+        const std::optional<plat::DecodeResult> plain =
+            plat::image::DecodePlainPng(c.bytes.data(), c.bytes.size());
+        const plat::DecodeResult libpng = plat::image::DecodePngWithLibpng(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(libpng.ok) << libpng.reason;
+        ASSERT_EQ(plain.has_value(), c.plain);
+        if (plain) {
+            EXPECT_TRUE(plain->ok);
+            EXPECT_EQ(plain->image.pixels, libpng.image.pixels);
+        }
+    }
+}
+
+// Rows of every filter, their bytes made up, unfilter as libpng unfilters them; a row of a filter
+// PNG does not have makes the picture damaged.
+TEST(PictureTest, PlainPngRoadUnfiltersAsLibpngDoes)
+{
+    uint32_t seed = 12345;
+    auto next = [&] { return static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 16); };
+    for (bool alpha : {false, true}) {
+        const int width = 17, height = 9, stride = width * (alpha ? 4 : 3);
+        std::vector<uint8_t> rows;
+        for (int y = 0; y < height; ++y) {
+            rows.push_back(static_cast<uint8_t>(y % 5)); // every filter, twice or so
+            for (int i = 0; i < stride; ++i) rows.push_back(next());
+        }
+        const std::vector<uint8_t> bytes = plat::EncodePngRows(width, height, alpha, rows);
+        const std::optional<plat::DecodeResult> plain =
+            plat::image::DecodePlainPng(bytes.data(), bytes.size());
+        const plat::DecodeResult libpng = plat::image::DecodePngWithLibpng(bytes.data(), bytes.size());
+        ASSERT_TRUE(plain && plain->ok);
+        ASSERT_TRUE(libpng.ok) << libpng.reason;
+        EXPECT_EQ(plain->image.pixels, libpng.image.pixels) << (alpha ? "RGBA" : "RGB");
+
+        rows[size_t(stride + 1) * 4] = 5; // row 4
+        const std::vector<uint8_t> damaged = plat::EncodePngRows(width, height, alpha, rows);
+        const plat::DecodeResult r = plat::DecodePicture(damaged.data(), damaged.size());
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.reason.find("damaged PNG"), std::string::npos) << r.reason;
     }
 }
 

@@ -2,6 +2,8 @@
 // The picture decoders behind DecodePicture; each checks every size against the bytes there.
 #include "platform/Picture.h"
 
+#include <optional>
+
 namespace plat::image {
 
 // The largest picture the game can use: no screen or texture of it is larger than 4096 a side.
@@ -19,6 +21,12 @@ inline DecodeResult Failure(std::string reason)
 bool CheckSize(long long width, long long height, DecodeResult& r);
 
 DecodeResult DecodePng(const uint8_t* data, size_t size);
+// The two roads of DecodePng. The plain one takes the layout every picture of the game has (8-bit
+// RGB or RGBA, not interlaced, no tRNS), checked and inflated whole in one step; it gives nothing
+// for any other layout and for anything it doubts (a checksum, a chunk it does not know, data past
+// the image), which then goes to libpng, the one judge of damage.
+std::optional<DecodeResult> DecodePlainPng(const uint8_t* data, size_t size);
+DecodeResult DecodePngWithLibpng(const uint8_t* data, size_t size);
 DecodeResult DecodeJpeg(const uint8_t* data, size_t size);
 DecodeResult DecodeTga(const uint8_t* data, size_t size);
 DecodeResult DecodeBmp(const uint8_t* data, size_t size);

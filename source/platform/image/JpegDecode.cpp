@@ -27,11 +27,13 @@ void OnError(j_common_ptr cinfo)
     std::longjmp(err->jump, 1);
 }
 
-// Warnings are ignored, except that the data ends early: libjpeg would then make up the missing
-// rows, and a picture cut short is damaged, not a picture.
+// Warnings are ignored, except that the data ends early, at the end of the file or at a marker
+// (the end marker of a file cut short and closed again, say): libjpeg would then make up the
+// missing rows, and a picture cut short is damaged, not a picture.
 void OnMessage(j_common_ptr cinfo, int level)
 {
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) (*cinfo->err->error_exit)(cinfo);
+    const int code = cinfo->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) (*cinfo->err->error_exit)(cinfo);
 }
 
 // Reads the header; true when width and height are known. Only plain data lives here.

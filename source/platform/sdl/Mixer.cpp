@@ -27,7 +27,11 @@ AudioOutput g_output = AudioOutput::Device;
 bool g_open = false;
 bool g_sdlAudioInit = false;
 SDL_AudioDeviceID g_device = 0;
-// Changed only under the lock; the room is made once, so adding a source does not allocate.
+// The feeding side's lock: RefillAll holds it while it goes over the sources, so that it needs no
+// copy of their list. Taken before g_lock, never after it.
+std::mutex g_feedLock;
+// Changed only with both locks held, so that either side reads it under its own; the room is made
+// once, so adding a source does not allocate.
 std::vector<std::shared_ptr<mixer::Source>> g_sources = [] {
     std::vector<std::shared_ptr<mixer::Source>> v;
     v.reserve(64);
@@ -205,6 +209,7 @@ std::unique_lock<std::recursive_mutex> Lock()
 
 void Add(const std::shared_ptr<Source>& source)
 {
+    std::lock_guard<std::mutex> feeding(g_feedLock);
     auto guard = Lock();
     if (std::find(g_sources.begin(), g_sources.end(), source) == g_sources.end()) g_sources.push_back(source);
 }
@@ -213,6 +218,7 @@ void Remove(const Source* source)
 {
     std::shared_ptr<Source> removed;
     {
+        std::lock_guard<std::mutex> feeding(g_feedLock);
         auto guard = Lock();
         auto it = std::find_if(g_sources.begin(), g_sources.end(),
                                [source](const auto& s) { return s.get() == source; });
@@ -236,13 +242,10 @@ void MixInto(int16_t* out, int frames)
 
 void RefillAll()
 {
-    // A copy, so that the refills run without the lock; it keeps each source alive meanwhile.
-    std::vector<std::shared_ptr<Source>> sources;
-    {
-        auto guard = Lock();
-        sources = g_sources;
-    }
-    for (const auto& s : sources) s->Refill();
+    // Without the mixing side's lock, which the device's callback waits on: the feeding lock keeps
+    // the list, and every source in it alive, until the round is over.
+    std::lock_guard<std::mutex> feeding(g_feedLock);
+    for (const auto& s : g_sources) s->Refill();
 }
 
 int32_t GainFixed(int centibels)

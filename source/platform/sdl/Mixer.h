@@ -5,9 +5,10 @@
 // Two sides meet here. The mixing side (the SDL device's callback, or MixAudio with the Manual
 // output) holds the lock while it mixes and must never allocate or wait: every source's Mix only
 // reads what is ready. The feeding side prepares that ahead (a music's decoding) in Refill, without
-// the lock: the mixer's own feeding thread calls it while the device plays, MixAudio's caller does
-// with the Manual output. Whatever else takes the lock (adding a source, a volume, a video's sound)
-// holds it only for a few copies, so the callback never waits long.
+// the lock but under a feeding lock of its own: the mixer's own feeding thread calls it while the
+// device plays, MixAudio's caller does with the Manual output. Adding or removing a source takes
+// both locks (so it may wait for a feeding round); whatever else takes the lock (a volume, a
+// video's sound) holds it only for a few copies, so the callback never waits long.
 
 #include <atomic>
 #include <cstddef>
@@ -25,7 +26,8 @@ public:
     // Adds `frames` stereo frames into `acc` (2 * frames values). Called on the mixing side with the
     // lock held: it must not allocate, wait, or add or remove sources.
     virtual void Mix(int32_t* acc, int frames) = 0;
-    // Prepares what the next Mix calls read. Called on the feeding side, without the lock.
+    // Prepares what the next Mix calls read. Called on the feeding side, without the lock; it must
+    // not add or remove sources either.
     virtual void Refill() {}
 };
 
@@ -60,8 +62,9 @@ private:
 // Held by every change of a source that the mixing side reads.
 std::unique_lock<std::recursive_mutex> Lock();
 
-// Adds a source to the mix (idempotent) / removes it. Both take the lock themselves; a removed
-// source is released after the lock is given back.
+// Adds a source to the mix (idempotent) / removes it. Both take the feeding lock and the lock
+// themselves (never call them holding the lock); a removed source is released after both are
+// given back.
 void Add(const std::shared_ptr<Source>& source);
 void Remove(const Source* source);
 

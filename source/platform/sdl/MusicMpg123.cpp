@@ -2,8 +2,11 @@
 #include "platform/Music.h"
 #include "platform/sdl/Mixer.h"
 
-#include <SDL.h>
 #include <mpg123.h>
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
 
 #include <algorithm>
 #include <atomic>
@@ -30,20 +33,26 @@ bool InitLibrary()
 
 // The decoding runs on the feeding side (Refill, and the game thread when it opens or rewinds),
 // which keeps a ring of resampled samples ahead of the mixing side; Mix only takes from the ring.
+// The resampler is drained at the end of the file, so that every decoded sample is played and a
+// looping music comes back to its start on time.
 struct MusicStream::Impl : mixer::Source
 {
     // About a third of a second ahead: several device callbacks and feeding rounds.
     static constexpr size_t kRingSamples = 16384 * 2;
     static constexpr int kMaxEmptyReads = 64;
+    static constexpr size_t kBlockFrames = 2048; // decoded per step
 
     // The decoder's state, the feeding side's: Refill and Rewind take `decoding`.
     std::mutex decoding;
     mpg123_handle* handle = nullptr;
-    SDL_AudioStream* resampler = nullptr;
-    bool decoderDone = false; // the decoder gave its last sample to the resampler
+    SwrContext* resampler = nullptr; // the file's rate to kMixRate, 16-bit stereo both
+    bool decoderDone = false;        // the decoder gave its last sample to the resampler
+    bool drained = false;            // and the resampler its last one
     int emptyReads = 0;
-    std::vector<int16_t> decoded = std::vector<int16_t>(4096);
-    std::vector<int16_t> chunk = std::vector<int16_t>(4096);
+    std::vector<int16_t> decoded = std::vector<int16_t>(kBlockFrames * 2);
+    std::vector<int16_t> resampled; // room for what one decoded block gives, sized at open
+    size_t pendingAt = 0;           // samples of `resampled` not in the ring yet: [pendingAt, pendingEnd)
+    size_t pendingEnd = 0;
 
     mixer::SampleRing ring{kRingSamples};
     std::atomic<bool> allQueued{false}; // the ring holds the last sample of the file
@@ -56,48 +65,67 @@ struct MusicStream::Impl : mixer::Source
 
     ~Impl() override
     {
-        if (resampler) SDL_FreeAudioStream(resampler);
+        swr_free(&resampler);
         if (handle) {
             mpg123_close(handle);
             mpg123_delete(handle);
         }
     }
 
-    // Decodes one block into the resampler; at the end (or at damage past which nothing can be
-    // read) flushes it.
-    void DecodeBlock()
+    // Sets up the resampler from `rate`; false when it cannot be made.
+    bool OpenResampler(long rate)
     {
-        size_t got = 0;
-        const int rc = mpg123_read(handle, reinterpret_cast<unsigned char*>(decoded.data()),
-                                   decoded.size() * sizeof(int16_t), &got);
-        if (got > 0) SDL_AudioStreamPut(resampler, decoded.data(), static_cast<int>(got));
-        if (rc == MPG123_NEW_FORMAT) return; // the format is fixed at open; keep reading
-        // MPG123_DONE at the end; any other code is damage. A decoder that keeps giving nothing is
-        // taken as finished too, so a refill never spins.
-        emptyReads = got == 0 ? emptyReads + 1 : 0;
-        if (rc != MPG123_OK || emptyReads > kMaxEmptyReads) {
-            decoderDone = true;
-            SDL_AudioStreamFlush(resampler);
+        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kMixRate, &stereo, AV_SAMPLE_FMT_S16,
+                                static_cast<int>(rate), 0, nullptr) < 0 ||
+            swr_init(resampler) < 0)
+            return false;
+        // A block at the lowest rate grows the most; the filter's delay comes on top.
+        const auto frames = static_cast<size_t>(
+            av_rescale_rnd(static_cast<int64_t>(kBlockFrames), kMixRate, rate, AV_ROUND_UP));
+        resampled.resize((frames + 256) * 2);
+        return true;
+    }
+
+    // Resamples into `resampled` what one decoded block gives, or, once the decoder is done, what
+    // the resampler still holds (nothing left: drained).
+    void ResampleBlock()
+    {
+        const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(decoded.data())};
+        int frames = 0;
+        if (!decoderDone) {
+            size_t got = 0;
+            const int rc = mpg123_read(handle, reinterpret_cast<unsigned char*>(decoded.data()),
+                                       decoded.size() * sizeof(int16_t), &got);
+            frames = static_cast<int>(got / (2 * sizeof(int16_t)));
+            // MPG123_NEW_FORMAT: the format is fixed at open, keep reading. MPG123_DONE at the end;
+            // any other code is damage. A decoder that keeps giving nothing is taken as finished
+            // too, so a refill never spins.
+            emptyReads = got == 0 ? emptyReads + 1 : 0;
+            if (rc != MPG123_NEW_FORMAT && (rc != MPG123_OK || emptyReads > kMaxEmptyReads))
+                decoderDone = true;
+            if (frames == 0) return;
         }
+        uint8_t* out[1] = {reinterpret_cast<uint8_t*>(resampled.data())};
+        const int made = swr_convert(resampler, out, static_cast<int>(resampled.size() / 2),
+                                     frames > 0 ? in : nullptr, frames);
+        pendingAt = 0;
+        pendingEnd = made > 0 ? static_cast<size_t>(made) * 2 : 0;
+        if (frames == 0 && made <= 0) drained = true;
     }
 
     // Fills the ring as far as it has room. The caller holds `decoding`.
     void RefillLocked()
     {
         while (!allQueued.load(std::memory_order_relaxed)) {
-            const size_t room = std::min(ring.Free(), chunk.size()) & ~size_t{1};
-            if (room == 0) return;
-            const int bytes = static_cast<int>(room * sizeof(int16_t));
-            if (!decoderDone && SDL_AudioStreamAvailable(resampler) < bytes) {
-                DecodeBlock();
-                continue;
-            }
-            const int got = SDL_AudioStreamGet(resampler, chunk.data(), bytes);
-            if (got > 0) ring.Write(chunk.data(), static_cast<size_t>(got) / sizeof(int16_t));
-            if (decoderDone && (got <= 0 || SDL_AudioStreamAvailable(resampler) == 0))
+            if (pendingAt < pendingEnd) {
+                pendingAt += ring.Write(resampled.data() + pendingAt, pendingEnd - pendingAt);
+                if (pendingAt < pendingEnd) return; // the ring is full
+            } else if (drained) {
                 allQueued.store(true, std::memory_order_release);
-            else if (got <= 0)
-                return; // a resampler that gives nothing now is asked again at the next refill
+            } else {
+                ResampleBlock();
+            }
         }
     }
 
@@ -148,8 +176,7 @@ std::unique_ptr<MusicStream> MusicStream::Open(const std::string& path)
     if (mpg123_getformat(impl->handle, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
         channels != 2 || encoding != MPG123_ENC_SIGNED_16)
         return nullptr;
-    impl->resampler = SDL_NewAudioStream(AUDIO_S16SYS, 2, static_cast<int>(rate), AUDIO_S16SYS, 2, kMixRate);
-    if (!impl->resampler) return nullptr;
+    if (!impl->OpenResampler(rate)) return nullptr;
     impl->Refill(); // the first samples are ready before the stream is first mixed
     mixer::Add(impl);
     return std::unique_ptr<MusicStream>(new MusicStream(std::move(impl)));
@@ -179,9 +206,11 @@ void MusicStream::Rewind()
     Impl& m = *impl_;
     std::lock_guard<std::mutex> decoding(m.decoding);
     mpg123_seek(m.handle, 0, SEEK_SET);
-    SDL_AudioStreamClear(m.resampler);
+    swr_init(m.resampler); // forgets what it held of the old position
     m.decoderDone = false;
+    m.drained = false;
     m.emptyReads = 0;
+    m.pendingAt = m.pendingEnd = 0;
     {
         auto guard = mixer::Lock();
         m.ring.Clear();
