@@ -126,7 +126,6 @@ void SystemMenu()
                 Text(bg, 487, Y + 63, "時", 14);
                 Text(bg, 520, Y + 63, "分", 14);
             }
-            Text(bg, 560, 290, "位置", 16);
         } else {
             const char* sliders[4] = {"音樂音量", "音效音量", "文字速度", "移動速度"};
             for (int k = 0; k < 4; ++k) {
@@ -156,16 +155,8 @@ void SystemMenu()
                 title.w, title.h, "回標題");
     ButtonSheet("MNU_3_8.txt", "menu03/quit", quit.x + sample::kPageOriginX, quit.y + sample::kPageOriginY,
                 quit.w, quit.h, "離開遊戲");
-    StripSheet("MNU_4_2.txt", "menu04/scroll", 9, 60, 24, 560, 310, [](Image& img, int f, int ox, int oy) {
-        Fill(img, ox, oy, 60, 24, 0xFF605040);
-        if (f > 0) Centred(img, ox, oy, 60, 24, std::to_string(2 * f - 1) + "-" + std::to_string(2 * f), 16);
-    });
-    const sample::MenuRect up = sample::FindRegion(sample::kSaveLoadMap, 4);
-    const sample::MenuRect down = sample::FindRegion(sample::kSaveLoadMap, 5);
-    ButtonSheet("MNU_4_3.txt", "menu04/up", up.x + sample::kPageOriginX, up.y + sample::kPageOriginY, up.w,
-                up.h, "上");
-    ButtonSheet("MNU_4_4.txt", "menu04/down", down.x + sample::kPageOriginX, down.y + sample::kPageOriginY,
-                down.w, down.h, "下");
+    // The scroll mark and the scroll buttons are the shop's page mark and page buttons, written with
+    // the shop's sheets.
 }
 
 void StatusPages()

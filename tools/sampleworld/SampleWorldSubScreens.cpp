@@ -278,16 +278,18 @@ void Shop()
         Button(c, 0, buy.y, buy.w, buy.h, "買", f == 0 ? ButtonState::kHover : ButtonState::kNormal, 32);
         Button(c, 0, sell.y, sell.w, sell.h, "賣", f == 1 ? ButtonState::kHover : ButtonState::kNormal, 32);
     });
-    const sample::MenuRect previous = sample::FindRegion(sample::kShopMap, 3);
-    const sample::MenuRect next = sample::FindRegion(sample::kShopMap, 4);
-    const int dx = sample::kShopMapX + 100, dy = sample::kShopMapY; // drawn at (-100, 0)
+    // The page buttons and the page mark serve the system menu's slot pages as well, which draw
+    // them 100 further right: one layout for both (SampleMenuLayout.h).
+    const sample::MenuRect previous = sample::kPreviousPage, next = sample::kNextPage,
+                           mark = sample::kPageMark;
+    const int dx = sample::kPageButtonsMapX, dy = sample::kPageButtonsMapY;
     ButtonSheet("MNU_4_3.txt", "menu04/previous", previous.x + dx, previous.y + dy, previous.w, previous.h,
                 "上頁");
     ButtonSheet("MNU_4_4.txt", "menu04/next", next.x + dx, next.y + dy, next.w, next.h, "下頁");
-    StripSheet("MNU_4_2.txt", "menu04/indicator", 4, 110, 30, next.x + dx + next.w + 10, next.y + dy,
-               [](Canvas& c, int f) {
-                   Well(c, 1, 1, 108, 28, kPaperDeep);
-                   if (f > 0) c.TextIn(0, 0, 110, 30, "第 " + std::to_string(f) + "/3 頁", 18, kInk);
+    StripSheet("MNU_4_2.txt", "menu04/pagemark", sample::kPageMarkFrames, mark.w, mark.h, mark.x, mark.y,
+               [&](Canvas& c, int f) {
+                   Well(c, 1, 1, mark.w - 2, mark.h - 2, kPaperDeep);
+                   if (f > 0) c.TextIn(0, 0, mark.w, mark.h, "第 " + std::to_string(f) + " 頁", 18, kInk);
                });
     StripSheet("MNU_4_5.txt", "menu04/digits", 11, 10, 16, 0, 0,
                [](Canvas& c, int f) { c.TextIn(0, 0, 10, 16, f == 10 ? "-" : std::to_string(f), 16, kInk); });
