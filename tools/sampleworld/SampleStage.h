@@ -58,4 +58,24 @@ inline constexpr int kPlainBodyRow = 340;
 // How character id looks (hair, skin, the coat in its body colour), wherever it is drawn.
 qvart::Look LookOf(int id);
 
+// The portrait doll. Where its parts stand from the body, for kinds 0 (a boy) and 1 (a girl): face,
+// eyebrows, nose, mouth, clothes and hair (the game's own offsets).
+inline constexpr int kDollOffsets[2][6][2] = {
+    {{79, 35}, {99, 65}, {119, 95}, {119, 105}, {-1, 5}, {49, 5}},
+    {{54, 21}, {77, 56}, {97, 71}, {93, 87}, {-21, 4}, {43, 15}},
+};
+// The middle of the doll's head in its body picture, between where its features stand; the
+// clothes centre on it.
+inline constexpr int kDollHead[2][2] = {{121, 88}, {99, 72}};
+// Where the sailor uniform's scarf knot (qvart::kDollKnotY) stands on a doll of `kind` drawn at
+// (x, y).
+inline constexpr int DollKnotX(int kind, int x)
+{
+    return x + kDollHead[kind][0];
+}
+inline constexpr int DollKnotY(int kind, int y)
+{
+    return y + kDollOffsets[kind][4][1] + static_cast<int>(qvart::kDollKnotY);
+}
+
 } // namespace samplestage

@@ -447,24 +447,14 @@ void Hairstyle(const std::string& dir)
 
 // ---- the portrait doll ----
 
-// Where the doll's parts stand from the body, for kinds 0 (a boy) and 1 (a girl): face, eyebrows,
-// nose, mouth, clothes and hair.
-constexpr int kDollOffsets[2][6][2] = {
-    {{79, 35}, {99, 65}, {119, 95}, {119, 105}, {-1, 5}, {49, 5}},
-    {{54, 21}, {77, 56}, {97, 71}, {93, 87}, {-21, 4}, {43, 15}},
-};
-
-// The middle of the doll's head (body coordinates), between where its features stand.
-constexpr double kDollHead[2][2] = {{121, 88}, {99, 72}};
-
 // The dressed portrait, 200 pixels wide at the right of the screen: a body, the four face parts by
 // their numbers, clothes (the outfits' numbers 0-9, 20-29 for kind 1) and hair (0-9, 10-19).
 void Doll()
 {
     for (int k = 0; k < 2; ++k) {
         const std::string kind = Number("%04d", k);
-        const auto& off = kDollOffsets[k];
-        const double hx = kDollHead[k][0], hy = kDollHead[k][1];
+        const auto& off = samplestage::kDollOffsets[k];
+        const double hx = samplestage::kDollHead[k][0], hy = samplestage::kDollHead[k][1];
         const Argb skin = kSkins[k];
         Canvas body(200, 600);
         // Legs and arms, the neck, the head with its ears.
@@ -523,29 +513,11 @@ void Doll()
                 c.Stroke(kLips, 1.8);
             }
         });
-        // Clothes: a coat over the shoulders and body in the outfit's own colour, with its number.
+        // Clothes: the outfits' own garments (numbers 0-9, 20-29 for kind 1).
         for (int c = 0; c < 10; ++c) {
             const int number = c + 20 * k;
-            const Argb cloth = c < 6 ? kRoofs[c] : kPlayers[c - 6];
             Canvas clothes(220, 450);
-            const double cx = hx - off[4][0];
-            clothes.MoveTo(cx - 20, 152);
-            clothes.CurveTo(cx - 70, 156, cx - 84, 170, cx - 84, 200);
-            clothes.LineTo(cx - 84, 300), clothes.LineTo(cx - 52, 300), clothes.LineTo(cx - 52, 230);
-            clothes.LineTo(cx - 50, 440), clothes.LineTo(cx + 50, 440), clothes.LineTo(cx + 52, 230);
-            clothes.LineTo(cx + 52, 300), clothes.LineTo(cx + 84, 300), clothes.LineTo(cx + 84, 200);
-            clothes.CurveTo(cx + 84, 170, cx + 70, 156, cx + 20, 152);
-            clothes.CurveTo(cx + 10, 170, cx - 10, 170, cx - 20, 152);
-            clothes.Close();
-            clothes.Fill(Paint::Vertical(150, 440, Shade(cloth, 0.3), Shade(cloth, -0.1)), true);
-            clothes.Stroke(Shade(cloth, -0.55), 2);
-            if (k == 1) {
-                clothes.Polygon({{cx - 50, 330}, {cx + 50, 330}, {cx + 70, 440}, {cx - 70, 440}});
-                clothes.Fill(Shade(cloth, -0.2), true);
-                clothes.Stroke(Shade(cloth, -0.55), 2);
-            }
-            clothes.TextIn(cx - 50, 250, 100, 36, "服裝" + std::to_string(number), 16, kWhite, 1.2,
-                           Shade(cloth, -0.6));
+            DollOutfit(clothes, hx - off[4][0], c, k == 1);
             Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes, 0,
                   0);
         }
