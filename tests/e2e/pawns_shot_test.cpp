@@ -1,7 +1,9 @@
 // The human turn through qvplay on the sample world: `--new-game hh`, the first human clicks the
 // roll button, the egg shows the roll, the pawn walks with the keypad, the move is confirmed with
 // Space, and on player 0's second turn it lands on the fountain, whose map event opens the date
-// choice. Screenshots of the egg, the walk and the landing are kept for a person to look at.
+// choice. Screenshots of the egg, the walk and the landing are kept for a person to look at; the
+// walk's shows the step counter, the landing's the date choice.
+#include "ShotProbe.h"
 #include "TempDir.h"
 #include "TraceLines.h"
 
@@ -61,6 +63,17 @@ TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
         ASSERT_TRUE(fs::exists(dir / shot)) << shot;
         fs::copy_file(dir / shot, fs::path(QV_PAWNS_SHOT_DIR) / shot, fs::copy_options::overwrite_existing);
     }
+
+    // Walking: the step counter with the steps left of the roll of 5.
+    shot::Sheets sheets((dir / "world").string());
+    const plat::Image walk = shot::Read((dir / shots[1]).string());
+    EXPECT_EQ(sheets.DrawnAnimation(walk, "SD_STEP.txt", 260, 100), 0) << "the step counter";
+    const int left = sheets.DrawnAnimation(walk, "SD_STEPNUM.txt", 366, 95);
+    EXPECT_TRUE(left >= 1 && left <= 4) << "steps left: " << left;
+    // Landed on the fountain: the date choice of the board, which has a way back.
+    const plat::Image landed = shot::Read((dir / shots[2]).string());
+    EXPECT_EQ(sheets.DrawnAnimation(landed, "MNU_10_2.txt", 0, 0), 0) << "the partner step";
+    EXPECT_EQ(sheets.DrawnAnimation(landed, "MNU_10_6.txt", 0, 0), 0) << "its back button";
 }
 
 } // namespace
