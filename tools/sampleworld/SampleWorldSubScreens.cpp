@@ -48,9 +48,6 @@ int PartnerOfFrame(int f)
     return f < 6 ? 1007 + f : 1001 + (f - 7);
 }
 
-// The partners' names as item.dat and npc.dat give them.
-const char* const kPartners[12] = {"李安琪", "周曉雯", "吳佳蓉", "許心怡", "鄭欣妤", "黃詩涵",
-                                   "劉志豪", "蔡承恩", "楊冠宇", "謝宗翰", "郭子軒", "洪柏睿"};
 const char* const kComputers[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
 constexpr Argb kRose = 0xFFD06080;
 
@@ -323,7 +320,7 @@ void PartnerChoice()
         Bust(c, id, 8, 8, 119, 128, 0.5);
         c.Rect(5, 136, 125, 34);
         c.Fill(WithAlpha(kWhite, 0xD8));
-        c.TextIn(5, 136, 125, 32, kPartners[id - 1001], 20, kInk);
+        c.TextIn(5, 136, 125, 32, samplestage::kPartnerNames[id - 1001], 20, kInk);
     });
     Canvas highlight(135, 175);
     highlight.RoundRect(3, 3, 129, 169, 9);
@@ -373,7 +370,7 @@ void Profile()
         c.Stroke(kRose, 2);
         Bust(c, id, 6, 5, 56, 60, 0.3);
         c.TextIn(64, 6, 130, 26, "伴侶", 16, kRose);
-        c.TextIn(64, 30, 130, 34, kPartners[id - 1001], 22, kInk);
+        c.TextIn(64, 30, 130, 34, samplestage::kPartnerNames[id - 1001], 22, kInk);
     });
 }
 
