@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace qvtools {
 
@@ -39,6 +40,13 @@ std::vector<uint8_t> EncodeTemplates(const std::vector<TemplateRecord>& template
         }
     }
     return out;
+}
+
+void TemplateSet::Add(const TemplateRecord& record)
+{
+    if (!keys.insert(record.key).second)
+        throw std::invalid_argument("template " + record.key + " is defined twice");
+    records.push_back(record);
 }
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)

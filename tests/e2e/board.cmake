@@ -4,7 +4,8 @@
 if(TARGET qv-sampleworld)
   add_executable(e2e_board_tests ${CMAKE_CURRENT_LIST_DIR}/board_shot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/opening_shot_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp)
-  target_include_directories(e2e_board_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(e2e_board_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld)
   target_link_libraries(e2e_board_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_board_tests PRIVATE
     QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>"
@@ -17,7 +18,9 @@ if(TARGET qv-sampleworld)
   # A game whose first player is a computer: the opening on the stage.
   add_test(NAME qvplay.OpeningOnTheStageForAComputerFirst COMMAND e2e_board_tests
     --gtest_filter=OpeningShotTest.*)
+  add_test(NAME sampleworld.EveryPlaceHasItsStopQuestion COMMAND e2e_board_tests
+    --gtest_filter=BoardShotTest.EveryPlaceOfTheTownNamesItselfWhenAMoveEndsThere)
   set_tests_properties(qvplay.BoardNewGameToTheFirstTurns qvplay.BoardLoadedGameResumes
-    qvplay.OpeningOnTheStageForAComputerFirst PROPERTIES
+    qvplay.OpeningOnTheStageForAComputerFirst sampleworld.EveryPlaceHasItsStopQuestion PROPERTIES
     TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

@@ -2,6 +2,10 @@
 // shows the in-game state, its mode switches and the first turns, the in-game quit keys end the
 // run, and a screenshot of the first turn shows the town with the two pawns on the start cell. A
 // saved play-through loaded with `--load` resumes the saved player's turn without the opening.
+#include "SampleStage.h"
+#include "SampleTown.h"
+#include "board/MapFiles.h"
+#include "platform/Encoding.h"
 #include "platform/Picture.h"
 #include "world/GameWorld.h"
 
@@ -37,6 +41,14 @@ bool IsWhite(plat::Argb p)
 {
     const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
     return r >= 0xC8 && g >= 0xC8 && b >= 0xC8 && std::max({r, g, b}) - std::min({r, g, b}) <= 0x20;
+}
+
+bool Near(plat::Argb a, plat::Argb b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24)
+            return false;
+    return true;
 }
 
 bool IsRed(plat::Argb p)
@@ -115,9 +127,44 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     // view follows, player 1 (the red one) to the right.
     EXPECT_TRUE(IsWhite(pixel(370, 280))) << std::hex << pixel(370, 280);
     EXPECT_TRUE(IsRed(pixel(430, 280))) << std::hex << pixel(430, 280);
+    // The human's doll at the right edge (a girl, kind 1) wears the school's sailor uniform as a
+    // garment: its red scarf knot, and no writing across the coat.
+    const int knotX = samplestage::DollKnotX(1, 600), knotY = samplestage::DollKnotY(1, 0);
+    int scarf = 0, writing = 0;
+    for (int y = knotY - 8; y < knotY + 8; ++y)
+        for (int x = knotX - 8; x < knotX + 8; ++x) scarf += Near(pixel(x, y), qvart::kDollScarf);
+    for (int y = knotY + 36; y < knotY + 72; ++y)
+        for (int x = knotX - 50; x < knotX + 50; ++x) writing += IsWhite(pixel(x, y));
+    EXPECT_GE(scarf, 16 * 16 * 9 / 10) << "no scarf knot at " << knotX << "," << knotY;
+    EXPECT_LT(writing, 10);
     // A copy for a person to look at.
     fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png",
                   fs::copy_options::overwrite_existing);
+}
+
+// A move that ends on a place asks text 200 followed by text 200 + the cell's value: every place
+// of the town has that line, and it names the place.
+TEST(BoardShotTest, EveryPlaceOfTheTownNamesItselfWhenAMoveEndsThere)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string()).c_str()), 0);
+    C_GameWorld world;
+    world.LoadWorld((dir / "world").string());
+    board::Notes notes;
+    const std::vector<board::MapEventRecord> events =
+        board::ReadMapEventFile((dir / "world/data/mapinfo/EventsData.bin").string(), notes);
+    ASSERT_EQ(events.size(), sampletown::kPlaceCount);
+    for (const board::MapEventRecord& e : events) {
+        const sampletown::Place* place = nullptr;
+        for (const sampletown::Place& p : sampletown::kPlaces)
+            if (e.cell == p.row * 60 + p.column) place = &p;
+        ASSERT_NE(place, nullptr) << "an event on cell " << e.cell;
+        const int value = board::EventCodeNumber(e.code);
+        const std::string line = world.GetMessage(static_cast<uint32_t>(200 + value));
+        EXPECT_NE(line.find(plat::Utf8ToCp950(place->name)), std::string::npos)
+            << "text " << 200 + value << " does not name " << place->name << ": " << plat::Cp950ToUtf8(line);
+    }
 }
 
 TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)

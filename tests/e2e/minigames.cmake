@@ -7,6 +7,7 @@ target_link_libraries(qvplay-minigames PRIVATE qv_qvplay_input qv_qvplay_summary
 if(TARGET qv-sampleworld)
   add_test(NAME qvplay.MiniGames
     COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay-minigames> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+      -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
       -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/minigames -DWORK=${CMAKE_CURRENT_BINARY_DIR}/minigame-runs
       -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_minigames.cmake)
   set_tests_properties(qvplay.MiniGames PROPERTIES TIMEOUT 600)

@@ -1,10 +1,11 @@
 # The human turn through qvplay on the sample world: a new game of two humans, the first one rolls
 # with the roll button, walks with the keypad, lands on a place and its event runs. Screenshots of
-# the egg, the walk and the landing are kept in the build tree for a person to look at.
+# the egg, the walk and the landing are kept in the build tree for a person to look at, and the walk's
+# and the landing's are judged.
 if(TARGET qv-sampleworld)
-  add_executable(e2e_pawns_tests ${CMAKE_CURRENT_LIST_DIR}/pawns_shot_test.cpp)
+  add_executable(e2e_pawns_tests ${CMAKE_CURRENT_LIST_DIR}/pawns_shot_test.cpp ${CMAKE_CURRENT_LIST_DIR}/ShotProbe.cpp)
   target_include_directories(e2e_pawns_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(e2e_pawns_tests PRIVATE qv_platform GTest::gtest GTest::gtest_main)
+  target_link_libraries(e2e_pawns_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_pawns_tests PRIVATE
     QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>"
     QV_PAWNS_INPUT="${CMAKE_CURRENT_LIST_DIR}/pawns/humanturn.input" QV_PAWNS_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -1,7 +1,10 @@
 // The human turn through qvplay on the sample world: `--new-game hh`, the first human clicks the
 // roll button, the egg shows the roll, the pawn walks with the keypad, the move is confirmed with
 // Space, and on player 0's second turn it lands on the fountain, whose map event opens the date
-// choice. Screenshots of the egg, the walk and the landing are kept for a person to look at.
+// choice. Screenshots of the egg, the walk and the landing are kept for a person to look at; the
+// walk's shows the step counter, the question at the end of the move names the fountain, the
+// landing's shows the date choice.
+#include "ShotProbe.h"
 #include "TempDir.h"
 #include "TraceLines.h"
 
@@ -26,12 +29,13 @@ TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
         std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
         0);
     const std::string trace = (dir / "trace.txt").string();
-    const char* shots[3] = {"pawns-egg.png", "pawns-walk.png", "pawns-landing.png"};
+    const char* shots[4] = {"pawns-egg.png", "pawns-walk.png", "pawns-landing.png", "pawns-stop.png"};
     const std::string command =
         std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
         " --new-game hh --seed 7 --step 0.05 --frames 1220 --input " + QV_PAWNS_INPUT + " --trace " + trace +
         " --shot 410:" + (dir / shots[0]).string() + " --shot 500:" + (dir / shots[1]).string() +
-        " --shot 1100:" + (dir / shots[2]).string() + " 2>" + (dir / "stderr.txt").string();
+        " --shot 1100:" + (dir / shots[2]).string() + " --shot 1050:" + (dir / shots[3]).string() + " 2>" +
+        (dir / "stderr.txt").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const std::vector<std::string> lines = TraceFileLines(trace);
@@ -61,6 +65,21 @@ TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
         ASSERT_TRUE(fs::exists(dir / shot)) << shot;
         fs::copy_file(dir / shot, fs::path(QV_PAWNS_SHOT_DIR) / shot, fs::copy_options::overwrite_existing);
     }
+
+    // Walking: the step counter with the steps left of the roll of 5.
+    shot::Sheets sheets((dir / "world").string());
+    const plat::Image walk = shot::Read((dir / shots[1]).string());
+    EXPECT_EQ(sheets.DrawnAnimation(walk, "SD_STEP.txt", 260, 100), 0) << "the step counter";
+    const int left = sheets.DrawnAnimation(walk, "SD_STEPNUM.txt", 366, 95);
+    EXPECT_TRUE(left >= 1 && left <= 4) << "steps left: " << left;
+    // The move's last step on the fountain: the question, and the place's name on its second line.
+    const plat::Image stop = shot::Read((dir / shots[3]).string());
+    EXPECT_GT(shot::WhitePixels(stop, 285, 390, 235, 20), 30) << "the question";
+    EXPECT_GT(shot::WhitePixels(stop, 285, 408, 235, 30), 15) << "the place's line";
+    // Landed on the fountain: the date choice of the board, which has a way back.
+    const plat::Image landed = shot::Read((dir / shots[2]).string());
+    EXPECT_EQ(sheets.DrawnAnimation(landed, "MNU_10_2.txt", 0, 0), 0) << "the partner step";
+    EXPECT_EQ(sheets.DrawnAnimation(landed, "MNU_10_6.txt", 0, 0), 0) << "its back button";
 }
 
 } // namespace

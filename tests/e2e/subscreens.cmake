@@ -7,6 +7,7 @@ target_link_libraries(qvplay-subscreens PRIVATE qv_qvplay_input qv_qvplay_summar
 if(TARGET qv-sampleworld)
   add_test(NAME qvplay.StageSubScreens
     COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay-subscreens> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+      -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
       -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/subscreens -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subscreen-runs
       -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_subscreens.cmake)
   set_tests_properties(qvplay.StageSubScreens PROPERTIES TIMEOUT 900)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -48,6 +49,24 @@ TEST(TemplateRegistryTest, ReadsTheFileAndKeepsTheFirstOfEqualKeys)
     std::filesystem::remove("data/template/template.bin");
     C_TemplateRegistry empty;
     EXPECT_EQ(empty.Size(), 0u);
+}
+
+TEST(TemplateSetTest, ASecondDefinitionOfAKeyIsRefusedNamingIt)
+{
+    qvtools::TemplateSet set;
+    set.Add(Records()[0]);
+    set.Add(Records()[1]);
+    try {
+        set.Add(Records()[2]); // "ANIM.txt" again, with another picture
+        ADD_FAILURE() << "a second ANIM.txt was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "template ANIM.txt is defined twice");
+    }
+    ASSERT_EQ(set.Records().size(), 2u);
+    EXPECT_EQ(set.Records()[0].picture, "anim-6-6-1.png");
+    EXPECT_TRUE(set.Has("OFFSET.txt"));
+    // Keys are exact byte strings, as the registry compares them.
+    EXPECT_NO_THROW(set.Add({"anim.txt", "a-b.png", 0, 0, {}}));
 }
 
 TEST(TemplateRegistryTest, DamagedFilesAreRefusedWithoutHangingOrOverflowing)

@@ -213,6 +213,97 @@ TEST_F(ScreensTest, StatusRelationsFollowTheShownMembersKind)
     EXPECT_EQ(Key(status, 1), -1);
 }
 
+// The profile page of a human, then of a computer: every value at its place, in its digit frames.
+TEST_F(ScreensTest, StatusProfilePageDrawsEachValueInItsPlace)
+{
+    MakeParty({0, 3});
+    C_Character& m = Member(0);
+    std::strcpy(m.fullName, "AB");
+    std::strcpy(m.thirdName, "C");
+    m.kind = 0;
+    m.type = 2;
+    m.starSign = 9;
+    m.birthday = 1225;
+    const int stats[10] = {15, 7, 5, 6, 7, 12, 22, 4800, 3, 61};
+    std::copy(stats, stats + 10, m.stats);
+    m.outfitBonus[1] = 2; // shown in stat 1 and nowhere else
+    const int looks[5] = {1, 2, 3, 4, 5};
+    std::copy(looks, looks + 5, m.looks);
+    Member(1).stats[8] = 9; // ahead on stat 8, behind on stat 9
+    Member(1).stats[9] = 10;
+    C_MenuOfStatus status;
+    ui.draws.clear();
+    status.Draw();
+    EXPECT_EQ(DrawsOf("MNU_9_00.txt"), std::vector<std::string>{"0 0,0 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_9_1.txt"), std::vector<std::string>{"0 0,0 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_9_6.txt"), std::vector<std::string>{"1 552,184 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_20_i0.txt"), std::vector<std::string>{"0 251,204 1x1 FFFFFFFF"});
+    EXPECT_TRUE(DrawsOf("MNU_9_8.txt").empty());
+    EXPECT_EQ(DrawsOf("MNU_9_2.txt"), std::vector<std::string>{"2 507,248 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_9_7.txt"), std::vector<std::string>{"9 505,278 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_1_9.txt"), std::vector<std::string>{"4 271,431 1x1 FFFFFFFF"}); // 22 of 45
+    const std::vector<std::string> strings = {"string AB 386,207 h0 FF00FFFF",
+                                              "string C 420,248 h0 FF00FFFF"};
+    for (const std::string& line : strings)
+        EXPECT_NE(std::find(ui.draws.begin(), ui.draws.end(), line), ui.draws.end()) << line;
+    // Digits 9 apart; the birthday's separator 10 past the month's last digit and the day 10 on.
+    EXPECT_EQ(DrawsOf("MNU_9_3.txt"),
+              (std::vector<std::string>{
+                  "1 287,336 1x1 FFFFFFFF", "5 296,336 1x1 FFFFFFFF", // stat 0
+                  "9 362,336 1x1 FFFFFFFF",                           // stat 1 with its bonus
+                  "5 362,366 1x1 FFFFFFFF",                           // stat 2
+                  "6 287,366 1x1 FFFFFFFF",                           // stat 3
+                  "7 287,396 1x1 FFFFFFFF",                           // stat 4
+                  "1 362,396 1x1 FFFFFFFF", "2 371,396 1x1 FFFFFFFF", // stat 5
+                  "3 448,364 1x1 FFFFFFFF", "2 489,364 1x1 FFFFFFFF", // stat 8, second
+                  "6 448,395 1x1 FFFFFFFF", "1 457,395 1x1 FFFFFFFF", "1 489,395 1x1 FFFFFFFF",
+                  "2 344,428 1x1 FFFFFFFF", "2 353,428 1x1 FFFFFFFF", // HP
+                  "4 382,428 1x1 FFFFFFFF", "5 391,428 1x1 FFFFFFFF", // max HP 15 + 30
+                  "4 432,426 1x1 FFFFFFFF", "8 441,426 1x1 FFFFFFFF", "0 450,426 1x1 FFFFFFFF",
+                  "0 459,426 1x1 FFFFFFFF",                                                      // money
+                  "1 415,284 1x1 FFFFFFFF", "2 424,284 1x1 FFFFFFFF", "10 435,284 1x1 FFFFFFFF", // 12/
+                  "2 445,284 1x1 FFFFFFFF", "5 454,284 1x1 FFFFFFFF"}));                         // 25
+
+    // The computer's page: its portrait (profile 3) in place of a face.
+    ClickAt(status, sample::kStatusMap, 5, sample::kPageOriginX, sample::kPageOriginY);
+    ui.draws.clear();
+    status.Draw();
+    EXPECT_EQ(DrawsOf("MNU_9_6.txt"), std::vector<std::string>{"1 552,234 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_9_8.txt"), std::vector<std::string>{"2 251,204 1x1 FFFFFFFF"});
+    EXPECT_TRUE(DrawsOf("MNU_20_i0.txt").empty());
+}
+
+TEST_F(ScreensTest, StatusRecordsPageDrawsScoresAndRanksInRows)
+{
+    MakeParty({0, 0});
+    const int a[4] = {12, 0, 7, 30}, b[4] = {5, 40, 0, 1};
+    std::copy(a, a + 4, Member(0).scoresA);
+    std::copy(b, b + 4, Member(0).scoresB);
+    Member(1).scoresA[2] = 8;
+    C_MenuOfStatus status;
+    ClickAt(status, sample::kStatusMap, 2, sample::kPageOriginX, sample::kPageOriginY);
+    ASSERT_EQ(status.GetPage(), 1);
+    ui.draws.clear();
+    status.Draw();
+    EXPECT_EQ(DrawsOf("MNU_9_01.txt"), std::vector<std::string>{"0 0,0 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_9_1.txt"), std::vector<std::string>{"1 0,0 1x1 FFFFFFFF"});
+    const std::vector<std::string> digits = DrawsOf("MNU_9_3.txt");
+    const std::vector<std::string> want = {
+        "1 369,270 1x1 FFFFFFFF", "2 378,270 1x1 FFFFFFFF", "1 410,270 1x1 FFFFFFFF",
+        "5 451,270 1x1 FFFFFFFF",
+        "1 494,270 1x1 FFFFFFFF", // score 0
+        "0 369,302 1x1 FFFFFFFF", "1 410,302 1x1 FFFFFFFF", "4 451,302 1x1 FFFFFFFF",
+        "0 460,302 1x1 FFFFFFFF",
+        "1 494,302 1x1 FFFFFFFF",                                                     // score 1
+        "7 369,334 1x1 FFFFFFFF", "2 410,334 1x1 FFFFFFFF",                           // score 2, second
+        "0 451,334 1x1 FFFFFFFF", "1 494,334 1x1 FFFFFFFF", "3 369,366 1x1 FFFFFFFF", // score 3
+        "0 378,366 1x1 FFFFFFFF", "1 410,366 1x1 FFFFFFFF", "1 451,366 1x1 FFFFFFFF",
+        "1 494,366 1x1 FFFFFFFF", "4 369,398 1x1 FFFFFFFF", "9 378,398 1x1 FFFFFFFF",
+        "1 410,398 1x1 FFFFFFFF", // totals 49 and 46
+        "4 451,398 1x1 FFFFFFFF", "6 460,398 1x1 FFFFFFFF", "1 494,398 1x1 FFFFFFFF"};
+    EXPECT_EQ(digits, want);
+}
+
 TEST_F(ScreensTest, DateChoiceListsMetPartnersAndRefusesABookedPlace)
 {
     Member(0).kind = 0;
@@ -364,6 +455,41 @@ TEST_F(DiscardTest, RefusingTheOfferLeavesThePageAsItWas)
     EXPECT_EQ(Answer(d, true), 1);
     EXPECT_TRUE(
         std::equal(&before.inventory[0][0], &before.inventory[0][0] + 10, &Member(0).inventory[0][0]));
+}
+
+TEST_F(DiscardTest, DrawsTheCardsInThreeColumnsTheOfferLastAndTheQuestionOverThem)
+{
+    Member(0).inventory[0][9] = 0; // nine carried cards: the offer takes the tenth cell
+    C_MenuOfDiscard d;
+    d.SetOffer(1028);
+    Frame(d, 191 + 140 + 5, 237 + 50 * 3 + 5); // over cell 10, which is empty
+    Frame(d, 191 + 5, 237 + 50 * 3 + 49);      // over cell 9, the offer
+    ui.draws.clear();
+    d.Draw();
+    EXPECT_EQ(DrawsOf("MNU_6_0.txt"), std::vector<std::string>{"0 0,0 1x1 FFFFFFFF"});
+    EXPECT_EQ(DrawsOf("MNU_2_i1.txt"),
+              (std::vector<std::string>{"0 191,237 1x1 FFFFFFFF", "1 331,237 1x1 FFFFFFFF",
+                                        "2 471,237 1x1 FFFFFFFF", "4 191,287 1x1 FFFFFFFF",
+                                        "6 331,287 1x1 FFFFFFFF", "16 471,287 1x1 FFFFFFFF",
+                                        "25 191,337 1x1 FFFFFFFF", "29 331,337 1x1 FFFFFFFF",
+                                        "0 471,337 1x1 FFFFFFFF", "27 191,387 1x1 FFFFFFFF"}));
+    EXPECT_EQ(DrawsOf("MNU_2_3.txt"), std::vector<std::string>{"0 191,387 1x1 FFFFFFFF"});
+    EXPECT_TRUE(DrawsOf("MNU_2_5.txt").empty());
+
+    Frame(d, 191 + 5, 237 + 50 * 3 + 5, 3);
+    ASSERT_TRUE(d.IsConfirmOpen());
+    ui.draws.clear();
+    d.Draw();
+    ASSERT_GE(ui.draws.size(), 4u);
+    // The panel, the no and yes buttons and the question, over the grid and in this order.
+    const std::vector<std::string> last(ui.draws.end() - 4, ui.draws.end());
+    EXPECT_EQ(last[0], "template MNU_2_5.txt 0 0,0 1x1 FFFFFFFF");
+    EXPECT_EQ(last[1].rfind("picture menu02/no-3-3-1.tga ", 0), 0u) << last[1];
+    EXPECT_NE(last[1].find(" 451,370 "), std::string::npos) << last[1];
+    EXPECT_EQ(last[2].rfind("picture menu02/yes-3-3-1.tga ", 0), 0u) << last[2];
+    EXPECT_NE(last[2].find(" 379,370 "), std::string::npos) << last[2];
+    EXPECT_EQ(last[3], "textbox drop it? 287,304 235x65 h16 FFFFFFFF start -1");
+    EXPECT_EQ(DrawsOf("MNU_2_3.txt"), std::vector<std::string>{"0 191,387 1x1 FFFFFFFF"});
 }
 
 TEST_F(DiscardTest, OnlyTheGridOfRealEntriesTakesClicks)

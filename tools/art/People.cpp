@@ -2,6 +2,7 @@
 
 #include "art/Palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qvart {
@@ -393,6 +394,236 @@ void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose)
             c.LineTo(cx - 26 + i * 26, 12 - (i == 1 ? 8 : 0));
         }
         c.Stroke(kInk, 3);
+    }
+}
+
+namespace {
+
+constexpr Argb kOutfitColours[10] = {0xFF4A90C8, 0xFFB05050, 0xFF3A7AC0, 0xFF3A4050, 0xFF70A050,
+                                     0xFF8A6A48, 0xFF4A6AA0, 0xFFE07898, 0xFF2A2A34, 0xFF24345C};
+
+// The garment's outline: the neck, the shoulders, sleeves down to `sleeveEnd`, the body down to
+// `hem` (a skirt's flare when `flare` > 0).
+void Garment(Canvas& c, double cx, double sleeveEnd, double hem, double flare)
+{
+    c.MoveTo(cx - 20, 152);
+    c.CurveTo(cx - 70, 156, cx - 84, 170, cx - 84, 200);
+    c.LineTo(cx - 84, sleeveEnd), c.LineTo(cx - 52, sleeveEnd), c.LineTo(cx - 52, 230);
+    c.LineTo(cx - 50 - flare, hem), c.LineTo(cx + 50 + flare, hem), c.LineTo(cx + 52, 230);
+    c.LineTo(cx + 52, sleeveEnd), c.LineTo(cx + 84, sleeveEnd), c.LineTo(cx + 84, 200);
+    c.CurveTo(cx + 84, 170, cx + 70, 156, cx + 20, 152);
+    c.CurveTo(cx + 10, 170, cx - 10, 170, cx - 20, 152);
+    c.Close();
+}
+
+void Shaded(Canvas& c, Argb cloth, double top = 150, double bottom = 440)
+{
+    c.Fill(Paint::Vertical(top, bottom, Shade(cloth, 0.25), Shade(cloth, -0.1)), true);
+    c.Stroke(Shade(cloth, -0.55), 2);
+}
+
+void Line(Canvas& c, double x0, double y0, double x1, double y1, Argb colour, double width)
+{
+    c.MoveTo(x0, y0), c.LineTo(x1, y1);
+    c.Stroke(colour, width);
+}
+
+// A row of buttons down the middle.
+void Buttons(Canvas& c, double x, double from, double to, int n, Argb colour)
+{
+    for (int i = 0; i < n; ++i) {
+        c.Circle(x, from + (to - from) * i / std::max(1, n - 1), 3.5);
+        c.Fill(colour, true);
+        c.Stroke(Shade(colour, -0.5), 1);
+    }
+}
+
+// A skirt from the waist down, its pleats as lines.
+void Skirt(Canvas& c, double cx, double waist, double hem, Argb cloth, int pleats)
+{
+    c.Polygon({{cx - 52, waist}, {cx + 52, waist}, {cx + 74, hem}, {cx - 74, hem}});
+    Shaded(c, cloth, waist, hem);
+    for (int i = 1; i < pleats; ++i) {
+        const double t = static_cast<double>(i) / pleats;
+        Line(c, cx - 52 + 104 * t, waist + 2, cx - 74 + 148 * t, hem - 2, Shade(cloth, -0.45), 1.5);
+    }
+}
+
+} // namespace
+
+Argb DollOutfitColour(int style)
+{
+    return kOutfitColours[((style % 10) + 10) % 10];
+}
+
+void DollOutfit(Canvas& c, double cx, int style, bool female)
+{
+    style = ((style % 10) + 10) % 10;
+    const Argb cloth = DollOutfitColour(style);
+    const Argb dark = Shade(cloth, -0.5);
+    switch (style) {
+    case 0: // a T-shirt with short sleeves and a round neck band
+        Garment(c, cx, 236, 400, 0);
+        Shaded(c, cloth);
+        c.MoveTo(cx - 20, 152), c.CurveTo(cx - 10, 170, cx + 10, 170, cx + 20, 152);
+        c.Stroke(kWhite, 4);
+        Line(c, cx - 84, 232, cx - 52, 232, kWhite, 3);
+        Line(c, cx + 52, 232, cx + 84, 232, kWhite, 3);
+        break;
+    case 1: // a sweater: long sleeves, a ribbed hem and cuffs, a diamond pattern
+        Garment(c, cx, 300, 410, 0);
+        Shaded(c, cloth);
+        c.Rect(cx - 50, 396, 100, 14);
+        c.Fill(dark);
+        for (int side : {-1, 1}) {
+            c.Rect(side < 0 ? cx - 84 : cx + 52, 288, 32, 12);
+            c.Fill(dark);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const double y = 260 + 40 * i;
+            c.Polygon({{cx, y - 14}, {cx + 14, y}, {cx, y + 14}, {cx - 14, y}});
+            c.Fill(kWhite);
+        }
+        break;
+    case 2: // a tracksuit: white stripes down the sleeves and sides, a zip
+        Garment(c, cx, 300, 440, 0);
+        Shaded(c, cloth);
+        for (int side : {-1, 1}) {
+            Line(c, cx + side * 70, 190, cx + side * 70, 300, kWhite, 4);
+            Line(c, cx + side * 44, 232, cx + side * 44, 440, kWhite, 4);
+        }
+        Line(c, cx, 166, cx, 440, Shade(cloth, 0.6), 2.5);
+        c.Rect(cx - 4, 166, 8, 12);
+        c.Fill(kGold);
+        break;
+    case 3: // a suit: the shirt and tie between the lapels, pockets, buttons
+        Garment(c, cx, 300, 440, 0);
+        Shaded(c, cloth);
+        c.Polygon({{cx - 20, 152}, {cx + 20, 152}, {cx, 250}});
+        c.Fill(kWhite, true);
+        c.Stroke(dark, 1);
+        c.Polygon({{cx - 5, 160}, {cx + 5, 160}, {cx + 7, 236}, {cx, 248}, {cx - 7, 236}});
+        c.Fill(kBad, true);
+        c.Stroke(Shade(kBad, -0.5), 1);
+        c.Polygon({{cx - 20, 152}, {cx - 30, 200}, {cx - 16, 206}, {cx, 250}});
+        c.Fill(Shade(cloth, 0.15), true);
+        c.Stroke(dark, 1.2);
+        c.Polygon({{cx + 20, 152}, {cx + 30, 200}, {cx + 16, 206}, {cx, 250}});
+        c.Fill(Shade(cloth, 0.15), true);
+        c.Stroke(dark, 1.2);
+        Buttons(c, cx + 6, 290, 350, 3, kGold);
+        Line(c, cx - 44, 360, cx - 16, 360, dark, 2);
+        Line(c, cx + 16, 360, cx + 44, 360, dark, 2);
+        break;
+    case 4: // a hoodie: the hood behind the neck, strings, a front pocket
+        c.Ellipse(cx, 162, 44, 20);
+        Shaded(c, Shade(cloth, -0.15));
+        Garment(c, cx, 300, 420, 0);
+        Shaded(c, cloth);
+        Line(c, cx - 10, 168, cx - 12, 220, kWhite, 2.5);
+        Line(c, cx + 10, 168, cx + 12, 220, kWhite, 2.5);
+        c.RoundRect(cx - 34, 330, 68, 50, 10);
+        c.Fill(Shade(cloth, -0.15), true);
+        c.Stroke(dark, 1.5);
+        break;
+    case 5: // a vest over a white shirt
+        Garment(c, cx, 300, 420, 0);
+        Shaded(c, 0xFFF2F2F2);
+        c.MoveTo(cx - 50, 236), c.LineTo(cx - 22, 156), c.LineTo(cx, 250), c.LineTo(cx + 22, 156);
+        c.LineTo(cx + 50, 236), c.LineTo(cx + 50, 420), c.LineTo(cx - 50, 420), c.Close();
+        Shaded(c, cloth);
+        Buttons(c, cx, 280, 390, 4, kGold);
+        break;
+    case 6: // overalls over a striped shirt
+        Garment(c, cx, 250, 420, 0);
+        Shaded(c, 0xFFF0E0A0);
+        for (int i = 0; i < 4; ++i) Line(c, cx - 80, 210 + 12 * i, cx + 80, 210 + 12 * i, kBad, 3);
+        c.Rect(cx - 40, 280, 80, 140);
+        Shaded(c, cloth, 280, 420);
+        for (int side : {-1, 1}) {
+            Line(c, cx + side * 34, 164, cx + side * 30, 284, cloth, 10);
+            c.Circle(cx + side * 30, 288, 5);
+            c.Fill(kGold);
+        }
+        c.RoundRect(cx - 20, 300, 40, 34, 5);
+        c.Stroke(dark, 1.5);
+        break;
+    case 7:
+        if (female) { // a dress with a sash and a bow
+            Garment(c, cx, 236, 300, 0);
+            Shaded(c, cloth);
+            Skirt(c, cx, 290, 440, cloth, 1);
+            c.Rect(cx - 52, 282, 104, 14);
+            c.Fill(kWhite);
+            c.Circle(cx, 289, 8);
+            c.Fill(kHeart);
+        } else { // a shirt with a collar and a chest pocket
+            Garment(c, cx, 300, 420, 0);
+            Shaded(c, cloth);
+            c.Polygon({{cx - 20, 152}, {cx - 4, 180}, {cx - 26, 176}});
+            c.Fill(kWhite, true);
+            c.Stroke(dark, 1);
+            c.Polygon({{cx + 20, 152}, {cx + 4, 180}, {cx + 26, 176}});
+            c.Fill(kWhite, true);
+            c.Stroke(dark, 1);
+            Buttons(c, cx, 190, 400, 6, kWhite);
+            c.Rect(cx + 14, 220, 24, 26);
+            c.Stroke(dark, 1.5);
+        }
+        break;
+    case 8:
+        if (female) { // a long gown with a bodice and a necklace
+            Garment(c, cx, 210, 300, 0);
+            Shaded(c, cloth);
+            Skirt(c, cx, 290, 440, cloth, 5);
+            c.Arc(cx, 168, 22, 0.3, 2.84);
+            c.Stroke(kGold, 2.5);
+        } else { // a tuxedo: a white front, a bow tie, satin lapels
+            Garment(c, cx, 300, 440, 0);
+            Shaded(c, cloth);
+            c.Polygon({{cx - 22, 154}, {cx + 22, 154}, {cx + 14, 330}, {cx - 14, 330}});
+            c.Fill(kWhite, true);
+            c.Stroke(dark, 1);
+            c.Polygon({{cx - 16, 164}, {cx, 172}, {cx - 16, 180}});
+            c.Polygon({{cx + 16, 164}, {cx, 172}, {cx + 16, 180}});
+            c.Fill(kEyes);
+            Buttons(c, cx, 200, 300, 3, kEyes);
+        }
+        break;
+    default: // the sailor uniform: a square collar with white stripes and a red scarf
+        if (female) {
+            Garment(c, cx, 300, 320, 0);
+            Shaded(c, cloth);
+            Skirt(c, cx, 312, 440, cloth, 7);
+        } else {
+            Garment(c, cx, 300, 440, 0);
+            Shaded(c, cloth);
+            Buttons(c, cx, 260, 400, 5, kGold);
+        }
+        c.Polygon({{cx - 20, 152},
+                   {cx - 64, 168},
+                   {cx - 60, 190},
+                   {cx, 222},
+                   {cx + 60, 190},
+                   {cx + 64, 168},
+                   {cx + 20, 152}});
+        c.Fill(Shade(cloth, 0.12), true);
+        c.Stroke(dark, 1.2);
+        for (int side : {-1, 1}) {
+            Line(c, cx + side * 58, 174, cx + side * 8, 208, kWhite, 2.5);
+            Line(c, cx + side * 54, 184, cx + side * 10, 214, kWhite, 2.5);
+        }
+        // The scarf: two tails below a knot.
+        c.Polygon(
+            {{cx - 6, kDollKnotY}, {cx - 22, kDollKnotY + 46}, {cx - 8, kDollKnotY + 42}, {cx, kDollKnotY}});
+        c.Polygon(
+            {{cx + 6, kDollKnotY}, {cx + 22, kDollKnotY + 46}, {cx + 8, kDollKnotY + 42}, {cx, kDollKnotY}});
+        c.Fill(kDollScarf, true);
+        c.Stroke(Shade(kDollScarf, -0.5), 1);
+        c.Rect(cx - 10, kDollKnotY - 10, 20, 20);
+        c.Fill(kDollScarf, true);
+        c.Stroke(Shade(kDollScarf, -0.5), 1);
+        break;
     }
 }
 

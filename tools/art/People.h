@@ -46,4 +46,16 @@ struct Look
 // can be found at its edges), the sleeves a shade darker beside it, the pose in the arms and the face.
 void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose);
 
+// The portrait doll's outfits: outfit `style` 0-9 (its number within its kind) as a garment of its
+// own over the doll's body, the neck's middle at (cx, 152), the shoulders at y 200 and the hem at
+// y 440: 0 a T-shirt, 1 a sweater, 2 a tracksuit, 3 a suit with a tie, 4 a hoodie, 5 a vest over a
+// shirt, 6 overalls, 7 a dress (a shirt with a collar for boys), 8 formal wear (a gown, a tuxedo),
+// 9 a sailor uniform (a skirt for girls). Nothing is written on them.
+void DollOutfit(Canvas& c, double cx, int style, bool female);
+// The colour of outfit `style` at its chest, 30 below the neck: what a person sees it by.
+Argb DollOutfitColour(int style);
+// The sailor uniform's scarf knot, a 16 x 16 square centred on (cx, kDollKnotY).
+inline constexpr double kDollKnotY = 214;
+inline constexpr Argb kDollScarf = 0xFFD83838;
+
 } // namespace qvart

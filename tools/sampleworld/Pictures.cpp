@@ -20,10 +20,10 @@ std::vector<qvtools::PictureRequest>& Pictures()
     return list;
 }
 
-std::vector<qvtools::TemplateRecord>& Templates()
+qvtools::TemplateSet& Templates()
 {
-    static std::vector<qvtools::TemplateRecord> list;
-    return list;
+    static qvtools::TemplateSet set;
+    return set;
 }
 
 std::vector<PackEntry>& HitMaps()
@@ -32,13 +32,11 @@ std::vector<PackEntry>& HitMaps()
     return list;
 }
 
-// What the engine itself draws: the loading animation, the pointer and an example template. The
-// toolkit's templates ("MOUSE.txt", "SCN_SE_0001.txt", "C_0001.txt") come from its own writer.
+// What the engine itself draws: the loading animation and the pointer. The toolkit's templates
+// ("MOUSE.txt", "SCN_SE_0001.txt", "C_0001.txt") come from its own writer.
 void QueueEnginePictures()
 {
     for (const qvtools::PictureRequest& p : qvtools::EnginePictures()) Pictures().push_back(p);
-    AddSamplePicture("menu01/title-2-2-1.tga", 200, 60, "MNU_1_0");
-    AddSampleTemplate({"MNU_1_0.txt", "menu01/title-2-2-1.tga", 0, 0, {{0, 0, 0.0f}, {1, 1, 0.0f}}});
 }
 
 } // namespace
@@ -58,7 +56,7 @@ void AddSampleImage(const std::string& name, const plat::Image& image)
 
 void AddSampleTemplate(const qvtools::TemplateRecord& record)
 {
-    Templates().push_back(record);
+    Templates().Add(record);
 }
 
 void AddSampleHitMap(const std::string& name, const std::string& pcx)
@@ -74,7 +72,7 @@ void WriteSampleWorldPictures(const std::string& dir)
     if (!why.empty()) throw std::runtime_error(why);
 
     if (!qvtools::WriteBytes((fs::path(dir) / "data/template/template.bin").string(),
-                             qvtools::EncodeTemplates(Templates())))
+                             qvtools::EncodeTemplates(Templates().Records())))
         throw std::runtime_error("could not write data/template/template.bin");
 
     if (!HitMaps().empty() && !WriteSimplePack((fs::path(dir) / "chkhit.dat").string(), HitMaps()))

@@ -37,8 +37,9 @@ void AddInGameMenuMaps(std::vector<MenuMap>& maps)
 
     MenuMap slots{kSaveLoadMap, 560, 400, {}};
     PageTabs(slots);
-    slots.rects.push_back({4, 440, 70, 40, 40});
-    slots.rects.push_back({5, 440, 190, 40, 40});
+    // The shop's page buttons scroll the slots (their sheets are the shop's).
+    slots.rects.push_back({4, kPreviousPage.x, kPreviousPage.y, kPreviousPage.w, kPreviousPage.h});
+    slots.rects.push_back({5, kNextPage.x, kNextPage.y, kNextPage.w, kNextPage.h});
     for (int r = 0; r < 2; ++r)
         slots.rects.push_back({6 + r, kSlotRowX - kPageOriginX, kSlotRowY - kPageOriginY + kSlotRowPitch * r,
                                kSlotRowW, kSlotRowH});

@@ -79,7 +79,9 @@ std::vector<MenuMap> Build()
     // The stage's shop, read 20 right of and 140 below the screen's corner: the buy and sell tabs
     // (screen x 20-139 from y 156 and 248) and the page buttons (screen (160, 465) and (230, 465)).
     MenuMap shop{"images/menu04/hittest.pcx", 500, 400, {}};
-    shop.rects = {{1, 0, 16, 120, 84}, {2, 0, 108, 120, 85}, {3, 140, 325, 60, 30}, {4, 210, 325, 60, 30}};
+    shop.rects = {{1, 0, 16, 120, 84}, {2, 0, 108, 120, 85}};
+    shop.rects.push_back({3, kPreviousPage.x, kPreviousPage.y, kPreviousPage.w, kPreviousPage.h});
+    shop.rects.push_back({4, kNextPage.x, kNextPage.y, kNextPage.w, kNextPage.h});
     maps.push_back(shop);
     AddInGameMenuMaps(maps);
     return maps;

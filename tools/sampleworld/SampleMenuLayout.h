@@ -40,4 +40,14 @@ inline constexpr int kPopUpX = 126, kPopUpY = 341; // the colour pop-up of membe
 inline const std::string kShopMap = "images/menu04/hittest.pcx";
 inline constexpr int kShopMapX = 20, kShopMapY = 140; // where the shop reads its map from
 
+// The page buttons and the page mark of the shop, which the system menu's save and load pages
+// share (MNU_4_3, MNU_4_4, MNU_4_2). The shop draws them at (-100, 0) and reads its map at
+// (x - 20, y - 140); the system menu draws them at (0, 0) and reads its map at (x - 120, y - 140):
+// so in both maps a button stands 120 left of and 140 above where its sheet puts it.
+inline constexpr int kPageButtonsMapX = 120, kPageButtonsMapY = 140;
+inline constexpr MenuRect kPreviousPage{0, 140, 325, 60, 30}; // in the maps' coordinates
+inline constexpr MenuRect kNextPage{0, 210, 325, 60, 30};
+inline constexpr MenuRect kPageMark{0, 400, 465, 110, 30}; // where the sheet puts it
+inline constexpr int kPageMarkFrames = 9;                  // blank, then the system menu's 8 pages
+
 } // namespace sample

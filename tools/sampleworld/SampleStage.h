@@ -58,4 +58,34 @@ inline constexpr int kPlainBodyRow = 340;
 // How character id looks (hair, skin, the coat in its body colour), wherever it is drawn.
 qvart::Look LookOf(int id);
 
+// The partners' names (characters 1001-1012) as item.dat and npc.dat give them, UTF-8.
+inline constexpr const char* kPartnerNames[12] = {"李安琪", "周曉雯", "吳佳蓉", "許心怡", "鄭欣妤", "黃詩涵",
+                                                  "劉志豪", "蔡承恩", "楊冠宇", "謝宗翰", "郭子軒", "洪柏睿"};
+// The character of partner index i (0-11) as the menus number the partners: 0-5 the partners of a
+// kind-1 player (1007-1012), 6-11 those of a kind-0 player (1001-1006).
+inline constexpr int PartnerOfIndex(int i)
+{
+    return i < 6 ? 1007 + i : 1001 + (i - 6);
+}
+
+// The portrait doll. Where its parts stand from the body, for kinds 0 (a boy) and 1 (a girl): face,
+// eyebrows, nose, mouth, clothes and hair (the game's own offsets).
+inline constexpr int kDollOffsets[2][6][2] = {
+    {{79, 35}, {99, 65}, {119, 95}, {119, 105}, {-1, 5}, {49, 5}},
+    {{54, 21}, {77, 56}, {97, 71}, {93, 87}, {-21, 4}, {43, 15}},
+};
+// The middle of the doll's head in its body picture, between where its features stand; the
+// clothes centre on it.
+inline constexpr int kDollHead[2][2] = {{121, 88}, {99, 72}};
+// Where the sailor uniform's scarf knot (qvart::kDollKnotY) stands on a doll of `kind` drawn at
+// (x, y).
+inline constexpr int DollKnotX(int kind, int x)
+{
+    return x + kDollHead[kind][0];
+}
+inline constexpr int DollKnotY(int kind, int y)
+{
+    return y + kDollOffsets[kind][4][1] + static_cast<int>(qvart::kDollKnotY);
+}
+
 } // namespace samplestage

@@ -29,7 +29,8 @@ void AddSamplePicture(const std::string& name, int frameWidth, int frameHeight,
                       const std::string& label = "");
 // Queues a picture of exactly these pixels (a plain white pixel, say).
 void AddSampleImage(const std::string& name, const plat::Image& image);
-// Queues a template; its picture must be queued as well.
+// Queues a template; its picture must be queued as well. A key queued twice is refused
+// (std::invalid_argument naming it): each key has one writer.
 void AddSampleTemplate(const qvtools::TemplateRecord& record);
 // Queues an entry of the hit-map pack "chkhit.dat" (written with the pictures).
 void AddSampleHitMap(const std::string& name, const std::string& pcx);

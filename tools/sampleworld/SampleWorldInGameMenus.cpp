@@ -4,8 +4,10 @@
 // with their templates. Their hit maps are written with the other menu maps, their texts with the
 // text table.
 #include "SampleWorld.h"
+#include "sampleworld/ArtSheets.h"
 #include "sampleworld/SampleArt.h"
 #include "sampleworld/SampleInGameLayout.h"
+#include "sampleworld/SampleStage.h"
 
 #include <string>
 
@@ -126,7 +128,6 @@ void SystemMenu()
                 Text(bg, 487, Y + 63, "時", 14);
                 Text(bg, 520, Y + 63, "分", 14);
             }
-            Text(bg, 560, 290, "位置", 16);
         } else {
             const char* sliders[4] = {"音樂音量", "音效音量", "文字速度", "移動速度"};
             for (int k = 0; k < 4; ++k) {
@@ -156,16 +157,8 @@ void SystemMenu()
                 title.w, title.h, "回標題");
     ButtonSheet("MNU_3_8.txt", "menu03/quit", quit.x + sample::kPageOriginX, quit.y + sample::kPageOriginY,
                 quit.w, quit.h, "離開遊戲");
-    StripSheet("MNU_4_2.txt", "menu04/scroll", 9, 60, 24, 560, 310, [](Image& img, int f, int ox, int oy) {
-        Fill(img, ox, oy, 60, 24, 0xFF605040);
-        if (f > 0) Centred(img, ox, oy, 60, 24, std::to_string(2 * f - 1) + "-" + std::to_string(2 * f), 16);
-    });
-    const sample::MenuRect up = sample::FindRegion(sample::kSaveLoadMap, 4);
-    const sample::MenuRect down = sample::FindRegion(sample::kSaveLoadMap, 5);
-    ButtonSheet("MNU_4_3.txt", "menu04/up", up.x + sample::kPageOriginX, up.y + sample::kPageOriginY, up.w,
-                up.h, "上");
-    ButtonSheet("MNU_4_4.txt", "menu04/down", down.x + sample::kPageOriginX, down.y + sample::kPageOriginY,
-                down.w, down.h, "下");
+    // The scroll mark and the scroll buttons are the shop's page mark and page buttons, written with
+    // the shop's sheets.
 }
 
 void StatusPages()
@@ -219,9 +212,15 @@ void StatusPages()
         Fill(img, ox, oy, 80, 22, 0xFFB04A78);
         Centred(img, ox, oy, 80, 22, "關係 " + std::to_string(f), 14);
     });
-    StripSheet("MNU_9_5.txt", "menu09/partners", 12, 90, 70, 0, 0, [](Image& img, int f, int ox, int oy) {
-        Fill(img, ox, oy, 90, 70, f < 6 ? 0xFF4A6FB0 : 0xFFB05A7A);
-        Centred(img, ox, oy, 90, 70, "對象 " + std::to_string(f), 16);
+    // Each partner's head and shoulders over its name, by the menus' partner index.
+    artsheet::StripSheet("MNU_9_5.txt", "menu09/partners", 12, 90, 70, 0, 0, [](qvart::Canvas& c, int f) {
+        const int id = samplestage::PartnerOfIndex(f);
+        c.Rect(0, 0, 90, 70);
+        c.Fill(f < 6 ? 0xFF4A6FB0 : 0xFFB05A7A);
+        artsheet::Bust(c, id, 0, 0, 90, 52, 0.36);
+        c.Rect(0, 52, 90, 18);
+        c.Fill(0xE0FFFFFF);
+        c.TextIn(0, 52, 90, 18, samplestage::kPartnerNames[id - 1001], 14, kInk);
     });
     Highlight("MNU_9_6.txt", "menu09/member.png", 150, 44, 2);
     StripSheet("MNU_9_7.txt", "menu09/sign", 12, 60, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
@@ -253,7 +252,7 @@ void DateChoice()
     Sheet("MNU_10_1.txt", "menu10/places.png", places, 0, 0, 1);
     StripSheet("MNU_10_7.txt", "menu10/names", 12, 150, 30, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox, oy, 150, 30, f < 6 ? 0xFF4A6FB0 : 0xFFB05A7A);
-        Centred(img, ox, oy, 150, 30, "對象 " + std::to_string(f), 18);
+        Centred(img, ox, oy, 150, 30, samplestage::kPartnerNames[samplestage::PartnerOfIndex(f) - 1001], 18);
     });
     Highlight("MNU_10_3.txt", "menu10/partner.png", 170, 38);
     Highlight("MNU_10_4.txt", "menu10/place.png", 125, 34);

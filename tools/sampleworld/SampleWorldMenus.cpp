@@ -232,11 +232,16 @@ void Bonus()
     ButtonSheet("MNU_13_4.txt", "menu13/give", 0, 0, 28, 28, "＋");
 }
 
+// The computer players' names (texts 22-25 of the text table).
+constexpr const char* kComputerNames[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
+// Where the order page draws a member's face and, for a human, the name.
+constexpr int kOrderFaceY = 115, kOrderNameY = 248;
+
 void Rivals()
 {
     Canvas bg(800, 600);
     Page(bg, "新遊戲：選擇電腦對手");
-    const char* names[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
+    const char* const* names = kComputerNames;
     const char* notes[4] = {"女．體力型", "女．運氣型", "男．氣質型", "男．魅力型"};
     for (int c = 0; c < 4; ++c) {
         const int x = 52 + 158 * c;
@@ -294,8 +299,14 @@ void Order()
                [](Canvas& c, int f) { Sign(c, 0, 0, 60, 30, "第" + std::to_string(f + 1) + "位", 18); });
     const sample::MenuRect ok = sample::FindRegion("images/menu15/testrange.pcx", 5);
     ButtonSheet("MNU_15_4.txt", "menu15/ok", ok.x, ok.y, ok.w, ok.h, "開始遊戲");
-    StripSheet("MNU_15_5.txt", "menu15/computer", 4, 120, 130, 0, 0,
-               [](Canvas& c, int f) { Face(c, kRivalMale[f], kRivalParts[f]); });
+    // A computer player's face with its name beneath, where a human's name stands (the page writes
+    // only the humans' names).
+    StripSheet("MNU_15_5.txt", "menu15/computer", 4, kFaceWidth, kOrderNameY - kOrderFaceY + 24, 0, 0,
+               [](Canvas& c, int f) {
+                   Face(c, kRivalMale[f], kRivalParts[f]);
+                   c.Text(0, kOrderNameY - kOrderFaceY, kComputerNames[f], 20, kWhite, Align::kLeft, 1.5,
+                          kInk);
+               });
 }
 
 // Endings reached in the sample album: tab 0 entries 0, 5, 26, 27 and tab 1 entry 32.

@@ -8,12 +8,14 @@
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorldData.h"
 
 #include "platform/Encoding.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -156,6 +158,11 @@ void Texts()
     add(128, " 三回合內不能使用卡片。");
     add(130, " 用護身卡擋了下來。");
     add(200, "要在這裡停下嗎？");
+    // The question goes on with text 200 + the value of the cell the move ends on: each place's
+    // value is its event code, and the line names the place.
+    for (const sampletown::Place& place : sampletown::kPlaces)
+        AddSampleText(static_cast<uint32_t>(200 + std::atoi(place.code)),
+                      Big5(std::string("~l;這裡是") + place.name + "。"));
 }
 
 } // namespace

@@ -48,9 +48,6 @@ int PartnerOfFrame(int f)
     return f < 6 ? 1007 + f : 1001 + (f - 7);
 }
 
-// The partners' names as item.dat and npc.dat give them.
-const char* const kPartners[12] = {"李安琪", "周曉雯", "吳佳蓉", "許心怡", "鄭欣妤", "黃詩涵",
-                                   "劉志豪", "蔡承恩", "楊冠宇", "謝宗翰", "郭子軒", "洪柏睿"};
 const char* const kComputers[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
 constexpr Argb kRose = 0xFFD06080;
 
@@ -278,16 +275,18 @@ void Shop()
         Button(c, 0, buy.y, buy.w, buy.h, "買", f == 0 ? ButtonState::kHover : ButtonState::kNormal, 32);
         Button(c, 0, sell.y, sell.w, sell.h, "賣", f == 1 ? ButtonState::kHover : ButtonState::kNormal, 32);
     });
-    const sample::MenuRect previous = sample::FindRegion(sample::kShopMap, 3);
-    const sample::MenuRect next = sample::FindRegion(sample::kShopMap, 4);
-    const int dx = sample::kShopMapX + 100, dy = sample::kShopMapY; // drawn at (-100, 0)
+    // The page buttons and the page mark serve the system menu's slot pages as well, which draw
+    // them 100 further right: one layout for both (SampleMenuLayout.h).
+    const sample::MenuRect previous = sample::kPreviousPage, next = sample::kNextPage,
+                           mark = sample::kPageMark;
+    const int dx = sample::kPageButtonsMapX, dy = sample::kPageButtonsMapY;
     ButtonSheet("MNU_4_3.txt", "menu04/previous", previous.x + dx, previous.y + dy, previous.w, previous.h,
                 "上頁");
     ButtonSheet("MNU_4_4.txt", "menu04/next", next.x + dx, next.y + dy, next.w, next.h, "下頁");
-    StripSheet("MNU_4_2.txt", "menu04/indicator", 4, 110, 30, next.x + dx + next.w + 10, next.y + dy,
-               [](Canvas& c, int f) {
-                   Well(c, 1, 1, 108, 28, kPaperDeep);
-                   if (f > 0) c.TextIn(0, 0, 110, 30, "第 " + std::to_string(f) + "/3 頁", 18, kInk);
+    StripSheet("MNU_4_2.txt", "menu04/pagemark", sample::kPageMarkFrames, mark.w, mark.h, mark.x, mark.y,
+               [&](Canvas& c, int f) {
+                   Well(c, 1, 1, mark.w - 2, mark.h - 2, kPaperDeep);
+                   if (f > 0) c.TextIn(0, 0, mark.w, mark.h, "第 " + std::to_string(f) + " 頁", 18, kInk);
                });
     StripSheet("MNU_4_5.txt", "menu04/digits", 11, 10, 16, 0, 0,
                [](Canvas& c, int f) { c.TextIn(0, 0, 10, 16, f == 10 ? "-" : std::to_string(f), 16, kInk); });
@@ -321,7 +320,7 @@ void PartnerChoice()
         Bust(c, id, 8, 8, 119, 128, 0.5);
         c.Rect(5, 136, 125, 34);
         c.Fill(WithAlpha(kWhite, 0xD8));
-        c.TextIn(5, 136, 125, 32, kPartners[id - 1001], 20, kInk);
+        c.TextIn(5, 136, 125, 32, samplestage::kPartnerNames[id - 1001], 20, kInk);
     });
     Canvas highlight(135, 175);
     highlight.RoundRect(3, 3, 129, 169, 9);
@@ -371,7 +370,7 @@ void Profile()
         c.Stroke(kRose, 2);
         Bust(c, id, 6, 5, 56, 60, 0.3);
         c.TextIn(64, 6, 130, 26, "伴侶", 16, kRose);
-        c.TextIn(64, 30, 130, 34, kPartners[id - 1001], 22, kInk);
+        c.TextIn(64, 30, 130, 34, samplestage::kPartnerNames[id - 1001], 22, kInk);
     });
 }
 
@@ -445,24 +444,14 @@ void Hairstyle(const std::string& dir)
 
 // ---- the portrait doll ----
 
-// Where the doll's parts stand from the body, for kinds 0 (a boy) and 1 (a girl): face, eyebrows,
-// nose, mouth, clothes and hair.
-constexpr int kDollOffsets[2][6][2] = {
-    {{79, 35}, {99, 65}, {119, 95}, {119, 105}, {-1, 5}, {49, 5}},
-    {{54, 21}, {77, 56}, {97, 71}, {93, 87}, {-21, 4}, {43, 15}},
-};
-
-// The middle of the doll's head (body coordinates), between where its features stand.
-constexpr double kDollHead[2][2] = {{121, 88}, {99, 72}};
-
 // The dressed portrait, 200 pixels wide at the right of the screen: a body, the four face parts by
 // their numbers, clothes (the outfits' numbers 0-9, 20-29 for kind 1) and hair (0-9, 10-19).
 void Doll()
 {
     for (int k = 0; k < 2; ++k) {
         const std::string kind = Number("%04d", k);
-        const auto& off = kDollOffsets[k];
-        const double hx = kDollHead[k][0], hy = kDollHead[k][1];
+        const auto& off = samplestage::kDollOffsets[k];
+        const double hx = samplestage::kDollHead[k][0], hy = samplestage::kDollHead[k][1];
         const Argb skin = kSkins[k];
         Canvas body(200, 600);
         // Legs and arms, the neck, the head with its ears.
@@ -521,29 +510,11 @@ void Doll()
                 c.Stroke(kLips, 1.8);
             }
         });
-        // Clothes: a coat over the shoulders and body in the outfit's own colour, with its number.
+        // Clothes: the outfits' own garments (numbers 0-9, 20-29 for kind 1).
         for (int c = 0; c < 10; ++c) {
             const int number = c + 20 * k;
-            const Argb cloth = c < 6 ? kRoofs[c] : kPlayers[c - 6];
             Canvas clothes(220, 450);
-            const double cx = hx - off[4][0];
-            clothes.MoveTo(cx - 20, 152);
-            clothes.CurveTo(cx - 70, 156, cx - 84, 170, cx - 84, 200);
-            clothes.LineTo(cx - 84, 300), clothes.LineTo(cx - 52, 300), clothes.LineTo(cx - 52, 230);
-            clothes.LineTo(cx - 50, 440), clothes.LineTo(cx + 50, 440), clothes.LineTo(cx + 52, 230);
-            clothes.LineTo(cx + 52, 300), clothes.LineTo(cx + 84, 300), clothes.LineTo(cx + 84, 200);
-            clothes.CurveTo(cx + 84, 170, cx + 70, 156, cx + 20, 152);
-            clothes.CurveTo(cx + 10, 170, cx - 10, 170, cx - 20, 152);
-            clothes.Close();
-            clothes.Fill(Paint::Vertical(150, 440, Shade(cloth, 0.3), Shade(cloth, -0.1)), true);
-            clothes.Stroke(Shade(cloth, -0.55), 2);
-            if (k == 1) {
-                clothes.Polygon({{cx - 50, 330}, {cx + 50, 330}, {cx + 70, 440}, {cx - 70, 440}});
-                clothes.Fill(Shade(cloth, -0.2), true);
-                clothes.Stroke(Shade(cloth, -0.55), 2);
-            }
-            clothes.TextIn(cx - 50, 250, 100, 36, "服裝" + std::to_string(number), 16, kWhite, 1.2,
-                           Shade(cloth, -0.6));
+            DollOutfit(clothes, hx - off[4][0], c, k == 1);
             Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes, 0,
                   0);
         }

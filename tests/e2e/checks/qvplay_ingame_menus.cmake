@@ -1,10 +1,12 @@
 # The in-game screens through qvplay on the sample world, with scripted input only: a new game of
 # one human and one computer opens the panel's item bag (the date card used through the date
 # choice), the status pages and the system menu (the music one step up, slot 3 saved); a second
-# run loads slot 3 from the title. The screenshots stay in WORK for a person to look at; the trace
-# must show the save and the load with ok.
+# run loads slot 3 from the title. The trace must show the save and the load with ok; each
+# screenshot must show its screen as the input left it (judged by SHOTS,
+# ingame_menus_shot_test.cpp) and stays in WORK for a person to look at.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
 
 function(run name)
   set(args --data ${WORK}/world --seed 1 --trace ${WORK}/${name}-trace.txt ${ARGN})
@@ -44,3 +46,5 @@ run(load --frames 70 --input ${INPUTS}/load.input --shot 25:@load-page.png --sho
 shots(load load-page load-scrolled load-ask loaded)
 expect(load "12 state 3" "21 sound 8001.wav" "29 sound 8004.wav" "34 sound 8003.wav"
   "41 load ./Saves/Save0003.sav ok" "41 request 5" "41 state 5")
+
+check_shots(InGameMenusShot.*)

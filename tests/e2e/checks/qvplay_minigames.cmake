@@ -1,8 +1,10 @@
 # The six mini-games on the sample world, each started by the test state of qvplay-minigames and
 # played with its input script (INPUTS/gameN.txt) to its result. Each run's trace must show the
-# game's start and its result; the screenshots of the game in play and of its result screen are
-# written to WORK for a person to look at.
+# game's start and its result; the screenshots of the game in play and of its result screen must
+# show the game's panels and its result (judged by SHOTS, minigames_shot_test.cpp) and stay in WORK
+# for a person to look at.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
 
 # play(game, frame of a banner shot or "", frame of the play shot, of the result shot, the result
 # expected or "" for any)
@@ -44,3 +46,5 @@ play(3 "" 100 200 100)
 play(4 "" 515 1230 "")
 play(5 "" 500 1230 "")
 play(6 "" 400 900 "")
+
+check_shots(MiniGamesShot.*)

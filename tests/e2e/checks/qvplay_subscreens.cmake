@@ -1,9 +1,10 @@
 # The stage's screens on the sample world, each opened by its script (QV_SUBSCREEN_SCRIPT) in the
 # test state of qvplay-subscreens and worked with its input script (INPUTS/NAME.txt). Each run's
 # trace must show the flags the screen's script raises once the screen has answered, no earlier
-# than the frame where its last input lands; the screenshots are written to WORK for a person to
-# look at.
+# than the frame where its last input lands. Each screenshot must show its screen as the input left
+# it (judged by SHOTS, subscreens_shot_test.cpp) and stays in WORK for a person to look at.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
 
 # open(name, script, input name or "", frames, shot frames, earliest frame of the flags, flags...)
 function(open name script input frames shots earliest)
@@ -59,9 +60,11 @@ open(results 352 results 320 "150;240" 280 385)
 open(results-of-the-year 353 results 320 "150" 280 386)
 # The music box for the first partner: the gift's own event (1001 - 967) * 50 + 2011.
 open(gift 354 gift 100 "25;55" 60 3711 387)
-open(shop 355 shop 170 "35;65;125" 150 388)
+open(shop 355 shop 170 "35;65;125;135" 150 388)
 open(partner-choice 356 partner 130 "50;80" 92 389)
 open(profile-after-choice 357 profile 280 "150" 250 390)
 open(profile 359 press 230 "60" 200 392)
 # The hairstyle slides in and out by itself in four seconds.
 open(hairstyle 358 "" 300 "20;120" 240 391)
+
+check_shots(SubScreensShot.*)

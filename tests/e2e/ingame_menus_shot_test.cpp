@@ -1,0 +1,144 @@
+// The screenshots of the in-game screens (checks/qvplay_ingame_menus.cmake): the status pages, the
+// system menu's adjust, save and load pages, the item bag and the date choice, each as the scripted
+// input left it. Values that the season's events may change (stats, scores, money) are judged as
+// "a digit stands here"; what the input did (a tab, a slider step, a scroll) exactly.
+#include "ShotProbe.h"
+
+#include "sampleworld/SampleInGameLayout.h"
+#include "sampleworld/SampleMenuLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr plat::Argb kCyan = 0xFF00FFFF;
+
+bool IsDigit(int animation)
+{
+    return animation >= 0 && animation <= 9;
+}
+
+TEST(InGameMenusShot, TheStatusPagesShowTheirTabTheMemberAndItsValues)
+{
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image profile = shot::Read(shot::Path("save-status-profile"));
+    EXPECT_EQ(sheets.DrawnAnimation(profile, "MNU_9_00.txt", 0, 0), 0) << "the profile page";
+    EXPECT_EQ(sheets.DrawnAnimation(profile, "MNU_9_1.txt", 0, 0), 0) << "its tab";
+    EXPECT_GE(sheets.DrawnAnimation(profile, "MNU_9_6.txt", 552, 184), 0) << "the first member's tab lit";
+    // The human's face, its names in cyan, its stats, the HP bar.
+    EXPECT_EQ(sheets.DrawnAnimation(profile, "MNU_20_n0.txt", 251, 204), 0) << "the face";
+    EXPECT_GT(shot::PixelsNear(profile, 386, 207, 90, 22, kCyan), 20) << "the full name";
+    EXPECT_GT(shot::PixelsNear(profile, 420, 248, 40, 22, kCyan), 10) << "the third name";
+    for (const auto& [x, y] :
+         {std::pair{287, 336}, {362, 336}, {287, 366}, {362, 366}, {287, 396}, {362, 396}})
+        EXPECT_TRUE(IsDigit(sheets.DrawnAnimation(profile, "MNU_9_3.txt", x, y)))
+            << "a stat at " << x << "," << y;
+    EXPECT_GE(sheets.DrawnAnimation(profile, "MNU_1_9.txt", 271, 431), 0) << "the HP bar";
+    // Both members' names down the member tabs.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GT(shot::WhitePixels(profile, 567, 192 + 50 * i, 80, 22), 20) << "member " << i << "'s name";
+
+    const plat::Image records = shot::Read(shot::Path("save-status-records"));
+    EXPECT_EQ(sheets.DrawnAnimation(records, "MNU_9_01.txt", 0, 0), 0) << "the records page";
+    EXPECT_EQ(sheets.DrawnAnimation(records, "MNU_9_1.txt", 0, 0), 1) << "its tab";
+    for (int k = 0; k < 5; ++k) {
+        const int y = k < 4 ? 270 + 32 * k : 398;
+        EXPECT_TRUE(IsDigit(sheets.DrawnAnimation(records, "MNU_9_3.txt", 369, y))) << "score row " << k;
+        const int rank = sheets.DrawnAnimation(records, "MNU_9_3.txt", 410, y);
+        EXPECT_TRUE(rank == 1 || rank == 2) << "the rank of row " << k << " among two: " << rank;
+    }
+
+    // The relations of a girl (kind 1).
+    const plat::Image relations = shot::Read(shot::Path("save-status-relations"));
+    EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_021.txt", 0, 0), 0) << "a girl's relations page";
+    EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_1.txt", 0, 0), 2) << "its tab";
+}
+
+TEST(InGameMenusShot, TheAdjustPageStepsTheMusicSliderUnderTheMouse)
+{
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image before = shot::Read(shot::Path("save-system-adjust"));
+    const plat::Image after = shot::Read(shot::Path("save-system-music-up"));
+    for (const plat::Image* page : {&before, &after}) {
+        EXPECT_EQ(sheets.DrawnAnimation(*page, "MNU_3_03.txt", 0, 0), 0) << "the adjust page";
+        EXPECT_EQ(sheets.DrawnAnimation(*page, "MNU_3_13.txt", 0, 0), 2) << "its tab";
+    }
+    int bars[2][4];
+    for (int k = 0; k < 4; ++k) {
+        bars[0][k] = sheets.DrawnAnimation(before, "MNU_3_3.txt", 354, 226 + 45 * k);
+        bars[1][k] = sheets.DrawnAnimation(after, "MNU_3_3.txt", 354, 226 + 45 * k);
+        EXPECT_GE(bars[0][k], 0) << "slider " << k;
+    }
+    EXPECT_EQ(bars[1][0], bars[0][0] + 1) << "the music one step up";
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(bars[1][k], bars[0][k]) << "slider " << k << " as it was";
+    EXPECT_EQ(sheets.DrawnAnimation(after, "MNU_3_7.txt", 490, 221), 1) << "the music's plus lit";
+    EXPECT_NE(sheets.DrawnAnimation(after, "MNU_3_7.txt", 490, 266), 1) << "the sound's plus unlit";
+}
+
+TEST(InGameMenusShot, TheSavePageShowsTheNewSaveOnTheSecondPageOfSlots)
+{
+    // Slot 3's preview: the girl's face, her name, the day in three digits; slot 4 empty.
+    shot::Check("save-system-saved", {{"MNU_3_01.txt", 0, 0, 0, "the save page"},
+                                      {"MNU_3_11.txt", 0, 0, 0, "its tab"},
+                                      {"MNU_4_2.txt", 0, 0, 2, "slots 3-4: the second page"},
+                                      {"MNU_4_4.txt", 0, 0, 0, "the next button, the mouse gone"},
+                                      {"MNU_3_2.txt", 246, 204, 0, "the first row under the mouse"},
+                                      {"MNU_20_n0.txt", 247, 205, 0, "the saved player's face"},
+                                      {"MNU_3_5.txt", 466, 210, 0, "the day's hundreds"},
+                                      {"MNU_20_n0.txt", 247, 327, -1, "slot 4 is empty"}});
+    const plat::Image saved = shot::Read(shot::Path("save-system-saved"));
+    EXPECT_GT(shot::WhitePixels(saved, 380, 210, 60, 22), 20) << "the saved player's name";
+    EXPECT_TRUE(IsDigit(shot::WorldSheets().DrawnAnimation(saved, "MNU_3_5.txt", 494, 210)))
+        << "the day's units";
+}
+
+TEST(InGameMenusShot, TheLoadPageScrollsWithTheShopsPageButtonsAndAsks)
+{
+    shot::Check("load-load-page", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
+                                   {"MNU_3_12.txt", 0, 0, 1, "its tab"},
+                                   {"MNU_4_2.txt", 0, 0, 1, "slots 1-2"},
+                                   {"MNU_3_2.txt", 246, 326, 0, "the second row under the mouse"},
+                                   {"MNU_20_n0.txt", 247, 205, -1, "slot 1 is empty"}});
+    // The next-page button under the mouse is lit where the save map has it, and scrolled.
+    shot::Check("load-load-scrolled", {{"MNU_4_2.txt", 0, 0, 2, "slots 3-4"},
+                                       {"MNU_4_4.txt", 0, 0, 1, "the next button lit"},
+                                       {"MNU_4_3.txt", 0, 0, 0, "the previous button unlit"},
+                                       {"MNU_20_n0.txt", 247, 205, 0, "slot 3's face"}});
+    const auto [mx, my] = sample::RegionCentre(sample::kSaveLoadMap, 5);
+    EXPECT_TRUE(shot::WorldSheets()
+                    .Covers("MNU_4_4.txt", 1, 0, 0)
+                    .Contains(mx + sample::kPageOriginX, my + sample::kPageOriginY))
+        << "the next button's region lies outside its picture";
+    shot::Check("load-load-ask", {{"MNU_2_5.txt", 0, 0, 0, "the confirmation"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("load-load-ask")), 287, 304, 235, 30), 40)
+        << "its question";
+    shot::Check("load-loaded", {{"MNU_3_02.txt", 0, 0, -1, "the menu closed after the load"}});
+}
+
+TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
+{
+    shot::Check("save-bag", {{"MNU_2_0.txt", 0, 0, 0, "the bag"},
+                             {"MNU_2_1.txt", 0, 0, 0, "the cards' tab"},
+                             {"MNU_2_4.txt", 0, 0, 0, "the text box's frame"},
+                             {"MNU_2_i1.txt", 250, 401, 25, "the date card in cell 8"}});
+    EXPECT_GE(
+        shot::WorldSheets().DrawnAnimation(shot::Read(shot::Path("save-bag")), "MNU_2_i1.txt", 250, 201), 0)
+        << "a card in the first cell";
+    shot::Check("save-bag-confirm", {{"MNU_2_5.txt", 0, 0, 0, "the confirmation"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("save-bag-confirm")), 287, 304, 235, 30), 40)
+        << "its question";
+    // From the bag the partner step has no way back.
+    shot::Check("save-date-partner",
+                {{"MNU_10_2.txt", 0, 0, 0, "the partner step"}, {"MNU_10_6.txt", 0, 0, 2, "no back button"}});
+    EXPECT_GE(shot::WorldSheets().DrawnAnimation(shot::Read(shot::Path("save-date-partner")), "MNU_10_7.txt",
+                                                 234, 297),
+              0)
+        << "the first candidate's name";
+    shot::Check("save-date-place", {{"MNU_10_1.txt", 0, 0, 0, "the place step"},
+                                    {"MNU_10_4.txt", 172, 283, 0, "the first place under the mouse"},
+                                    {"MNU_10_5.txt", 0, 0, 0, "its back button"}});
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The screenshots of the title and the new-game pages (checks/qvplay_title_menus.cmake): at each
+// shot, the sheet under a named point shows the state the scripted input put the page in.
+#include "ShotProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TitleMenusShot, TheTitleLightsTheOptionUnderTheMouseOnly)
+{
+    shot::Check("title_setup-title", {{"MNU_0_0.txt", 0, 0, 0, "the title"},
+                                      {"MNU_0_1.txt", 0, 0, 0, "New game lit under the mouse"},
+                                      {"MNU_0_2.txt", 0, 0, -1, "Load unlit"},
+                                      {"MNU_0_4.txt", 0, 0, -1, "Quit unlit"}});
+    // Back from the gallery with the mouse beside the options: none is lit.
+    shot::Check("title_gallery-title", {{"MNU_0_0.txt", 0, 0, 0, "the title"},
+                                        {"MNU_0_1.txt", 0, 0, -1, "New game unlit"},
+                                        {"MNU_0_3.txt", 0, 0, -1, "Gallery unlit"}});
+}
+
+TEST(TitleMenusShot, ThePlayersPageMarksTheChosenYearAndCounts)
+{
+    // The defaults: the first year, one human, one computer.
+    shot::Check("title_setup-players", {{"MNU_11_0.txt", 0, 0, 0, "the page"},
+                                        {"MNU_11_1.txt", 102, 171, 0, "the first year"},
+                                        {"MNU_11_1.txt", 249, 171, -1, "not the second year"},
+                                        {"MNU_11_1.txt", 102, 277, 0, "one human"},
+                                        {"MNU_11_1.txt", 215, 390, 0, "one computer"},
+                                        {"MNU_11_2.txt", 0, 0, 0, "OK unlit"}});
+    // The second year and two humans chosen; the computers stay one.
+    shot::Check("title_setup-players-chosen", {{"MNU_11_1.txt", 249, 171, 0, "the second year"},
+                                               {"MNU_11_1.txt", 102, 171, -1, "not the first year"},
+                                               {"MNU_11_1.txt", 215, 277, 0, "two humans"},
+                                               {"MNU_11_1.txt", 102, 277, -1, "not one human"},
+                                               {"MNU_11_1.txt", 215, 390, 0, "one computer"}});
+}
+
+TEST(TitleMenusShot, TheProfilePageShowsTheTypedNamesTheChoicesAndTheBirthday)
+{
+    const plat::Image page = shot::Read(shot::Path("title_setup-profile"));
+    shot::Check("title_setup-profile", {{"MNU_12_0.txt", 0, 0, 0, "the page"},
+                                        {"MNU_12_8.txt", 340, 243, 0, "the first kind"},
+                                        {"MNU_12_8.txt", 329, 291, 0, "the first type"},
+                                        {"MNU_12_10.txt", 327, 348, 0, "month 0"},
+                                        {"MNU_12_10.txt", 351, 348, 1, "month 1"},
+                                        {"MNU_12_10.txt", 411, 348, 0, "day 0"},
+                                        {"MNU_12_10.txt", 435, 348, 1, "day 1"}});
+    // The three names in white in their fields (the family and given names typed in Big5).
+    for (const int x : {294, 421, 566})
+        EXPECT_GT(shot::WhitePixels(page, x, 196, 100, 24), 25) << "no name in the field at x " << x;
+    // Nothing in white between the fields.
+    EXPECT_LT(shot::WhitePixels(page, 412, 232, 150, 20), 5);
+}
+
+TEST(TitleMenusShot, TheFaceViewLightsTheArrowUnderTheMouseAndNumbersEveryPart)
+{
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image face = shot::Read(shot::Path("title_setup-face"));
+    EXPECT_EQ(sheets.DrawnAnimation(face, "MNU_12_1.txt", 0, 0), 0) << "the face panel";
+    EXPECT_EQ(sheets.DrawnAnimation(face, "MNU_12_7.txt", 473, 163), 1) << "the next hairstyle lit";
+    EXPECT_EQ(sheets.DrawnAnimation(face, "MNU_12_6.txt", 365, 163), 0)
+        << "the previous one as the panel has it";
+    // Each part's number is one digit of its variants (a single digit stands 12 to the right).
+    const int variants[5] = {10, 5, 8, 5, 7};
+    for (int p = 0; p < 4; ++p) {
+        const int digit = sheets.DrawnAnimation(face, "MNU_12_9.txt", 421 + 12, 167 + 62 * p);
+        EXPECT_GE(digit, 1) << "part " << p;
+        EXPECT_LE(digit, variants[p]) << "part " << p;
+    }
+}
+
+TEST(TitleMenusShot, TheBonusPageShowsThePointsGivenAsBarsAndDigits)
+{
+    // Five points on the first stat, four on the fifth, none left; the fifth's give arrow hovered.
+    shot::Check("title_setup-bonus", {{"MNU_13_0.txt", 0, 0, 0, "the page"},
+                                      {"MNU_13_1.txt", 356, 136, 4, "a bar of five"},
+                                      {"MNU_13_1.txt", 356, 324, 3, "a bar of four"},
+                                      {"MNU_13_2.txt", 283, 139, 5, "five given"},
+                                      {"MNU_13_2.txt", 283, 327, 4, "four given"},
+                                      {"MNU_13_2.txt", 283, 186, 0, "none given"},
+                                      {"MNU_13_2.txt", 410, 435, 0, "no points left"},
+                                      {"MNU_13_4.txt", 637, 312, 1, "the fifth give arrow lit"},
+                                      {"MNU_13_4.txt", 637, 128, 0, "the first give arrow unlit"}});
+}
+
+TEST(TitleMenusShot, TheOpponentsPageTicksThePickedCandidate)
+{
+    shot::Check("title_setup-rivals", {{"MNU_14_0.txt", 0, 0, 0, "the page"},
+                                       {"MNU_14_2.txt", 52, 142, -1, "nobody picked"},
+                                       {"MNU_11_2.txt", 0, 0, 1, "OK lit under the mouse"}});
+    shot::Check("title_setup-rivals-picked", {{"MNU_14_2.txt", 52, 142, 0, "the first candidate picked"},
+                                              {"MNU_14_2.txt", 210, 142, -1, "the second not"},
+                                              {"MNU_14_1.txt", 0, 0, 0, "the first candidate's highlight"}});
+}
+
+TEST(TitleMenusShot, TheOrderPageNamesEveryMemberUnderItsFace)
+{
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image order = shot::Read(shot::Path("title_setup-order"));
+    EXPECT_EQ(sheets.DrawnAnimation(order, "MNU_15_0.txt", 0, 0), 0) << "the page";
+    // Two humans with their faces, then the computer (profile 1) with its portrait.
+    EXPECT_EQ(sheets.DrawnAnimation(order, "MNU_15_5.txt", 401, 115), 0) << "the computer's portrait";
+    // Every member's name in white beneath its face: the humans' by the page, the computer's in
+    // its portrait.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(shot::WhitePixels(order, 103 + 149 * i, 248, 110, 24), 25) << "no name under member " << i;
+    EXPECT_LT(shot::WhitePixels(order, 103 + 149 * 3, 248, 110, 24), 5) << "a name for a fourth member";
+    // Three different turn numbers and three different colours.
+    std::set<int> turns, colours;
+    for (int i = 0; i < 3; ++i) {
+        turns.insert(sheets.DrawnAnimation(order, "MNU_15_3.txt", 145 + 142 * i, 317));
+        colours.insert(sheets.DrawnAnimation(order, "MNU_15_1.txt", 126 + 145 * i, 391));
+    }
+    EXPECT_EQ(turns, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(colours.size(), 3u);
+    EXPECT_EQ(colours.count(-1), 0u);
+}
+
+TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)
+{
+    // Tab 0, page 1: ending 1 reached, ending 2 locked; four of 32 reached.
+    shot::Check("title_gallery-gallery", {{"MNU_16_5.txt", 0, 0, 0, "the first tab"},
+                                          {"MNU_16_1.txt", 80, 191, 0, "ending 1"},
+                                          {"MNU_16_1.txt", 190, 191, 46, "ending 2 locked"},
+                                          {"MNU_16_1.txt", 80, 266, 5, "ending 6"},
+                                          {"MNU_16_2.txt", 578, 127, 4, "four reached"},
+                                          {"MNU_16_2.txt", 638, 127, 3, "of 32"},
+                                          {"MNU_16_2.txt", 658, 127, 2, "of 32"}});
+    shot::Check("title_gallery-ending", {{"SCN_ED_0001.txt", 0, 0, 0, "the picture of ending 1"}});
+    // The second page: entries 20 to 31 only, 26 and 27 reached.
+    shot::Check("title_gallery-page2", {{"MNU_16_1.txt", 80, 191, 46, "entry 20 locked"},
+                                        {"MNU_16_1.txt", 190, 266, 26, "entry 26"},
+                                        {"MNU_16_1.txt", 300, 266, 27, "entry 27"},
+                                        {"MNU_16_1.txt", 410, 341, -1, "no entry 33"},
+                                        {"MNU_16_4.txt", 0, 0, 1, "the page toggle lit"}});
+    // The second tab: its first entry reached, one of 14.
+    shot::Check("title_gallery-tab2", {{"MNU_16_5.txt", 0, 0, 1, "the second tab"},
+                                       {"MNU_16_1.txt", 80, 191, 32, "entry 32"},
+                                       {"MNU_16_1.txt", 190, 191, 46, "entry 33 locked"},
+                                       {"MNU_16_2.txt", 578, 127, 1, "one reached"},
+                                       {"MNU_16_2.txt", 638, 127, 1, "of 14"},
+                                       {"MNU_16_2.txt", 658, 127, 4, "of 14"}});
+}
+
+} // namespace

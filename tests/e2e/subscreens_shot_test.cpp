@@ -1,0 +1,156 @@
+// The screenshots of the stage's screens (checks/qvplay_subscreens.cmake), each opened by its
+// script in the showcase state of qvplay-subscreens and worked by its input: the sheet under a
+// named point shows what the screen had to show at that moment.
+#include "ShotProbe.h"
+
+#include "sampleworld/SampleMenuLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// How many of the roulette's 18 places the highlight stands on (its frames all look alike).
+int HighlightedPlaces(const std::string& name)
+{
+    const plat::Image image = shot::Read(shot::Path(name));
+    int found = 0;
+    for (int p = 0; p < 18; ++p)
+        found += shot::WorldSheets().DrawnAnimation(image, "SCN_SE_0003.txt", 69 + 108 * (p % 3),
+                                                    51 + 84 * (p / 3)) >= 0;
+    return found;
+}
+
+// A partner not met yet: the first or the second kind's card, which look alike.
+bool NotMet(int animation)
+{
+    return animation == 6 || animation == 13;
+}
+
+TEST(SubScreensShot, TheRouletteHighlightsOnePlaceWhileItSpinsAndWhereItStops)
+{
+    shot::Check("roulette-120", {{"SCN_BG_0090.txt", 0, 0, 0, "the board of places"}});
+    EXPECT_EQ(HighlightedPlaces("roulette-120"), 1);
+    EXPECT_EQ(HighlightedPlaces("roulette-250"), 1);
+}
+
+TEST(SubScreensShot, TheBonusPointsShowThreeGivenToEachOfThreeStats)
+{
+    shot::Check("bonus-105", {{"MNU_13_0.txt", 0, 0, 0, "the page"},
+                              {"MNU_13_1.txt", 356, 136, 2, "a bar of three for vitality"},
+                              {"MNU_13_1.txt", 356, 230, 2, "a bar of three for charm"},
+                              {"MNU_13_1.txt", 356, 371, 2, "a bar of three for talent"},
+                              {"MNU_13_1.txt", 356, 183, -1, "no bar for intelligence"},
+                              {"MNU_13_2.txt", 283, 139, 3, "three given"},
+                              {"MNU_13_2.txt", 283, 186, 0, "none given"},
+                              {"MNU_13_2.txt", 410, 435, 0, "no points left"},
+                              {"MNU_13_4.txt", 637, 358, 1, "talent's give arrow under the mouse"}});
+}
+
+TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
+{
+    // The mid-term board: the human passes with 72 and ranks first, the three computers fail.
+    shot::Check("results-150", {{"SCN_SE_0007.txt", 46, 120, 0, "the mid-term board"},
+                                {"SCN_SE_0008.txt", 61, 33, 0, "its title"},
+                                {"SCN_SE_0004.txt", 233, 360, 0, "the human's pass stamp"},
+                                {"SCN_SE_0005.txt", 355, 360, 0, "a computer's fail stamp"},
+                                {"SCN_SE_0005.txt", 599, 360, 0, "the last computer's fail stamp"},
+                                {"SCN_SE_0006.txt", 216, 300, 7, "72"},
+                                {"SCN_SE_0006.txt", 240, 300, 2, "72"},
+                                {"SCN_SE_0006.txt", 257, 413, 1, "first"},
+                                {"SCN_SE_0006.txt", 379, 413, 2, "second"},
+                                {"MD_SBODY_0002.txt", 326, 116, 1, "computer 2's small portrait"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("results-150")), 222, 251, 70, 22), 20) << "the name";
+    // The board of the year: the four scores and their total in rows.
+    shot::Check("results-of-the-year-150", {{"SCN_SE_0009.txt", 46, 120, 0, "the board of the year"},
+                                            {"SCN_SE_0014.txt", 223, 288, 6, "60"},
+                                            {"SCN_SE_0014.txt", 243, 288, 0, "60"},
+                                            {"SCN_SE_0014.txt", 223, 436, 1, "190"},
+                                            {"SCN_SE_0014.txt", 243, 436, 9, "190"},
+                                            {"SCN_SE_0014.txt", 263, 436, 0, "190"},
+                                            {"SCN_SE_0014.txt", 348, 288, 0, "a computer's 0"},
+                                            {"SCN_SE_0014.txt", 251, 466, 1, "first"}});
+    // Past the board, its summary runs in the dialogue box.
+    shot::Check("results-240", {{"SCN_SE_0007.txt", 46, 120, -1, "the board closed"}});
+}
+
+TEST(SubScreensShot, TheGiftAsksBeforeTheHoveredGiftIsGiven)
+{
+    shot::Check("gift-25", {{"MNU_5_0.txt", -100, 0, 0, "the gift page"},
+                            {"MNU_2_4.txt", -200, 0, 0, "the text box's frame"},
+                            {"MNU_2_3.txt", 150, 201, 0, "the first gift under the mouse"},
+                            {"MNU_2_i2.txt", 290, 201, 7, "the handkerchief beside it"},
+                            {"MNU_2_5.txt", -100, 0, -1, "no question yet"}});
+    const plat::Image hovered = shot::Read(shot::Path("gift-25"));
+    EXPECT_GT(shot::WhitePixels(hovered, 143, 40, 294, 24), 15) << "the gift's text";
+    shot::Check("gift-55", {{"MNU_2_5.txt", -100, 0, 0, "the question"}});
+}
+
+TEST(SubScreensShot, TheShopBuysSellsAndPagesWithTheButtonsTheSaveMenuShares)
+{
+    shot::Check("shop-35", {{"MNU_4_0.txt", 20, 0, 0, "the shop's page"},
+                            {"MNU_4_1.txt", 20, 0, 0, "the buy tab"},
+                            {"MNU_4_2.txt", -100, 0, 1, "the first page"},
+                            {"MNU_2_3.txt", 150, 201, 0, "the bouquet under the mouse"},
+                            {"MNU_2_i2.txt", 290, 201, 4, "the chocolate beside it"}});
+    shot::Check("shop-65", {{"MNU_2_5.txt", -100, 0, 0, "the question to buy"}});
+    shot::Check("shop-125", {{"MNU_4_1.txt", 20, 0, 1, "the sell tab"},
+                             {"MNU_2_3.txt", 150, 201, 0, "the bought bouquet offered back"},
+                             {"MNU_4_4.txt", -100, 0, 0, "the next button"}});
+    // The next button under the mouse, pressed: lit where the shop's map has it, the second page.
+    shot::Check("shop-135", {{"MNU_4_2.txt", -100, 0, 2, "the second page"},
+                             {"MNU_4_4.txt", -100, 0, 1, "the next button lit"},
+                             {"MNU_4_3.txt", -100, 0, 0, "the previous button unlit"},
+                             {"MNU_2_i2.txt", 150, 201, -1, "no item on the second page"}});
+    const auto [mx, my] = sample::RegionCentre(sample::kShopMap, 4);
+    EXPECT_TRUE(shot::WorldSheets()
+                    .Covers("MNU_4_4.txt", 1, -100, 0)
+                    .Contains(mx + sample::kShopMapX, my + sample::kShopMapY))
+        << "the next button's region lies outside its picture";
+}
+
+TEST(SubScreensShot, ThePartnerChoiceShowsMetPartnersAndAsks)
+{
+    // A boy's choice: the first and third partners met, the others unknown; the third hovered.
+    shot::Check("partner-choice-50", {{"SCN_SE_0012.txt", 0, 0, 0, "the backdrop"},
+                                      {"SCN_SE_0010.txt", 92, 114, 7, "the first partner"},
+                                      {"SCN_SE_0010.txt", 362, 114, 9, "the third partner"},
+                                      {"SCN_SE_0011.txt", 362, 114, 0, "the third under the mouse"}});
+    const plat::Image choosing = shot::Read(shot::Path("partner-choice-50"));
+    EXPECT_TRUE(NotMet(shot::WorldSheets().DrawnAnimation(choosing, "SCN_SE_0010.txt", 227, 114)))
+        << "the second";
+    EXPECT_TRUE(NotMet(shot::WorldSheets().DrawnAnimation(choosing, "SCN_SE_0010.txt", 92, 302)))
+        << "the fourth";
+    const plat::Image asked = shot::Read(shot::Path("partner-choice-80"));
+    EXPECT_EQ(shot::WorldSheets().DrawnAnimation(asked, "SCN_SE_0010.txt", 92, 114), 7)
+        << "the first partner";
+    EXPECT_GT(shot::WhitePixels(asked, 280, 385, 220, 30), 40) << "the question";
+}
+
+TEST(SubScreensShot, TheProfileShowsThePlayersValuesAndThePartner)
+{
+    shot::Check("profile-60", {{"SCN_SE_0016.txt", 0, 44, 0, "the page"},
+                               {"SCN_SE_0015.txt", 90, 99, 6, "vitality 6"},
+                               {"SCN_SE_0015.txt", 282, 99, 1, "intelligence 10"},
+                               {"SCN_SE_0015.txt", 294, 99, 0, "intelligence 10"},
+                               {"SCN_SE_0015.txt", 282, 141, 7, "charm 7"},
+                               {"SCN_SE_0015.txt", 90, 183, 8, "luck 8"},
+                               {"SCN_SE_0015.txt", 242, 516, 0, "no affection"},
+                               {"MNU_20_i0.txt", 556, 142, 0, "the boy's face"},
+                               {"SCN_SE_0017.txt", 14, 436, -1, "no partner"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("profile-60")), 576, 277, 70, 22), 20) << "the name";
+    // After the partner choice, a computer's profile with the partner it chose.
+    shot::Check("profile-after-choice-150",
+                {{"SCN_SE_0017.txt", 14, 436, 7, "the first of a boy's partners"}});
+}
+
+TEST(SubScreensShot, TheHairstyleSlidesInAndStands)
+{
+    shot::Check("hairstyle-20", {{"SCN_SE_0018.txt", 0, 0, 0, "the backdrop"},
+                                 {"SCN_SE_0019.txt", 144, 44, -1, "the panel not in yet"}});
+    shot::Check("hairstyle-120", {{"SCN_SE_0019.txt", 144, 44, 0, "the boy's panel in place"},
+                                  {"SCN_SE_HAIR_0000.txt", 144 + 62, 44 - 75, 0, "his hair on it"}});
+}
+
+} // namespace
