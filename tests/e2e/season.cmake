@@ -1,5 +1,6 @@
-# The sample season through qvplay: three computer-only play-throughs of the year to the ending,
-# and the gallery afterwards. A few thousand frames each, so a longer time limit.
+# The sample season through qvplay: three computer-only play-throughs of the year to the ending and
+# the gallery afterwards; a scripted human who dates one partner to its ending. A few thousand
+# frames each, so a longer time limit.
 if(TARGET qv-sampleworld)
   add_executable(e2e_season_tests ${CMAKE_CURRENT_LIST_DIR}/season_test.cpp)
   target_include_directories(e2e_season_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -10,6 +11,8 @@ if(TARGET qv-sampleworld)
   add_dependencies(e2e_season_tests qv-sampleworld qvplay)
   add_test(NAME qvplay.ComputerSeasonsMoveMoneyAndReachPartners COMMAND e2e_season_tests
     --gtest_filter=SeasonTest.ComputersMoveMoneyAndReachPartnersAndTheGalleryShowsTheirEndings)
-  set_tests_properties(qvplay.ComputerSeasonsMoveMoneyAndReachPartners PROPERTIES TIMEOUT 600
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  add_test(NAME qvplay.HumanDatesAPartnerToItsEnding COMMAND e2e_season_tests
+    --gtest_filter=SeasonTest.AHumanWhoDatesOnePartnerAndGivesAGiftReachesThatPartnersEnding)
+  set_tests_properties(qvplay.ComputerSeasonsMoveMoneyAndReachPartners qvplay.HumanDatesAPartnerToItsEnding
+    PROPERTIES TIMEOUT 600 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

@@ -2,7 +2,8 @@
 // the sample year to the ending video. In every run each player's money moves away from the 5000 a
 // new game gives, some player ends the year with a partner, and each player's ending agrees with
 // the world the run left (the endings' own test on the summary's affections and stats). The title's
-// gallery afterwards shows exactly the endings the runs reached on its second tab.
+// gallery afterwards shows exactly the endings the runs reached on its second tab. And a scripted
+// human who dates one partner reaches that partner's ending.
 #include "platform/Picture.h"
 #include "sampleworld/SampleWorldData.h"
 #include "world/StageEndings.h"
@@ -35,6 +36,7 @@ struct Player
     int stats[10] = {};
     int affections[6] = {};
     int outfit = 0;
+    std::string items; // the bag's three pages as the summary writes them
 };
 
 // The players of a --world summary, in slot order.
@@ -55,6 +57,7 @@ std::vector<Player> ReadSummary(const std::string& path)
         if (key == "affections")
             for (int& a : p.affections) words >> a;
         if (key == "outfit") words >> p.outfit;
+        if (key == "items") std::getline(words, p.items);
     }
     return players;
 }
@@ -189,4 +192,43 @@ TEST(SeasonTest, ComputersMoveMoneyAndReachPartnersAndTheGalleryShowsTheirEnding
                   photos.count(entry) == 0)
             << "entry " << entry << " at (" << x << ", " << y << ")";
     }
+}
+
+// A human who takes the obvious choices (a date with one partner, a gift bought at a stall and
+// given on the date) reaches that partner's ending: the scripted run of scripts/human_partner.txt
+// books 郭子軒 (partner 1011, candidate 11) with the date card, buys the necklace at the gift stall,
+// keeps the date at the café and gives it, and names him at the end.
+TEST(SeasonTest, AHumanWhoDatesOnePartnerAndGivesAGiftReachesThatPartnersEnding)
+{
+    TempDir dir;
+    const std::string world = dir / "world";
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + world + " >/dev/null").c_str()), 0);
+    const std::string trace = dir / "trace.txt", summary = dir / "world.txt";
+    ASSERT_EQ(RunQvplay("--data " + world + " --new-game hc --seed 1 --step 0.125 --frames 8000 " +
+                            "--until-request 6 --input " + std::string(QV_SCRIPTS) +
+                            "/human_partner.txt --trace " + trace + " --world " + summary,
+                        dir / "stderr.txt"),
+              0)
+        << Read(dir / "stderr.txt");
+    const std::vector<std::string> lines = TraceFileLines(trace);
+    // The gift stall's shop, the date at the café (list 11: partner 4 of a player of kind 1) and
+    // the necklace's own event ((1011 - 967) x 50 + 2019), in this order.
+    const long shop = FrameOf(lines, "script 8592");
+    const long date = FrameOf(lines, "event 3876 464");
+    const long gift = FrameOf(lines, "script 4219");
+    EXPECT_GT(shop, 0);
+    EXPECT_GT(date, shop);
+    EXPECT_GT(gift, date);
+    // The human is slot 0: the first ending after the first opening is the human's.
+    const std::vector<int> scenes = EndingScenes(lines);
+    ASSERT_EQ(scenes.size(), 2u) << Read(trace);
+    EXPECT_EQ(scenes[0], kSceneEndingWith + 11);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(" state 6"), std::string::npos) << lines.back();
+
+    const std::vector<Player> players = ReadSummary(summary);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_TRUE(QualifiesForEnding(AsMember(players[0]), 11)) << players[0].affections[4];
+    EXPECT_LT(players[0].money, kStartMoney);
+    EXPECT_EQ(players[0].items.find("2019"), std::string::npos) << "the necklace is still in the bag";
 }
