@@ -53,9 +53,8 @@ const std::vector<int> kStores[] = {
 
 // The streets' events (scripts/streets.qvs) are the game's flags 8501-8599, raised for everybody
 // by the market week (script 862, booked for the second day), so the first two rounds' streets
-// are quiet. Each district has a meeting with its partner (drawn twice as often) and a lesson in
-// what that partner likes (both drawn more often than the others); the others happen in every
-// district.
+// are quiet. Each district has a meeting with its partner and a lesson in what that partner likes,
+// drawn four and two times as often as each of the others, which happen in every district.
 constexpr int kDistrictEvents = 8500; // + 10 x district + 1 (meeting) or 2 (lesson)
 constexpr int kStreetEvents[] = {8571, 8572, 8573, 8574, 8575, 8576, 8577};
 // The stalls' shops (sampletown::kStallCodes): the cards, the clothes and the gifts.
