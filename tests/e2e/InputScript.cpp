@@ -82,6 +82,11 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
                 std::to_string(kLastFrame) + ")";
         return false;
     }
+    if (frame < lastFrame) {
+        error = "frame " + std::to_string(frame) + " comes after frame " + std::to_string(lastFrame) +
+                ": the frames of an input script never go back";
+        return false;
+    }
     Event event{};
     if (kind == "char") {
         std::string codeWord, flag, extra;
@@ -145,6 +150,7 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
         return false;
     }
     events[static_cast<int>(frame)].push_back(event);
+    lastFrame = frame;
     return true;
 }
 

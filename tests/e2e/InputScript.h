@@ -6,6 +6,8 @@
 //   FRAME mouse X Y               the mouse moved to (X, Y) of the 800 x 600 screen
 //   FRAME button B down|up        mouse button B (0 left, 1 right, 2 middle, up to 7)
 // Events of frame F are queued, in file order, just before frame F runs, the way system events are.
+// Frame numbers never go back: a line whose frame is smaller than the one before it is refused (a
+// block of lines copied to the wrong place would otherwise deliver its events a second time).
 #include <climits>
 #include <map>
 #include <string>
@@ -43,4 +45,5 @@ private:
         int x = 0, y = 0;
     };
     std::map<int, std::vector<Event>> events;
+    long lastFrame = 1; // the frame of the latest event line
 };

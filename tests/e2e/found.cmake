@@ -15,7 +15,8 @@ qv_add_test(e2e_found_tests
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/PictureFolder.cpp
   LIBS qv_qvplay_input qv_game qv_tools)
-target_include_directories(e2e_found_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
+target_include_directories(e2e_found_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests
+  ${CMAKE_SOURCE_DIR}/tests/support)
 
 # The driver itself, as a person runs it: an empty folder, ten frames, a trace.
 add_test(NAME qvplay.EmptyFolderTenFrames
@@ -42,7 +43,7 @@ add_test(NAME qvplay.UntilRequestAndWorldSummary
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-until-request
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_until_request.cmake)
 set_tests_properties(qvplay.UntilRequestAndWorldSummary PROPERTIES TIMEOUT 300)
-# The whole game: a computer-only play-through of the sample year to the ending, three times.
+# The whole game: a computer-only play-through of the sample year to the ending, twice.
 add_test(NAME qvplay.ComputerPlayThroughToTheEnding
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-computer-ending

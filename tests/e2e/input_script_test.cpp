@@ -1,9 +1,12 @@
 #include "InputScript.h"
+#include "TempDir.h"
 
 #include "platform/Window.h"
 #include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 TEST(InputScriptTest, QueuesEachFramesEventsInFileOrder)
 {
@@ -11,7 +14,7 @@ TEST(InputScriptTest, QueuesEachFramesEventsInFileOrder)
     InputScript script;
     std::string error;
     for (const char* line :
-         {"# start", "", "2 char 9", "2 text a中文 # kept", "3 char 102 synthetic  # fps", "2 char 27"})
+         {"# start", "", "2 char 9", "2 text a中文 # kept", "2 char 27", "3 char 102 synthetic  # fps"})
         ASSERT_TRUE(script.AddLine(line, error)) << line << ": " << error;
     script.Deliver(1);
     plat::Message m;
@@ -74,4 +77,22 @@ TEST(InputScriptTest, RefusesBadLinesWithTheReason)
     EXPECT_FALSE(script.Load("/", error));
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
     EXPECT_TRUE(script.AddLine("2147483647 char 9", error)) << error;
+}
+
+// A frame smaller than the one before it is refused, at that line; equal frames are one frame's
+// events. (A script whose setup block was pasted again behind itself delivered its presses twice.)
+TEST(InputScriptTest, RefusesAFrameThatGoesBack)
+{
+    InputScript script;
+    std::string error;
+    for (const char* line : {"5 key 28 down", "5 key 28 up", "# 3 char 9", "6 char 9"})
+        ASSERT_TRUE(script.AddLine(line, error)) << line << ": " << error;
+    EXPECT_FALSE(script.AddLine("4 char 9", error));
+    EXPECT_NE(error.find("frame 4 comes after frame 6"), std::string::npos) << error;
+
+    TempDir dir;
+    std::ofstream(dir / "in.txt") << "# setup\n7 key 1 down\n8 key 1 up\n7 key 1 down\n9 key 1 up\n";
+    InputScript fromFile;
+    EXPECT_FALSE(fromFile.Load(dir / "in.txt", error));
+    EXPECT_NE(error.find("in.txt:4: frame 7 comes after frame 8"), std::string::npos) << error;
 }

@@ -1,15 +1,18 @@
-// The sample world's map events and saves for real: every place of the town gets its map event,
-// whose events, goods, cards and music the world has; and qvplay loads a save and saves it again.
+// The sample world's map events and saves for real: every place, street stop and stall of the town
+// gets its map event, whose events, goods, cards and music the world has; and qvplay loads a save
+// and saves it again.
 #include "TempDir.h"
 
 #include "platform/Trace.h"
 #include "sampleworld/SampleTown.h"
+#include "sampleworld/SampleTownMap.h"
 #include "world/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -80,6 +83,44 @@ TEST_F(SampleWorld, EveryPlaceHasItsMapEvent)
         }
     }
     EXPECT_EQ(dates, 13);
+}
+
+// The streets and the stalls: every road stop of the board's event list that is no place gets its
+// map event; its events have scripts but wait for the market week (none is raised when the board
+// starts, so the first rounds' streets stay quiet), and a stall's goods are items of the world and
+// its code is a shop's cell value for the computer players (1 cards, 2 outfits, 14 gifts).
+TEST_F(SampleWorld, EveryStreetStopAndStallHasItsEvents)
+{
+    const sampletown::TownMap town = sampletown::BuildTownMap();
+    std::set<std::string> places;
+    for (const sampletown::Place& place : sampletown::kPlaces) places.insert(place.code);
+    size_t streets = 0, stalls = 0;
+    for (const qvtools::MapEvent& e : town.events) {
+        if (places.count(e.code)) continue;
+        SCOPED_TRACE(e.code + " at " + std::to_string(e.cell));
+        ASSERT_TRUE(town.cells[static_cast<size_t>(e.cell)].walkable);
+        ASSERT_NE(town.cells[static_cast<size_t>(e.cell)].type, 0);
+        world.AddMapEvent(e.cell, e.code);
+        ASSERT_FALSE(world.mapEvents.empty());
+        const C_MapEvent& event = *world.mapEvents.back();
+        ASSERT_EQ(event.cell, e.cell);
+        ASSERT_FALSE(event.lists[0].empty());
+        for (int32_t entry : event.lists[0]) {
+            EXPECT_FALSE(world.TestFlag(entry & C_MapEvent::kEventMask)) << entry;
+            EXPECT_NE(world.FindDrama(entry & C_MapEvent::kEventMask), nullptr) << entry;
+        }
+        for (int32_t item : event.store) EXPECT_NE(world.FindItem(item), nullptr) << item;
+        if (event.store.empty()) {
+            ++streets;
+        } else {
+            ++stalls;
+            const int value = std::atoi(e.code.c_str());
+            EXPECT_TRUE(value == 1 || value == 2 || value == 14) << value;
+        }
+    }
+    EXPECT_TRUE(world.GetNotes().empty());
+    EXPECT_GT(streets, 100u);
+    EXPECT_GT(stalls, 20u);
 }
 
 TEST_F(SampleWorld, QvplayLoadsAndSavesAPlayThrough)

@@ -132,7 +132,8 @@ TEST_F(ScriptsInTheGame, EverySampleWorldScriptRunsToItsEndAndTheYearReachesTheE
     EXPECT_TRUE(game->scriptLog.empty()) << game->scriptLog.front();
 
     // The sample year as its schedule books it: a new game or a load raises flag 4, and the rounds
-    // of turns that follow reach the season's results, the festival and the ending, in each year.
+    // of turns that follow reach the market week, the season's scores, the festival, the popularity
+    // board and the ending, in each year; the market week opens the streets' events for everybody.
     const int day = game->day;
     for (const int start : {1, 53, 105}) {
         game->schedule.clear();
@@ -140,16 +141,19 @@ TEST_F(ScriptsInTheGame, EverySampleWorldScriptRunsToItsEndAndTheYearReachesTheE
         game->SetFlag(4, 1, 0);
         ASSERT_TRUE(RunQueue());
         std::vector<std::string> fired;
-        for (int round = 1; round <= 7; ++round) {
+        for (int round = 1; round <= 11; ++round) {
             traced.clear();
             game->AdvanceDay();
             ASSERT_TRUE(RunQueue()) << "round " << round;
-            for (const char* event : {"script 850", "script 851", "script 900"})
+            for (const char* event : {"script 862", "script 850", "script 851", "script 863", "script 900"})
                 if (Traced(event)) fired.push_back(std::to_string(round) + " " + event);
         }
-        EXPECT_EQ(fired, (std::vector<std::string>{"3 script 850", "5 script 851", "6 script 900"}))
+        EXPECT_EQ(fired, (std::vector<std::string>{"2 script 862", "5 script 850", "7 script 851",
+                                                   "9 script 863", "10 script 900"}))
             << "the year from day " << start;
-        EXPECT_EQ(game->day, start + 7);
+        EXPECT_EQ(game->day, start + 11);
+        EXPECT_TRUE(game->TestFlag(8501));
+        EXPECT_TRUE(game->TestFlag(8592));
     }
     game->schedule.clear();
     game->day = day;

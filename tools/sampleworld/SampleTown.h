@@ -29,31 +29,47 @@ struct Place
 };
 
 inline constexpr Place kPlaces[] = {
-    {46, 31, "10", "市政廳", kPlace, 0, -1},
-    {64, 36, "11", "咖啡廳", kPlace, 1, 9},
-    {74, 43, "12", "遊樂園", kPlace, 2, 11},
-    {72, 12, "13", "圖書館", kPlace, 3, 1},
-    {62, 11, "14", "美術館", kPlace, 4, 8},
-    {76, 38, "15", "電影院", kPlace, 5, 10},
-    {44, 46, "16", "體育館", kPlace, 6, 7},
-    {22, 29, "17", "神社", kPlace, 7, 12},
-    {30, 37, "18", "海灘", kPlace, 8, 5},
-    {34, 23, "19", "公園", kPlace, 9, 4},
-    {46, 17, "20", "學校", kPlace, 10, 0},
-    {89, 31, "21", "商店街", kPlace, 11, 3},
-    {62, 27, "22", "醫院", kPlace, 12, -1},
-    {46, 9, "23", "車站", kPlace, 13, -1},
-    {19, 33, "24", "山丘", kPlace, 14, -1},
-    {90, 21, "25", "港口", kPlace, 15, -1},
-    {62, 49, "26", "花園", kPlace, 16, -1},
-    {92, 42, "27", "水族館", kPlace, 17, 6},
-    {77, 29, "28", "餐廳", kPlace, -1, 2},
-    {56, 30, "50", "卡片屋", kCardSpot, -1, -1},
-    {82, 24, "51", "幸運亭", kCardSpot, -1, -1},
-    {40, 30, "60", "約會廣場", kDateMenu, -1, -1},
+    {46, 31, "10", "市政廳", kPlace, 0, -1},     {64, 36, "11", "咖啡廳", kPlace, 1, 9},
+    {74, 43, "12", "遊樂園", kPlace, 2, 11},     {72, 12, "13", "圖書館", kPlace, 3, 1},
+    {62, 11, "14", "美術館", kPlace, 4, 8},      {76, 38, "15", "電影院", kPlace, 5, 10},
+    {44, 46, "16", "體育館", kPlace, 6, 7},      {22, 29, "17", "神社", kPlace, 7, 12},
+    {30, 37, "18", "海灘", kPlace, 8, 5},        {34, 23, "19", "公園", kPlace, 9, 4},
+    {46, 17, "20", "學校", kPlace, 10, 0},       {89, 31, "21", "商店街", kPlace, 11, 3},
+    {62, 27, "22", "醫院", kPlace, 12, -1},      {46, 9, "23", "車站", kPlace, 13, -1},
+    {19, 33, "24", "山丘", kPlace, 14, -1},      {90, 21, "25", "港口", kPlace, 15, -1},
+    {62, 49, "26", "花園", kPlace, 16, -1},      {92, 42, "27", "水族館", kPlace, 17, 6},
+    {77, 29, "28", "餐廳", kPlace, -1, 2},       {56, 30, "50", "卡片屋", kCardSpot, -1, -1},
+    {82, 24, "51", "幸運亭", kCardSpot, -1, -1}, {40, 30, "60", "約會廣場", kDateMenu, -1, -1},
     {68, 22, "61", "噴水池", kDateMenu, -1, -1},
 };
 
 inline constexpr size_t kPlaceCount = sizeof kPlaces / sizeof kPlaces[0];
+
+// The town's streets: every road stop that is neither a place nor a stall carries the street
+// event of its district (Events1.dat entry "70" to "75"). A district is one sixth of the town and
+// the haunt of one partner (0-5: 1001 + p for a player of kind 0, 1007 + p for kind 1), whom a
+// player meets on its streets and whose liking the streets train. Partner 4, whom every player has
+// met at the start, haunts both the middle of the town, where the players start, and the south,
+// where most of the roulette's destinations lie; partner 1 has no streets of its own.
+struct District
+{
+    const char* code;
+    const char* name; // UTF-8
+    int partner;
+};
+
+inline constexpr District kDistricts[6] = {
+    {"70", "北區街道", 3}, {"71", "西區街道", 2}, {"72", "東北街道", 0},
+    {"73", "中央街道", 4}, {"74", "東區街道", 5}, {"75", "南區街道", 4},
+};
+
+// The district of a cell of the town, 0-5, by its diagonal coordinates (SampleTownMap.cpp).
+int DistrictOf(int row, int column);
+
+// Stalls at the crossings of the roads, except those near the start (the first rounds' town stays
+// as it was): card stalls, clothes stalls and gift stalls in turn. A stall's code is also its
+// cell's value, by which a computer player shops there: 1 a card shop, 2 an outfit shop, 14 a gift
+// shop ("014" reads as 14 and is not the art museum's entry "14", which is a gift shop as well).
+inline constexpr const char* kStallCodes[3] = {"1", "2", "014"};
 
 } // namespace sampletown

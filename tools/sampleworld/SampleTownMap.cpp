@@ -87,6 +87,12 @@ void ConnectToRoads(std::vector<uint8_t>& road, int cell)
 
 } // namespace
 
+int DistrictOf(int row, int column)
+{
+    const int u = U(row, column);
+    return (u < 50 ? 0 : u < 70 ? 2 : 4) + (V(row, column) < 0 ? 0 : 1);
+}
+
 std::string BuildingKey(size_t place)
 {
     return std::string("MAP_BLD_") + kPlaces[place].code + ".txt";
@@ -156,6 +162,27 @@ TownMap BuildTownMap()
     // The start cell is a place as well; the reset cell is an ordinary stop.
     qvtools::MapCell& reset = map.cells[static_cast<size_t>(kResetRow * kColumns + kResetColumn)];
     if (reset.type == 0) reset.type = 1;
+    std::vector<uint8_t> taken(kCells, 0);
+    for (const qvtools::MapEvent& e : map.events) taken[static_cast<size_t>(e.cell)] = 1;
+    // The stalls: the crossings that are free stops at least 16 steps (in u + v) from the start.
+    const int startU = U(kStartRow, kStartColumn), startV = V(kStartRow, kStartColumn);
+    for (int k = 0; k < kCells; ++k) {
+        const int r = k / kColumns, c = k % kColumns;
+        const int u = U(r, c), v = V(r, c);
+        qvtools::MapCell& cell = map.cells[static_cast<size_t>(k)];
+        if (!InLattice(r, c) || Mod(u, 8) != 0 || Mod(v, 8) != 4 || cell.type == 0 ||
+            taken[static_cast<size_t>(k)] || std::abs(u - startU) + std::abs(v - startV) < 16)
+            continue;
+        cell.type = 4;
+        taken[static_cast<size_t>(k)] = 1;
+        map.events.push_back({k, kStallCodes[Mod(u / 8 + (v - 4) / 8, 3)]});
+    }
+    // Every other stop of the roads: its district's street.
+    for (int k = 0; k < kCells; ++k) {
+        const qvtools::MapCell& cell = map.cells[static_cast<size_t>(k)];
+        if (!cell.walkable || cell.type == 0 || taken[static_cast<size_t>(k)]) continue;
+        map.events.push_back({k, kDistricts[DistrictOf(k / kColumns, k % kColumns)].code});
+    }
     for (qvtools::MapCell& cell : map.cells)
         if (cell.walkable && cell.type > 0) cell.keys[0] = kStopRoadFirst + cell.type - 1;
     return map;

@@ -4,7 +4,9 @@
 // with a short side road to every place of SampleTown.h (and to the board's start and reset
 // cells), grass between the roads and water around the town. Road cells are stops of types 1 and 3
 // with free passages (type 0) between them; places are stops of type 2, the shopping street type 4,
-// the card spots type 3 and the date-menu spots type 5. A stop's road tile shows its type.
+// the card spots type 3 and the date-menu spots type 5; the stalls at the crossings away from the
+// start are type 4. A stop's road tile shows its type. Every stop is an event cell: a place, a
+// stall, or a street of its district (SampleTown.h).
 #include "board/MapWriters.h"
 
 #include <string>

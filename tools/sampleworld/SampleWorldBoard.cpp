@@ -134,6 +134,11 @@ void QueueBuildings()
         QueueTemplate("MAP_4_" + std::string(p.code).substr(0, 4) + ".txt", "map/sign-1-1-1.png", 40, 10,
                       {0});
     }
+    // The streets' and the stalls' event signs.
+    std::vector<std::string> codes(std::begin(sampletown::kStallCodes), std::end(sampletown::kStallCodes));
+    for (const sampletown::District& d : sampletown::kDistricts) codes.push_back(d.code);
+    for (const std::string& code : codes)
+        QueueTemplate("MAP_4_" + code + ".txt", "map/sign-1-1-1.png", 40, 10, {0});
     Canvas sign(20, 20);
     sign.Circle(10, 10, 9);
     sign.Fill(Paint::Radial(8, 7, 12, kLitTop, kLit), true);

@@ -31,16 +31,19 @@ constexpr double kScale = static_cast<float>(2.0 / 15.0);
 // Region of the town's ground that names no place (ids above 30 show no hover text).
 constexpr uint8_t kTownRegion = 40;
 
-// Four computer profiles: landing weights of the five stop types and the shops, then the chances
-// and limits of their cards, dates and rolls. Profile 3 shuns type-1 cells altogether (-1 is the
-// largest weight there is).
+// Four computer profiles: landing weights of the five stop types and the shops (a cost added to a
+// route that ends its move there, so a low weight draws a player to those cells), then the chances
+// and limits of their cards, dates and rolls. Every profile likes to end a move on a place, a stall
+// or a date-menu spot better than on a bare road; profile 0 likes the card stalls best, profile 1
+// the clothes and the gifts, profile 2 the cards, and profile 3 shuns type-1 cells altogether (-1 is
+// the largest weight there is).
 void WriteProfiles(const std::string& dir)
 {
     const std::vector<int32_t> profiles[4] = {
-        {0, 50, 100, 0, 200, 300, 0, 300, 0, 300, 0, 50, 50, 30, 60, 40, 40, 40, 50, 3, 5, 50, 2},
-        {100, 0, 50, 100, 0, 200, 0, 100, 0, 400, 0, 70, 20, 50, 80, 60, 30, 20, 30, 4, 3, 30, 3},
-        {50, 100, 0, 50, 100, 100, 0, 300, 0, 100, 0, 40, 60, 80, 40, 20, 60, 60, 70, 2, 8, 70, 1},
-        {-1, 50, 50, 200, 0, 300, 0, 200, 0, 200, 0, 60, 40, 20, 70, 50, 50, 50, 40, 3, 6, 40, 2},
+        {150, 0, 120, 50, 0, 0, 0, 60, 0, 60, 0, 50, 50, 30, 60, 40, 40, 40, 50, 3, 5, 50, 2},
+        {120, 0, 150, 50, 0, 60, 0, 0, 0, 0, 0, 70, 20, 50, 80, 60, 30, 20, 30, 4, 3, 30, 3},
+        {150, 20, 150, 50, 0, 0, 0, 100, 0, 100, 0, 40, 60, 80, 40, 20, 60, 60, 70, 2, 8, 70, 1},
+        {-1, 0, 100, 50, 0, 50, 0, 50, 0, 0, 0, 60, 40, 20, 70, 50, 50, 50, 40, 3, 6, 40, 2},
     };
     for (int n = 0; n < 4; ++n) {
         const std::string path = dir + "/data/ai/AI_" + std::to_string(n) + ".bin";

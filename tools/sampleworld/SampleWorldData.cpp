@@ -8,6 +8,7 @@
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -57,6 +58,10 @@ std::vector<TextRecord>& QueuedTexts()
     return texts;
 }
 
+// The cards (what each does is the board's), the gifts (their value is how much a partner's
+// affection grows when given one: the gifts' events, GiftScripts) and the outfits (their bonuses
+// count towards the endings' stats; each computer profile wants one of them, 3103, 3104, 3209,
+// 3208, and wears it once bought).
 std::vector<ItemDef> Items()
 {
     std::vector<ItemDef> items;
@@ -64,32 +69,62 @@ std::vector<ItemDef> Items()
     {
         int id;
         const char* name;
-    } cards[] = {{1001, "前進卡"}, {1002, "後退卡"}, {1003, "停留卡"}, {1004, "加倍卡"}, {1005, "傳送卡"},
-                 {1006, "休息卡"}, {1008, "交換卡"}, {1009, "均分卡"}, {1011, "睡眠卡"}, {1017, "攻擊卡"},
-                 {1018, "重擊卡"}, {1021, "搶錢卡"}, {1023, "偷竊卡"}, {1026, "幸運卡"}, {1027, "治療卡"},
-                 {1028, "復活卡"}, {1030, "還債卡"}};
+        const char* text;
+    } cards[] = {{1001, "一步卡", "下一次擲骰一定是 1。"},
+                 {1002, "二步卡", "下一次擲骰一定是 2。"},
+                 {1003, "三步卡", "下一次擲骰一定是 3。"},
+                 {1004, "四步卡", "下一次擲骰一定是 4。"},
+                 {1005, "五步卡", "下一次擲骰一定是 5。"},
+                 {1006, "六步卡", "下一次擲骰一定是 6。"},
+                 {1008, "雙骰卡", "下一次擲兩顆骰子。"},
+                 {1009, "三骰卡", "下一次擲三顆骰子。"},
+                 {1010, "四骰卡", "下一次擲四顆骰子。"},
+                 {1011, "傳送卡", "把一位玩家送到隨機的地方。"},
+                 {1017, "攻擊卡", "讓一位玩家失去三分之一的體力。"},
+                 {1018, "重擊卡", "讓一位玩家失去三分之二的體力。"},
+                 {1021, "搶錢卡", "搶走一位玩家一半的金錢。"},
+                 {1023, "偷竊卡", "從一位玩家那裡偷走兩張卡片。"},
+                 {1024, "護盾卡", "擋下一張對自己使用的卡片。"},
+                 {1026, "約會卡", "約一位認識的人見面。"},
+                 {1027, "治療卡", "恢復一半的體力。"},
+                 {1028, "復活卡", "體力全部恢復。"},
+                 {1030, "還債卡", "欠的錢一筆勾銷。"}};
     for (const auto& c : cards) {
-        ItemDef item = Item(c.id, 1, 105 + c.id % 100 * 10, c.name, "可以在自己的回合使用。");
+        ItemDef item = Item(c.id, 1, 105 + c.id % 100 * 10, c.name, c.text);
         item.targetKind =
             (c.id == 1011 || c.id == 1017 || c.id == 1018 || c.id == 1021 || c.id == 1023) ? 2 : 0;
+        // A shield works by being carried.
+        if (c.id == 1024) item.bagKind = 5;
         items.push_back(item);
     }
-    items.push_back(Item(2001, 2, 301, "花束", "送給重要的人。"));
-    items.push_back(Item(2005, 2, 155, "巧克力", "甜甜的禮物。"));
-    items.push_back(Item(2008, 2, 87, "手帕", "繡著花的手帕。"));
-    items.push_back(Item(2011, 2, 451, "音樂盒", "會唱歌的盒子。"));
-    items.push_back(Item(2023, 2, 99, "書籤", "夾在書裡的書籤。"));
+    const struct
+    {
+        int id;
+        int price;
+        int worth;
+        const char* name;
+        const char* text;
+    } gifts[] = {{2001, 301, 10, "花束", "送給重要的人。"}, {2005, 155, 6, "巧克力", "甜甜的禮物。"},
+                 {2008, 87, 4, "手帕", "繡著花的手帕。"},   {2011, 451, 14, "音樂盒", "會唱歌的盒子。"},
+                 {2013, 620, 18, "香水", "淡淡的花香。"},   {2019, 980, 25, "項鍊", "閃閃發亮的項鍊。"},
+                 {2023, 99, 4, "書籤", "夾在書裡的書籤。"}};
+    for (const auto& g : gifts) {
+        ItemDef item = Item(g.id, 2, g.price, g.name, g.text);
+        item.value = g.worth;
+        items.push_back(item);
+    }
     const struct
     {
         int id;
         const char* name;
+        int stat;
         int bonus;
-    } outfits[] = {{3103, "運動服", 1}, {3104, "西裝", 3}, {3110, "制服", 2},
-                   {3208, "洋裝", 1},   {3209, "禮服", 3}, {3210, "水手服", 2}};
+    } outfits[] = {{3103, "運動服", 0, 12}, {3104, "西裝", 1, 12}, {3110, "制服", 3, 3},
+                   {3208, "洋裝", 2, 12},   {3209, "禮服", 3, 12}, {3210, "水手服", 1, 3}};
     for (const auto& o : outfits) {
-        ItemDef item = Item(o.id, 3, 1200 + o.bonus * 300, o.name, "換上新衣服。");
+        ItemDef item = Item(o.id, 3, 600 + o.bonus * 100, o.name, "換上新衣服。");
         item.bagKind = 5;
-        for (int i = 0; i < 6; ++i) item.bonuses[i] = (i == o.bonus) ? 2 : (i == 0 ? o.bonus : 0);
+        item.bonuses[o.stat] = o.bonus;
         items.push_back(item);
     }
     return items;
@@ -154,6 +189,12 @@ std::vector<TextRecord> Texts()
     // The mini-map's names of the town's places (regions 1-23).
     for (size_t i = 0; i < sampletown::kPlaceCount && i < 30; ++i)
         add(static_cast<uint32_t>(301 + i), sampletown::kPlaces[i].name);
+    // The streets' and the stalls' names, which the question at the end of a move (text 200 and
+    // text 200 + the cell's value, its event code) names.
+    for (const sampletown::District& d : sampletown::kDistricts)
+        add(static_cast<uint32_t>(200 + std::atoi(d.code)), d.name);
+    add(201, "卡片攤");
+    add(202, "服裝攤");
     add(102, "所有的約會地點都已經約滿了。");
     add(105, " 和 ");
     add(106, " 約會了。");
@@ -192,6 +233,23 @@ std::vector<TextRecord> Texts()
     return texts;
 }
 
+// The gifts' events: the flag (partner - 967) x 50 + gift that the gift screen raises runs the
+// partner's thanks, and the affection grows by the gift's worth (its item value).
+std::string GiftScripts()
+{
+    std::string source;
+    for (int partner = 1001; partner <= 1012; ++partner)
+        for (const ItemDef& item : Items()) {
+            if (item.page != 2 || item.value <= 0) continue;
+            const int flag = (partner - 967) * 50 + item.id;
+            const std::string who = std::to_string(partner);
+            source += "script " + std::to_string(flag) + "\n  say " + who + " 3 \"謝謝你送的" +
+                      plat::Cp950ToUtf8(item.name) + "！\"\n  affection " + std::to_string(item.value) +
+                      " 0 1:" + who + "\n  end\n";
+        }
+    return source;
+}
+
 } // namespace
 
 void AddSampleText(uint32_t id, const std::string& cp950)
@@ -215,7 +273,8 @@ void WriteSampleWorldData(const std::string& dir)
               {{100, Big5("小鎮廣場")}, {110, Big5("商店")}, {120, Big5("圖書館")}, {130, Big5("公園")}}),
           "pcevent.dat");
     std::vector<qvtools::ScriptSource> scripts;
-    Check(qvtools::AssembleScripts(kSampleScripts, scripts), "SampleScripts.qvs");
+    Check(qvtools::AssembleScripts(std::string(kSampleScripts) + GiftScripts(), scripts),
+          "SampleScripts.qvs");
     Check(qvtools::WriteScripts(at + "Flags.dat", scripts), "Flags.dat");
     Check(qvtools::WriteSettingsFile(at + "Tevrin.ini", {"LastSavePos=0", "MusicVolumn=8", "SoundVolumn=8",
                                                          "TextSpeed=5", "WalkSpeed=5"}),

@@ -1,6 +1,7 @@
 // The sample world's map events: one "Events1.dat" entry for each place of the town's table, with
 // the events its arrivals and dates draw (scripts of scripts/rules.qvs), its music, its shop and,
-// at the card spots, the ten cards of the roulette. The places' music is written here too.
+// at the card spots, the ten cards of the roulette; one for each district's streets and one for
+// each kind of stall (scripts/streets.qvs). The places' music is written here too.
 #include "TemplateWriter.h"
 #include "media/WaveWriter.h"
 #include "packwriters/MapEventWriter.h"
@@ -50,6 +51,23 @@ const std::vector<int> kStores[] = {
     {1001, 1002, 1027, 1028, 3103, 3208}, // the restaurant: a few cards and outfits
 };
 
+// The streets' events (scripts/streets.qvs) are the game's flags 8501-8599, raised for everybody
+// by the market week (script 862, booked for the second day), so the first two rounds' streets
+// are quiet. Each district has a meeting with its partner and a lesson in what that partner likes,
+// drawn four and two times as often as each of the others, which happen in every district.
+constexpr int kDistrictEvents = 8500; // + 10 x district + 1 (meeting) or 2 (lesson)
+constexpr int kStreetEvents[] = {8571, 8572, 8573, 8574, 8575, 8576, 8577};
+// The stalls' shops (sampletown::kStallCodes): the cards, the clothes and the gifts.
+constexpr int kStallShops[3] = {8590, 8591, 8592};
+const std::vector<int> kStallStores[3] = {
+    {1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1010, 1024, 1026, 1027},
+    {3103, 3104, 3110, 3208, 3209, 3210},
+    {2001, 2005, 2008, 2011, 2013, 2019, 2023},
+};
+// The art museum's gift counter, the town's gift shop (its code is the gift shop's cell value).
+const std::vector<int>& kMuseumStore = kStallStores[2];
+constexpr int kMuseumShop = 442;
+
 const std::vector<int> kCardSpotCards[] = {
     {1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1011, 1026},
     {1017, 1018, 1021, 1023, 1027, 1028, 1030, 1001, 1002, 1026},
@@ -71,11 +89,32 @@ MapEventDef PlaceDef(const sampletown::Place& place, int index, int& cardSpot)
         if (std::strcmp(m.code, place.code) == 0) def.music = m.music;
     if (std::strcmp(place.code, "21") == 0) def.store = kStores[0];
     if (std::strcmp(place.code, "28") == 0) def.store = kStores[1];
+    if (std::strcmp(place.code, "14") == 0) {
+        def.store = kMuseumStore;
+        def.lists[0].push_back({kMuseumShop, true});
+    }
     if (place.datePlace >= 0)
         for (int p = 0; p < 6; ++p) {
             def.lists[1 + p].push_back({kDateKind0 + p, true});
             def.lists[7 + p].push_back({kDateKind1 + p, true});
         }
+    return def;
+}
+
+MapEventDef DistrictDef(int district)
+{
+    MapEventDef def;
+    const int own = kDistrictEvents + 10 * district;
+    def.lists[0] = {{own + 1}, {own + 1}, {own + 1}, {own + 1}, {own + 2}, {own + 2}};
+    for (int e : kStreetEvents) def.lists[0].push_back({e});
+    return def;
+}
+
+MapEventDef StallDef(int kind)
+{
+    MapEventDef def;
+    def.store = kStallStores[kind];
+    def.lists[0].push_back({kStallShops[kind]});
     return def;
 }
 
@@ -106,6 +145,8 @@ void WriteSampleWorldRules(const std::string& dir)
         const sampletown::Place& place = sampletown::kPlaces[i];
         events.emplace_back(place.code, PlaceDef(place, static_cast<int>(i), cardSpot));
     }
+    for (int d = 0; d < 6; ++d) events.emplace_back(sampletown::kDistricts[d].code, DistrictDef(d));
+    for (int k = 0; k < 3; ++k) events.emplace_back(sampletown::kStallCodes[k], StallDef(k));
     const std::string why = qvtools::WriteMapEventPack(dir + "/Events1.dat", events);
     if (!why.empty()) throw std::runtime_error("sample world: Events1.dat: " + why);
     WritePlaceMusic(dir);

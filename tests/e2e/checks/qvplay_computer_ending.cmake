@@ -1,12 +1,20 @@
 # A computer-only play-through of the sample year to the ending video: four computer players from
-# the first turn; the input only closes the endings' profiles. The trace holds the year's events,
-# the choice scenes and each player's ending, and three runs with one seed leave the same trace and
-# the same world.
+# the first turn, and Enter every three seconds of game time (at a step of 1/8 s), which closes each
+# message as it comes and each player's profile of the endings, the one screen of the play-through
+# that waits for a press. The trace holds the year's events, the choice scenes and each player's
+# ending, and two runs with one seed leave the same trace and the same world.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
-foreach(run 1 2 3)
-  execute_process(COMMAND ${QVPLAY} --data ${WORK}/world --seed 7 --step 0.125 --frames 40000
-    --new-game cccc --until-request 6 --input ${SCRIPTS}/computer_ending.txt
+set(presses "")
+foreach(frame RANGE 24 19999 24)
+  math(EXPR up "${frame} + 1")
+  string(APPEND presses "${frame} key 28 down\n${up} key 28 up\n")
+endforeach()
+file(WRITE ${WORK}/presses.txt "${presses}")
+
+foreach(run 1 2)
+  execute_process(COMMAND ${QVPLAY} --data ${WORK}/world --seed 7 --step 0.125 --frames 20000
+    --new-game cccc --until-request 6 --input ${WORK}/presses.txt
     --trace ${WORK}/trace-${run}.txt --world ${WORK}/world-${run}.txt
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
@@ -16,7 +24,7 @@ foreach(run 1 2 3)
   file(READ ${WORK}/world-${run}.txt world-${run})
 endforeach()
 
-foreach(run 2 3)
+foreach(run 2)
   if(NOT trace-${run} STREQUAL trace-1)
     message(FATAL_ERROR "run ${run} left another trace than run 1 (${WORK}/trace-${run}.txt)")
   endif()
@@ -28,7 +36,7 @@ endforeach()
 # The year's events in their order, the partner choice, the scenes, four endings, then the
 # ending video is requested and the run ends in that frame.
 file(STRINGS ${WORK}/trace-1.txt lines)
-set(order "script 850" "script 851" "script 900" "script 3619")
+set(order "script 862" "script 850" "script 851" "script 863" "script 900" "script 3619")
 set(at 0)
 foreach(want ${order})
   set(found -1)
@@ -57,6 +65,6 @@ list(GET lines -1 last)
 if(NOT last MATCHES "^([0-9]+) state 6$")
   message(FATAL_ERROR "the run did not end with the ending video's state: ${last}")
 endif()
-if(NOT world-1 MATCHES "day 7\n")
-  message(FATAL_ERROR "the world did not end after the sixth round:\n${world-1}")
+if(NOT world-1 MATCHES "day 11\n")
+  message(FATAL_ERROR "the world did not end after the tenth round:\n${world-1}")
 endif()

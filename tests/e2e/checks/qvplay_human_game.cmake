@@ -1,7 +1,8 @@
 # A human game from the title on the sample world, saved to a slot, and a second run that loads the
 # slot and plays on. The first run sets up one human (a Big5 name typed) against one computer
-# player, plays turns through the season's results and bonus and the festival's quiz; the second
-# run starts from the slot, whose load books the year again, and reaches the ending's day.
+# player, plays turns through the market week, the season's scores and bonus and the festival's
+# quiz; the second run starts from the slot, whose load books the year again, and reaches the
+# popularity board and the ending's day.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 set(slot ${WORK}/world/Saves/Save0001.sav)
 file(MAKE_DIRECTORY ${WORK}/world/Saves)
@@ -24,9 +25,9 @@ function(expect name text pattern)
   endif()
 endfunction()
 
-play(first --seed 3 --input ${SCRIPTS}/human_game.txt --frames 9500 --save ${slot})
-foreach(line "\n[0-9]+ request 5\n" "\n[0-9]+ turn 1\n" "\n[0-9]+ script 850\n" "\n[0-9]+ script 851\n"
-    "\n[0-9]+ minigame 4\n" "\n[0-9]+ result 4 [0-9]+\n" "\n9500 save [^\n]+ ok\n")
+play(first --seed 3 --input ${SCRIPTS}/human_game.txt --frames 12500 --save ${slot})
+foreach(line "\n[0-9]+ request 5\n" "\n[0-9]+ turn 1\n" "\n[0-9]+ script 862\n" "\n[0-9]+ script 850\n"
+    "\n[0-9]+ script 851\n" "\n[0-9]+ minigame 4\n" "\n[0-9]+ result 4 [0-9]+\n" "\n12500 save [^\n]+ ok\n")
   expect(first "${trace}" "${line}")
 endforeach()
 expect(first "${world}" "slot 0 character 200[1-4] controller 1 ")
@@ -42,8 +43,9 @@ if(NOT savedPlain STREQUAL loadedPlain)
   message(FATAL_ERROR "the loaded world differs from the saved one:\n${saved}\n---\n${world}")
 endif()
 
-# Played on: the next turns, then the ending booked again by the load.
-play(on --seed 4 --load ${slot} --input ${SCRIPTS}/human_load.txt --frames 1000)
-foreach(line "\n[0-9]+ script 4\n" "\n[0-9]+ turn 1\n" "\n[0-9]+ day 59\n" "\n[0-9]+ script 900\n")
+# Played on: the next turns, then the popularity board and the ending booked again by the load.
+play(on --seed 6 --load ${slot} --input ${SCRIPTS}/human_load.txt --frames 3000)
+foreach(line "\n[0-9]+ script 4\n" "\n[0-9]+ turn 1\n" "\n[0-9]+ day 62\n" "\n[0-9]+ script 863\n"
+    "\n[0-9]+ script 900\n")
   expect(on "${trace}" "${line}")
 endforeach()
