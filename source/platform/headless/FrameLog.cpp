@@ -89,12 +89,24 @@ bool FrameLog::Uses(const Texture::Impl& texture) const
     return !operations.empty() && texture.logEpoch == epoch;
 }
 
+std::shared_ptr<const std::vector<Argb>> FrameLog::Copy(const std::vector<Argb>& texels)
+{
+    for (const auto& spare : spares)
+        if (spare.use_count() == 1) {
+            spare->assign(texels.begin(), texels.end());
+            return spare;
+        }
+    auto copy = std::make_shared<std::vector<Argb>>(texels);
+    if (spares.size() < kMaxSpares) spares.push_back(copy);
+    return copy;
+}
+
 void FrameLog::Keep(Texture::Impl& texture)
 {
     std::shared_ptr<const std::vector<Argb>> copy;
     for (Operation& op : operations) {
         if (op.texture != &texture || op.kept) continue;
-        if (!copy) copy = std::make_shared<const std::vector<Argb>>(texture.pixels);
+        if (!copy) copy = Copy(texture.pixels);
         op.texture = nullptr;
         op.kept = copy;
         op.texels = copy->data();

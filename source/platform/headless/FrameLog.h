@@ -55,11 +55,15 @@ private:
         Argb colour;
     };
     static constexpr size_t kNone = static_cast<size_t>(-1);
+    // Copies kept for reuse at most.
+    static constexpr size_t kMaxSpares = 4;
 
     // Draws the first `n` operations and forgets them.
     void Apply(Surface fb, size_t n);
     void Run(Surface fb, size_t from, size_t to) const;
     void Limit(Surface fb);
+    // A copy of `texels` for the operations that read them.
+    std::shared_ptr<const std::vector<Argb>> Copy(const std::vector<Argb>& texels);
 
     std::function<void()> show;
     std::vector<Operation> operations; // the back buffer is the frame buffer with these drawn over it
@@ -67,6 +71,9 @@ private:
     bool showOwed = false;             // the window has not had the presented frame yet
     size_t lastCover = kNone;          // the last fill of the whole screen: nothing before it shows
     uint64_t epoch = 1;                // marks the textures the pending operations read
+    // The copies made by Keep; one that no operation reads any more is filled again by the next
+    // Keep, so that a texture that changes every frame (a video's) costs a copy, not a new buffer.
+    std::vector<std::shared_ptr<std::vector<Argb>>> spares;
 };
 
 } // namespace plat::soft
