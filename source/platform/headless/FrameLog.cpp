@@ -89,29 +89,42 @@ bool FrameLog::Uses(const Texture::Impl& texture) const
     return !operations.empty() && texture.logEpoch == epoch;
 }
 
-std::shared_ptr<const std::vector<Argb>> FrameLog::Copy(const std::vector<Argb>& texels)
+std::shared_ptr<std::vector<Argb>> FrameLog::Buffer(size_t texels)
 {
     for (const auto& spare : spares)
         if (spare.use_count() == 1) {
-            spare->assign(texels.begin(), texels.end());
+            spare->resize(texels);
             return spare;
         }
-    auto copy = std::make_shared<std::vector<Argb>>(texels);
-    if (spares.size() < kMaxSpares) spares.push_back(copy);
-    return copy;
+    auto buffer = std::make_shared<std::vector<Argb>>(texels);
+    if (spares.size() < kMaxSpares) spares.push_back(buffer);
+    return buffer;
 }
 
 void FrameLog::Keep(Texture::Impl& texture)
 {
-    std::shared_ptr<const std::vector<Argb>> copy;
+    // Only the texels the pending operations read are kept, each operation's own rectangle: a
+    // glyph page that gains a glyph keeps the few glyphs drawn from it, not the whole page.
+    size_t texels = 0;
+    for (const Operation& op : operations)
+        if (op.texture == &texture) texels += size_t(op.rect.Width()) * size_t(op.rect.Height());
+    texture.logEpoch = 0;
+    if (texels == 0) return;
+    const std::shared_ptr<std::vector<Argb>> copy = Buffer(texels);
+    Argb* out = copy->data();
     for (Operation& op : operations) {
-        if (op.texture != &texture || op.kept) continue;
-        if (!copy) copy = Copy(texture.pixels);
+        if (op.texture != &texture) continue;
+        const int width = op.rect.Width(), height = op.rect.Height();
+        for (int y = 0; y < height; ++y)
+            std::copy_n(op.texels + size_t(op.rect.top + y) * size_t(op.textureWidth) + size_t(op.rect.left),
+                        size_t(width), out + size_t(y) * size_t(width));
         op.texture = nullptr;
         op.kept = copy;
-        op.texels = copy->data();
+        op.texels = out;
+        op.textureWidth = width;
+        op.rect = {0, 0, width, height};
+        out += size_t(width) * size_t(height);
     }
-    texture.logEpoch = 0;
 }
 
 void FrameLog::Apply(Surface fb, size_t n)

@@ -45,11 +45,11 @@ public:
 private:
     struct Operation
     {
-        const Texture::Impl* texture; // null: a fill of `rect`; else the texture it was drawn from
-        const Argb* texels;           // the texels read: the texture's own, or `kept`
-        int textureWidth;
-        std::shared_ptr<const std::vector<Argb>> kept;
-        IntRect rect; // the fill's rectangle, or the quad's texels
+        const Texture::Impl* texture; // the texture drawn from, while its own texels are read
+        const Argb* texels;           // null: a fill of `rect`; else the texture's texels or `kept`
+        int textureWidth;             // texels from one row of `texels` to the next
+        std::shared_ptr<const std::vector<Argb>> kept; // the copy of the texels read, once kept
+        IntRect rect;                                  // the fill's rectangle, or the quad's texels
         Vec2 corner;
         Transform2D m;
         Argb colour;
@@ -62,8 +62,8 @@ private:
     void Apply(Surface fb, size_t n);
     void Run(Surface fb, size_t from, size_t to) const;
     void Limit(Surface fb);
-    // A copy of `texels` for the operations that read them.
-    std::shared_ptr<const std::vector<Argb>> Copy(const std::vector<Argb>& texels);
+    // Room for `texels` texels that the operations read instead of a texture's own.
+    std::shared_ptr<std::vector<Argb>> Buffer(size_t texels);
 
     std::function<void()> show;
     std::vector<Operation> operations; // the back buffer is the frame buffer with these drawn over it
