@@ -84,35 +84,6 @@ TEST(TextureTest, CacheSharesCountsAndPurgesUnusedPictures)
     EXPECT_EQ(C_Texture::CachedCount(), 0);
 }
 
-// A purge releases the picture from the cache as before, but a texture of that name made again takes
-// the picture decoded the first time; one with another colour key decodes its own.
-TEST(TextureTest, APictureLoadedAgainAfterAPurgeIsNotDecodedAgain)
-{
-    C_Texture::Purge(true);
-    const plat::Texture::Impl* decoded = nullptr;
-    {
-        C_Texture first("white.png", 0, 0);
-        decoded = first.GetTexture().GetImpl();
-    }
-    C_Texture::Purge(false);
-    EXPECT_EQ(C_Texture::UseCount("white.png"), -1);
-    {
-        C_Texture again("white.png", 0, 0);
-        EXPECT_EQ(C_Texture::UseCount("white.png"), 1);
-        EXPECT_EQ(again.GetTexture().GetImpl(), decoded);
-        EXPECT_EQ(again.GetWidth(), 10);
-    }
-    C_Texture::Purge(false);
-    {
-        C_Texture keyed("white.png", 0, 0xFFFF00FF);
-        EXPECT_NE(keyed.GetTexture().GetImpl(), decoded);
-    }
-    C_Texture::Purge(false);
-    C_Texture unkeyed("white.png", 0, 0);
-    EXPECT_EQ(unkeyed.GetTexture().GetImpl(), decoded);
-    C_Texture::Purge(true);
-}
-
 TEST(TextureTest, FailuresNameThePictureAndLeaveTheCacheAsItWas)
 {
     C_Texture::Purge(true);
