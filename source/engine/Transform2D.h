@@ -18,8 +18,9 @@ inline plat::Transform2D ComposeTransforms(const plat::Transform2D& first, const
     return r;
 }
 
-// Transformation2D as the composition of its five steps, for every case.
-inline plat::Transform2D ComposedTransformation2D(plat::Vec2 scalingCentre, plat::Vec2 scaling,
+// Transformation2D as the composition of its five steps, for every case; kept out of line, so that
+// the common case's few instructions do not pay for its registers.
+[[gnu::noinline]] inline plat::Transform2D ComposedTransformation2D(plat::Vec2 scalingCentre, plat::Vec2 scaling,
                                                   plat::Vec2 rotationCentre, float radians,
                                                   plat::Vec2 translation)
 {

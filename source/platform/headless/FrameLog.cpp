@@ -30,7 +30,7 @@ bool CoversScreen(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2 c
 
 void FrameLog::Reset()
 {
-    operations.clear();
+    Forget(operations.size());
     presentedCount = 0;
     showOwed = false;
     lastCover = kNone;
@@ -47,7 +47,7 @@ void FrameLog::Fill(Surface fb, const IntRect& rect, Argb colour)
     Limit(fb);
     if (rect.left <= 0 && rect.top <= 0 && rect.right >= fb.width && rect.bottom >= fb.height)
         lastCover = operations.size();
-    operations.push_back({nullptr, nullptr, 0, nullptr, rect, {}, {}, colour});
+    operations.push_back({nullptr, nullptr, 0, rect, {}, {}, colour});
 }
 
 void FrameLog::Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2 corner, const Transform2D& m,
@@ -56,14 +56,14 @@ void FrameLog::Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2
     Limit(fb);
     if (CoversScreen(fb, texture, src, corner, m, colour)) lastCover = operations.size();
     texture.logEpoch = epoch;
-    operations.push_back({&texture, texture.pixels.data(), texture.width, nullptr, src, corner, m, colour});
+    operations.push_back({&texture, texture.pixels.data(), texture.width, src, corner, m, colour});
 }
 
 void FrameLog::Presented(Surface fb)
 {
     // The window is owed this frame now, not the one before: what a whole-screen fill covers can go.
     if (lastCover != kNone && lastCover > 0) {
-        operations.erase(operations.begin(), operations.begin() + static_cast<std::ptrdiff_t>(lastCover));
+        Forget(lastCover);
         lastCover = 0;
     }
     presentedCount = operations.size();
@@ -89,16 +89,16 @@ bool FrameLog::Uses(const Texture::Impl& texture) const
     return !operations.empty() && texture.logEpoch == epoch;
 }
 
-std::shared_ptr<std::vector<Argb>> FrameLog::Buffer(size_t texels)
+void FrameLog::Forget(size_t n)
 {
-    for (const auto& spare : spares)
-        if (spare.use_count() == 1) {
-            spare->resize(texels);
-            return spare;
-        }
-    auto buffer = std::make_shared<std::vector<Argb>>(texels);
-    if (spares.size() < kMaxSpares) spares.push_back(buffer);
-    return buffer;
+    operations.erase(operations.begin(), operations.begin() + static_cast<std::ptrdiff_t>(n));
+    forgotten += n;
+    size_t released = 0;
+    while (released < copies.size() && copies[released].releasedAt <= forgotten) {
+        if (spares.size() < kMaxSpares) spares.push_back(std::move(copies[released].texels));
+        ++released;
+    }
+    copies.erase(copies.begin(), copies.begin() + static_cast<std::ptrdiff_t>(released));
 }
 
 void FrameLog::Keep(Texture::Impl& texture)
@@ -110,8 +110,14 @@ void FrameLog::Keep(Texture::Impl& texture)
         if (op.texture == &texture) texels += size_t(op.rect.Width()) * size_t(op.rect.Height());
     texture.logEpoch = 0;
     if (texels == 0) return;
-    const std::shared_ptr<std::vector<Argb>> copy = Buffer(texels);
-    Argb* out = copy->data();
+    Copy& copy = copies.emplace_back();
+    copy.releasedAt = forgotten + operations.size();
+    if (!spares.empty()) {
+        copy.texels = std::move(spares.back());
+        spares.pop_back();
+    }
+    copy.texels.resize(texels);
+    Argb* out = copy.texels.data();
     for (Operation& op : operations) {
         if (op.texture != &texture) continue;
         const int width = op.rect.Width(), height = op.rect.Height();
@@ -119,7 +125,6 @@ void FrameLog::Keep(Texture::Impl& texture)
             std::copy_n(op.texels + size_t(op.rect.top + y) * size_t(op.textureWidth) + size_t(op.rect.left),
                         size_t(width), out + size_t(y) * size_t(width));
         op.texture = nullptr;
-        op.kept = copy;
         op.texels = out;
         op.textureWidth = width;
         op.rect = {0, 0, width, height};
@@ -139,7 +144,7 @@ void FrameLog::Apply(Surface fb, size_t n)
         showOwed = false;
     }
     Run(fb, from, n);
-    operations.erase(operations.begin(), operations.begin() + static_cast<std::ptrdiff_t>(n));
+    Forget(n);
     presentedCount = presentedCount > n ? presentedCount - n : 0;
     lastCover = lastCover == kNone || lastCover < n ? kNone : lastCover - n;
     if (operations.empty()) ++epoch;
