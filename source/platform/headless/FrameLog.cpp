@@ -95,7 +95,9 @@ void FrameLog::Forget(size_t n)
     forgotten += n;
     size_t released = 0;
     while (released < copies.size() && copies[released].releasedAt <= forgotten) {
-        if (spares.size() < kMaxSpares) spares.push_back(std::move(copies[released].texels));
+        std::vector<Argb>& texels = copies[released].texels;
+        if (spares.size() < kMaxSpares && texels.capacity() <= kMaxSpareTexels)
+            spares.push_back(std::move(texels));
         ++released;
     }
     copies.erase(copies.begin(), copies.begin() + static_cast<std::ptrdiff_t>(released));
@@ -130,6 +132,19 @@ void FrameLog::Keep(Texture::Impl& texture)
         op.rect = {0, 0, width, height};
         out += size_t(width) * size_t(height);
     }
+}
+
+void FrameLog::Release(Texture::Impl& texture)
+{
+    texture.logEpoch = 0;
+    bool read = false;
+    for (Operation& op : operations) {
+        if (op.texture != &texture) continue;
+        op.texture = nullptr;
+        read = true;
+    }
+    // The texels stay where they are: the operations' pointers into them hold.
+    if (read) copies.push_back({forgotten + operations.size(), std::move(texture.pixels)});
 }
 
 void FrameLog::Apply(Surface fb, size_t n)

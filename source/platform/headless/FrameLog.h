@@ -37,9 +37,12 @@ public:
     void Show(Surface fb);
     // True while a pending operation reads `texture`.
     bool Uses(const Texture::Impl& texture) const;
-    // `texture` is about to change or go: the pending operations that read it read a copy of its
-    // texels as they are now.
+    // `texture` is about to change: the pending operations that read it read a copy of its texels
+    // as they are now.
     void Keep(Texture::Impl& texture);
+    // `texture` is about to go: the pending operations that read it go on reading its texels,
+    // which the log takes over instead of copying them.
+    void Release(Texture::Impl& texture);
     size_t Pending() const { return operations.size(); }
 
 private:
@@ -62,8 +65,9 @@ private:
         std::vector<Argb> texels;
     };
     static constexpr size_t kNone = static_cast<size_t>(-1);
-    // Copies kept for reuse at most.
-    static constexpr size_t kMaxSpares = 4;
+    // Copies kept for reuse: at most two, of at most a video texture's texels each.
+    static constexpr size_t kMaxSpares = 2;
+    static constexpr size_t kMaxSpareTexels = 512 * 512;
 
     // Draws the first `n` operations and forgets them.
     void Apply(Surface fb, size_t n);

@@ -216,7 +216,8 @@ void TextureChanging(Texture::Impl* impl)
 
 void TextureDestroyed(Texture::Impl* impl)
 {
-    TextureChanging(impl);
+    Device& d = Dev();
+    if (d.open && d.deferred && d.log.Uses(*impl)) d.log.Release(*impl);
     Dev().textures.erase(impl);
     if (impl->device) SDL_DestroyTexture(impl->device);
     impl->device = nullptr;
