@@ -4,9 +4,11 @@
 #   bench/playthrough.sh --soak BUILD_DIR [FRAMES] [SEED]
 #
 # Play-through: RUNS runs (default 5) of `--new-game cccc --until-request 6` at a step of 1/8 s,
-# and in the same loop as many frames of the title as a baseline. Prints the medians: wall time,
-# frames a second, simulated game seconds per wall second, the ratio of the play-through's frames a
-# second to the title's, and (with perf) the share of the play-through's samples in the path search.
+# and in the same loop as many frames of the title as a baseline, and the start-up alone (the same
+# new game run for two frames). Prints the medians: wall time, frames a second, simulated game
+# seconds per wall second, the same for the frames after the start-up (the play-through's wall time
+# less the start-up's), the ratio of the play-through's frames a second to the title's, and (with
+# perf) the share of the play-through's samples in the path search.
 #
 # Soak: FRAMES frames (default 100000) of random valid input from the title through a new game
 # (the setup of tests/e2e/scripts/human_game.txt, then keys, mouse moves and clicks drawn with
@@ -84,6 +86,7 @@ play=(--data "$work/world" --seed 7 --step "$step" --frames 40000 --new-game ccc
     --input "$scripts/computer_ending.txt" --trace "$work/trace.txt")
 : >"$work/play.txt"
 : >"$work/title.txt"
+: >"$work/start.txt"
 for ((i = 0; i < runs; ++i)); do
     t0=$(now)
     "$build/qvplay" "${play[@]}" >/dev/null 2>&1
@@ -91,15 +94,23 @@ for ((i = 0; i < runs; ++i)); do
     frames=$(tail -n 1 "$work/trace.txt" | awk '{print $1}')
     "$build/qvplay" --data "$work/world" --seed 7 --step "$step" --frames "$frames" >/dev/null 2>&1
     t2=$(now)
+    "$build/qvplay" --data "$work/world" --seed 7 --step "$step" --frames 2 --new-game cccc >/dev/null 2>&1
+    t3=$(now)
     echo "$frames $(echo "$t1 - $t0" | bc -l)" >>"$work/play.txt"
     echo "$frames $(echo "$t2 - $t1" | bc -l)" >>"$work/title.txt"
+    # The play-through's frames after its start-up, timed as the difference of the two runs.
+    echo "$(echo "$t3 - $t2" | bc -l) $(echo "($t1 - $t0) - ($t3 - $t2)" | bc -l)" >>"$work/start.txt"
 done
 frames=$(awk '{print $1}' "$work/play.txt" | median)
 playWall=$(awk '{print $2}' "$work/play.txt" | median)
 titleWall=$(awk '{print $2}' "$work/title.txt" | median)
-awk -v f="$frames" -v p="$playWall" -v t="$titleWall" -v s="$step" 'BEGIN {
+startWall=$(awk '{print $1}' "$work/start.txt" | median)
+afterWall=$(awk '{print $2}' "$work/start.txt" | median)
+awk -v f="$frames" -v p="$playWall" -v t="$titleWall" -v s="$step" -v u="$startWall" -v a="$afterWall" 'BEGIN {
     printf "play-through: %d frames (%.0f game seconds), median wall %.2f s\n", f, f * s, p
     printf "  %.0f frames/s, %.0f game seconds per wall second\n", f / p, f * s / p
+    printf "start-up (the new game run for 2 frames): median wall %.3f s\n", u
+    printf "after the start-up: median wall %.2f s, %.0f game seconds per wall second\n", a, (f - 2) * s / a
     printf "title baseline: %d frames, median wall %.2f s, %.0f frames/s\n", f, t, f / t
     printf "ratio of frames/s, play-through : title = %.3f\n", t / p
 }'

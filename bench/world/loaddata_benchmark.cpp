@@ -148,7 +148,7 @@ void BM_LoadWorld(benchmark::State& state)
         [&] {
             C_GameWorld world;
             benchmark::DoNotOptimize(world.LoadWorld(folder));
-            if (world.dramas.size() != 1000 || world.messages.size() != 3000)
+            if (world.dramas.size() != 1000 || world.messages.Size() != 3000)
                 state.SkipWithError("world not loaded");
         },
         floors);

@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     C_TextRecords names;
     ReadNameRecords(data, size, names, notes);
 #elif defined(QV_FUZZ_TEXTS)
-    C_TextRecords texts;
+    C_TextTable texts;
     ReadTextRecords(data, size, texts, notes);
+    texts.Find(0);
 #elif defined(QV_FUZZ_SETTINGS)
     std::vector<std::pair<std::string, std::string>> records;
     ReadSettingsRecords(data, size, records, notes);

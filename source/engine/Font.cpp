@@ -53,7 +53,7 @@ int C_GlyphFont::BuildAtlas()
         m_TexCoords[c][2] = static_cast<float>(cell.right) / m_AtlasWidth;
         m_TexCoords[c][3] = static_cast<float>(cell.bottom) / m_AtlasHeight;
     }
-    m_Atlas = plat::Texture::FromImage(atlas.image,
+    m_Atlas = plat::Texture::FromImage(std::move(atlas.image),
                                        std::string("glyphs:") + m_Face + ":" + std::to_string(m_Height));
     m_HasDevice = static_cast<bool>(m_Atlas);
     return m_HasDevice ? 0 : kFail;

@@ -20,6 +20,7 @@
 
 #include "platform/Cursor.h"
 #include "platform/Encoding.h"
+#include "platform/Heap.h"
 
 #include <filesystem>
 
@@ -40,6 +41,8 @@ C_Game::C_Game()
     // 2. one instance only
     if (g_game) throw Error("C_Game created twice");
     g_game = this;
+    // The heap is made ready for the pictures before the first is loaded.
+    plat::PrepareHeap();
     try {
         // 3. every picture comes from the resource archive, which opens the record database
         archiveFlag = 1;

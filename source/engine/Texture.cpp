@@ -60,7 +60,7 @@ C_Texture::C_Texture(const std::string& name, uint8_t level, uint32_t colorKey)
     CacheEntry entry;
     entry.width = decoded.image.width;
     entry.height = decoded.image.height;
-    entry.texture = plat::Texture::FromImage(decoded.image, name);
+    entry.texture = plat::Texture::FromImage(std::move(decoded.image), name);
     entry.useCount = 1;
     entry.multipleLevel = level;
     entry.colorKey = colorKey;

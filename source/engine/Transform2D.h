@@ -18,11 +18,11 @@ inline plat::Transform2D ComposeTransforms(const plat::Transform2D& first, const
     return r;
 }
 
-// Scale by `scaling` about `scalingCentre`, then rotate by `radians` about `rotationCentre`
-// (positive turns clockwise on the y-down screen: x' = x cos a - y sin a, y' = x sin a + y cos a),
-// then move by `translation`.
-inline plat::Transform2D Transformation2D(plat::Vec2 scalingCentre, plat::Vec2 scaling,
-                                          plat::Vec2 rotationCentre, float radians, plat::Vec2 translation)
+// Transformation2D as the composition of its five steps, for every case; kept out of line, so that
+// the common case's few instructions do not pay for its registers.
+[[gnu::noinline]] inline plat::Transform2D ComposedTransformation2D(plat::Vec2 scalingCentre, plat::Vec2 scaling,
+                                                  plat::Vec2 rotationCentre, float radians,
+                                                  plat::Vec2 translation)
 {
     const auto translate = [](float x, float y) {
         plat::Transform2D t;
@@ -34,8 +34,10 @@ inline plat::Transform2D Transformation2D(plat::Vec2 scalingCentre, plat::Vec2 s
     scale.m11 = scaling.x;
     scale.m22 = scaling.y;
     plat::Transform2D rotate;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    // Most sprites are drawn unrotated: the cosine and sine of +0 are exactly 1 and +0.
+    const bool unrotated = radians == 0.0f && !std::signbit(radians);
+    const float c = unrotated ? 1.0f : std::cos(radians);
+    const float s = unrotated ? 0.0f : std::sin(radians);
     rotate.m11 = c;
     rotate.m12 = s;
     rotate.m21 = -s;
@@ -47,4 +49,24 @@ inline plat::Transform2D Transformation2D(plat::Vec2 scalingCentre, plat::Vec2 s
     m = ComposeTransforms(m, rotate);
     return ComposeTransforms(m,
                              translate(rotationCentre.x + translation.x, rotationCentre.y + translation.y));
+}
+
+// Scale by `scaling` about `scalingCentre`, then rotate by `radians` about `rotationCentre`
+// (positive turns clockwise on the y-down screen: x' = x cos a - y sin a, y' = x sin a + y cos a),
+// then move by `translation`.
+inline plat::Transform2D Transformation2D(plat::Vec2 scalingCentre, plat::Vec2 scaling,
+                                          plat::Vec2 rotationCentre, float radians, plat::Vec2 translation)
+{
+    // Most sprites are only moved: unscaled, unrotated, about the origin. The composition then
+    // comes to the identity moved by 0 + translation (the sum that turns a -0 into +0), the same
+    // bits the five steps give.
+    if (scaling.x == 1.0f && scaling.y == 1.0f && radians == 0.0f && !std::signbit(radians) &&
+        scalingCentre.x == 0.0f && scalingCentre.y == 0.0f && rotationCentre.x == 0.0f &&
+        rotationCentre.y == 0.0f) {
+        plat::Transform2D moved;
+        moved.dx = 0.0f + translation.x;
+        moved.dy = 0.0f + translation.y;
+        return moved;
+    }
+    return ComposedTransformation2D(scalingCentre, scaling, rotationCentre, radians, translation);
 }

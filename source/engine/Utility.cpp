@@ -59,8 +59,18 @@ std::string DoubleToString(const double& value)
 
 void ScrambleText(char* text)
 {
-    for (; *text != '\0'; ++text)
-        *text = static_cast<char>(static_cast<unsigned char>(*text) ^ kScrambleMask);
+    ScrambleText(text, std::strlen(text));
+}
+
+void ScrambleText(char* text, size_t length)
+{
+    ScrambleText(text, text, length);
+}
+
+void ScrambleText(char* to, const char* from, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        to[i] = static_cast<char>(static_cast<unsigned char>(from[i]) ^ kScrambleMask);
 }
 
 char* ReadLineFromBuffer(char* text, int& offset)

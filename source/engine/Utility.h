@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by many parts of the game.
+#include <cstddef>
 #include <string>
 
 // The one-byte mask of the scrambled texts of the record files. No byte of ASCII or Big5 text equals
@@ -23,6 +24,10 @@ std::string DoubleToString(const double& value);
 // Scrambles or unscrambles a NUL-terminated text in place (the same call does both); stops at the
 // first NUL, which stays.
 void ScrambleText(char* text);
+// The same for the `length` bytes at `text`, which hold no NUL.
+void ScrambleText(char* text, size_t length);
+// Writes the `length` bytes at `from`, which hold no NUL, scrambled or unscrambled to `to`.
+void ScrambleText(char* to, const char* from, size_t length);
 
 // Takes one line off a NUL-terminated text in memory: `text` is the buffer's start plus `offset`.
 // Returns the line (its newline replaced by NUL; a carriage return before it stays) and moves

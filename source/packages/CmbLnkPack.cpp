@@ -23,6 +23,7 @@ int32_t C_CmbLnkPack::Load(const std::string& fileName)
     reason.clear();
     errno = 0;
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    missing = !file && (errno == ENOENT || errno == ENOTDIR);
     if (!file) {
         reason = std::string("cannot be opened: ") + std::strerror(errno);
         return 0;
@@ -35,7 +36,8 @@ int32_t C_CmbLnkPack::Load(const std::string& fileName)
         return 0;
     }
     size = static_cast<uint32_t>(length);
-    data = TryAllocateBytes(size_t{size} + 1);
+    // One byte more than the file, a NUL after its last entry.
+    data = TryAllocateUnfilledBytes(size_t{size} + 1);
     if (!data) {
         std::fclose(file);
         Free();
@@ -44,6 +46,7 @@ int32_t C_CmbLnkPack::Load(const std::string& fileName)
     }
     const bool read = std::fread(data.get(), 1, size, file) == size;
     std::fclose(file);
+    data[size] = 0;
     if (!read) {
         Free();
         reason = "cut short while reading";

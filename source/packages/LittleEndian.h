@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 inline uint32_t GetU32(const uint8_t* p)
 {
@@ -80,10 +81,17 @@ public:
     // before the NUL; the bytes up to the end are still given.
     bool ReadText(std::string& out)
     {
-        out.clear();
+        std::string_view text;
+        const bool ended = ReadText(text);
+        out.assign(text);
+        return ended;
+    }
+    // The same, the text left where it lies in the data.
+    bool ReadText(std::string_view& out)
+    {
         const void* found = IsEnd() ? nullptr : std::memchr(p_Data + position, 0, Remaining());
         const size_t end = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - p_Data) : size;
-        out.assign(reinterpret_cast<const char*>(p_Data + position), end - position);
+        out = std::string_view(reinterpret_cast<const char*>(p_Data + position), end - position);
         position = found ? end + 1 : size;
         return found != nullptr;
     }

@@ -135,8 +135,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // From decoded pixels (any size from 1 x 1). An empty image gives an empty handle.
-    static Texture FromImage(const Image& image, std::string name);
+    // From decoded pixels (any size from 1 x 1). An empty image gives an empty handle. An image
+    // passed as an rvalue gives its pixels to the texture instead of having them copied.
+    static Texture FromImage(Image image, std::string name);
     // width x height of transparent black (0x00000000), for filling through Lock.
     static Texture Blank(int width, int height, std::string name);
 

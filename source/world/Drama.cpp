@@ -3,24 +3,64 @@
 #include "world/Character.h"
 #include "world/DramaEntry.h"
 
+#include <algorithm>
+#include <cstring>
+
 std::string C_Drama::CheckEntry(const uint8_t* data, size_t size)
 {
-    C_DramaEntryHead head;
-    return ReadDramaEntry(
-        data, size, head, [](int32_t, int32_t, int32_t, int32_t) {}, [](const char*, size_t) {});
+    return DramaEntryDamage(data, size);
 }
 
-C_Drama::C_Drama(const uint8_t* data, size_t size) : entry(data, data + (data ? size : 0))
+C_Drama::C_Drama(const uint8_t* data, size_t n) : size(data ? n : 0)
+{
+    std::shared_ptr<uint8_t[]> copy(new uint8_t[size + 1]);
+    if (size) std::memcpy(copy.get(), data, size);
+    copy[size] = 0;
+    entry = copy.get();
+    storage = std::move(copy);
+    ReadHead();
+}
+
+C_Drama::C_Drama(std::shared_ptr<const uint8_t[]> bytes, const uint8_t* data, size_t n)
+    : storage(std::move(bytes)), entry(data), size(data ? n : 0)
+{
+    ReadHead();
+}
+
+void C_Drama::ReadHead()
 {
     C_DramaEntryHead head;
-    ReadDramaEntry(
-        entry.data(), entry.size(), head,
-        [this](int32_t command, int32_t a1, int32_t a2, int32_t a3) {
-            records.push_back({command, a1, a2, a3});
-        },
-        [this](const char* text, size_t length) { strings.emplace_back(text, length); });
+    ReadDramaHead(entry, size, head);
     id = head.id;
-    recordCount = static_cast<int16_t>(records.size());
+    recordCount = static_cast<int16_t>(DramaRecordsInEntry(head, size));
+}
+
+void C_Drama::IndexStrings() const
+{
+    // Most scripts never run in a session: their strings are found when one is first asked for.
+    if (stringsIndexed) return;
+    stringsIndexed = true;
+    C_DramaEntryHead head;
+    ReadDramaEntry(
+        entry, size, head, [](int32_t, int32_t, int32_t, int32_t) {},
+        [this, &head](const char* text, size_t) {
+            // Every string takes at least its NUL, so the entry bounds what a damaged count asks.
+            if (stringOffsets.empty()) stringOffsets.reserve(std::min<size_t>(head.stringCount, size));
+            stringOffsets.push_back(static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(text) - entry));
+        });
+}
+
+int C_Drama::StringCount() const
+{
+    IndexStrings();
+    return static_cast<int>(stringOffsets.size());
+}
+
+C_DramaRecord C_Drama::RecordAt(int i) const
+{
+    const uint8_t* r = entry + kHeaderSize + kRecordSize * static_cast<size_t>(i);
+    return {static_cast<int32_t>(GetU32(r)), static_cast<int32_t>(GetU32(r + 4)),
+            static_cast<int32_t>(GetU32(r + 8)), static_cast<int32_t>(GetU32(r + 12))};
 }
 
 C_Drama::~C_Drama() = default;
@@ -37,7 +77,8 @@ int C_Drama::GotoRecord(int32_t command, int32_t a1, int32_t a2, int32_t a3)
 {
     position = 0;
     if (recordCount < 1) return 0;
-    for (const C_DramaRecord& r : records) {
+    for (int i = 0; i < recordCount; ++i) {
+        const C_DramaRecord r = RecordAt(i);
         current = r;
         ++position;
         if (r.command == command && (a1 == -1 || r.a1 == a1) && (a2 == -1 || r.a2 == a2) &&
@@ -49,14 +90,15 @@ int C_Drama::GotoRecord(int32_t command, int32_t a1, int32_t a2, int32_t a3)
 
 const char* C_Drama::GetString(int index) const
 {
-    if (index < 0 || static_cast<size_t>(index) >= strings.size()) return nullptr;
-    return strings[static_cast<size_t>(index)].c_str();
+    IndexStrings();
+    if (index < 0 || static_cast<size_t>(index) >= stringOffsets.size()) return nullptr;
+    return reinterpret_cast<const char*>(entry + stringOffsets[static_cast<size_t>(index)]);
 }
 
 const C_DramaRecord& C_Drama::FetchRecord()
 {
     if (position < recordCount) {
-        current = records[static_cast<size_t>(position)];
+        current = RecordAt(position);
         ++position;
     } else {
         current = {kEndCommand, 0, 0, 0};

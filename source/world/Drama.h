@@ -3,6 +3,7 @@
 // script's id is the number of the event flag that queues it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // Copies the entry. An entry that does not fit its own size is cut at its end (the loader
     // refuses such entries through CheckEntry first).
     C_Drama(const uint8_t* data, size_t size);
+    // Keeps a sound entry (CheckEntry finds no damage) where it lies in `bytes`, the loaded pack,
+    // sharing them with the other scripts of the pack instead of copying it.
+    C_Drama(std::shared_ptr<const uint8_t[]> bytes, const uint8_t* data, size_t size);
     virtual ~C_Drama();
 
     void SetName(const std::string& text) { displayName = text; }
@@ -46,16 +50,16 @@ public:
     // Copies the next record into `current` and advances; past the last record the end command.
     const C_DramaRecord& FetchRecord();
     int RecordCount() const { return recordCount; }
-    const C_DramaRecord& RecordAt(int i) const { return records[static_cast<size_t>(i)]; }
-    int StringCount() const { return static_cast<int>(strings.size()); }
+    // Record i (0 to RecordCount() - 1).
+    C_DramaRecord RecordAt(int i) const;
+    int StringCount() const;
 
     // One frame of the script in `world`: runs records until one must wait (1) or the script has
     // ended (0). Called by the world's run queue.
     int Run(C_GameWorld& world);
 
     uint32_t id = 0;
-    int16_t recordCount = 0;
-    std::vector<std::string> strings;
+    int16_t recordCount = 0; // the records that lie within the entry
     std::string displayName;
     int position = 0; // index of the record fetched next, 0 to recordCount
     C_DramaRecord current{kNoCommand, 0, 0, 0};
@@ -65,8 +69,17 @@ public:
 
 private:
     friend class C_DramaRunner;
-    std::vector<C_DramaRecord> records; // decoded from the owned copy of the entry
-    std::vector<uint8_t> entry;
+    // The entry: `size` bytes at `entry` inside `storage`. Every string ends with a NUL there: the
+    // script's own copy has one more after it (for a last string cut at the end of the entry), and
+    // a sound entry in a pack ends with its last string's NUL. Records and strings are read where
+    // they lie.
+    std::shared_ptr<const uint8_t[]> storage;
+    const uint8_t* entry = nullptr;
+    size_t size = 0;
+    void ReadHead();
+    void IndexStrings() const;
+    mutable std::vector<uint32_t> stringOffsets; // where each string begins in `entry`
+    mutable bool stringsIndexed = false;
     // Whether `current` yielded and is to be resumed by the next call.
     bool yielded = false;
 };

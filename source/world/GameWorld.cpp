@@ -68,8 +68,8 @@ C_Character* C_GameWorld::FindCharacter(int id) const
 
 C_Drama* C_GameWorld::FindDrama(int id) const
 {
-    const auto it = dramaIndex.find(static_cast<uint32_t>(id));
-    return it == dramaIndex.end() ? nullptr : it->second;
+    C_Drama* const* drama = dramaIndex.Find(static_cast<uint32_t>(id));
+    return drama ? *drama : nullptr;
 }
 
 C_MapEvent* C_GameWorld::FindMapEventHere() const
@@ -84,8 +84,7 @@ C_MapEvent* C_GameWorld::FindMapEventHere() const
 
 std::string C_GameWorld::GetMessage(uint32_t id) const
 {
-    const auto it = messageIndex.find(id);
-    return it == messageIndex.end() ? std::string() : messages[it->second].second;
+    return messages.Find(id);
 }
 
 C_Cell C_GameWorld::GetSpotCell(int i) const
@@ -462,7 +461,7 @@ int C_GameWorld::GetRunningDramaId() const
 
 void C_GameWorld::AddDrama(std::unique_ptr<C_Drama> drama)
 {
-    dramaIndex.try_emplace(drama->id, drama.get());
+    dramaIndex.Add(drama->id, drama.get());
     dramas.push_back(std::move(drama));
 }
 
@@ -486,7 +485,7 @@ void C_GameWorld::ShowPendingMessage()
 void C_GameWorld::ReleaseWorld()
 {
     runQueue.clear();
-    dramaIndex.clear();
+    dramaIndex.Clear();
     dramas.clear();
     itemIndex.clear();
     items.clear();

@@ -5,9 +5,11 @@
 // C_Game derives from it; tests build one on its own.
 #include "world/Character.h"
 #include "world/Drama.h"
+#include "world/IdIndex.h"
 #include "world/Item.h"
 #include "world/MapEvent.h"
 #include "world/PartySlot.h"
+#include "world/TextTable.h"
 #include "world/WorldLinks.h"
 
 class C_DataFile;
@@ -231,8 +233,8 @@ public:
     std::vector<std::unique_ptr<C_MapEvent>> mapEvents;
     std::vector<C_PartySlot> party;
     int32_t currentSlot = 0;
-    std::vector<std::pair<int32_t, int32_t>> schedule;      // (day, event) in the order added
-    std::vector<std::pair<uint32_t, std::string>> messages; // the text table, in file order
+    std::vector<std::pair<int32_t, int32_t>> schedule; // (day, event) in the order added
+    C_TextTable messages;                              // the text table
     int32_t photoAlbum[kPhotos] = {};
     int32_t day = 1;
     int32_t destination = 0;
@@ -271,8 +273,7 @@ private:
 
     std::unordered_map<int32_t, C_Item*> itemIndex;
     std::unordered_map<int32_t, C_Character*> characterIndex;
-    std::unordered_map<uint32_t, C_Drama*> dramaIndex;
-    std::unordered_map<uint32_t, size_t> messageIndex;
+    C_IdIndex<uint32_t, C_Drama*> dramaIndex;
     std::vector<std::string> notes;
     // True while flag 3659 runs the closing scripts, so that a closing script raising 3659 again
     // cannot start them over inside themselves.

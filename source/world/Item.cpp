@@ -3,16 +3,22 @@
 #include "packages/LittleEndian.h"
 #include "world/RecordText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
-// Takes the unscrambled text into a field; a longer text is cut and noted.
-void TakeText(char* field, size_t width, std::string text, const char* what, std::string* note)
+// Takes the record's scrambled text into a field of at most kMaxField bytes, unscrambled; a longer
+// text is cut and noted. Only as much of it as fits, and one byte more, decides where it is cut.
+constexpr size_t kMaxField = sizeof(C_Item::text);
+void TakeText(char* field, size_t width, std::string_view scrambled, const char* what, std::string* note)
 {
-    ScrambleText(text.data()); // record texts hold no NUL
-    if (!CopyTextField(field, width, text) && note)
+    char text[kMaxField];
+    const size_t n = std::min({scrambled.size(), width, kMaxField});
+    ScrambleText(text, scrambled.data(), n); // record texts hold no NUL
+    if (!CopyTextField(field, width, std::string_view(text, n)) && note)
         *note += std::string(note->empty() ? "" : "; ") + what + " longer than " + std::to_string(width - 1) +
                  " bytes, cut";
 }
@@ -37,7 +43,7 @@ C_Item::C_Item(const char* line)
 
 std::string C_Item::Read(C_ByteReader& file, std::string* note)
 {
-    std::string nameText, descText;
+    std::string_view nameText, descText;
     bool ok = file.ReadI32(id) && file.ReadText(nameText);
     TakeText(name, sizeof name, nameText, "item name", note);
     ok = ok && file.ReadI32(page) && file.ReadI32(price) && file.ReadText(descText);

@@ -1,8 +1,8 @@
 // Loading the world at start-up: the record files, the scripts, the texts, the party and the
 // settings file, all from the working folder.
 #include "engine/DataNote.h"
-#include "engine/WholeFile.h"
 #include "engine/Utility.h"
+#include "engine/WholeFile.h"
 #include "packages/LittleEndian.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
@@ -27,7 +27,10 @@ bool ReadRecordFile(const std::string& folder, const char* name, Reader reader, 
 {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!ReadWholeFile(Path(folder, name), bytes, &why)) {
+    // The name is looked for without regard to case only when it is not there as spelled.
+    bool read = ReadWholeFile(folder + "/" + name, bytes, &why);
+    if (!read && why.empty()) read = ReadWholeFile(Path(folder, name), bytes, &why);
+    if (!read) {
         if (!why.empty()) notes.push_back(std::string(name) + ": " + why + ", left out");
         return false;
     }
@@ -116,8 +119,6 @@ void C_GameWorld::LoadMessages()
 {
     C_Notes lines;
     ReadRecordFile(folder, "resource.dat", ReadTextRecords, messages, lines);
-    messageIndex.clear();
-    for (size_t i = 0; i < messages.size(); ++i) messageIndex.try_emplace(messages[i].first, i);
     for (const auto& n : lines) AddNote(n);
 }
 

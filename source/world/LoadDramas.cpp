@@ -3,20 +3,23 @@
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
 
-#include <filesystem>
-
 void C_GameWorld::LoadDramas()
 {
     C_CmbLnkPack pack;
-    const std::string path = plat::ResolvePath(folder + "/Flags.dat");
+    // The name is looked for without regard to case only when it is not there as spelled.
+    const std::string spelled = folder + "/Flags.dat";
+    int32_t loaded = pack.Load(spelled);
+    if (!loaded && pack.Missing()) loaded = pack.Load(plat::ResolvePath(spelled));
     // A missing pack is silent like every missing record file; one that is there but cannot be
     // read, or holds no scripts, is noted.
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    if (!pack.Load(path) || !pack.Reason().empty()) {
+    if (!loaded && pack.Missing()) return;
+    if (!loaded || !pack.Reason().empty()) {
         AddNote("Flags.dat: " + pack.Reason() + ", no scripts");
         return;
     }
+    dramas.reserve(dramas.size() + static_cast<size_t>(pack.Count()));
+    // The scripts keep their entries in the pack's bytes, which live as long as one of them does.
+    const std::shared_ptr<const uint8_t[]> bytes = pack.SharedData();
     for (int32_t i = 0; i < pack.Count(); ++i) {
         const uint8_t* entry = pack.GetEntryData(i);
         const int32_t size = pack.GetEntrySize(i);
@@ -30,7 +33,7 @@ void C_GameWorld::LoadDramas()
             AddNote("Flags.dat: entry " + std::to_string(i) + id + ": " + damage + ", left out");
             continue;
         }
-        AddDrama(std::make_unique<C_Drama>(entry, static_cast<size_t>(size)));
+        AddDrama(std::make_unique<C_Drama>(bytes, entry, static_cast<size_t>(size)));
     }
     pack.Free();
 }

@@ -4,19 +4,28 @@
 #include "world/RecordText.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
-// Unscrambles a text and cuts it to `maxBytes`; notes a cut.
-std::string TakeText(std::string text, size_t maxBytes, const std::string& what, C_Notes& notes)
+// Unscrambles the record's text `scrambled` into `out` and cuts it to `maxBytes`; notes a cut,
+// naming the text as `what` () says.
+template <class What>
+void TakeText(std::string_view scrambled, size_t maxBytes, What what, C_Notes& notes, std::string& out)
 {
-    ScrambleText(text.data()); // record texts hold no NUL
-    const size_t fit = Big5FitLength(text, maxBytes);
-    if (fit < text.size()) {
-        notes.push_back(what + " longer than " + std::to_string(maxBytes) + " bytes, cut");
-        text.resize(fit);
+    out.resize(scrambled.size());
+    ScrambleText(out.data(), scrambled.data(), scrambled.size()); // record texts hold no NUL
+    const size_t fit = Big5FitLength(out, maxBytes);
+    if (fit < out.size()) {
+        notes.push_back(what() + " longer than " + std::to_string(maxBytes) + " bytes, cut");
+        out.resize(fit);
     }
-    return text;
+}
+
+// The name of a record's text in a note: the file's, the field's and the record's id.
+auto Named(const char* field, uint32_t id)
+{
+    return [field, id] { return field + std::to_string(static_cast<int32_t>(id)); };
 }
 
 } // namespace
@@ -50,8 +59,9 @@ void ReadNpcRecords(const uint8_t* data, size_t size, std::vector<std::unique_pt
         const size_t length = strnlen(field, sizeof field);
         auto character = std::make_unique<C_Character>();
         character->id = static_cast<int32_t>(id);
-        std::string name = TakeText(std::string(field, length), sizeof field - 1,
-                                    "npc.dat: name of " + std::to_string(static_cast<int32_t>(id)), notes);
+        std::string name;
+        TakeText(std::string_view(field, length), sizeof field - 1, Named("npc.dat: name of ", id), notes,
+                 name);
         CopyTextField(character->fullName, sizeof character->fullName, name);
         out.push_back(std::move(character));
     }
@@ -63,22 +73,26 @@ void ReadNpcRecords(const uint8_t* data, size_t size, std::vector<std::unique_pt
 void ReadNameRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Notes& notes)
 {
     C_ByteReader file(data, size);
+    std::string name;
     while (!file.IsEnd()) {
         uint32_t id = 0;
-        std::string text;
+        std::string_view text;
         if (!file.ReadU32(id) || !file.ReadText(text)) {
             notes.push_back("pcevent.dat: record cut short, left out");
             return;
         }
-        out.emplace_back(id,
-                         TakeText(text, kMaxRecordText,
-                                  "pcevent.dat: name of " + std::to_string(static_cast<int32_t>(id)), notes));
+        TakeText(text, kMaxRecordText, Named("pcevent.dat: name of ", id), notes, name);
+        out.emplace_back(id, name);
     }
 }
 
-void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Notes& notes)
+void ReadTextRecords(const uint8_t* data, size_t size, C_TextTable& out, C_Notes& notes)
 {
+    // The table keeps the file's bytes and unscrambles a text when it is asked for; only a text
+    // too long for its field is unscrambled here, to find where it is cut.
+    out.Keep(data, size);
     C_ByteReader file(data, size);
+    std::string cut;
     while (!file.IsEnd()) {
         uint32_t id = 0;
         if (!file.ReadU32(id)) {
@@ -86,11 +100,16 @@ void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Not
                             " stray bytes at the end, left out");
             return;
         }
-        std::string text;
-        file.ReadText(text);
-        out.emplace_back(id,
-                         TakeText(text, kMaxRecordText,
-                                  "resource.dat: text " + std::to_string(static_cast<int32_t>(id)), notes));
+        const size_t at = file.Tell();
+        std::string_view scrambled;
+        file.ReadText(scrambled);
+        size_t length = scrambled.size();
+        if (length > kMaxRecordText) {
+            TakeText(scrambled.substr(0, kMaxRecordText + 1), kMaxRecordText,
+                     Named("resource.dat: text ", id), notes, cut);
+            length = cut.size();
+        }
+        out.Add(id, at, length);
     }
 }
 
@@ -111,4 +130,3 @@ void ReadSettingsRecords(const uint8_t* data, size_t size,
         out.emplace_back(record.substr(0, equals), record.substr(equals + 1));
     }
 }
-

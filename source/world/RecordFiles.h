@@ -5,6 +5,7 @@
 #include "engine/WholeFile.h"
 #include "world/Character.h"
 #include "world/Item.h"
+#include "world/TextTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +28,7 @@ void ReadNpcRecords(const uint8_t* data, size_t size, std::vector<std::unique_pt
 // pcevent.dat: (script id, name) records.
 void ReadNameRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Notes& notes);
 // resource.dat: (text id, text) records; the last text may end at the end of the file.
-void ReadTextRecords(const uint8_t* data, size_t size, C_TextRecords& out, C_Notes& notes);
+void ReadTextRecords(const uint8_t* data, size_t size, C_TextTable& out, C_Notes& notes);
 // Tevrin.ini: NUL-terminated "key=value" records; records without "=" are left out.
 void ReadSettingsRecords(const uint8_t* data, size_t size,
                          std::vector<std::pair<std::string, std::string>>& out, C_Notes& notes);
-

@@ -4,6 +4,7 @@
 
 size_t Big5FitLength(std::string_view text, size_t maxBytes)
 {
+    if (text.size() <= maxBytes) return text.size();
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<uint8_t>(text[i]);

@@ -9,5 +9,6 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LoadDramas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlagActions.cpp
 )

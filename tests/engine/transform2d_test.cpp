@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +26,24 @@ TEST(Transform2DTest, ScalesAboutTheCornerRotatesAboutTheCentreThenMoves)
     const auto s = Transformation2D({4, 4}, {3, 3}, {0, 0}, 0, {0, 0});
     EXPECT_TRUE(near(s.Apply({4, 4}), {4, 4}));
     EXPECT_TRUE(near(s.Apply({5, 4}), {7, 4}));
+}
+
+// The shortcut for a sprite that is only moved gives the very bits of the five composed steps,
+// so that what is drawn does not change by a rounding.
+TEST(Transform2DTest, AMoveAloneGivesTheBitsOfTheComposedSteps)
+{
+    const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 123.456f, -98765.4f, 3e7f, 1e-30f};
+    const auto same = [](const plat::Transform2D& a, const plat::Transform2D& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (float x : values)
+        for (float y : values) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            EXPECT_TRUE(same(Transformation2D({0, 0}, {1, 1}, {0, 0}, 0.0f, {x, y}),
+                             ComposedTransformation2D({0, 0}, {1, 1}, {0, 0}, 0.0f, {x, y})));
+            EXPECT_TRUE(same(Transformation2D({-0.0f, -0.0f}, {1, 1}, {-0.0f, 0}, 0.0f, {x, y}),
+                             ComposedTransformation2D({-0.0f, -0.0f}, {1, 1}, {-0.0f, 0}, 0.0f, {x, y})));
+        }
 }
 
 } // namespace

@@ -332,6 +332,30 @@ TEST(DeferredDrawingTest, EveryReadGivesWhatDrawingAtOnceGives)
         });
         read();
         readShown();
+        // Parts of a patterned texture, one turned, drawn before the texture changes and before it
+        // goes: the log keeps the texels of each part where that part lies.
+        plat::Image pattern{32, 32, std::vector<plat::Argb>(32 * 32)};
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                pattern.pixels[size_t(y) * 32 + x] =
+                    0xFF000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | 0x40;
+        plat::Texture patterned = plat::Texture::FromImage(pattern, "patterned");
+        auto patternedGoing =
+            std::make_unique<plat::Texture>(plat::Texture::FromImage(pattern, "patterned-going"));
+        frame([&] {
+            plat::SpriteDraw(patterned, {8, 4, 24, 20}, 0xFFFFFFFF, {500, 100});
+            plat::SpriteSetTransform(Transformation2D({0, 0}, {2, 2}, {8, 8}, kPi / 7, {600, 150}));
+            plat::SpriteDraw(patterned, {16, 16, 32, 32}, 0xFFFFFFFF);
+            plat::SpriteSetTransform(plat::Transform2D::Identity());
+            plat::SpriteDraw(*patternedGoing, {3, 5, 30, 9}, 0xFFFFFFFF, {500, 300});
+            plat::Argb* px = nullptr;
+            int pitch = 0;
+            ASSERT_TRUE(patterned.Lock(&px, &pitch));
+            std::fill(px, px + 32 * pitch / 4, 0xFFFFFFFFu);
+            patterned.Unlock();
+            patternedGoing.reset();
+        });
+        read();
         plat::CloseRenderDevice();
         plat::DestroyMainWindow();
         plat::SetDeferredDrawing(true);

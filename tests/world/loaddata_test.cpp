@@ -191,7 +191,7 @@ TEST_F(LoadData, DamagedRecordFiles)
     EXPECT_EQ(std::string(world.FindItem(9)->name), std::string(15, 'x'));
     EXPECT_TRUE(Noted("item name longer"));
     EXPECT_TRUE(Noted("cut short"));
-    ASSERT_EQ(world.messages.size(), 2u);
+    ASSERT_EQ(world.messages.Size(), 2u);
     EXPECT_EQ(world.GetMessage(8).size(), 511u);
     EXPECT_EQ(world.GetMessage(9), "x");
     EXPECT_TRUE(Noted("text 8 longer"));
@@ -237,9 +237,46 @@ TEST_F(LoadData, TextTableEdges)
     Raw("resource.dat", texts);
     world.folder = dir.string();
     world.LoadMessages();
-    ASSERT_EQ(world.messages.size(), 2u);
+    ASSERT_EQ(world.messages.Size(), 2u);
     EXPECT_EQ(world.GetMessage(7), ""); // the first of two with the same id
     EXPECT_TRUE(Noted("2 stray bytes"));
+}
+
+// Files written in any id order: a script or text is found by its id, the first of an id counts,
+// and a script's strings read from the pack end where its entry does.
+TEST_F(LoadData, RecordsOutOfIdOrderFindTheFirstOfAnId)
+{
+    ASSERT_TRUE(WriteScriptPack(At("Flags.dat"),
+                                {MakeEntry(9, {{6003, 0, 0, 0}}, {"nine"}),
+                                 MakeEntry(3, {{6003, 1, 0, 0}}, {"three", "first"}),
+                                 MakeEntry(3, {{6003, 2, 0, 0}}, {"again"}), MakeEntry(1, {}, {"one", ""})}));
+    std::string texts;
+    ASSERT_EQ(BuildTextFile({{20, "twenty"}, {5, "five"}, {5, "five again"}, {11, "eleven"}}, texts), "");
+    Raw("resource.dat", texts);
+    world.folder = dir.string();
+    world.LoadDramas();
+    world.LoadMessages();
+    ASSERT_EQ(world.dramas.size(), 4u);
+    const struct
+    {
+        int id;
+        int32_t a1;
+        std::vector<std::string> strings;
+    } scripts[] = {{9, 0, {"nine"}}, {3, 1, {"three", "first"}}, {1, -1, {"one", ""}}};
+    for (const auto& want : scripts) {
+        const C_Drama* d = world.FindDrama(want.id);
+        ASSERT_NE(d, nullptr) << want.id;
+        if (want.a1 >= 0) EXPECT_EQ(d->RecordAt(0).a1, want.a1) << want.id;
+        ASSERT_EQ(d->StringCount(), static_cast<int>(want.strings.size())) << want.id;
+        for (size_t i = 0; i < want.strings.size(); ++i)
+            EXPECT_STREQ(d->GetString(static_cast<int>(i)), want.strings[i].c_str()) << want.id;
+        EXPECT_TRUE(d->GetString(d->StringCount()) == nullptr);
+    }
+    EXPECT_EQ(world.FindDrama(2), nullptr);
+    EXPECT_EQ(world.FindDrama(10), nullptr);
+    for (const auto& [id, text] : std::vector<std::pair<uint32_t, std::string>>{
+             {20, "twenty"}, {5, "five"}, {11, "eleven"}, {6, ""}, {0, ""}, {21, ""}})
+        EXPECT_EQ(world.GetMessage(id), text) << id;
 }
 
 TEST_F(LoadData, DamagedScriptPacks)

@@ -30,7 +30,7 @@ bool CoversScreen(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2 c
 
 void FrameLog::Reset()
 {
-    operations.clear();
+    Forget(operations.size());
     presentedCount = 0;
     showOwed = false;
     lastCover = kNone;
@@ -47,7 +47,7 @@ void FrameLog::Fill(Surface fb, const IntRect& rect, Argb colour)
     Limit(fb);
     if (rect.left <= 0 && rect.top <= 0 && rect.right >= fb.width && rect.bottom >= fb.height)
         lastCover = operations.size();
-    operations.push_back({nullptr, nullptr, 0, nullptr, rect, {}, {}, colour});
+    operations.push_back({nullptr, nullptr, 0, rect, {}, {}, colour});
 }
 
 void FrameLog::Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2 corner, const Transform2D& m,
@@ -56,14 +56,14 @@ void FrameLog::Quad(Surface fb, Texture::Impl& texture, const IntRect& src, Vec2
     Limit(fb);
     if (CoversScreen(fb, texture, src, corner, m, colour)) lastCover = operations.size();
     texture.logEpoch = epoch;
-    operations.push_back({&texture, texture.pixels.data(), texture.width, nullptr, src, corner, m, colour});
+    operations.push_back({&texture, texture.pixels.data(), texture.width, src, corner, m, colour});
 }
 
 void FrameLog::Presented(Surface fb)
 {
     // The window is owed this frame now, not the one before: what a whole-screen fill covers can go.
     if (lastCover != kNone && lastCover > 0) {
-        operations.erase(operations.begin(), operations.begin() + static_cast<std::ptrdiff_t>(lastCover));
+        Forget(lastCover);
         lastCover = 0;
     }
     presentedCount = operations.size();
@@ -89,17 +89,62 @@ bool FrameLog::Uses(const Texture::Impl& texture) const
     return !operations.empty() && texture.logEpoch == epoch;
 }
 
+void FrameLog::Forget(size_t n)
+{
+    operations.erase(operations.begin(), operations.begin() + static_cast<std::ptrdiff_t>(n));
+    forgotten += n;
+    size_t released = 0;
+    while (released < copies.size() && copies[released].releasedAt <= forgotten) {
+        std::vector<Argb>& texels = copies[released].texels;
+        if (spares.size() < kMaxSpares && texels.capacity() <= kMaxSpareTexels)
+            spares.push_back(std::move(texels));
+        ++released;
+    }
+    copies.erase(copies.begin(), copies.begin() + static_cast<std::ptrdiff_t>(released));
+}
+
 void FrameLog::Keep(Texture::Impl& texture)
 {
-    std::shared_ptr<const std::vector<Argb>> copy;
-    for (Operation& op : operations) {
-        if (op.texture != &texture || op.kept) continue;
-        if (!copy) copy = std::make_shared<const std::vector<Argb>>(texture.pixels);
-        op.texture = nullptr;
-        op.kept = copy;
-        op.texels = copy->data();
-    }
+    // Only the texels the pending operations read are kept, each operation's own rectangle: a
+    // glyph page that gains a glyph keeps the few glyphs drawn from it, not the whole page.
+    size_t texels = 0;
+    for (const Operation& op : operations)
+        if (op.texture == &texture) texels += size_t(op.rect.Width()) * size_t(op.rect.Height());
     texture.logEpoch = 0;
+    if (texels == 0) return;
+    Copy& copy = copies.emplace_back();
+    copy.releasedAt = forgotten + operations.size();
+    if (!spares.empty()) {
+        copy.texels = std::move(spares.back());
+        spares.pop_back();
+    }
+    copy.texels.resize(texels);
+    Argb* out = copy.texels.data();
+    for (Operation& op : operations) {
+        if (op.texture != &texture) continue;
+        const int width = op.rect.Width(), height = op.rect.Height();
+        for (int y = 0; y < height; ++y)
+            std::copy_n(op.texels + size_t(op.rect.top + y) * size_t(op.textureWidth) + size_t(op.rect.left),
+                        size_t(width), out + size_t(y) * size_t(width));
+        op.texture = nullptr;
+        op.texels = out;
+        op.textureWidth = width;
+        op.rect = {0, 0, width, height};
+        out += size_t(width) * size_t(height);
+    }
+}
+
+void FrameLog::Release(Texture::Impl& texture)
+{
+    texture.logEpoch = 0;
+    bool read = false;
+    for (Operation& op : operations) {
+        if (op.texture != &texture) continue;
+        op.texture = nullptr;
+        read = true;
+    }
+    // The texels stay where they are: the operations' pointers into them hold.
+    if (read) copies.push_back({forgotten + operations.size(), std::move(texture.pixels)});
 }
 
 void FrameLog::Apply(Surface fb, size_t n)
@@ -114,7 +159,7 @@ void FrameLog::Apply(Surface fb, size_t n)
         showOwed = false;
     }
     Run(fb, from, n);
-    operations.erase(operations.begin(), operations.begin() + static_cast<std::ptrdiff_t>(n));
+    Forget(n);
     presentedCount = presentedCount > n ? presentedCount - n : 0;
     lastCover = lastCover == kNone || lastCover < n ? kNone : lastCover - n;
     if (operations.empty()) ++epoch;

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 namespace plat {
@@ -18,6 +20,7 @@ namespace plat {
 namespace {
 
 void ShowTarget();
+bool MakeShownSurface();
 
 struct Device
 {
@@ -28,7 +31,10 @@ struct Device
     // therefore draws into its own frame buffer (exact nearest-texel sampling, source-alpha
     // blending) and hands SDL only the finished frame.
     bool software = false;
-    std::vector<Argb> fb;
+    // The software device's frame buffer, from calloc: it starts transparent black, which reads and
+    // shows as the opaque black of a cleared device (its alpha is never shown), and its zeroed pages
+    // are touched only where something is drawn; a headless run that reads no frame never does.
+    std::unique_ptr<Argb[], decltype(&std::free)> fb{nullptr, &std::free};
     // Headless, the software device draws only what is read back (a screenshot, a test comparing
     // pixels, the window's picture): the frame's clears and quads wait in `log` until then.
     bool deferred = false;
@@ -60,14 +66,18 @@ Device& Dev()
 
 soft::Surface Frame()
 {
-    return {Dev().fb.data(), kScreenWidth, kScreenHeight};
+    return {Dev().fb.get(), kScreenWidth, kScreenHeight};
 }
 
 // Shows the surface letterboxed in the window's drawable size as it is now (it follows resizes).
 void ShowTarget()
 {
     Device& d = Dev();
-    if (d.software) SDL_UpdateTexture(d.target, nullptr, d.fb.data(), kScreenWidth * 4);
+    if (d.software) {
+        // Headless, the surface that shows the frame is made when a frame is first shown.
+        if (!d.target && !MakeShownSurface()) return;
+        SDL_UpdateTexture(d.target, nullptr, d.fb.get(), kScreenWidth * 4);
+    }
     SDL_SetRenderTarget(d.renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(d.renderer, &w, &h);
@@ -115,18 +125,27 @@ void DropDeviceTextures()
     }
 }
 
-bool MakeTarget()
+bool MakeShownSurface()
 {
     Device& d = Dev();
-    if (d.target) SDL_DestroyTexture(d.target);
     d.target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888,
                                  d.software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
                                  kScreenWidth, kScreenHeight);
     if (!d.target) return Fail("could not create the 800 x 600 surface");
     SDL_SetTextureBlendMode(d.target, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+bool MakeTarget()
+{
+    Device& d = Dev();
+    if (d.target) SDL_DestroyTexture(d.target);
+    d.target = nullptr;
+    if (!d.deferred && !MakeShownSurface()) return false;
     if (d.software) {
         d.log.Reset();
-        d.fb.assign(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u);
+        d.fb.reset(static_cast<Argb*>(std::calloc(size_t(kScreenWidth) * kScreenHeight, sizeof(Argb))));
+        if (!d.fb) return Fail("could not create the 800 x 600 surface");
         return true;
     }
     SDL_SetRenderTarget(d.renderer, d.target);
@@ -153,7 +172,7 @@ bool ReadTarget(Image& out)
     out.height = kScreenHeight;
     if (d.software) {
         if (d.deferred) d.log.Settle(Frame());
-        out.pixels = d.fb;
+        out.pixels.assign(d.fb.get(), d.fb.get() + size_t(kScreenWidth) * kScreenHeight);
         for (Argb& p : out.pixels) p |= 0xFF000000u;
         return true;
     }
@@ -197,7 +216,8 @@ void TextureChanging(Texture::Impl* impl)
 
 void TextureDestroyed(Texture::Impl* impl)
 {
-    TextureChanging(impl);
+    Device& d = Dev();
+    if (d.open && d.deferred && d.log.Uses(*impl)) d.log.Release(*impl);
     Dev().textures.erase(impl);
     if (impl->device) SDL_DestroyTexture(impl->device);
     impl->device = nullptr;

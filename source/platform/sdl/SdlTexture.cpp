@@ -39,12 +39,12 @@ std::unique_ptr<Texture::Impl> MakeImpl(int width, int height, std::string name,
 }
 } // namespace
 
-Texture Texture::FromImage(const Image& image, std::string name)
+Texture Texture::FromImage(Image image, std::string name)
 {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
         return Texture();
-    return Texture(MakeImpl(image.width, image.height, std::move(name), image.pixels));
+    return Texture(MakeImpl(image.width, image.height, std::move(name), std::move(image.pixels)));
 }
 
 Texture Texture::Blank(int width, int height, std::string name)

@@ -1,16 +1,8 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Video.h"
+#include "platform/sdl/FfmpegLib.h"
 #include "platform/sdl/Mixer.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
 
 #include <sys/stat.h>
 
@@ -107,6 +99,9 @@ int ContainerFrameCount(const AVStream* st)
 
 struct VideoDecoder::Impl
 {
+    explicit Impl(const ffmpeg::Api& av) : av(&av) {}
+
+    const ffmpeg::Api* av;
     std::FILE* file = nullptr;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
@@ -132,16 +127,16 @@ struct VideoDecoder::Impl
     ~Impl()
     {
         if (sound) mixer::Remove(sound.get());
-        sws_freeContext(scaler);
-        swr_free(&resampler);
-        av_frame_free(&frame);
-        av_frame_free(&audioFrame);
-        av_packet_free(&packet);
-        avcodec_free_context(&video);
-        avcodec_free_context(&audio);
-        avformat_close_input(&format);
-        if (io) av_freep(&io->buffer);
-        avio_context_free(&io);
+        av->sws_freeContext(scaler);
+        av->swr_free(&resampler);
+        av->av_frame_free(&frame);
+        av->av_frame_free(&audioFrame);
+        av->av_packet_free(&packet);
+        av->avcodec_free_context(&video);
+        av->avcodec_free_context(&audio);
+        av->avformat_close_input(&format);
+        if (io) av->av_freep(&io->buffer);
+        av->avio_context_free(&io);
         if (file) std::fclose(file);
     }
 
@@ -150,23 +145,23 @@ struct VideoDecoder::Impl
     {
         file = std::fopen(path.c_str(), "rb");
         if (!file) return false;
-        auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+        auto* buffer = static_cast<uint8_t*>(av->av_malloc(kIoBufferBytes));
         if (!buffer) return false;
-        io = avio_alloc_context(buffer, kIoBufferBytes, 0, file, ReadFile, nullptr, SeekFile);
+        io = av->avio_alloc_context(buffer, kIoBufferBytes, 0, file, ReadFile, nullptr, SeekFile);
         if (!io) {
-            av_free(buffer);
+            av->av_free(buffer);
             return false;
         }
-        format = avformat_alloc_context();
+        format = av->avformat_alloc_context();
         if (!format) return false;
         format->pb = io;
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         format->io_open = RefuseNestedInput;
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "format_whitelist", kVideoFormats, 0);
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        const int rc = avformat_open_input(&format, path.c_str(), nullptr, &options);
-        av_dict_free(&options);
+        av->av_dict_set(&options, "format_whitelist", kVideoFormats, 0);
+        av->av_dict_set(&options, "protocol_whitelist", "file", 0);
+        const int rc = av->avformat_open_input(&format, path.c_str(), nullptr, &options);
+        av->av_dict_free(&options);
         return rc >= 0; // on failure the library has freed the context and nulled the pointer
     }
 
@@ -174,28 +169,29 @@ struct VideoDecoder::Impl
     // reads through the open input and goes back to its start. -1 when it cannot go back.
     int CountVideoPackets()
     {
-        AVPacket* pkt = av_packet_alloc();
+        AVPacket* pkt = av->av_packet_alloc();
         if (!pkt) return -1;
         int count = 0;
-        while (av_read_frame(format, pkt) >= 0) {
+        while (av->av_read_frame(format, pkt) >= 0) {
             if (pkt->stream_index == videoStream) ++count;
-            av_packet_unref(pkt);
+            av->av_packet_unref(pkt);
         }
-        av_packet_free(&pkt);
-        if (av_seek_frame(format, videoStream, 0, AVSEEK_FLAG_BACKWARD) < 0) return -1;
-        avformat_flush(format);
+        av->av_packet_free(&pkt);
+        if (av->av_seek_frame(format, videoStream, 0, AVSEEK_FLAG_BACKWARD) < 0) return -1;
+        av->avformat_flush(format);
         return count;
     }
 
-    static AVCodecContext* OpenCodec(AVStream* st)
+    AVCodecContext* OpenCodec(AVStream* st) const
     {
-        const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+        const AVCodec* codec = av->avcodec_find_decoder(st->codecpar->codec_id);
         if (!codec) return nullptr;
-        AVCodecContext* ctx = avcodec_alloc_context3(codec);
+        AVCodecContext* ctx = av->avcodec_alloc_context3(codec);
         if (!ctx) return nullptr;
         ctx->thread_count = 1;
-        if (avcodec_parameters_to_context(ctx, st->codecpar) < 0 || avcodec_open2(ctx, codec, nullptr) < 0) {
-            avcodec_free_context(&ctx);
+        if (av->avcodec_parameters_to_context(ctx, st->codecpar) < 0 ||
+            av->avcodec_open2(ctx, codec, nullptr) < 0) {
+            av->avcodec_free_context(&ctx);
             return nullptr;
         }
         return ctx;
@@ -204,11 +200,11 @@ struct VideoDecoder::Impl
     bool SetUpSound()
     {
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kMixRate, &audio->ch_layout,
-                                audio->sample_fmt, audio->sample_rate, 0, nullptr) < 0 ||
-            swr_init(resampler) < 0)
+        if (av->swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kMixRate, &audio->ch_layout,
+                                    audio->sample_fmt, audio->sample_rate, 0, nullptr) < 0 ||
+            av->swr_init(resampler) < 0)
             return false;
-        audioFrame = av_frame_alloc();
+        audioFrame = av->av_frame_alloc();
         sound = std::make_shared<SoundQueue>();
         mixer::Add(sound);
         return audioFrame != nullptr;
@@ -216,18 +212,18 @@ struct VideoDecoder::Impl
 
     void DecodeSound(const AVPacket* pkt)
     {
-        if (avcodec_send_packet(audio, pkt) < 0) return;
-        while (avcodec_receive_frame(audio, audioFrame) >= 0) {
-            int out = swr_get_out_samples(resampler, audioFrame->nb_samples);
+        if (av->avcodec_send_packet(audio, pkt) < 0) return;
+        while (av->avcodec_receive_frame(audio, audioFrame) >= 0) {
+            int out = av->swr_get_out_samples(resampler, audioFrame->nb_samples);
             if (out > 0) {
                 resampled.resize(static_cast<size_t>(out) * 2);
                 uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(resampled.data())};
-                int got =
-                    swr_convert(resampler, dst, out, const_cast<const uint8_t**>(audioFrame->extended_data),
-                                audioFrame->nb_samples);
+                int got = av->swr_convert(resampler, dst, out,
+                                          const_cast<const uint8_t**>(audioFrame->extended_data),
+                                          audioFrame->nb_samples);
                 if (got > 0) sound->Push(resampled.data(), static_cast<size_t>(got) * 2);
             }
-            av_frame_unref(audioFrame);
+            av->av_frame_unref(audioFrame);
         }
     }
 
@@ -235,26 +231,26 @@ struct VideoDecoder::Impl
     bool NextPicture()
     {
         for (;;) {
-            int rc = avcodec_receive_frame(video, frame);
+            int rc = av->avcodec_receive_frame(video, frame);
             if (rc >= 0) return true;
             if (rc != AVERROR(EAGAIN)) return false; // end of stream or a broken decoder state
             if (demuxDone) {
                 if (videoFlushed) return false;
                 videoFlushed = true;
-                avcodec_send_packet(video, nullptr);
+                av->avcodec_send_packet(video, nullptr);
                 continue;
             }
-            if (av_read_frame(format, packet) < 0) {
+            if (av->av_read_frame(format, packet) < 0) {
                 demuxDone = true;
                 continue;
             }
             if (packet->stream_index == videoStream) {
                 // A damaged packet is skipped; the decoder goes on with the next one.
-                avcodec_send_packet(video, packet);
+                av->avcodec_send_packet(video, packet);
             } else if (packet->stream_index == audioStream && sound) {
                 DecodeSound(packet);
             }
-            av_packet_unref(packet);
+            av->av_packet_unref(packet);
         }
     }
 };
@@ -264,14 +260,16 @@ VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool withSound)
 {
-    av_log_set_level(AV_LOG_QUIET);
-    auto impl = std::make_unique<Impl>();
+    const ffmpeg::Api* av = ffmpeg::Load();
+    if (!av) return nullptr;
+    av->av_log_set_level(AV_LOG_QUIET);
+    auto impl = std::make_unique<Impl>(*av);
     if (!impl->OpenInput(path)) return nullptr;
-    if (avformat_find_stream_info(impl->format, nullptr) < 0) return nullptr;
-    impl->videoStream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (av->avformat_find_stream_info(impl->format, nullptr) < 0) return nullptr;
+    impl->videoStream = av->av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (impl->videoStream < 0) return nullptr;
     AVStream* vs = impl->format->streams[impl->videoStream];
-    impl->video = Impl::OpenCodec(vs);
+    impl->video = impl->OpenCodec(vs);
     if (!impl->video || impl->video->width <= 0 || impl->video->height <= 0) return nullptr;
     impl->width = impl->video->width;
     impl->height = impl->video->height;
@@ -289,14 +287,14 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
 
     if (withSound && AudioIsOpen()) {
         impl->audioStream =
-            av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, impl->videoStream, nullptr, 0);
+            av->av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, impl->videoStream, nullptr, 0);
         if (impl->audioStream >= 0) {
-            impl->audio = Impl::OpenCodec(impl->format->streams[impl->audioStream]);
+            impl->audio = impl->OpenCodec(impl->format->streams[impl->audioStream]);
             if (!impl->audio || !impl->SetUpSound()) impl->audioStream = -1;
         }
     }
-    impl->packet = av_packet_alloc();
-    impl->frame = av_frame_alloc();
+    impl->packet = av->av_packet_alloc();
+    impl->frame = av->av_frame_alloc();
     if (!impl->packet || !impl->frame) return nullptr;
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
 }
@@ -332,12 +330,12 @@ bool VideoDecoder::DecodeFrame(uint32_t* dst, int pitchBytes, int maxWidth, int 
     if (w > 0 && h > 0 && dst) {
         // Clipping happens on the source side: the scaler reads only the top-left w x h of the
         // picture and writes exactly w x h pixels.
-        d.scaler = sws_getCachedContext(d.scaler, w, h, static_cast<AVPixelFormat>(f->format), w, h,
-                                        AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+        d.scaler = d.av->sws_getCachedContext(d.scaler, w, h, static_cast<AVPixelFormat>(f->format), w, h,
+                                              AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
         if (d.scaler) {
             uint8_t* out[4] = {reinterpret_cast<uint8_t*>(dst), nullptr, nullptr, nullptr};
             int outPitch[4] = {pitchBytes, 0, 0, 0};
-            sws_scale(d.scaler, f->data, f->linesize, 0, h, out, outPitch);
+            d.av->sws_scale(d.scaler, f->data, f->linesize, 0, h, out, outPitch);
             // Opaque whatever the source's alpha says: the picture is drawn blended.
             for (int y = 0; y < h; ++y) {
                 uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) +
@@ -346,7 +344,7 @@ bool VideoDecoder::DecodeFrame(uint32_t* dst, int pitchBytes, int maxWidth, int 
             }
         }
     }
-    av_frame_unref(f);
+    d.av->av_frame_unref(f);
     if (d.current == 0) d.start = PerformanceCounter();
     ++d.current;
     return true;
