@@ -510,7 +510,7 @@ bool SpriteDraw(const Texture& texture, const IntRect& source, Argb colour, Vec2
         return true;
     }
     if (d.software) {
-        soft::DrawQuad(Frame(), t.pixels.data(), t.width, src, {x0, y0}, m, colour);
+        soft::DrawQuad(Frame(), t.pixels.data(), t.width, src, {x0, y0}, m, colour, sdl::TextureSpans(t));
         return true;
     }
     SDL_Texture* tex = sdl::DeviceTexture(t);
