@@ -1,6 +1,7 @@
 find_package(benchmark REQUIRED)
 if(TARGET qv-sampleworld)
   add_executable(board_benchmark ${CMAKE_CURRENT_LIST_DIR}/board_benchmark.cpp)
+  target_include_directories(board_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(board_benchmark PRIVATE qv_game benchmark::benchmark_main)
   target_compile_definitions(board_benchmark PRIVATE QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>")
   add_dependencies(board_benchmark qv-sampleworld)

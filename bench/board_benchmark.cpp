@@ -1,6 +1,7 @@
 // One board frame of the sample world's town (ground, stop markers, trees, buildings, four pawns on
 // one cell, the signs) through the headless renderer, against one full-screen 800 x 600 picture
-// drawn in the same run. The board frame also reports its draw calls.
+// drawn in the same run (the pair alternates, so a busy machine slows both alike). The board frame
+// also reports its draw calls.
 //   board_benchmark [google benchmark options]   (QV_SAMPLEWORLD names the sample world writer)
 #include "board/BoardPawn.h"
 #include "board/BoardWorld.h"
@@ -13,6 +14,8 @@
 #include "platform/Headless.h"
 #include "platform/Render.h"
 #include "platform/detail/Seams.h"
+
+#include "support/Floors.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +99,8 @@ template <class F> void Frame(F draw)
     plat::EndScene();
 }
 
+// The board frame, each pass followed by one full-screen 800 x 600 picture drawn at once (the
+// floor): "x_blit" is how many such pictures the board frame costs.
 void BM_BoardFrame(benchmark::State& state)
 {
     Town& town = TheTown();
@@ -103,18 +108,14 @@ void BM_BoardFrame(benchmark::State& state)
     plat::SetDrawRecorder(&recorder);
     Frame([&] { town.board->Draw(); });
     plat::SetDrawRecorder(nullptr);
-    for (auto _ : state) Frame([&] { town.board->Draw(); });
+    plat::Image image{800, 600, std::vector<plat::Argb>(800 * 600, 0xFF4080C0)};
+    const plat::Texture texture = plat::Texture::FromImage(image, "fullscreen");
+    const auto blit = [&] {
+        Frame([&] { plat::SpriteDraw(texture, {0, 0, 800, 600}, 0xFFFFFFFF, {0, 0}); });
+    };
+    qvbench::RunAgainstFloors(state, [&] { Frame([&] { town.board->Draw(); }); }, {{"blit", blit}});
     state.counters["draw_calls"] = static_cast<double>(recorder.draws);
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-
-void BM_FullScreenBlit(benchmark::State& state)
-{
-    TheTown();
-    plat::Image image{800, 600, std::vector<plat::Argb>(800 * 600, 0xFF4080C0)};
-    const plat::Texture texture = plat::Texture::FromImage(image, "fullscreen");
-    for (auto _ : state) Frame([&] { plat::SpriteDraw(texture, {0, 0, 800, 600}, 0xFFFFFFFF, {0, 0}); });
-}
-BENCHMARK(BM_FullScreenBlit)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace

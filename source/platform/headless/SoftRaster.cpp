@@ -1,5 +1,7 @@
 #include "platform/headless/SoftRaster.h"
 
+#include "platform/headless/PixelRuns.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -16,40 +18,32 @@ void Fill(Surface dst, const IntRect& rect, Argb colour)
 
 namespace {
 
-// a * b / 255, rounded (exact for 8-bit a and b).
-inline uint32_t Mul(uint32_t a, uint32_t b)
-{
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
+using namespace pixels;
 
-// Multiplies each channel of `texel` by the matching channel of `colour` / 255.
-inline Argb Modulate(Argb texel, Argb colour)
+// Texel columns [from, to) of `texRow` onto `row` (which starts at column `from`), by the row's spans:
+// transparent runs are left, opaque ones copied (modulated when the colour asks for it), mixed ones
+// blended. The same pixels as blending every texel. `kPlain`: the colour is 0xFFFFFFFF.
+template <bool kPlain>
+void DrawRowBySpans(Argb* row, const Argb* texRow, std::span<const RowSpans::Span> spans, int from, int to,
+                    Argb colour)
 {
-    if ((colour & 0x00FFFFFFu) == 0x00FFFFFFu)
-        return (Mul(texel >> 24, colour >> 24) << 24) | (texel & 0x00FFFFFFu);
-    return (Mul(texel >> 24, colour >> 24) << 24) | (Mul((texel >> 16) & 0xFF, (colour >> 16) & 0xFF) << 16) |
-           (Mul((texel >> 8) & 0xFF, (colour >> 8) & 0xFF) << 8) | Mul(texel & 0xFF, colour & 0xFF);
-}
-
-// Source-alpha blending of `src` over `below`: every channel src * a + below * (1 - a), rounded.
-// Two channels at a time in 16-bit lanes, which cannot overflow (255 * 255 + 255 + 128 < 65536).
-inline Argb Over(Argb src, Argb below)
-{
-    const uint32_t a = src >> 24;
-    if (a == 255) return src;
-    if (a == 0) return below;
-    const uint32_t ia = 255 - a;
-    uint32_t rb = (src & 0x00FF00FFu) * a + (below & 0x00FF00FFu) * ia + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t ag = ((src >> 8) & 0x00FF00FFu) * a + ((below >> 8) & 0x00FF00FFu) * ia + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return ag | rb;
-}
-
-inline Argb Blend(Argb texel, Argb colour, Argb below)
-{
-    return Over(colour == 0xFFFFFFFFu ? texel : Modulate(texel, colour), below);
+    const bool keepsOpaque = (colour >> 24) == 0xFF; // an opaque texel stays opaque
+    for (const RowSpans::Span& span : spans) {
+        if (span.begin >= to) break;
+        const int b = std::max(span.begin, from), e = std::min(span.end, to);
+        if (b >= e) continue;
+        Argb* out = row + (b - from);
+        const Argb* in = texRow + b;
+        const size_t n = static_cast<size_t>(e - b);
+        if (!span.opaque)
+            BlendRun(out, in, n, colour);
+        else if (kPlain)
+            CopyRun(out, in, n);
+        else if (keepsOpaque)
+            ModulateRun(out, in, n, colour);
+        else
+            BlendRun(out, in, n, colour);
+    }
 }
 
 // Narrows [lo, hi] to the i with v0 + i * dv inside [min, max).
@@ -68,7 +62,7 @@ void Narrow(double v0, double dv, double min, double max, double& lo, double& hi
 } // namespace
 
 void DrawQuad(Surface dst, const Argb* texels, int textureWidth, const IntRect& src, Vec2 corner,
-              const Transform2D& m, Argb colour)
+              const Transform2D& m, Argb colour, const RowSpans* spans)
 {
     const double det = double(m.m11) * m.m22 - double(m.m12) * m.m21;
     if (std::abs(det) < 1e-12 || src.Width() <= 0 || src.Height() <= 0) return;
@@ -89,33 +83,63 @@ void DrawQuad(Surface dst, const Argb* texels, int textureWidth, const IntRect& 
     if (top >= bottom || left >= right) return;
     // Scaled and moved only (the common case): texel columns are found once per quad.
     if (m.m12 == 0 && m.m21 == 0 && m.m11 > 0 && m.m22 > 0) {
+        // The local point of a pixel centre; a unit scale divides by nothing.
+        const auto localX = [&](int x) { return m.m11 == 1 ? x + 0.5 - m.dx : (x + 0.5 - m.dx) / m.m11; };
+        const auto localY = [&](int y) { return m.m22 == 1 ? y + 0.5 - m.dy : (y + 0.5 - m.dy) / m.m22; };
+        const auto column = [&](double lx) { return src.left + std::min(int(lx - x0), src.Width() - 1); };
         thread_local std::vector<int> columns;
-        columns.clear();
-        int firstX = -1;
-        for (int x = left; x < right; ++x) {
-            const double lx = (x + 0.5 - m.dx) / m.m11;
-            if (lx < x0 || lx >= x1) continue;
-            if (firstX < 0) firstX = x;
-            columns.push_back(src.left + std::min(int(lx - x0), src.Width() - 1));
+        bool consecutive = true;
+        int firstX = -1, count = 0, firstColumn = 0;
+        if (m.m11 == 1) {
+            // One texel per pixel: the inside pixels are one run of consecutive texel columns, found
+            // from its two ends.
+            int a = left, b = right - 1;
+            while (a <= b && (localX(a) < x0 || localX(a) >= x1)) ++a;
+            while (b >= a && (localX(b) < x0 || localX(b) >= x1)) --b;
+            if (a > b) return;
+            firstX = a, count = b - a + 1, firstColumn = column(localX(a));
+        } else {
+            consecutive = false;
+            columns.clear();
+            for (int x = left; x < right; ++x) {
+                const double lx = localX(x);
+                if (lx < x0 || lx >= x1) continue;
+                if (firstX < 0) firstX = x;
+                columns.push_back(column(lx));
+            }
+            if (columns.empty()) return;
+            count = static_cast<int>(columns.size());
+            firstColumn = columns.front();
         }
-        if (columns.empty()) return;
+        const size_t n = static_cast<size_t>(count);
+        // Rows along which one texel is one pixel are drawn span by span.
+        const bool bySpans = consecutive && spans && spans->Ready();
         const bool solid = src.Width() == 1 && src.Height() == 1;
         const Argb solidColour =
             solid ? Modulate(texels[size_t(src.top) * textureWidth + src.left], colour) : 0;
+        thread_local std::vector<Argb> gathered;
         for (int y = top; y < bottom; ++y) {
-            const double ly = (y + 0.5 - m.dy) / m.m22;
+            const double ly = localY(y);
             if (ly < y0 || ly >= y1) continue;
-            const Argb* texRow =
-                texels + size_t(src.top + std::min(int(ly - y0), src.Height() - 1)) * textureWidth;
+            const int ty = src.top + std::min(int(ly - y0), src.Height() - 1);
+            const Argb* texRow = texels + size_t(ty) * textureWidth;
             Argb* row = dst.pixels + size_t(y) * dst.width + firstX;
-            const size_t n = columns.size();
             if (solid) {
                 // One texel stretched over the quad: the same modulated colour on every pixel.
-                for (size_t i = 0; i < n; ++i) row[i] = Over(solidColour, row[i]);
-            } else if (colour == 0xFFFFFFFFu) {
-                for (size_t i = 0; i < n; ++i) row[i] = Over(texRow[columns[i]], row[i]);
+                OverSolidRun(row, n, solidColour);
+            } else if (bySpans) {
+                if (colour == 0xFFFFFFFFu)
+                    DrawRowBySpans<true>(row, texRow, spans->Row(ty), firstColumn, firstColumn + count,
+                                         colour);
+                else
+                    DrawRowBySpans<false>(row, texRow, spans->Row(ty), firstColumn, firstColumn + count,
+                                          colour);
+            } else if (consecutive) {
+                BlendRun(row, texRow + firstColumn, n, colour);
             } else {
-                for (size_t i = 0; i < n; ++i) row[i] = Over(Modulate(texRow[columns[i]], colour), row[i]);
+                gathered.resize(n);
+                for (size_t i = 0; i < n; ++i) gathered[i] = texRow[columns[i]];
+                BlendRun(row, gathered.data(), n, colour);
             }
         }
         return;

@@ -184,6 +184,26 @@ bool ReadTarget(Image& out)
     return true;
 }
 
+// Whether `renderer` draws through an OpenGL that the processor emulates (no GPU driver: a virtual
+// machine, a remote desktop, a virtual display). Such an OpenGL shades every pixel of every quad
+// through a general pipeline; the software device draws the same frame several times faster.
+bool OnSoftwareOpenGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext())
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!name) return false;
+    for (const char* emulated : {"llvmpipe", "softpipe", "Software Rasterizer", "Basic Render Driver"})
+        if (std::strstr(name, emulated)) return true;
+    return false;
+}
+
 bool RecordOnly()
 {
     return !Dev().open && Dev().recorder != nullptr;
@@ -275,9 +295,20 @@ bool OpenRenderDevice(const RenderSettings& settings)
         }
     }
     if (!headless && !settings.windowed) SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (!headless)
+    if (!headless) {
         d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+        if (d.renderer && OnSoftwareOpenGl(d.renderer)) {
+            SDL_DestroyRenderer(d.renderer);
+            d.renderer = nullptr;
+        }
+    }
+    if (!d.renderer) {
+        // The software renderer shows its frames through the window's own framebuffer (shared
+        // memory on X11), not through a texture of yet another renderer, which SDL would otherwise
+        // make on the software OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_RendererInfo info{};
     d.software = !d.renderer || SDL_GetRendererInfo(d.renderer, &info) != 0 ||
                  (info.flags & SDL_RENDERER_SOFTWARE) ||
@@ -530,7 +561,7 @@ bool SpriteDraw(const Texture& texture, const IntRect& source, Argb colour, Vec2
         return true;
     }
     if (d.software) {
-        soft::DrawQuad(Frame(), t.pixels.data(), t.width, src, {x0, y0}, m, colour);
+        soft::DrawQuad(Frame(), t.pixels.data(), t.width, src, {x0, y0}, m, colour, sdl::TextureSpans(t));
         return true;
     }
     SDL_Texture* tex = sdl::DeviceTexture(t);

@@ -4,6 +4,15 @@
 
 namespace plat {
 
+namespace sdl {
+const soft::RowSpans* TextureSpans(Texture::Impl& impl)
+{
+    if (impl.locked) return nullptr;
+    if (!impl.spans.Ready()) impl.spans.Classify(impl.pixels.data(), impl.width, impl.height);
+    return &impl.spans;
+}
+} // namespace sdl
+
 Texture::Texture() = default;
 
 Texture::~Texture()
@@ -35,6 +44,7 @@ std::unique_ptr<Texture::Impl> MakeImpl(int width, int height, std::string name,
     impl->width = width;
     impl->height = height;
     impl->pixels = std::move(pixels);
+    impl->spans.Classify(impl->pixels.data(), width, height);
     return impl;
 }
 } // namespace
@@ -75,6 +85,7 @@ bool Texture::Lock(Argb** pixels, int* pitchBytes)
     sdl::TextureChanging(p_Impl.get());
     p_Impl->locked = true;
     p_Impl->opaque = -1;
+    p_Impl->spans.Clear();
     *pixels = p_Impl->pixels.data();
     *pitchBytes = p_Impl->width * 4;
     return true;
