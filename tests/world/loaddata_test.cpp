@@ -266,7 +266,9 @@ TEST_F(LoadData, RecordsOutOfIdOrderFindTheFirstOfAnId)
     for (const auto& want : scripts) {
         const C_Drama* d = world.FindDrama(want.id);
         ASSERT_NE(d, nullptr) << want.id;
-        if (want.a1 >= 0) EXPECT_EQ(d->RecordAt(0).a1, want.a1) << want.id;
+        if (want.a1 >= 0) {
+            EXPECT_EQ(d->RecordAt(0).a1, want.a1) << want.id;
+        }
         ASSERT_EQ(d->StringCount(), static_cast<int>(want.strings.size())) << want.id;
         for (size_t i = 0; i < want.strings.size(); ++i)
             EXPECT_STREQ(d->GetString(static_cast<int>(i)), want.strings[i].c_str()) << want.id;
