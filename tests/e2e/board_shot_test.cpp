@@ -143,7 +143,8 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
 }
 
 // A move that ends on a place asks text 200 followed by text 200 + the cell's value: every place
-// of the town has that line, and it names the place.
+// of the town has that line and it names the place; the streets' and the stalls' lines name the
+// district and the stall.
 TEST(BoardShotTest, EveryPlaceOfTheTownNamesItselfWhenAMoveEndsThere)
 {
     TempDir scratch;
@@ -154,17 +155,23 @@ TEST(BoardShotTest, EveryPlaceOfTheTownNamesItselfWhenAMoveEndsThere)
     board::Notes notes;
     const std::vector<board::MapEventRecord> events =
         board::ReadMapEventFile((dir / "world/data/mapinfo/EventsData.bin").string(), notes);
-    ASSERT_EQ(events.size(), sampletown::kPlaceCount);
+    size_t places = 0;
     for (const board::MapEventRecord& e : events) {
-        const sampletown::Place* place = nullptr;
+        std::string name;
         for (const sampletown::Place& p : sampletown::kPlaces)
-            if (e.cell == p.row * 60 + p.column) place = &p;
-        ASSERT_NE(place, nullptr) << "an event on cell " << e.cell;
+            if (e.cell == p.row * 60 + p.column) name = p.name, ++places;
+        for (const sampletown::District& d : sampletown::kDistricts)
+            if (name.empty() && e.code == d.code) name = d.name;
+        if (name.empty() && e.code == sampletown::kStallCodes[0]) name = "卡片攤";
+        if (name.empty() && e.code == sampletown::kStallCodes[1]) name = "服裝攤";
+        if (name.empty() && e.code == sampletown::kStallCodes[2]) name = "美術館"; // reads as 14
+        ASSERT_FALSE(name.empty()) << "an event " << e.code << " on cell " << e.cell;
         const int value = board::EventCodeNumber(e.code);
         const std::string line = world.GetMessage(static_cast<uint32_t>(200 + value));
-        EXPECT_NE(line.find(plat::Utf8ToCp950(place->name)), std::string::npos)
-            << "text " << 200 + value << " does not name " << place->name << ": " << plat::Cp950ToUtf8(line);
+        EXPECT_NE(line.find(plat::Utf8ToCp950(name)), std::string::npos)
+            << "text " << 200 + value << " does not name " << name << ": " << plat::Cp950ToUtf8(line);
     }
+    EXPECT_EQ(places, sampletown::kPlaceCount);
 }
 
 TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)

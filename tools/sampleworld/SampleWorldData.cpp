@@ -189,12 +189,6 @@ std::vector<TextRecord> Texts()
     // The mini-map's names of the town's places (regions 1-23).
     for (size_t i = 0; i < sampletown::kPlaceCount && i < 30; ++i)
         add(static_cast<uint32_t>(301 + i), sampletown::kPlaces[i].name);
-    // The streets' and the stalls' names, which the question at the end of a move (text 200 and
-    // text 200 + the cell's value, its event code) names.
-    for (const sampletown::District& d : sampletown::kDistricts)
-        add(static_cast<uint32_t>(200 + std::atoi(d.code)), d.name);
-    add(201, "卡片攤");
-    add(202, "服裝攤");
     add(102, "所有的約會地點都已經約滿了。");
     add(105, " 和 ");
     add(106, " 約會了。");

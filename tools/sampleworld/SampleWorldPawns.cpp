@@ -158,11 +158,17 @@ void Texts()
     add(128, " 三回合內不能使用卡片。");
     add(130, " 用護身卡擋了下來。");
     add(200, "要在這裡停下嗎？");
-    // The question goes on with text 200 + the value of the cell the move ends on: each place's
-    // value is its event code, and the line names the place.
-    for (const sampletown::Place& place : sampletown::kPlaces)
-        AddSampleText(static_cast<uint32_t>(200 + std::atoi(place.code)),
-                      Big5(std::string("~l;這裡是") + place.name + "。"));
+    // The question goes on with text 200 + the value of the cell the move ends on: a place's, a
+    // street's and a stall's value is its event code, and the line names where the move ends (the
+    // gift stalls' "014" reads as the art museum's 14, which sells gifts as well).
+    const auto here = [](const char* code, const char* name) {
+        AddSampleText(static_cast<uint32_t>(200 + std::atoi(code)),
+                      Big5(std::string("~l;這裡是") + name + "。"));
+    };
+    for (const sampletown::Place& place : sampletown::kPlaces) here(place.code, place.name);
+    for (const sampletown::District& d : sampletown::kDistricts) here(d.code, d.name);
+    here(sampletown::kStallCodes[0], "卡片攤");
+    here(sampletown::kStallCodes[1], "服裝攤");
 }
 
 } // namespace
