@@ -8,7 +8,7 @@ if(TARGET qv-sampleworld)
     ${CMAKE_SOURCE_DIR}/tools/sampleworld)
   target_link_libraries(e2e_board_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_board_tests PRIVATE
-    QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>"
+    QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}" QV_QVPLAY="$<TARGET_FILE:qvplay>"
     QV_BOARD_INPUT="${CMAKE_CURRENT_LIST_DIR}/board/newgame.input" QV_BOARD_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   add_dependencies(e2e_board_tests qv-sampleworld qvplay)
   add_test(NAME qvplay.BoardNewGameToTheFirstTurns COMMAND e2e_board_tests

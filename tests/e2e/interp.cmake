@@ -6,6 +6,6 @@ if(TARGET qv-sampleworld)
       ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
     LIBS qv_game qv_tools)
   target_include_directories(e2e_script_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-  target_compile_definitions(e2e_script_tests PRIVATE QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>")
+  target_compile_definitions(e2e_script_tests PRIVATE QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}")
   add_dependencies(e2e_script_tests qv-sampleworld)
 endif()

@@ -7,7 +7,7 @@ if(TARGET qv-sampleworld)
   target_include_directories(e2e_pawns_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(e2e_pawns_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_pawns_tests PRIVATE
-    QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>"
+    QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}" QV_QVPLAY="$<TARGET_FILE:qvplay>"
     QV_PAWNS_INPUT="${CMAKE_CURRENT_LIST_DIR}/pawns/humanturn.input" QV_PAWNS_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   add_dependencies(e2e_pawns_tests qv-sampleworld qvplay)
   add_test(NAME qvplay.PawnsHumanTurnToTheLanding COMMAND e2e_pawns_tests)

@@ -3,6 +3,6 @@ if(TARGET qv-sampleworld)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/loading_shot_test.cpp
     LIBS qv_platform qv_packages)
   target_compile_definitions(e2e_render_tests PRIVATE
-    QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>")
+    QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}" QV_QVPLAY="$<TARGET_FILE:qvplay>")
   add_dependencies(e2e_render_tests qv-sampleworld qvplay)
 endif()

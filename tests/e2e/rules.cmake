@@ -6,6 +6,6 @@ if(TARGET qv-sampleworld)
       ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
     LIBS qv_game qv_tools)
   target_compile_definitions(e2e_rules_tests PRIVATE
-    QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>")
+    QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}" QV_QVPLAY="$<TARGET_FILE:qvplay>")
   add_dependencies(e2e_rules_tests qv-sampleworld qvplay)
 endif()

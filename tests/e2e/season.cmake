@@ -6,7 +6,7 @@ if(TARGET qv-sampleworld)
   target_include_directories(e2e_season_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(e2e_season_tests PRIVATE qv_game qv_tools GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_season_tests PRIVATE
-    QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>" QV_QVPLAY="$<TARGET_FILE:qvplay>"
+    QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}" QV_QVPLAY="$<TARGET_FILE:qvplay>"
     QV_SCRIPTS="${CMAKE_CURRENT_LIST_DIR}/scripts")
   add_dependencies(e2e_season_tests qv-sampleworld qvplay)
   add_test(NAME qvplay.ComputerSeasonsMoveMoneyAndReachPartners COMMAND e2e_season_tests

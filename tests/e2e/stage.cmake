@@ -10,7 +10,7 @@ if(TARGET qv-sampleworld)
     LIBS qv_platform
     TIMEOUT 300)
   target_include_directories(e2e_stage_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld)
-  target_compile_definitions(e2e_stage_tests PRIVATE QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>"
+  target_compile_definitions(e2e_stage_tests PRIVATE QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}"
     QV_QVPLAY_STAGE="$<TARGET_FILE:qvplay-stage>" QV_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   add_dependencies(e2e_stage_tests qv-sampleworld qvplay-stage)
 endif()

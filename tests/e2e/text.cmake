@@ -6,6 +6,6 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/source/engine/Controller.h)
       ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
     LIBS qv_game)
   target_include_directories(e2e_text_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-  target_compile_definitions(e2e_text_tests PRIVATE QV_SAMPLEWORLD="$<TARGET_FILE:qv-sampleworld>")
+  target_compile_definitions(e2e_text_tests PRIVATE QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}")
   add_dependencies(e2e_text_tests qv-sampleworld)
 endif()

@@ -1,8 +1,13 @@
 # Included by the checks that run on the sample world: WORK made empty, the sample world written
-# into WORK/world by SAMPLEWORLD.
+# into WORK/world by SAMPLEWORLD, or copied from the world a ctest run wrote once
+# (QV_SAMPLEWORLD_ONCE: see sampleworld_once.sh).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
+if(DEFINED ENV{QV_SAMPLEWORLD_ONCE} AND EXISTS "$ENV{QV_SAMPLEWORLD_ONCE}/sampleworld.stamp")
+  execute_process(COMMAND cp -R $ENV{QV_SAMPLEWORLD_ONCE} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
+else()
+  execute_process(COMMAND ${SAMPLEWORLD} ${WORK}/world RESULT_VARIABLE code ERROR_VARIABLE err)
+endif()
 if(NOT code EQUAL 0)
-  message(FATAL_ERROR "qv-sampleworld exited with ${code}\n${err}")
+  message(FATAL_ERROR "the sample world could not be made (${code})\n${err}")
 endif()
