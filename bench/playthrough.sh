@@ -164,13 +164,14 @@ if ((soak)); then
         }' >"$work/soak.txt"
     warm=$((round + 400)) # the first round is over and the second play-through has begun
     "$build/qvplay" --data "$work/world" --seed "$seed" --frames "$frames" --input "$work/soak.txt" \
-        --trace "$work/soak-trace.txt" >"$work/soak-out.txt" 2>&1 &
+        --trace "$work/soak-trace.txt" --world "$work/soak-world.txt" >"$work/soak-out.txt" 2>&1 &
     pid=$!
     # Four samples a second: the last frame traced so far (the trace is written line by line) and
-    # the resident memory.
+    # the resident memory; none once the world summary is written, which the run does at its end,
+    # before the teardown releases what the game held.
     : >"$work/samples.txt"
     sleep 1 # past the start-up
-    while kill -0 "$pid" 2>/dev/null; do
+    while kill -0 "$pid" 2>/dev/null && [[ ! -e $work/soak-world.txt ]]; do
         rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
         frame=$(tail -n 1 "$work/soak-trace.txt" 2>/dev/null | awk '{print $1 + 0}')
         [[ -n $rss ]] && echo "${frame:-0} $rss" >>"$work/samples.txt"
@@ -185,16 +186,38 @@ if ((soak)); then
         END {printf "new games %d, play-throughs started %d; saves ok %d, failed %d; loads ok %d, failed %d\n",
              g, p, s["ok"], s["failed"], l["ok"], l["failed"]}' "$work/soak-trace.txt"
     echo "states: $(awk '$2 == "state" {printf "%s@%s ", $3, $1}' "$work/soak-trace.txt")"
-    awk -v warm="$warm" '
+    # Memory in a play-through climbs as its screens are opened and falls at the title, where the
+    # pictures only the game used go; an allocator that hands freed memory back to the system
+    # (AddressSanitizer's) shows this as a swing. So besides the first sample after the warm-up,
+    # each round's highest sample is given: growth over time shows as later rounds above the first
+    # one after the warm-up.
+    awk -v warm="$warm" -v round="$round" '
         NR == 1 {start = $2}
-        $1 >= warm { if (!first) first = $2; if ($2 > max) max = $2; last = $2; ++after }
+        $1 >= warm {
+            if (!first) first = $2
+            if ($2 > max) max = $2
+            if (!min || $2 < min) min = $2
+            last = $2
+            r = int($1 / round)
+            if ($2 > peak[r]) peak[r] = $2
+            if (r > rounds) rounds = r
+        }
         {all = all " " $2}
         END {
             printf "resident memory (kB): at start %d", start
             if (!first) { print "; no sample after the warm-up"; exit }
-            printf ", first after warm-up %d, last %d, highest after warm-up %d (%+.1f %%)\n", first, last, max,
-                   (max - first) * 100.0 / first
-            printf "within 10 %% of the first sample after warm-up: %s\n", max <= first * 1.1 ? "yes" : "NO"
+            printf ", first after warm-up %d, last %d, highest after warm-up %d (%+.1f %%), lowest %d (%+.1f %%)\n",
+                   first, last, max, (max - first) * 100.0 / first, min, (min - first) * 100.0 / first
+            printf "within 10 %% of the first sample after warm-up: %s\n",
+                   (max <= first * 1.1 && min >= first * 0.9) ? "yes" : "NO"
+            printf "highest sample of each round after the warm-up (kB):"
+            later = 0
+            for (r = 1; r <= rounds; ++r) {
+                printf " %d", peak[r]
+                if (r > 1 && peak[r] > later) later = peak[r]
+            }
+            printf "\nlater rounds within 10 %% of the first round after the warm-up: %s\n",
+                   (later <= peak[1] * 1.1) ? "yes" : "NO"
             print "every sample (kB):" all
         }' "$work/samples.txt"
     exit "$code"
