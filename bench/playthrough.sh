@@ -172,7 +172,7 @@ if ((soak)); then
     : >"$work/samples.txt"
     sleep 1 # past the start-up
     while kill -0 "$pid" 2>/dev/null && [[ ! -e $work/soak-world.txt ]]; do
-        rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+        rss=$(awk '/^VmRSS/ {r = $2} /^VmHWM/ {h = $2} END {if (r) print r, h}' "/proc/$pid/status" 2>/dev/null || true)
         frame=$(tail -n 1 "$work/soak-trace.txt" 2>/dev/null | awk '{print $1 + 0}')
         [[ -n $rss ]] && echo "${frame:-0} $rss" >>"$work/samples.txt"
         sleep 0.25
@@ -186,15 +186,17 @@ if ((soak)); then
         END {printf "new games %d, play-throughs started %d; saves ok %d, failed %d; loads ok %d, failed %d\n",
              g, p, s["ok"], s["failed"], l["ok"], l["failed"]}' "$work/soak-trace.txt"
     echo "states: $(awk '$2 == "state" {printf "%s@%s ", $3, $1}' "$work/soak-trace.txt")"
-    # Memory in a play-through climbs as its screens are opened and falls at the title, where the
-    # pictures only the game used go; an allocator that hands freed memory back to the system
-    # (AddressSanitizer's) shows this as a swing. So besides the first sample after the warm-up,
-    # each round's highest sample is given: growth over time shows as later rounds above the first
-    # one after the warm-up.
+    # A sample: the frame, the resident memory and its high-water mark. Memory in a play-through
+    # climbs as its screens are opened and falls at the title, where the pictures only the game used
+    # go; an allocator that hands freed memory back to the system (AddressSanitizer's) shows this as
+    # a swing. So besides the first sample after the warm-up, each round's highest sample is given
+    # and the high-water mark: growth over time shows as later rounds above the first one after the
+    # warm-up, and as a high-water mark that still rises.
     awk -v warm="$warm" -v round="$round" '
         NR == 1 {start = $2}
         $1 >= warm {
-            if (!first) first = $2
+            if (!first) { first = $2; firstHigh = $3 }
+            high = $3
             if ($2 > max) max = $2
             if (!min || $2 < min) min = $2
             last = $2
@@ -210,6 +212,8 @@ if ((soak)); then
                    first, last, max, (max - first) * 100.0 / first, min, (min - first) * 100.0 / first
             printf "within 10 %% of the first sample after warm-up: %s\n",
                    (max <= first * 1.1 && min >= first * 0.9) ? "yes" : "NO"
+            printf "high-water mark (kB): at the first sample after warm-up %d, at the last %d (%+.1f %%)\n", firstHigh,
+                   high, (high - firstHigh) * 100.0 / firstHigh
             printf "highest sample of each round after the warm-up (kB):"
             later = 0
             for (r = 1; r <= rounds; ++r) {
