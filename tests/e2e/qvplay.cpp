@@ -192,7 +192,9 @@ int main(int argc, char** argv)
     bool requestSeen = false;
     if (trace.is_open() || options.untilRequest)
         plat::SetTraceSink([&](const char* kind, const std::string& text) {
-            if (trace.is_open()) trace << plat::CurrentFrame() << ' ' << kind << ' ' << Escaped(text) << '\n';
+            // Line by line, so that a run watched from outside (or one that dies) shows how far it got.
+            if (trace.is_open())
+                trace << plat::CurrentFrame() << ' ' << kind << ' ' << Escaped(text) << '\n' << std::flush;
             if (!awaitedRequest.empty() && text == awaitedRequest && std::string_view(kind) == "request")
                 requestSeen = true;
         });
