@@ -5,6 +5,7 @@
 // text table.
 #include "SampleWorld.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleArt.h"
 #include "sampleworld/SampleInGameLayout.h"
 #include "sampleworld/SampleStage.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using namespace artsheet;
 using namespace sampleart;
 
 constexpr Argb kDark = 0xE0202838;

@@ -7,6 +7,7 @@
 #include "art/Scenery.h"
 #include "art/Tones.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleMenuLayout.h"
 
 #include <cstdio>

@@ -8,13 +8,13 @@
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorldData.h"
 
 #include "platform/Encoding.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -28,13 +28,6 @@ using plat::Image;
 
 constexpr Argb kShell = 0xFFFBF4E0;
 constexpr Argb kShellLine = 0xFF8A6A40;
-
-std::string Number(const char* format, int n)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 std::string Big5(const std::string& utf8)
 {
@@ -108,7 +101,7 @@ void Egg()
                            for (int d = 0; d < n; ++d)
                                Die(c, 32 + (d - (n - 1) / 2.0) * 15, 54, 13, (d + n + f) % 6 + 1);
                        }));
-        AddSampleTemplate({Number("EGG_%04d.txt", n), picture, 0, 0, {{0, 3, 0.12f}}});
+        Animated(Number("EGG_%04d.txt", n), picture, 0, 0, 4, 0.12f);
     }
 }
 
@@ -137,8 +130,7 @@ void Cards()
                        c.TextIn(10, 146, 180, 44, names[f], FitHeight(names[f], 170, 40, 30), kInk);
                        c.TextIn(10, 196, 180, 26, "卡片", 18, kInkSoft);
                    }));
-    for (int n = 1; n <= 30; ++n)
-        AddSampleTemplate({Number("CARD_%04d.txt", n), picture, 0, 0, {{n - 1, n - 1, 0.0f}}});
+    for (int n = 1; n <= 30; ++n) TemplateOfFrames(Number("CARD_%04d.txt", n), picture, 0, 0, {n - 1});
 }
 
 void Texts()

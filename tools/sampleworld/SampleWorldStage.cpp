@@ -8,9 +8,9 @@
 #include "art/People.h"
 #include "art/Pieces.h"
 #include "art/Scenery.h"
+#include "sampleworld/ArtSheets.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -18,24 +18,11 @@ namespace {
 
 using namespace qvart;
 using namespace qvart::palette;
+using namespace artsheet;
 using plat::Image;
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-
-std::string Number(const char* format, int n)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
-void QueueTemplate(const std::string& key, const std::string& picture, int animations, int offsetX = 0)
-{
-    qvtools::TemplateRecord record{key, picture, offsetX, 0, {}};
-    for (int i = 0; i < animations; ++i) record.animations.push_back({i, i, 0.0f});
-    AddSampleTemplate(record);
-}
 
 // ---- backgrounds ----
 
@@ -246,8 +233,7 @@ Image Background(int n, const std::string& name)
 void QueueBackground(int n, const std::string& name)
 {
     const std::string picture = "scene/bg_" + Number("%04d", n) + ".png";
-    AddSampleImage(picture, Background(n, name));
-    QueueTemplate("SCN_BG_" + Number("%04d", n) + ".txt", picture, 1);
+    Sheet("SCN_BG_" + Number("%04d", n) + ".txt", picture, Background(n, name), 0, 0);
 }
 
 // ---- event and ending pictures ----
@@ -380,8 +366,8 @@ Image Portrait(int id, bool gift)
 void QueuePortrait(int id, bool gift)
 {
     const std::string picture = "npc/bd_" + Number("%04d", id) + "-3-3-1.png";
-    AddSampleImage(picture, Portrait(id, gift));
-    QueueTemplate("NPC_BD_" + Number("%04d", id) + ".txt", picture, kPoses, samplestage::PictureLeft(id));
+    Sheet("NPC_BD_" + Number("%04d", id) + ".txt", picture, Portrait(id, gift), samplestage::PictureLeft(id),
+          0, kPoses);
 }
 
 constexpr int kCharacters[] = {2001, 2002, 2003, 2004, 1001, 1002, 1003, 1004,
@@ -398,16 +384,14 @@ void WriteSampleWorldStage(const std::string&)
 
     for (int n = 1; n <= 4; ++n) {
         const std::string picture = "scene/event_" + Number("%04d", n) + ".png";
-        AddSampleImage(picture, EventPicture(n));
-        QueueTemplate("SCN_EN_" + Number("%04d", n) + ".txt", picture, 1);
+        Sheet("SCN_EN_" + Number("%04d", n) + ".txt", picture, EventPicture(n), 0, 0);
     }
     // The endings' pictures are also the gallery's second tab (1001 on); the first tab's are the
     // menus' own.
     for (int n = 1; n <= 15; ++n) {
         const int number = kEndingPictures + n;
         const std::string picture = "scene/ending_" + Number("%04d", number) + ".png";
-        AddSampleImage(picture, EndingPicture(n));
-        QueueTemplate("SCN_ED_" + Number("%04d", number) + ".txt", picture, 1);
+        Sheet("SCN_ED_" + Number("%04d", number) + ".txt", picture, EndingPicture(n), 0, 0);
     }
 
     for (int id : kCharacters) {

@@ -10,6 +10,7 @@
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleMenuLayout.h"
 #include "sampleworld/SampleStage.h"
 #include "sampleworld/SampleTown.h"
@@ -17,7 +18,6 @@
 
 #include "platform/Encoding.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,13 +28,6 @@ using namespace qvart;
 using namespace qvart::palette;
 using namespace artsheet;
 using plat::Image;
-
-std::string Number(const char* format, int n)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 std::string Big5(const std::string& utf8)
 {
