@@ -22,8 +22,4 @@ void BustBubble(qvart::Canvas& c, int id, double cx, double cy, double r, qvart:
 // a thing of its own for the others.
 void CardSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
 
-// The four computer players' faces (the face composer's parts) and sets, wherever they are shown.
-inline constexpr int kRivalParts[4][5] = {{4, 2, 1, 0, 1}, {6, 0, 5, 1, 3}, {1, 3, 0, 2, 2}, {2, 1, 3, 4, 6}};
-inline constexpr bool kRivalMale[4] = {false, false, true, true};
-
 } // namespace artsheet

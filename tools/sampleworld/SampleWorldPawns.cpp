@@ -15,7 +15,6 @@
 #include "platform/Encoding.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -153,7 +152,7 @@ void Texts()
     // The question goes on with text 200 + the value of the cell the move ends on: each place's
     // value is its event code, and the line names the place.
     for (const sampletown::Place& place : sampletown::kPlaces)
-        AddSampleText(static_cast<uint32_t>(200 + std::atoi(place.code)),
+        AddSampleText(static_cast<uint32_t>(200 + sampletown::CodeNumber(place)),
                       Big5(std::string("~l;這裡是") + place.name + "。"));
 }
 
