@@ -12,8 +12,6 @@
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorldData.h"
 
-#include "platform/Encoding.h"
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -24,14 +22,10 @@ using namespace qvart;
 using namespace qvart::palette;
 using namespace artsheet;
 using plat::Image;
+using sampleart::Big5;
 
 constexpr Argb kShell = 0xFFFBF4E0;
 constexpr Argb kShellLine = 0xFF8A6A40;
-
-std::string Big5(const std::string& utf8)
-{
-    return plat::Utf8ToCp950(utf8);
-}
 
 // The whole egg on the screen: its middle at (400, 285), 84 wide and 170 high each way. The top
 // is drawn at (310, 100), the body at (310, 260) and the crack at (234, 277).

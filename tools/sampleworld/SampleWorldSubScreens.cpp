@@ -29,11 +29,7 @@ using namespace qvart;
 using namespace qvart::palette;
 using namespace artsheet;
 using plat::Image;
-
-std::string Big5(const std::string& utf8)
-{
-    return plat::Utf8ToCp950(utf8);
-}
+using sampleart::Big5;
 
 // The partners (npc 1001-1012) by the order the screens number them: 0-5 are 1007-1012 and 7-12
 // 1001-1006 (6 and 13 are the "not met" cards).
