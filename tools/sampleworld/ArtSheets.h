@@ -1,7 +1,7 @@
 #pragma once
 // Queuing drawn pictures with their templates, for the sample world's writers: a picture's name
 // carries its frame grid ("stem-frames-columns-rows.png"), and a template gives each frame an
-// animation of its own unless it says otherwise. Every writer queues its pictures through these.
+// animation of its own unless it says otherwise. Every writer queues its templates through these.
 #include "art/Canvas.h"
 #include "art/Pieces.h"
 #include "sampleworld/SampleArt.h"
