@@ -22,7 +22,6 @@ using namespace qvart;
 using namespace qvart::palette;
 using namespace artsheet;
 using plat::Image;
-using sampleart::Big5;
 
 constexpr Argb kShell = 0xFFFBF4E0;
 constexpr Argb kShellLine = 0xFF8A6A40;
@@ -128,7 +127,7 @@ void Cards()
 
 void Texts()
 {
-    const auto add = [](uint32_t id, const char* utf8) { AddSampleText(id, Big5(utf8)); };
+    const auto add = [](uint32_t id, const char* utf8) { AddSampleText(id, sampleart::Big5(utf8)); };
     add(64, "這回合要休息，還剩一回合。");
     add(65, "這回合要休息，還剩兩回合。");
     add(66, "這回合要休息，還剩三回合。");
@@ -147,7 +146,7 @@ void Texts()
     // value is its event code, and the line names the place.
     for (const sampletown::Place& place : sampletown::kPlaces)
         AddSampleText(static_cast<uint32_t>(200 + sampletown::CodeNumber(place)),
-                      Big5(std::string("~l;這裡是") + place.name + "。"));
+                      sampleart::Big5(std::string("~l;這裡是") + place.name + "。"));
 }
 
 } // namespace

@@ -29,7 +29,6 @@ using namespace qvart;
 using namespace qvart::palette;
 using namespace artsheet;
 using plat::Image;
-using sampleart::Big5;
 
 // The partners (npc 1001-1012) by the order the screens number them: 0-5 are 1007-1012 and 7-12
 // 1001-1006 (6 and 13 are the "not met" cards).
@@ -554,7 +553,7 @@ void Texts()
         {113, "售價 "},
         {114, "收購 "},
     };
-    for (const auto& t : texts) AddSampleText(t.id, Big5(t.text));
+    for (const auto& t : texts) AddSampleText(t.id, sampleart::Big5(t.text));
 }
 
 } // namespace
