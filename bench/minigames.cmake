@@ -2,6 +2,8 @@ find_package(benchmark REQUIRED)
 if(TARGET qv_tools)
   add_executable(minigames_benchmark ${CMAKE_CURRENT_LIST_DIR}/minigames_benchmark.cpp
     ${CMAKE_SOURCE_DIR}/tools/sampleworld/Pictures.cpp
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/ArtSheets.cpp
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleArt.cpp
     ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldToolkit.cpp
     ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldMiniGames.cpp)
   target_include_directories(minigames_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld)

@@ -2,6 +2,8 @@ find_package(benchmark REQUIRED)
 if(TARGET qv_packages)
   add_executable(stage_benchmark ${CMAKE_CURRENT_LIST_DIR}/stage_benchmark.cpp
     ${CMAKE_SOURCE_DIR}/tools/sampleworld/Pictures.cpp
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/ArtSheets.cpp
+    ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleArt.cpp
     ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldToolkit.cpp
     ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldStage.cpp)
   target_include_directories(stage_benchmark PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld)

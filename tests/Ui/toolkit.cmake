@@ -14,6 +14,8 @@ if(TARGET qv_packages)
       ${CMAKE_CURRENT_LIST_DIR}/showcase_shot_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/support/ToolkitShowcase.cpp
       ${CMAKE_SOURCE_DIR}/tools/sampleworld/Pictures.cpp
+      ${CMAKE_SOURCE_DIR}/tools/sampleworld/ArtSheets.cpp
+      ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleArt.cpp
       ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldToolkit.cpp
       ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
     LIBS qv_game qv_tools)

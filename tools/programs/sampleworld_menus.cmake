@@ -1,5 +1,3 @@
 if(TARGET qv-sampleworld)
-  target_sources(qv-sampleworld PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldMenus.cpp
-    ${CMAKE_SOURCE_DIR}/tools/sampleworld/ArtSheets.cpp
-    ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleArt.cpp)
+  target_sources(qv-sampleworld PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldMenus.cpp)
 endif()

@@ -1,28 +1,50 @@
 #pragma once
-// Queuing drawn pictures with their templates, for the sample world's writers that draw with the
-// art layer (tools/art): a picture's name carries its frame grid ("stem-frames-columns-rows.png"),
-// and a sheet's template gives each frame an animation of its own.
+// Queuing drawn pictures with their templates, for the sample world's writers: a picture's name
+// carries its frame grid ("stem-frames-columns-rows.png"), and a template gives each frame an
+// animation of its own unless it says otherwise. Every writer queues its templates through these.
 #include "art/Canvas.h"
 #include "art/Pieces.h"
+#include "sampleworld/SampleArt.h"
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace artsheet {
 
 // "stem-frames-columns-rows.png".
 std::string GridName(const std::string& stem, int frames, int columns, int rows);
+// `format` with its one integer field filled in (picture names and template keys).
+std::string Number(const char* format, int n);
+
+// Queues a template for a picture queued on its own: `animations` one-frame animations, animation
+// i showing frame i, placed by its offset.
+void Template(const std::string& key, const std::string& picture, int offX, int offY, int animations = 1);
+// The same with the frame each animation shows given, one animation a frame of `frames`.
+void TemplateOfFrames(const std::string& key, const std::string& picture, int offX, int offY,
+                      const std::vector<int>& frames);
+// A template of one animation running through frames 0 to frames - 1, `delay` seconds each.
+void Animated(const std::string& key, const std::string& picture, int offX, int offY, int frames,
+              float delay);
 
 // Queues the picture and a template of `animations` one-frame animations placed by its offset.
 void Sheet(const std::string& key, const std::string& picture, const plat::Image& img, int offX, int offY,
-           int animations);
+           int animations = 1);
 void Sheet(const std::string& key, const std::string& picture, const qvart::Canvas& c, int offX, int offY);
 
-// A strip of `frames` frames of w x h, each drawn by draw(canvas, frame); one animation a frame.
+// A strip of `frames` frames of w x h, one animation a frame. Each frame is drawn by
+// draw(canvas, frame) on the drawing layer, or by draw(image, frame, x, y) in pixels on the whole
+// strip with the frame's top-left corner at (x, y).
 template <class Draw>
 void StripSheet(const std::string& key, const std::string& stem, int frames, int w, int h, int offX, int offY,
                 Draw draw)
 {
-    Sheet(key, GridName(stem, frames, frames, 1), qvart::Strip(frames, w, h, draw), offX, offY, frames);
+    plat::Image strip;
+    if constexpr (std::is_invocable_v<Draw&, qvart::Canvas&, int>)
+        strip = qvart::Strip(frames, w, h, draw);
+    else
+        strip = sampleart::Strip(frames, w, h, draw);
+    Sheet(key, GridName(stem, frames, frames, 1), strip, offX, offY, frames);
 }
 
 // A two-state button (normal, lit) placed by its template offset.
@@ -31,30 +53,5 @@ void ButtonSheet(const std::string& key, const std::string& stem, int x, int y, 
 
 // Ten digit frames 0-9 of w x h.
 void Digits(const std::string& key, const std::string& stem, int w, int h, qvart::Argb colour);
-
-} // namespace artsheet
-
-namespace artsheet {
-
-// The symbol of item `id` (cards 1001-1999, gifts 2001-3000, clothes 3001 on), centred on
-// (cx, cy) and `size` pixels across: the same thing wherever the item is shown.
-void ItemSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
-
-// A character's head and shoulders in a box: its standing figure scaled to `scale` with the head
-// near the top.
-void Bust(qvart::Canvas& c, int id, double x, double y, double w, double h, double scale);
-
-// A character's bust in a round bubble of radius `r` at (cx, cy), the bubble filled with `fill` and
-// ringed in `ring` `line` pixels wide: the partners' heads on the board and on the mini-map.
-void BustBubble(qvart::Canvas& c, int id, double cx, double cy, double r, qvart::Argb fill, qvart::Argb ring,
-                double line, double scale);
-
-// The picture on card `id` (1001-1030) `size` pixels across: dice for the cards that move or roll,
-// a thing of its own for the others.
-void CardSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
-
-// The four computer players' faces (the face composer's parts) and sets, wherever they are shown.
-inline constexpr int kRivalParts[4][5] = {{4, 2, 1, 0, 1}, {6, 0, 5, 1, 3}, {1, 3, 0, 2, 2}, {2, 1, 3, 4, 6}};
-inline constexpr bool kRivalMale[4] = {false, false, true, true};
 
 } // namespace artsheet

@@ -1,10 +1,8 @@
 #include "sampleworld/SampleArt.h"
 
-#include "SampleWorld.h"
 #include "TextLabel.h"
 #include "art/Pieces.h"
 #include "platform/Encoding.h"
-#include "sampleworld/ArtSheets.h"
 
 #include <algorithm>
 #include <vector>
@@ -90,44 +88,6 @@ Image Strip(int frames, int w, int h, const std::function<void(Image&, int, int,
     Image img = Blank(w * frames, h);
     for (int f = 0; f < frames; ++f) draw(img, f, f * w, 0);
     return img;
-}
-
-std::string Grid(const std::string& stem, int frames, int columns, int rows)
-{
-    return artsheet::GridName(stem, frames, columns, rows);
-}
-
-void Sheet(const std::string& key, const std::string& picture, const Image& img, int offX, int offY,
-           int animations)
-{
-    artsheet::Sheet(key, picture, img, offX, offY, animations);
-}
-
-void StripSheet(const std::string& key, const std::string& stem, int frames, int w, int h, int offX, int offY,
-                const std::function<void(Image&, int, int, int)>& draw)
-{
-    Sheet(key, Grid(stem, frames, frames, 1), Strip(frames, w, h, draw), offX, offY, frames);
-}
-
-void ButtonSheet(const std::string& key, const std::string& stem, int x, int y, int w, int h,
-                 const std::string& label)
-{
-    artsheet::ButtonSheet(key, stem, x, y, w, h, label);
-}
-
-void Digits(const std::string& key, const std::string& stem, int w, int h, Argb colour)
-{
-    artsheet::Digits(key, stem, w, h, colour);
-}
-
-void Dot(const std::string& key, const std::string& picture)
-{
-    Image img = Blank(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 56)
-                img.pixels[static_cast<size_t>(y) * 16 + x] = 0xFFD03020;
-    Sheet(key, picture, img, 0, 0, 1);
 }
 
 } // namespace sampleart

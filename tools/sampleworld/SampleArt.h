@@ -1,7 +1,7 @@
 #pragma once
-// Drawing helpers on whole pictures for the sample world's writers: filled and framed rectangles,
-// Big5 labels, and button faces, pages and sheets in the drawing layer's style (tools/art), with the
-// templates that show them.
+// Drawing in pixels on whole pictures for the sample world's writers: filled and framed rectangles,
+// Big5 labels, and button faces and pages in the drawing layer's style (tools/art). Queuing them
+// with their templates is ArtSheets.h's.
 #include "art/Palette.h"
 #include "platform/Render.h"
 
@@ -35,20 +35,4 @@ void ButtonFace(Image& img, int x, int y, int w, int h, const std::string& label
 Image Page(const std::string& title);
 // `frames` frames of w x h side by side; `draw` paints frame f at (ox, oy).
 Image Strip(int frames, int w, int h, const std::function<void(Image&, int, int, int)>& draw);
-// "stem-frames-columns-rows.png": the picture's name carries its grid.
-std::string Grid(const std::string& stem, int frames, int columns, int rows);
-// Queues the picture and a template of `animations` one-frame animations placed by its offset.
-void Sheet(const std::string& key, const std::string& picture, const Image& img, int offX, int offY,
-           int animations);
-// A strip sheet: one animation a frame.
-void StripSheet(const std::string& key, const std::string& stem, int frames, int w, int h, int offX, int offY,
-                const std::function<void(Image&, int, int, int)>& draw);
-// A two-state button (normal, lit) placed by its template offset.
-void ButtonSheet(const std::string& key, const std::string& stem, int x, int y, int w, int h,
-                 const std::string& label);
-// Ten digit frames 0-9 of w x h.
-void Digits(const std::string& key, const std::string& stem, int w, int h, Argb colour);
-// A red dot of 16 x 16 (a marker).
-void Dot(const std::string& key, const std::string& picture);
-
 } // namespace sampleart

@@ -58,9 +58,6 @@ inline constexpr int kPlainBodyRow = 340;
 // How character id looks (hair, skin, the coat in its body colour), wherever it is drawn.
 qvart::Look LookOf(int id);
 
-// The partners' names (characters 1001-1012) as item.dat and npc.dat give them, UTF-8.
-inline constexpr const char* kPartnerNames[12] = {"李安琪", "周曉雯", "吳佳蓉", "許心怡", "鄭欣妤", "黃詩涵",
-                                                  "劉志豪", "蔡承恩", "楊冠宇", "謝宗翰", "郭子軒", "洪柏睿"};
 // The character of partner index i (0-11) as the menus number the partners: 0-5 the partners of a
 // kind-1 player (1007-1012), 6-11 those of a kind-0 player (1001-1006).
 inline constexpr int PartnerOfIndex(int i)

@@ -17,8 +17,37 @@ enum SpotKind
     kCardSpot = 5, // the card roulette
 };
 
+// The places by name, in the order of kPlaces (a place's index there).
+enum PlaceName
+{
+    kCityHall,
+    kCafe,
+    kFunfair,
+    kLibrary,
+    kMuseum,
+    kCinema,
+    kGym,
+    kShrine,
+    kBeach,
+    kPark,
+    kSchool,
+    kShoppingStreet,
+    kHospital,
+    kStation,
+    kHill,
+    kHarbour,
+    kGarden,
+    kAquarium,
+    kRestaurant,
+    kCardHouse,
+    kLuckyStall,
+    kDateSquare,
+    kFountain,
+};
+
 struct Place
 {
+    PlaceName place;
     int row;
     int column;
     const char* code; // the Events1.dat entry name, a decimal number
@@ -29,21 +58,71 @@ struct Place
 };
 
 inline constexpr Place kPlaces[] = {
-    {46, 31, "10", "市政廳", kPlace, 0, -1},     {64, 36, "11", "咖啡廳", kPlace, 1, 9},
-    {74, 43, "12", "遊樂園", kPlace, 2, 11},     {72, 12, "13", "圖書館", kPlace, 3, 1},
-    {62, 11, "14", "美術館", kPlace, 4, 8},      {76, 38, "15", "電影院", kPlace, 5, 10},
-    {44, 46, "16", "體育館", kPlace, 6, 7},      {22, 29, "17", "神社", kPlace, 7, 12},
-    {30, 37, "18", "海灘", kPlace, 8, 5},        {34, 23, "19", "公園", kPlace, 9, 4},
-    {46, 17, "20", "學校", kPlace, 10, 0},       {89, 31, "21", "商店街", kPlace, 11, 3},
-    {62, 27, "22", "醫院", kPlace, 12, -1},      {46, 9, "23", "車站", kPlace, 13, -1},
-    {19, 33, "24", "山丘", kPlace, 14, -1},      {90, 21, "25", "港口", kPlace, 15, -1},
-    {62, 49, "26", "花園", kPlace, 16, -1},      {92, 42, "27", "水族館", kPlace, 17, 6},
-    {77, 29, "28", "餐廳", kPlace, -1, 2},       {56, 30, "50", "卡片屋", kCardSpot, -1, -1},
-    {82, 24, "51", "幸運亭", kCardSpot, -1, -1}, {40, 30, "60", "約會廣場", kDateMenu, -1, -1},
-    {68, 22, "61", "噴水池", kDateMenu, -1, -1},
+    {kCityHall, 46, 31, "10", "市政廳", kPlace, 0, -1},
+    {kCafe, 64, 36, "11", "咖啡廳", kPlace, 1, 9},
+    {kFunfair, 74, 43, "12", "遊樂園", kPlace, 2, 11},
+    {kLibrary, 72, 12, "13", "圖書館", kPlace, 3, 1},
+    {kMuseum, 62, 11, "14", "美術館", kPlace, 4, 8},
+    {kCinema, 76, 38, "15", "電影院", kPlace, 5, 10},
+    {kGym, 44, 46, "16", "體育館", kPlace, 6, 7},
+    {kShrine, 22, 29, "17", "神社", kPlace, 7, 12},
+    {kBeach, 30, 37, "18", "海灘", kPlace, 8, 5},
+    {kPark, 34, 23, "19", "公園", kPlace, 9, 4},
+    {kSchool, 46, 17, "20", "學校", kPlace, 10, 0},
+    {kShoppingStreet, 89, 31, "21", "商店街", kPlace, 11, 3},
+    {kHospital, 62, 27, "22", "醫院", kPlace, 12, -1},
+    {kStation, 46, 9, "23", "車站", kPlace, 13, -1},
+    {kHill, 19, 33, "24", "山丘", kPlace, 14, -1},
+    {kHarbour, 90, 21, "25", "港口", kPlace, 15, -1},
+    {kGarden, 62, 49, "26", "花園", kPlace, 16, -1},
+    {kAquarium, 92, 42, "27", "水族館", kPlace, 17, 6},
+    {kRestaurant, 77, 29, "28", "餐廳", kPlace, -1, 2},
+    {kCardHouse, 56, 30, "50", "卡片屋", kCardSpot, -1, -1},
+    {kLuckyStall, 82, 24, "51", "幸運亭", kCardSpot, -1, -1},
+    {kDateSquare, 40, 30, "60", "約會廣場", kDateMenu, -1, -1},
+    {kFountain, 68, 22, "61", "噴水池", kDateMenu, -1, -1},
 };
 
 inline constexpr size_t kPlaceCount = sizeof kPlaces / sizeof kPlaces[0];
+
+constexpr bool InNameOrder()
+{
+    for (size_t i = 0; i < kPlaceCount; ++i)
+        if (kPlaces[i].place != static_cast<PlaceName>(i)) return false;
+    return true;
+}
+static_assert(InNameOrder() && kPlaceCount == kFountain + 1, "kPlaces stands in the order of PlaceName");
+
+// A place's code as a number: its stage background's number and its cell's value on the board.
+constexpr int CodeNumber(const Place& place)
+{
+    int n = 0;
+    for (const char* c = place.code; *c; ++c) n = n * 10 + (*c - '0');
+    return n;
+}
+constexpr int CodeOf(PlaceName place)
+{
+    return CodeNumber(kPlaces[place]);
+}
+
+// The place of date place `index` (0-12), as the date choice and its messages number them.
+inline constexpr int kDatePlaceCount = 13;
+constexpr const Place& DatePlace(int index)
+{
+    for (const Place& place : kPlaces)
+        if (place.datePlace == index) return place;
+    return kPlaces[0];
+}
+constexpr bool EveryDatePlaceOnce()
+{
+    for (int d = 0; d < kDatePlaceCount; ++d) {
+        int found = 0;
+        for (const Place& place : kPlaces) found += place.datePlace == d;
+        if (found != 1) return false;
+    }
+    return true;
+}
+static_assert(EveryDatePlaceOnce(), "each date place is one place of the town");
 
 // The town's streets: every road stop that is neither a place nor a stall carries the street
 // event of its district (Events1.dat entry "70" to "75"). A district is one sixth of the town and

@@ -3,7 +3,6 @@
 #include "sampleworld/SampleTown.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 
 namespace sampletown {
@@ -107,7 +106,7 @@ int PlaceCellType(size_t place)
         return 3;
     default:
         // The shopping street is the one shop of the town.
-        return std::strcmp(kPlaces[place].code, "21") == 0 ? 4 : 2;
+        return place == kShoppingStreet ? 4 : 2;
     }
 }
 

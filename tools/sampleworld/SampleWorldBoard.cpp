@@ -12,11 +12,11 @@
 #include "board/MapWriters.h"
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleTownMap.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,23 +25,8 @@ namespace {
 
 using namespace qvart;
 using namespace qvart::palette;
-using artsheet::GridName;
+using namespace artsheet;
 using plat::Image;
-
-void QueueTemplate(const std::string& key, const std::string& picture, int offsetX, int offsetY,
-                   const std::vector<int>& frames)
-{
-    qvtools::TemplateRecord record{key, picture, offsetX, offsetY, {}};
-    for (int f : frames) record.animations.push_back({f, f, 0.0f});
-    AddSampleTemplate(record);
-}
-
-std::vector<int> Frames(int n)
-{
-    std::vector<int> v;
-    for (int i = 0; i < n; ++i) v.push_back(i);
-    return v;
-}
 
 // ---- the map's tiles ----
 
@@ -55,12 +40,9 @@ Image Diamond(Terrain terrain, int seed)
 
 void QueueGround()
 {
-    AddSampleImage("map/grass.png", Diamond(Terrain::kGrass, 1));
-    AddSampleImage("map/road.png", Diamond(Terrain::kRoad, 2));
-    AddSampleImage("map/water.png", Diamond(Terrain::kWater, 3));
-    QueueTemplate("MAP_GRASS.txt", "map/grass.png", 0, 0, {0});
-    QueueTemplate("MAP_ROAD.txt", "map/road.png", 0, 0, {0});
-    QueueTemplate("MAP_WATER.txt", "map/water.png", 0, 0, {0});
+    Sheet("MAP_GRASS.txt", "map/grass.png", Diamond(Terrain::kGrass, 1), 0, 0);
+    Sheet("MAP_ROAD.txt", "map/road.png", Diamond(Terrain::kRoad, 2), 0, 0);
+    Sheet("MAP_WATER.txt", "map/water.png", Diamond(Terrain::kWater, 3), 0, 0);
 
     // The paving of each type of stop, with a medallion of its own colour and number in the middle.
     const Argb colours[5] = {0xFF3A6FD8, 0xFF2E9E48, 0xFFD84A3A, 0xFFE0B020, 0xFFE060B0};
@@ -74,16 +56,14 @@ void QueueGround()
         c.Stroke(Shade(colours[t - 1], -0.55), 1.4);
         c.TextIn(34, 17, 32, 16, std::to_string(t), 14, kWhite, 1, Shade(colours[t - 1], -0.6));
         const std::string name = "map/road" + std::to_string(t) + ".png";
-        AddSampleImage(name, c.ToImage());
-        QueueTemplate("MAP_ROAD_" + std::to_string(t) + ".txt", name, 0, 0, {0});
+        Sheet("MAP_ROAD_" + std::to_string(t) + ".txt", name, c.ToImage(), 0, 0);
     }
 
     Canvas tree(30, 44);
     tree.Ellipse(15, 41, 11, 3);
     tree.Fill(0x40000000);
     Tree(tree, 15, 42, 20);
-    AddSampleImage("map/tree.png", tree.ToImage());
-    QueueTemplate("MAP_TREE.txt", "map/tree.png", 35, -12, {0});
+    Sheet("MAP_TREE.txt", "map/tree.png", tree.ToImage(), 35, -12);
 }
 
 // A house for each place with its name on a sign across its front; card spots and date-menu spots
@@ -127,18 +107,15 @@ void QueueBuildings()
         c.Stroke(kWoodDark, 1);
         Sign(c, 6, 36, 94, 24, p.name, FitHeight(p.name, 86, 22, 18), Shade(roof, -0.25));
         const std::string file = std::string("map/building_") + p.code + ".png";
-        AddSampleImage(file, c.ToImage());
         // Standing on its cell: the front's foot on the diamond's lower half.
-        QueueTemplate(sampletown::BuildingKey(i), file, -10, -56, {0});
+        Sheet(sampletown::BuildingKey(i), file, c.ToImage(), -10, -56);
         // The event sign of the cell (not drawn by the board).
-        QueueTemplate("MAP_4_" + std::string(p.code).substr(0, 4) + ".txt", "map/sign-1-1-1.png", 40, 10,
-                      {0});
+        Template("MAP_4_" + std::string(p.code).substr(0, 4) + ".txt", "map/sign-1-1-1.png", 40, 10);
     }
     // The streets' and the stalls' event signs.
     std::vector<std::string> codes(std::begin(sampletown::kStallCodes), std::end(sampletown::kStallCodes));
     for (const sampletown::District& d : sampletown::kDistricts) codes.push_back(d.code);
-    for (const std::string& code : codes)
-        QueueTemplate("MAP_4_" + code + ".txt", "map/sign-1-1-1.png", 40, 10, {0});
+    for (const std::string& code : codes) Template("MAP_4_" + code + ".txt", "map/sign-1-1-1.png", 40, 10);
     Canvas sign(20, 20);
     sign.Circle(10, 10, 9);
     sign.Fill(Paint::Radial(8, 7, 12, kLitTop, kLit), true);
@@ -157,17 +134,12 @@ constexpr Argb kPawnColours[4] = {0xFFD83030, 0xFFE8C020, 0xFF3060D8, 0xFFF4F4F4
 void QueuePawns()
 {
     for (int n = 1; n <= 8; ++n) {
-        const Image img = Strip(8, 48, 72, [&](Canvas& c, int f) {
-            Pawn(c, 24, 62, 64, kPawnColours[n % 4], n >= 5, f % 4, f >= 4, kSkins[n % 3]);
-        });
-        char file[32];
-        std::snprintf(file, sizeof file, "pawn/body%d-8-8-1.png", n);
-        AddSampleImage(file, img);
-        char key[16];
-        std::snprintf(key, sizeof key, "SD_%03d.txt", n);
         // The figure's point is 14 px left of and 78 px above its cell's box: its feet on the
         // diamond's middle.
-        QueueTemplate(key, file, 40, 42, Frames(8));
+        StripSheet(Number("SD_%03d.txt", n), Number("pawn/body%d", n), 8, 48, 72, 40, 42,
+                   [&](Canvas& c, int f) {
+                       Pawn(c, 24, 62, 64, kPawnColours[n % 4], n >= 5, f % 4, f >= 4, kSkins[n % 3]);
+                   });
     }
     for (int n = 1; n <= 20; ++n) {
         const Argb hair = kHairs[(n - 1) % 6];
@@ -183,13 +155,10 @@ void QueuePawns()
             c.Ellipse(2.5, 9, 2.5, 3.5);
             c.Fill(hair);
         }
-        char file[32];
-        std::snprintf(file, sizeof file, "pawn/hair%d.png", n);
+        const std::string file = Number("pawn/hair%d.png", n);
         AddSampleImage(file, c.ToImage());
-        char key[16];
-        std::snprintf(key, sizeof key, "SH_%03d.txt", n);
         // Every facing and walking animation shows the one picture.
-        QueueTemplate(key, file, 52, 44, std::vector<int>(8, 0));
+        TemplateOfFrames(Number("SH_%03d.txt", n), file, 52, 44, std::vector<int>(8, 0));
     }
 }
 
@@ -214,8 +183,7 @@ void QueueSigns()
             c.Stroke(f % 2 ? kWhite : kWoodDark, 2);
         });
         const std::string file = "board/arrow" + std::to_string(d) + "-4-4-1.png";
-        AddSampleImage(file, img);
-        QueueTemplate("SA_00" + std::to_string(d) + ".txt", file, 30, 5, Frames(4));
+        Sheet("SA_00" + std::to_string(d) + ".txt", file, img, 30, 5, 4);
     }
     Canvas step(280, 60);
     Sign(step, 2, 4, 276, 52, "", 0, kWood);
@@ -224,15 +192,13 @@ void QueueSigns()
         step.Fill(0xC0FFFFFF);
     }
     step.Text(160, 16, "剩餘步數", 28, kWhite, Align::kCentre, 1.5, kWoodDark);
-    AddSampleImage("board/step-1-1-1.png", step.ToImage());
-    QueueTemplate("SD_STEP.txt", "board/step-1-1-1.png", 0, 0, {0});
-    AddSampleImage("board/stepnum-10-10-1.png", Strip(10, 60, 70, [](Canvas& c, int n) {
-                       c.Ellipse(30, 35, 27, 32);
-                       c.Fill(Paint::Radial(24, 26, 36, kWhite, kPaperDeep), true);
-                       c.Stroke(kWood, 2.5);
-                       c.TextIn(0, 0, 60, 70, std::to_string(n), 48, kBad, 2, kWhite);
-                   }));
-    QueueTemplate("SD_STEPNUM.txt", "board/stepnum-10-10-1.png", 0, 0, Frames(10));
+    Sheet("SD_STEP.txt", "board/step-1-1-1.png", step.ToImage(), 0, 0);
+    StripSheet("SD_STEPNUM.txt", "board/stepnum", 10, 60, 70, 0, 0, [](Canvas& c, int n) {
+        c.Ellipse(30, 35, 27, 32);
+        c.Fill(Paint::Radial(24, 26, 36, kWhite, kPaperDeep), true);
+        c.Stroke(kWood, 2.5);
+        c.TextIn(0, 0, 60, 70, std::to_string(n), 48, kBad, 2, kWhite);
+    });
 
     // The destination: a flag over its cell, waving.
     AddSampleImage("board/syspos-4-4-1.png", Strip(4, 40, 60, [](Canvas& c, int f) {
@@ -240,18 +206,14 @@ void QueueSigns()
                        c.Fill(0x50000000);
                        Flag(c, 10, 58, 56, kBad, "目的地", f / 3.0);
                    }));
-    qvtools::TemplateRecord sign{"SYSPOS.txt", "board/syspos-4-4-1.png", 38, -20, {{0, 3, 0.2f}}};
-    AddSampleTemplate(sign);
+    Animated("SYSPOS.txt", "board/syspos-4-4-1.png", 38, -20, 4, 0.2f);
 
     // The partners' heads over the date places, in a bubble.
     AddSampleImage("board/lvhead-12-12-1.png", Strip(12, 40, 40, [](Canvas& c, int h) {
-                       artsheet::BustBubble(c, 1001 + h, 20, 19, 18, 0xF0FFFFFF, kHeart, 2, 0.19);
+                       BustBubble(c, 1001 + h, 20, 19, 18, 0xF0FFFFFF, kHeart, 2, 0.19);
                    }));
-    for (int h = 0; h < 12; ++h) {
-        char key[24];
-        std::snprintf(key, sizeof key, "LVHEAD_%04d.txt", h);
-        QueueTemplate(key, "board/lvhead-12-12-1.png", 30, -30, {h});
-    }
+    for (int h = 0; h < 12; ++h)
+        TemplateOfFrames(Number("LVHEAD_%04d.txt", h), "board/lvhead-12-12-1.png", 30, -30, {h});
     // The cards' pictures come with the pawns' part of the sample world.
 }
 

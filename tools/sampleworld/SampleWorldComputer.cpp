@@ -11,6 +11,7 @@
 #include "packwriters/PcxWriter.h"
 #include "platform/Encoding.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleTownMap.h"
 
@@ -22,6 +23,7 @@
 
 namespace {
 
+using namespace artsheet;
 using plat::Argb;
 using plat::Image;
 
@@ -59,11 +61,6 @@ void MiniPoint(int row, int column, double& x, double& y)
     y = 25.0 * row * kScale + 102;
 }
 
-void QueueTemplate(const std::string& key, const std::string& picture, int dx, int dy)
-{
-    AddSampleTemplate({key, picture, dx, dy, {{0, 0, 0.0f}}});
-}
-
 void QueueBackground(const sampletown::TownMap& town)
 {
     using namespace qvart;
@@ -98,8 +95,7 @@ void QueueBackground(const sampletown::TownMap& town)
         bg.Stroke(kWoodDark, 0.8);
         bg.Text(x + 14, y - 7, p.name, 12, kWhite, Align::kLeft, 1.2, 0xFF203040);
     }
-    AddSampleImage("mapmap/bg.png", bg.ToImage());
-    QueueTemplate("MAPMAP_BG.txt", "mapmap/bg.png", 0, 0);
+    Sheet("MAPMAP_BG.txt", "mapmap/bg.png", bg.ToImage(), 0, 0);
 }
 
 void QueueIcons()
@@ -108,14 +104,10 @@ void QueueIcons()
     using namespace qvart::palette;
     // Partners' level icons 1-12: the partner's head with its number.
     for (int i = 1; i <= 12; ++i) {
-        char key[32], file[40];
-        std::snprintf(key, sizeof key, "MAPMAP_LV_%04d.txt", i);
-        std::snprintf(file, sizeof file, "mapmap/lv%02d.png", i);
         Canvas c(22, 22);
-        artsheet::BustBubble(c, 1000 + i, 11, 11, 10.5, 0xFFFFF0F4, kHeart, 1.5, 0.1);
+        BustBubble(c, 1000 + i, 11, 11, 10.5, 0xFFFFF0F4, kHeart, 1.5, 0.1);
         c.Text(21, 11, std::to_string(i), 10, kWhite, Align::kRight, 1, kHeart);
-        AddSampleImage(file, c.ToImage());
-        QueueTemplate(key, file, -11, 0);
+        Sheet(Number("MAPMAP_LV_%04d.txt", i), Number("mapmap/lv%02d.png", i), c.ToImage(), -11, 0);
     }
     const char* colours[4] = {"RED", "YELLOW", "BLUE", "WHITE"};
     const Argb fills[4] = {0xFFE03030, 0xFFE8D030, 0xFF3050E0, 0xFFF4F4F4};
@@ -129,21 +121,18 @@ void QueueIcons()
         std::snprintf(smallKey, sizeof smallKey, "MAPMAP_%s_S.txt", colours[c]);
         std::snprintf(big, sizeof big, "mapmap/%s_b.png", colours[c]);
         std::snprintf(bigKey, sizeof bigKey, "MAPMAP_%s_B.txt", colours[c]);
-        AddSampleImage(small, pin.ToImage());
-        QueueTemplate(smallKey, small, 0, 0);
+        Sheet(smallKey, small, pin.ToImage(), 0, 0);
         Canvas square(20, 20);
         square.RoundRect(1, 1, 18, 18, 4);
         square.Fill(Paint::Vertical(0, 20, Shade(fills[c], 0.3), fills[c]), true);
         square.Stroke(Shade(fills[c], -0.6), 1.5);
         square.TextIn(0, 0, 20, 20, letters[c], 12, c == 3 ? kInk : kWhite);
-        AddSampleImage(big, square.ToImage());
-        QueueTemplate(bigKey, big, 0, 0);
+        Sheet(bigKey, big, square.ToImage(), 0, 0);
     }
     Canvas flag(30, 32);
     Flag(flag, 4, 32, 32, kGood, "", 0.3);
     Star(flag, 14, 8, 4, kWhite);
-    AddSampleImage("mapmap/syspos.png", flag.ToImage());
-    QueueTemplate("MAPMAP_SYSPOS.txt", "mapmap/syspos.png", 0, 0);
+    Sheet("MAPMAP_SYSPOS.txt", "mapmap/syspos.png", flag.ToImage(), 0, 0);
 }
 
 // Region 40 over the town (the diamond the map is laid out in, as the board's camera knows it),

@@ -1,6 +1,7 @@
 // The sample world's data: characters, items, texts, script names, the compiled scripts
 // assembled from SampleScripts.qvs, and the settings file.
 #include "sampleworld/SampleWorldData.h"
+#include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleInGameLayout.h"
 
 #include "platform/Encoding.h"
@@ -33,12 +34,10 @@ void Check(const std::string& why, const char* file)
 
 std::vector<TextRecord> Characters()
 {
-    return {
-        {2001, Big5("林小明")}, {2002, Big5("陳美玲")}, {2003, Big5("王大同")}, {2004, Big5("張雅婷")},
-        {1001, Big5("李安琪")}, {1002, Big5("周曉雯")}, {1003, Big5("吳佳蓉")}, {1004, Big5("許心怡")},
-        {1005, Big5("鄭欣妤")}, {1006, Big5("黃詩涵")}, {1007, Big5("劉志豪")}, {1008, Big5("蔡承恩")},
-        {1009, Big5("楊冠宇")}, {1010, Big5("謝宗翰")}, {1011, Big5("郭子軒")}, {1012, Big5("洪柏睿")},
-    };
+    std::vector<TextRecord> characters;
+    for (const samplecast::Character& c : samplecast::kCharacters)
+        characters.emplace_back(static_cast<uint32_t>(c.id), Big5(c.name));
+    return characters;
 }
 
 ItemDef Item(int id, int page, int price, const char* name, const char* text)
@@ -147,12 +146,12 @@ std::vector<TextRecord> Texts()
     add(19, "得到了");
     add(20, "失去了");
     // The computer players' names: full names, third names, family and given names.
-    const char* fullNames[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
-    for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(22 + c), fullNames[c]);
-    const char* thirdNames[4] = {"阿甲", "阿乙", "阿丙", "阿丁"};
-    for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(36 + c), thirdNames[c]);
-    const char* parts[8] = {"電", "腦甲", "電", "腦乙", "電", "腦丙", "電", "腦丁"};
-    for (int i = 0; i < 8; ++i) add(static_cast<uint32_t>(142 + i), parts[i]);
+    for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(22 + c), samplecast::kRivals[c].name);
+    for (int c = 0; c < 4; ++c) add(static_cast<uint32_t>(36 + c), samplecast::kRivals[c].called);
+    for (int c = 0; c < 4; ++c) {
+        add(static_cast<uint32_t>(142 + 2 * c), samplecast::kRivals[c].family);
+        add(static_cast<uint32_t>(143 + 2 * c), samplecast::kRivals[c].given);
+    }
     // The new-game pages' refusals.
     add(140, "三個名字都要填寫。");
     add(151, "還有點數沒有分配完。");
@@ -169,9 +168,8 @@ std::vector<TextRecord> Texts()
     add(71, "對決平手。");
     add(78, "和");
     add(79, "約好了見面，地點：");
-    const char* datePlaces[13] = {"學校",   "圖書館", "餐廳",   "商店街", "公園",   "海灘", "水族館",
-                                  "體育館", "美術館", "咖啡廳", "電影院", "遊樂園", "神社"};
-    for (int p = 0; p < 13; ++p) add(static_cast<uint32_t>(81 + p), datePlaces[p]);
+    for (int p = 0; p < sampletown::kDatePlaceCount; ++p)
+        add(static_cast<uint32_t>(81 + p), sampletown::DatePlace(p).name);
     // The computer players' messages.
     add(64, "還要休息 1 回合。");
     add(65, "還要休息 2 回合。");

@@ -5,14 +5,18 @@
 // text table.
 #include "SampleWorld.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleArt.h"
+#include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleInGameLayout.h"
 #include "sampleworld/SampleStage.h"
+#include "sampleworld/SampleTown.h"
 
 #include <string>
 
 namespace {
 
+using namespace artsheet;
 using namespace sampleart;
 
 constexpr Argb kDark = 0xE0202838;
@@ -220,16 +224,15 @@ void StatusPages()
         artsheet::Bust(c, id, 0, 0, 90, 52, 0.36);
         c.Rect(0, 52, 90, 18);
         c.Fill(0xE0FFFFFF);
-        c.TextIn(0, 52, 90, 18, samplestage::kPartnerNames[id - 1001], 14, kInk);
+        c.TextIn(0, 52, 90, 18, samplecast::NameOf(id), 14, kInk);
     });
     Highlight("MNU_9_6.txt", "menu09/member.png", 150, 44, 2);
     StripSheet("MNU_9_7.txt", "menu09/sign", 12, 60, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
         Centred(img, ox, oy, 60, 22, "星座" + std::to_string(f + 1), 14, kInk);
     });
     StripSheet("MNU_9_8.txt", "menu09/computer", 4, 120, 130, 0, 0, [](Image& img, int f, int ox, int oy) {
-        const char* names[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
         Fill(img, ox + 4, oy + 4, 112, 122, 0xFF8090B0);
-        Centred(img, ox, oy, 120, 130, names[f], 20);
+        Centred(img, ox, oy, 120, 130, samplecast::kRivals[f].name, 20);
     });
 }
 
@@ -242,17 +245,14 @@ void DateChoice()
     Sheet("MNU_10_2.txt", "menu10/partners.png", partners, 0, 0, 1);
     Image places = Blank(800, 600);
     Text(places, 172, 245, "選擇約會地點", 24);
-    static const char* const placeNames[13] = {"學校",   "圖書館", "餐廳",   "商店街", "公園",
-                                               "海灘",   "水族館", "體育館", "美術館", "咖啡廳",
-                                               "電影院", "遊樂園", "神社"};
     static constexpr int kPlaceOfButton[13] = {0, 3, 6, 9, 11, 1, 4, 7, 10, 12, 2, 5, 8};
     for (int h = 0; h < 13; ++h)
-        ButtonFace(places, 172 + 133 * (h / 5), 283 + 38 * (h % 5), 125, 34, placeNames[kPlaceOfButton[h]],
-                   false, 18);
+        ButtonFace(places, 172 + 133 * (h / 5), 283 + 38 * (h % 5), 125, 34,
+                   sampletown::DatePlace(kPlaceOfButton[h]).name, false, 18);
     Sheet("MNU_10_1.txt", "menu10/places.png", places, 0, 0, 1);
     StripSheet("MNU_10_7.txt", "menu10/names", 12, 150, 30, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox, oy, 150, 30, f < 6 ? 0xFF4A6FB0 : 0xFFB05A7A);
-        Centred(img, ox, oy, 150, 30, samplestage::kPartnerNames[samplestage::PartnerOfIndex(f) - 1001], 18);
+        Centred(img, ox, oy, 150, 30, samplecast::NameOf(samplestage::PartnerOfIndex(f)), 18);
     });
     Highlight("MNU_10_3.txt", "menu10/partner.png", 170, 38);
     Highlight("MNU_10_4.txt", "menu10/place.png", 125, 34);

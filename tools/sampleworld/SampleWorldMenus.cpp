@@ -7,7 +7,9 @@
 #include "art/Scenery.h"
 #include "art/Tones.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SampleTown.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -56,11 +58,12 @@ void Title()
     Sky(bg, 800, 420, Daylight::kDay, 1);
     Hills(bg, 800, 420, kGrassDark, 1);
     Ground(bg, 800, 420, 600, kGrass);
-    const char* houses[5] = {"學校", "咖啡廳", "市政廳", "公園", "車站"};
+    const sampletown::PlaceName houses[5] = {sampletown::kSchool, sampletown::kCafe, sampletown::kCityHall,
+                                             sampletown::kPark, sampletown::kStation};
     for (int i = 0; i < 5; ++i) {
         const double x = i < 2 ? 10 + i * 130 : 540 + (i - 2) * 88;
         Building(bg, x, 450 + (i % 2) * 10, i < 2 ? 110 : 80, 110 + (i % 3) * 20, kWalls[i], kRoofs[i],
-                 houses[i], i);
+                 sampletown::kPlaces[houses[i]].name, i);
     }
     Tree(bg, 270, 470, 50);
     Tree(bg, 530, 475, 44);
@@ -232,8 +235,6 @@ void Bonus()
     ButtonSheet("MNU_13_4.txt", "menu13/give", 0, 0, 28, 28, "＋");
 }
 
-// The computer players' names (texts 22-25 of the text table).
-constexpr const char* kComputerNames[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
 // Where the order page draws a member's face and, for a human, the name.
 constexpr int kOrderFaceY = 115, kOrderNameY = 248;
 
@@ -241,17 +242,16 @@ void Rivals()
 {
     Canvas bg(800, 600);
     Page(bg, "新遊戲：選擇電腦對手");
-    const char* const* names = kComputerNames;
     const char* notes[4] = {"女．體力型", "女．運氣型", "男．氣質型", "男．魅力型"};
     for (int c = 0; c < 4; ++c) {
         const int x = 52 + 158 * c;
         Well(bg, x, 100, 150, 340, WithAlpha(kPaperDeep, 0xE0));
         bg.Save();
         bg.Translate(x + 15, 190);
-        Face(bg, kRivalMale[c], kRivalParts[c]);
+        Face(bg, samplecast::kRivals[c].male, samplecast::kRivals[c].face);
         bg.Restore();
-        bg.TextIn(x, 120, 150, 40, names[c], 24, kInk);
-        bg.TextIn(x, 340, 150, 30, names[c], 22, kInk);
+        bg.TextIn(x, 120, 150, 40, samplecast::kRivals[c].name, 24, kInk);
+        bg.TextIn(x, 340, 150, 30, samplecast::kRivals[c].name, 22, kInk);
         bg.TextIn(x, 380, 150, 30, notes[c], 18, kInkSoft);
     }
     Text(bg, 60, 470, "選滿電腦人數後按確定。", 18, kInkSoft);
@@ -303,9 +303,9 @@ void Order()
     // only the humans' names).
     StripSheet("MNU_15_5.txt", "menu15/computer", 4, kFaceWidth, kOrderNameY - kOrderFaceY + 24, 0, 0,
                [](Canvas& c, int f) {
-                   Face(c, kRivalMale[f], kRivalParts[f]);
-                   c.Text(0, kOrderNameY - kOrderFaceY, kComputerNames[f], 20, kWhite, Align::kLeft, 1.5,
-                          kInk);
+                   Face(c, samplecast::kRivals[f].male, samplecast::kRivals[f].face);
+                   c.Text(0, kOrderNameY - kOrderFaceY, samplecast::kRivals[f].name, 20, kWhite, Align::kLeft,
+                          1.5, kInk);
                });
 }
 

@@ -13,6 +13,7 @@
 #include "minigames/QuizWriter.h"
 #include "minigames/RegionMaps.h"
 #include "platform/Encoding.h"
+#include "sampleworld/ArtSheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,18 +26,15 @@ namespace {
 
 using namespace qvart;
 using namespace qvart::palette;
+using namespace artsheet;
 
 // ---- pictures ----
 
-std::string GridName(const std::string& base, int n)
-{
-    return n > 1 ? base + "-" + std::to_string(n) + "-" + std::to_string(n) + "-1.png" : base + ".png";
-}
-
-// "name-N-N-1.png" of N frames in a row, frame i drawn by draw(canvas, i); returns the name.
+// "name-N-N-1.png" of N frames in a row ("name.png" of one frame), frame i drawn by draw(canvas, i);
+// returns the name.
 template <class Draw> std::string Art(const std::string& base, int fw, int fh, int n, Draw draw)
 {
-    const std::string name = GridName(base, n);
+    const std::string name = n > 1 ? artsheet::GridName(base, n, n, 1) : base + ".png";
     AddSampleImage(name, Strip(n, fw, fh, draw));
     return name;
 }
@@ -67,20 +65,6 @@ std::string Panel(const std::string& base, int fw, int fh, const std::vector<std
         Window(c, 2, 2, fw - 8, fh - 8);
         c.Text(12, 10, titles[size_t(i)], fh >= 90 ? 20 : 16, i == 1 && titles.size() == 2 ? kBad : kInkSoft);
     });
-}
-
-void Template(const std::string& key, const std::string& picture, int animations = 1, int offsetX = 0,
-              int offsetY = 0)
-{
-    qvtools::TemplateRecord record{key, picture, offsetX, offsetY, {}};
-    for (int i = 0; i < animations; ++i) record.animations.push_back({i, i, 0.0f});
-    AddSampleTemplate(record);
-}
-
-// A one-animation template stepping through all `frames` frames.
-void Animated(const std::string& key, const std::string& picture, int frames, float delay)
-{
-    AddSampleTemplate({key, picture, 0, 0, {{0, frames - 1, delay}}});
 }
 
 std::string Key(int game, int n)
@@ -123,17 +107,15 @@ void CommonScreens()
         DrawThing(panel, kIcons[g], 400, 190, 80);
         panel.TextIn(120, 240, 560, 60, kNames[g], 44, kButton, 2, kWhite);
         panel.TextIn(120, 320, 560, 40, kHowTo[g], FitHeight(kHowTo[g], 540, 40, 22), kInk);
-        AddSampleImage(dir + "instructions.png", panel.ToImage());
-        Template(Key(g, 1), dir + "instructions.png");
-        Template(Key(g, 16), Labels(dir + "startprompt", 256, 48, {"按一下開始"}, kLit));
-        Template(Key(g, 17), Labels(dir + "resultprompt", 196, 40, {"按一下繼續"}, kLit));
+        Sheet(Key(g, 1), dir + "instructions.png", panel.ToImage(), 0, 0);
+        Template(Key(g, 16), Labels(dir + "startprompt", 256, 48, {"按一下開始"}, kLit), 0, 0);
+        Template(Key(g, 17), Labels(dir + "resultprompt", 196, 40, {"按一下繼續"}, kLit), 0, 0);
         Canvas result(520, 320);
         Window(result, 0, 0, 516, 314, g == 6 ? "對決結果" : "成績", 26);
-        AddSampleImage(dir + "result.png", result.ToImage());
-        Template(Key(g, 13), dir + "result.png");
-        Template(Key(g, 14), Digits(dir + "resultdigits", 56, 60, kLit), 10);
+        Sheet(Key(g, 13), dir + "result.png", result.ToImage(), 0, 0);
+        Template(Key(g, 14), Digits(dir + "resultdigits", 56, 60, kLit), 0, 0, 10);
     }
-    Template("G_1_012.txt", Labels("minigame1/banner", 400, 100, {"準備…", "開始！"}, kHeart), 2);
+    Template("G_1_012.txt", Labels("minigame1/banner", 400, 100, {"準備…", "開始！"}, kHeart), 0, 0, 2);
 }
 
 // A calm full-screen place for a game: the sky, and a ground below `horizon`.
@@ -176,58 +158,47 @@ void Catcher(Canvas& c, int pose)
 void CatchGame()
 {
     const std::string d = "minigame1/";
-    AddSampleImage(d + "field.png", Backdrop(Daylight::kDay, 430, kGrass, 11));
-    Template("G_1_003.txt", d + "field.png");
-    Template("G_1_002.txt", Art(d + "player", 100, 120, 4, Catcher), 4);
-    Template("G_1_004.txt",
-             Art(d + "popup", 64, 32, 4,
-                 [](Canvas& c, int i) {
-                     const char* kPoints[] = {"+5", "+10", "+50", "+100"};
-                     c.TextIn(0, 0, 64, 32, kPoints[i], 24, kGold, 2, kWoodDark);
-                 }),
-             4);
+    Sheet("G_1_003.txt", d + "field.png", Backdrop(Daylight::kDay, 430, kGrass, 11), 0, 0);
+    StripSheet("G_1_002.txt", d + "player", 4, 100, 120, 0, 0, Catcher);
+    StripSheet("G_1_004.txt", d + "popup", 4, 64, 32, 0, 0, [](Canvas& c, int i) {
+        const char* kPoints[] = {"+5", "+10", "+50", "+100"};
+        c.TextIn(0, 0, 64, 32, kPoints[i], 24, kGold, 2, kWoodDark);
+    });
     const Thing kFalling[] = {Thing::kApple, Thing::kCandy, Thing::kGift, Thing::kStar, Thing::kStone};
-    Template(
-        "G_1_005.txt",
-        Art(d + "items", 75, 75, 5, [&](Canvas& c, int i) { DrawThing(c, kFalling[i], 37.5, 37.5, 62); }), 5);
-    Template("G_1_006.txt", Panel(d + "timepanel", 170, 110, {"時間", "快一點！"}), 2);
-    Template("G_1_007.txt", Digits(d + "timedigits", 40, 50), 10);
-    Template("G_1_008.txt", Panel(d + "scorepanel", 240, 70, {"分數"}));
-    Template("G_1_009.txt", Digits(d + "scoredigits", 28, 40), 10);
-    Template("G_1_010.txt",
-             Art(d + "clouds", 120, 50, 3, [](Canvas& c, int i) { Cloud(c, 60, 30, 30 + i * 4); }), 3);
-    Template("G_1_015.txt",
-             Art(d + "thrower", 100, 100, 2,
-                 [](Canvas& c, int i) {
-                     // Someone on the tree tossing things down, facing the field.
-                     c.Save();
-                     if (i == 1) c.Translate(100, 0), c.Scale(-1, 1);
-                     c.RoundRect(30, 50, 36, 40, 10);
-                     c.Fill(kPlayers[0], true);
-                     c.Stroke(Shade(kPlayers[0], -0.5), 1.5);
-                     c.Translate(24, 0);
-                     c.Scale(0.4, 0.4);
-                     FaceBase(c, false, kSkins[1], false);
-                     FaceEyes(c, 4);
-                     FaceMouth(c, 4);
-                     FaceHair(c, 6, false);
-                     c.Restore();
-                     DrawThing(c, Thing::kApple, i == 0 ? 82 : 18, 46, 24);
-                 }),
-             2);
-    Template("G_1_018.txt",
-             Art(d + "direction", 160, 110, 3,
-                 [](Canvas& c, int i) {
-                     Window(c, 2, 2, 152, 102);
-                     const char* kWords[] = {"站著", "向左", "向右"};
-                     c.TextIn(0, 12, 160, 30, kWords[i], 20, kInk);
-                     if (i == 0)
-                         c.Circle(80, 70, 14), c.Fill(kButton);
-                     else
-                         Arrow(c, 45, 45, 70, 50, i == 1 ? 'l' : 'r', kButton);
-                 }),
-             3);
-    Template("G_1_019.txt", Art(d + "tree", 90, 120, 1, [](Canvas& c, int) { Tree(c, 45, 118, 70); }));
+    StripSheet("G_1_005.txt", d + "items", 5, 75, 75, 0, 0,
+               [&](Canvas& c, int i) { DrawThing(c, kFalling[i], 37.5, 37.5, 62); });
+    Template("G_1_006.txt", Panel(d + "timepanel", 170, 110, {"時間", "快一點！"}), 0, 0, 2);
+    Template("G_1_007.txt", Digits(d + "timedigits", 40, 50), 0, 0, 10);
+    Template("G_1_008.txt", Panel(d + "scorepanel", 240, 70, {"分數"}), 0, 0);
+    Template("G_1_009.txt", Digits(d + "scoredigits", 28, 40), 0, 0, 10);
+    StripSheet("G_1_010.txt", d + "clouds", 3, 120, 50, 0, 0,
+               [](Canvas& c, int i) { Cloud(c, 60, 30, 30 + i * 4); });
+    StripSheet("G_1_015.txt", d + "thrower", 2, 100, 100, 0, 0, [](Canvas& c, int i) {
+        // Someone on the tree tossing things down, facing the field.
+        c.Save();
+        if (i == 1) c.Translate(100, 0), c.Scale(-1, 1);
+        c.RoundRect(30, 50, 36, 40, 10);
+        c.Fill(kPlayers[0], true);
+        c.Stroke(Shade(kPlayers[0], -0.5), 1.5);
+        c.Translate(24, 0);
+        c.Scale(0.4, 0.4);
+        FaceBase(c, false, kSkins[1], false);
+        FaceEyes(c, 4);
+        FaceMouth(c, 4);
+        FaceHair(c, 6, false);
+        c.Restore();
+        DrawThing(c, Thing::kApple, i == 0 ? 82 : 18, 46, 24);
+    });
+    StripSheet("G_1_018.txt", d + "direction", 3, 160, 110, 0, 0, [](Canvas& c, int i) {
+        Window(c, 2, 2, 152, 102);
+        const char* kWords[] = {"站著", "向左", "向右"};
+        c.TextIn(0, 12, 160, 30, kWords[i], 20, kInk);
+        if (i == 0)
+            c.Circle(80, 70, 14), c.Fill(kButton);
+        else
+            Arrow(c, 45, 45, 70, 50, i == 1 ? 'l' : 'r', kButton);
+    });
+    Template("G_1_019.txt", Art(d + "tree", 90, 120, 1, [](Canvas& c, int) { Tree(c, 45, 118, 70); }), 0, 0);
 }
 
 // The ten items of picture n of the find-the-items game, in screen pixels.
@@ -248,21 +219,27 @@ qvtools::RegionRect DifferenceRect(int n, int k)
 // the found and miss signs, the score and time frames (`timeWidth` wide) and their digits.
 void PictureGameSprites(int g, const std::string& d, int cursor, int offset, int timeWidth)
 {
-    Template(Key(g, 2), Aim(d + "cursor", cursor, 2), 2, offset, offset);
-    Template(Key(g, 3), Art(d + "found", 70, 70, 1, [](Canvas& c, int) {
-                 c.Circle(35, 35, 30);
-                 c.Stroke(kWhite, 8, true);
-                 c.Stroke(kGood, 5);
-             }));
-    Template(Key(g, 4), Art(d + "miss", 70, 70, 1, [](Canvas& c, int) {
-                 c.MoveTo(14, 14), c.LineTo(56, 56), c.MoveTo(56, 14), c.LineTo(14, 56);
-                 c.Stroke(kWhite, 10, true);
-                 c.Stroke(kBad, 6);
-             }));
-    Template(Key(g, 5), Panel(d + "scoreframe", 140, 97, {"分數"}));
-    Template(Key(g, 6), Digits(d + "scoredigits", 30, 40), 10);
-    Template(Key(g, 7), Panel(d + "timeframe", timeWidth, 62, {"時間"}));
-    Template(Key(g, 8), Digits(d + "timedigits", 40, 40), 10);
+    Template(Key(g, 2), Aim(d + "cursor", cursor, 2), offset, offset, 2);
+    Template(Key(g, 3),
+             Art(d + "found", 70, 70, 1,
+                 [](Canvas& c, int) {
+                     c.Circle(35, 35, 30);
+                     c.Stroke(kWhite, 8, true);
+                     c.Stroke(kGood, 5);
+                 }),
+             0, 0);
+    Template(Key(g, 4),
+             Art(d + "miss", 70, 70, 1,
+                 [](Canvas& c, int) {
+                     c.MoveTo(14, 14), c.LineTo(56, 56), c.MoveTo(56, 14), c.LineTo(14, 56);
+                     c.Stroke(kWhite, 10, true);
+                     c.Stroke(kBad, 6);
+                 }),
+             0, 0);
+    Template(Key(g, 5), Panel(d + "scoreframe", 140, 97, {"分數"}), 0, 0);
+    Template(Key(g, 6), Digits(d + "scoredigits", 30, 40), 0, 0, 10);
+    Template(Key(g, 7), Panel(d + "timeframe", timeWidth, 62, {"時間"}), 0, 0);
+    Template(Key(g, 8), Digits(d + "timedigits", 40, 40), 0, 0, 10);
 }
 
 // The things to find, item k of the list.
@@ -299,8 +276,7 @@ void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
         pic.Rect(0, 0, 800, 600);
         pic.Stroke(kWoodDark, 6);
         const std::string name = d + "picture" + std::to_string(n) + ".png";
-        AddSampleImage(name, pic.ToImage());
-        Template("G_2_BG_" + std::to_string(n) + ".txt", name);
+        Sheet("G_2_BG_" + std::to_string(n) + ".txt", name, pic.ToImage(), 0, 0);
         maps.emplace_back("images\\game02\\BG_" + std::to_string(n) + "_DATA.pcx",
                           qvtools::BuildRegionMap(800, 600, rects));
     }
@@ -312,15 +288,12 @@ void FindItemsGame(std::vector<std::pair<std::string, std::string>>& maps)
             DrawThing(c, FindThing(k), 22.5, 22.5, 36);
         });
         for (int n = 1; n <= 5; ++n)
-            Template("G_2_BG_" + std::to_string(n) + "_ITEM_" + std::to_string(k) + ".txt", item);
+            Template("G_2_BG_" + std::to_string(n) + "_ITEM_" + std::to_string(k) + ".txt", item, 0, 0);
     }
     PictureGameSprites(2, d, 50, 0, 132);
-    Template("G_2_009.txt",
-             Art(d + "hint", 630, 60, 5,
-                 [](Canvas& c, int i) {
-                     Sign(c, 0, 0, 630, 60, "東西都在第 " + std::to_string(i + 1) + " 張圖裡", 28);
-                 }),
-             5);
+    StripSheet("G_2_009.txt", d + "hint", 5, 630, 60, 0, 0, [](Canvas& c, int i) {
+        Sign(c, 0, 0, 630, 60, "東西都在第 " + std::to_string(i + 1) + " 張圖裡", 28);
+    });
 }
 
 void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
@@ -361,10 +334,8 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
             }
         }
         const std::string s = std::to_string(n);
-        AddSampleImage(d + "pair" + s + "a.png", left.ToImage());
-        AddSampleImage(d + "pair" + s + "b.png", right.ToImage());
-        Template("G_3_BG_1_" + s + ".txt", d + "pair" + s + "a.png");
-        Template("G_3_BG_2_" + s + ".txt", d + "pair" + s + "b.png");
+        Sheet("G_3_BG_1_" + s + ".txt", d + "pair" + s + "a.png", left.ToImage(), 0, 0);
+        Sheet("G_3_BG_2_" + s + ".txt", d + "pair" + s + "b.png", right.ToImage(), 0, 0);
         maps.emplace_back("images\\game03\\BG_" + s + "_DATA.pcx", qvtools::BuildRegionMap(400, 600, rects));
     }
     // Drawn 6 pixels up and left of the pointer: the offset centres the 24-pixel picture on it.
@@ -377,7 +348,7 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
                      c.MoveTo(18, 18), c.LineTo(25, 25);
                      c.Stroke(f ? kLit : kGood, 4);
                  }),
-             2, 0.25f);
+             0, 0, 2, 0.25f);
 }
 
 // A game-show studio: curtains on both sides, a stage floor and spotlights.
@@ -425,30 +396,34 @@ std::string Stamp(const std::string& base, int w, int h, bool right)
 void QuizGame()
 {
     const std::string d = "minigame4/";
-    AddSampleImage(d + "stage.png", Studio(0xFFC03048));
-    Template("G_4_018.txt", d + "stage.png");
-    Template("G_4_003.txt", Stamp(d + "right", 60, 40, true));
-    Template("G_4_004.txt", Stamp(d + "wrong", 60, 40, false));
-    Template("G_4_005.txt", Panel(d + "scoreframe", 130, 90, {"分數"}));
-    Template("G_4_006.txt", Digits(d + "scoredigits", 30, 40), 10);
-    Template("G_4_007.txt", Panel(d + "timeframe", 110, 80, {"時間"}));
-    Template("G_4_008.txt", Digits(d + "digits", 40, 50), 10);
-    Template("G_4_019.txt", Art(d + "title", 400, 60, 1,
-                                [](Canvas& c, int) { Sign(c, 0, 0, 400, 60, "快問快答", 40, kHeart); }));
-    Template("G_4_020.txt", Art(d + "host", 160, 300, 1, [](Canvas& c, int) {
-                 // The host's arm raised with a microphone.
-                 c.Polygon({{40, 300}, {90, 300}, {120, 90}, {90, 80}});
-                 c.Fill(0xFF303848, true);
-                 c.Stroke(kInk, 2);
-                 c.Circle(108, 80, 18);
-                 c.Fill(kSkins[1], true);
-                 c.Stroke(kInk, 1.5);
-                 c.Rect(104, 20, 8, 50);
-                 c.Fill(0xFF606068);
-                 c.Circle(108, 22, 12);
-                 c.Fill(0xFF909098);
-             }));
-    Template("G_4_021.txt", Labels(d + "answernow", 200, 40, {"請作答！"}, kLit));
+    Sheet("G_4_018.txt", d + "stage.png", Studio(0xFFC03048), 0, 0);
+    Template("G_4_003.txt", Stamp(d + "right", 60, 40, true), 0, 0);
+    Template("G_4_004.txt", Stamp(d + "wrong", 60, 40, false), 0, 0);
+    Template("G_4_005.txt", Panel(d + "scoreframe", 130, 90, {"分數"}), 0, 0);
+    Template("G_4_006.txt", Digits(d + "scoredigits", 30, 40), 0, 0, 10);
+    Template("G_4_007.txt", Panel(d + "timeframe", 110, 80, {"時間"}), 0, 0);
+    Template("G_4_008.txt", Digits(d + "digits", 40, 50), 0, 0, 10);
+    Template(
+        "G_4_019.txt",
+        Art(d + "title", 400, 60, 1, [](Canvas& c, int) { Sign(c, 0, 0, 400, 60, "快問快答", 40, kHeart); }),
+        0, 0);
+    Template("G_4_020.txt",
+             Art(d + "host", 160, 300, 1,
+                 [](Canvas& c, int) {
+                     // The host's arm raised with a microphone.
+                     c.Polygon({{40, 300}, {90, 300}, {120, 90}, {90, 80}});
+                     c.Fill(0xFF303848, true);
+                     c.Stroke(kInk, 2);
+                     c.Circle(108, 80, 18);
+                     c.Fill(kSkins[1], true);
+                     c.Stroke(kInk, 1.5);
+                     c.Rect(104, 20, 8, 50);
+                     c.Fill(0xFF606068);
+                     c.Circle(108, 22, 12);
+                     c.Fill(0xFF909098);
+                 }),
+             0, 0);
+    Template("G_4_021.txt", Labels(d + "answernow", 200, 40, {"請作答！"}, kLit), 0, 0);
     Canvas board(800, 300);
     board.RoundRect(20, 10, 760, 280, 18);
     board.Fill(Paint::Vertical(10, 290, 0xF0304878, 0xF0182848), true);
@@ -462,52 +437,51 @@ void QuizGame()
         board.Stroke(0x80FFFFFF, 1.5);
         board.Text(x - 2, y + 5, std::to_string(k + 1), 20, kGold, Align::kRight);
     }
-    AddSampleImage(d + "board.png", board.ToImage());
-    Template("G_4_022.txt", d + "board.png");
+    Sheet("G_4_022.txt", d + "board.png", board.ToImage(), 0, 0);
     // The highlight over answer k, drawn at (98, 485): frames 0-3 lit (first row), 4-7 pressed
     // (second row); in two rows, as no picture may be wider than 4096.
-    AddSampleImage(d + "highlight-8-4-2.png", Grid(8, 4, 600, 80, [](Canvas& c, int f) {
-                       const int k = f % 4;
-                       const double x = k % 2 ? 312 : 22, y = k / 2 ? 45 : 10;
-                       c.RoundRect(x, y, 280, 30, 8);
-                       c.Fill(f < 4 ? 0x60FFE060 : 0x90FF8000, true);
-                       c.Stroke(kLitTop, 2.5);
-                   }));
-    Template("G_4_027.txt", d + "highlight-8-4-2.png", 8);
-    Template("G_4_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }));
+    Sheet("G_4_027.txt", d + "highlight-8-4-2.png",
+          Grid(8, 4, 600, 80,
+               [](Canvas& c, int f) {
+                   const int k = f % 4;
+                   const double x = k % 2 ? 312 : 22, y = k / 2 ? 45 : 10;
+                   c.RoundRect(x, y, 280, 30, 8);
+                   c.Fill(f < 4 ? 0x60FFE060 : 0x90FF8000, true);
+                   c.Stroke(kLitTop, 2.5);
+               }),
+          0, 0, 8);
+    Template("G_4_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }), 0, 0);
 }
 
 void CompareGame()
 {
     const std::string d = "minigame5/";
-    AddSampleImage(d + "board.png", Studio(0xFF3070B0));
-    Template("G_5_018.txt", d + "board.png");
-    Template("G_5_003.txt", Stamp(d + "right", 110, 50, true));
-    Template("G_5_004.txt", Stamp(d + "wrong", 110, 50, false));
-    Template("G_5_006.txt", Digits(d + "scoredigits", 40, 50), 10);
-    Template("G_5_007.txt", Panel(d + "timeframe", 110, 70, {"時間"}));
-    Template("G_5_008.txt", Digits(d + "timedigits", 40, 50), 10);
+    Sheet("G_5_018.txt", d + "board.png", Studio(0xFF3070B0), 0, 0);
+    Template("G_5_003.txt", Stamp(d + "right", 110, 50, true), 0, 0);
+    Template("G_5_004.txt", Stamp(d + "wrong", 110, 50, false), 0, 0);
+    Template("G_5_006.txt", Digits(d + "scoredigits", 40, 50), 0, 0, 10);
+    Template("G_5_007.txt", Panel(d + "timeframe", 110, 70, {"時間"}), 0, 0);
+    Template("G_5_008.txt", Digits(d + "timedigits", 40, 50), 0, 0, 10);
     static constexpr int kParts[5] = {0, 0, 0, 0, 3};
     static constexpr int kHurt[5] = {0, 3, 0, 3, 3};
     for (const auto& [stem, key, hit] :
          {std::tuple{"face", "G_5_020.txt", false}, std::tuple{"hitface", "G_5_021.txt", true}})
-        Template(key, Art(d + stem, 160, 200, 1, [h = hit](Canvas& c, int) {
-                     c.Translate(0, 20);
-                     c.Scale(160.0 / kFaceWidth, 160.0 / kFaceWidth);
-                     Face(c, true, h ? kHurt : kParts);
-                     if (h) {
-                         c.Ellipse(60, 56, 34, 22);
-                         c.Fill(0xF0FFF8F0); // cream on the face
-                     }
-                 }));
-    Template("G_5_022.txt",
-             Art(d + "glyphs", 50, 70, 13,
-                 [](Canvas& c, int i) {
-                     const char* kSigns[] = {"+", "-", "×"};
-                     Numeral(c, 0, 0, 50, 70, i < 10 ? std::to_string(i) : std::string(kSigns[i - 10]),
-                             kWhite);
-                 }),
-             13);
+        Template(key,
+                 Art(d + stem, 160, 200, 1,
+                     [h = hit](Canvas& c, int) {
+                         c.Translate(0, 20);
+                         c.Scale(160.0 / kFaceWidth, 160.0 / kFaceWidth);
+                         Face(c, true, h ? kHurt : kParts);
+                         if (h) {
+                             c.Ellipse(60, 56, 34, 22);
+                             c.Fill(0xF0FFF8F0); // cream on the face
+                         }
+                     }),
+                 0, 0);
+    StripSheet("G_5_022.txt", d + "glyphs", 13, 50, 70, 0, 0, [](Canvas& c, int i) {
+        const char* kSigns[] = {"+", "-", "×"};
+        Numeral(c, 0, 0, 50, 70, i < 10 ? std::to_string(i) : std::string(kSigns[i - 10]), kWhite);
+    });
     // The buttons' pictures lie where their click areas are (offsets from the draw points).
     const struct
     {
@@ -519,34 +493,31 @@ void CompareGame()
                     {"equal", "G_5_024.txt", "2 一樣大", 38, 85},
                     {"smaller", "G_5_025.txt", "3 左邊小", 100, 70}};
     for (const auto& b : kButtons)
-        Template(b.key,
-                 Art(d + b.stem, 170, 110, 3,
-                     [&](Canvas& c, int f) {
-                         Button(c, 4, 10, 162, 90, b.label,
-                                f == 2   ? ButtonState::kPressed
-                                : f == 1 ? ButtonState::kHover
-                                         : ButtonState::kNormal,
-                                28);
-                     }),
-                 3, b.x, b.y);
-    Template("G_5_026.txt",
-             Art(d + "sign", 90, 70, 4,
-                 [](Canvas& c, int i) {
-                     const char* kSigns[] = {"VS", ">", "=", "<"};
-                     Numeral(c, 0, 0, 90, 70, kSigns[i], i == 0 ? kLit : kGold);
+        StripSheet(b.key, d + b.stem, 3, 170, 110, b.x, b.y, [&](Canvas& c, int f) {
+            Button(c, 4, 10, 162, 90, b.label,
+                   f == 2   ? ButtonState::kPressed
+                   : f == 1 ? ButtonState::kHover
+                            : ButtonState::kNormal,
+                   28);
+        });
+    StripSheet("G_5_026.txt", d + "sign", 4, 90, 70, 0, 0, [](Canvas& c, int i) {
+        const char* kSigns[] = {"VS", ">", "=", "<"};
+        Numeral(c, 0, 0, 90, 70, kSigns[i], i == 0 ? kLit : kGold);
+    });
+    Template("G_5_027.txt", Digits(d + "number", 25, 35), 0, 0, 10);
+    Template("G_5_028.txt",
+             Art(d + "pie", 140, 140, 1,
+                 [](Canvas& c, int) {
+                     c.Ellipse(70, 86, 60, 26);
+                     c.Fill(0xFFC08848, true);
+                     c.Stroke(kWoodDark, 2);
+                     c.Ellipse(70, 74, 54, 26);
+                     c.Fill(0xFFFFF8F0, true);
+                     c.Stroke(0xFFE0D0C0, 2);
+                     c.Circle(70, 62, 9);
+                     c.Fill(kBad);
                  }),
-             4);
-    Template("G_5_027.txt", Digits(d + "number", 25, 35), 10);
-    Template("G_5_028.txt", Art(d + "pie", 140, 140, 1, [](Canvas& c, int) {
-                 c.Ellipse(70, 86, 60, 26);
-                 c.Fill(0xFFC08848, true);
-                 c.Stroke(kWoodDark, 2);
-                 c.Ellipse(70, 74, 54, 26);
-                 c.Fill(0xFFFFF8F0, true);
-                 c.Stroke(0xFFE0D0C0, 2);
-                 c.Circle(70, 62, 9);
-                 c.Fill(kBad);
-             }));
+             0, 0);
     Animated("G_5_029.txt",
              Art(d + "splat", 120, 90, 2,
                  [](Canvas& c, int f) {
@@ -558,8 +529,8 @@ void CompareGame()
                      c.Circle(60, 45, 26);
                      c.Fill(0xF0FFF8F0);
                  }),
-             2, 0.1f);
-    Template("G_5_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }));
+             0, 0, 2, 0.1f);
+    Template("G_5_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }), 0, 0);
 }
 
 // A duellist in one of the poses: standing, showing a hand, hitting, hurt, blocking; the second
@@ -601,11 +572,10 @@ void Duellist(Canvas& c, int player, int pose)
 void DuelGame()
 {
     const std::string d = "minigame6/";
-    AddSampleImage(d + "arena.png", Backdrop(Daylight::kDusk, 380, kSand, 6));
-    Template("G_6_003.txt", d + "arena.png");
-    Template("G_6_007.txt", Panel(d + "timeframe", 100, 70, {"時間"}));
-    Template("G_6_008.txt", Digits(d + "timedigits", 40, 50), 10);
-    Template("G_6_030.txt", Labels(d + "hints", 100, 55, {"一號按鍵", "二號按鍵"}, kButton), 2);
+    Sheet("G_6_003.txt", d + "arena.png", Backdrop(Daylight::kDusk, 380, kSand, 6), 0, 0);
+    Template("G_6_007.txt", Panel(d + "timeframe", 100, 70, {"時間"}), 0, 0);
+    Template("G_6_008.txt", Digits(d + "timedigits", 40, 50), 0, 0, 10);
+    Template("G_6_030.txt", Labels(d + "hints", 100, 55, {"一號按鍵", "二號按鍵"}, kButton), 0, 0, 2);
     // The keys: rock, paper, scissors, hit and block, each with its key on it.
     auto keys = [&](const std::string& stem, const std::vector<std::string>& names) {
         return Art(d + stem, 50, 50, 5, [&](Canvas& c, int i) {
@@ -619,50 +589,45 @@ void DuelGame()
             c.Text(5, 3, names[size_t(i)], 14, kInk);
         });
     };
-    Template("G_6_031.txt", keys("keys1", {"Z", "X", "C", "W", "Q"}), 5);
-    Template("G_6_032.txt", keys("keys2", {",", ".", "/", "O", "P"}), 5);
+    Template("G_6_031.txt", keys("keys1", {"Z", "X", "C", "W", "Q"}), 0, 0, 5);
+    Template("G_6_032.txt", keys("keys2", {",", ".", "/", "O", "P"}), 0, 0, 5);
     const char* kPoses[] = {"stand", "show", "", "hit", "hurt", "block"};
     for (int p = 1; p <= 2; ++p) {
         for (int s = 0; s < 6; ++s) {
             const std::string key = Key(6, 30 + 10 * p + s);
             if (s == 2)
-                Template(key,
-                         Art(d + "hands" + std::to_string(p), 100, 100, 3,
-                             [](Canvas& c, int i) {
-                                 c.Circle(50, 50, 46);
-                                 c.Fill(0xC0FFFFFF, true);
-                                 c.Stroke(kWood, 2);
-                                 DrawHandSign(c, i, 50, 62, 64);
-                             }),
-                         3);
+                StripSheet(key, d + "hands" + std::to_string(p), 3, 100, 100, 0, 0, [](Canvas& c, int i) {
+                    c.Circle(50, 50, 46);
+                    c.Fill(0xC0FFFFFF, true);
+                    c.Stroke(kWood, 2);
+                    DrawHandSign(c, i, 50, 62, 64);
+                });
             else
-                Template(key, Art(d + "fighter" + std::to_string(p) + kPoses[s], 340, 300, 1,
-                                  [p, s](Canvas& c, int) { Duellist(c, p, s); }));
+                Template(key,
+                         Art(d + "fighter" + std::to_string(p) + kPoses[s], 340, 300, 1,
+                             [p, s](Canvas& c, int) { Duellist(c, p, s); }),
+                         0, 0);
         }
         // Health: animation h shows h hearts; 0 is also the full row it starts with.
-        AddSampleImage(d + "health" + std::to_string(p) + "-11-11-1.png",
-                       Strip(11, 190, 30, [](Canvas& c, int h) {
-                           c.RoundRect(1, 1, 188, 28, 8);
-                           c.Fill(0xA0000000);
-                           const int shown = h == 0 ? 10 : h;
-                           for (int i = 0; i < 10; ++i)
-                               Heart(c, 13 + i * 18.2, 15, 16, i < shown ? kHeart : 0xFF706068);
-                       }));
-        Template(Key(6, 36 + 10 * p), d + "health" + std::to_string(p) + "-11-11-1.png", 11);
+        StripSheet(Key(6, 36 + 10 * p), d + "health" + std::to_string(p), 11, 190, 30, 0, 0,
+                   [](Canvas& c, int h) {
+                       c.RoundRect(1, 1, 188, 28, 8);
+                       c.Fill(0xA0000000);
+                       const int shown = h == 0 ? 10 : h;
+                       for (int i = 0; i < 10; ++i)
+                           Heart(c, 13 + i * 18.2, 15, 16, i < shown ? kHeart : 0xFF706068);
+                   });
     }
-    Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 3);
-    Template("G_6_034.txt",
-             Art(d + "chantzoom", 200, 60, 3,
-                 [](Canvas& c, int i) {
-                     const char* kWords[] = {"石頭", "布", "剪刀"};
-                     c.TextIn(0, 0, 200, 60, kWords[i], 44, kLitTop, 3, kWoodDark);
-                 }),
-             3);
-    Template("G_6_035.txt", Labels(d + "chant", 326, 60, {"剪刀…", "石頭…", "布！"}, kLit), 3);
+    Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 0, 0, 3);
+    StripSheet("G_6_034.txt", d + "chantzoom", 3, 200, 60, 0, 0, [](Canvas& c, int i) {
+        const char* kWords[] = {"石頭", "布", "剪刀"};
+        c.TextIn(0, 0, 200, 60, kWords[i], 44, kLitTop, 3, kWoodDark);
+    });
+    Template("G_6_035.txt", Labels(d + "chant", 326, 60, {"剪刀…", "石頭…", "布！"}, kLit), 0, 0, 3);
     Template("G_6_057.txt",
              Labels(d + "results", 356, 80,
                     {"你贏了！", "你輸了…", "一號玩家勝", "二號玩家勝", "平手", "平手"}, kHeart),
-             6);
+             0, 0, 6);
 }
 
 // ---- the quiz ----

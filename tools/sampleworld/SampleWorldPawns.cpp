@@ -8,14 +8,11 @@
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorldData.h"
 
-#include "platform/Encoding.h"
-
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -28,18 +25,6 @@ using plat::Image;
 
 constexpr Argb kShell = 0xFFFBF4E0;
 constexpr Argb kShellLine = 0xFF8A6A40;
-
-std::string Number(const char* format, int n)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
-std::string Big5(const std::string& utf8)
-{
-    return plat::Utf8ToCp950(utf8);
-}
 
 // The whole egg on the screen: its middle at (400, 285), 84 wide and 170 high each way. The top
 // is drawn at (310, 100), the body at (310, 260) and the crack at (234, 277).
@@ -108,7 +93,7 @@ void Egg()
                            for (int d = 0; d < n; ++d)
                                Die(c, 32 + (d - (n - 1) / 2.0) * 15, 54, 13, (d + n + f) % 6 + 1);
                        }));
-        AddSampleTemplate({Number("EGG_%04d.txt", n), picture, 0, 0, {{0, 3, 0.12f}}});
+        Animated(Number("EGG_%04d.txt", n), picture, 0, 0, 4, 0.12f);
     }
 }
 
@@ -137,13 +122,12 @@ void Cards()
                        c.TextIn(10, 146, 180, 44, names[f], FitHeight(names[f], 170, 40, 30), kInk);
                        c.TextIn(10, 196, 180, 26, "卡片", 18, kInkSoft);
                    }));
-    for (int n = 1; n <= 30; ++n)
-        AddSampleTemplate({Number("CARD_%04d.txt", n), picture, 0, 0, {{n - 1, n - 1, 0.0f}}});
+    for (int n = 1; n <= 30; ++n) TemplateOfFrames(Number("CARD_%04d.txt", n), picture, 0, 0, {n - 1});
 }
 
 void Texts()
 {
-    const auto add = [](uint32_t id, const char* utf8) { AddSampleText(id, Big5(utf8)); };
+    const auto add = [](uint32_t id, const char* utf8) { AddSampleText(id, sampleart::Big5(utf8)); };
     add(64, "這回合要休息，還剩一回合。");
     add(65, "這回合要休息，還剩兩回合。");
     add(66, "這回合要休息，還剩三回合。");
@@ -163,7 +147,7 @@ void Texts()
     // gift stalls' "014" reads as the art museum's 14, which sells gifts as well).
     const auto here = [](const char* code, const char* name) {
         AddSampleText(static_cast<uint32_t>(200 + std::atoi(code)),
-                      Big5(std::string("~l;這裡是") + name + "。"));
+                      sampleart::Big5(std::string("~l;這裡是") + name + "。"));
     };
     for (const sampletown::Place& place : sampletown::kPlaces) here(place.code, place.name);
     for (const sampletown::District& d : sampletown::kDistricts) here(d.code, d.name);

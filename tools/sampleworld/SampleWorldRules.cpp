@@ -9,7 +9,6 @@
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorld.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -25,30 +24,40 @@ constexpr int kArrival = 400;
 constexpr int kDateKind0 = 450; // partners 1001-1006
 constexpr int kDateKind1 = 460; // partners 1007-1012
 
+using namespace sampletown;
+
 struct SecondEvent
 {
-    const char* code;
+    PlaceName place;
     int event;
 };
 // Quiz, compare, catch, spot the differences, find the items, the duel, and two shops; then the
 // stage events of scripts/year.qvs (hair salon, fortune teller, exam, gift counter, photo, game
 // hall, meeting, hospital, market) and of scripts/subscreens.qvs (the roulette, the bonus points).
 constexpr SecondEvent kSecondEvents[] = {
-    {"20", 430}, {"13", 431}, {"12", 432}, {"14", 433}, {"19", 434}, {"16", 435}, {"21", 440},
-    {"28", 441}, {"21", 852}, {"17", 853}, {"20", 854}, {"26", 855}, {"24", 856}, {"12", 857},
-    {"19", 858}, {"22", 859}, {"25", 860}, {"23", 350}, {"13", 351},
+    {kSchool, 430},   {kLibrary, 431},        {kFunfair, 432},    {kMuseum, 433},         {kPark, 434},
+    {kGym, 435},      {kShoppingStreet, 440}, {kRestaurant, 441}, {kShoppingStreet, 852}, {kShrine, 853},
+    {kSchool, 854},   {kGarden, 855},         {kHill, 856},       {kFunfair, 857},        {kPark, 858},
+    {kHospital, 859}, {kHarbour, 860},        {kStation, 350},    {kLibrary, 351},
 };
 
 struct PlaceMusic
 {
-    const char* code;
+    PlaceName place;
     int music;
 };
-constexpr PlaceMusic kMusic[] = {{"10", 1101}, {"11", 1102}, {"12", 1103}, {"17", 1102}, {"18", 1101}};
+constexpr PlaceMusic kMusic[] = {
+    {kCityHall, 1101}, {kCafe, 1102}, {kFunfair, 1103}, {kShrine, 1102}, {kBeach, 1101},
+};
 
-const std::vector<int> kStores[] = {
-    {2001, 2005, 2008, 2011, 2023},       // the shopping street: gifts
-    {1001, 1002, 1027, 1028, 3103, 3208}, // the restaurant: a few cards and outfits
+struct PlaceStore
+{
+    PlaceName place;
+    std::vector<int> items;
+};
+const PlaceStore kStores[] = {
+    {kShoppingStreet, {2001, 2005, 2008, 2011, 2023}},   // gifts
+    {kRestaurant, {1001, 1002, 1027, 1028, 3103, 3208}}, // a few cards and outfits
 };
 
 // The streets' events (scripts/streets.qvs) are the game's flags 8501-8599, raised for everybody
@@ -73,23 +82,23 @@ const std::vector<int> kCardSpotCards[] = {
     {1017, 1018, 1021, 1023, 1027, 1028, 1030, 1001, 1002, 1026},
 };
 
-MapEventDef PlaceDef(const sampletown::Place& place, int index, int& cardSpot)
+MapEventDef PlaceDef(const Place& place, int& cardSpot)
 {
     MapEventDef def;
     def.spot = place.kind;
-    if (place.kind == sampletown::kCardSpot) {
+    if (place.kind == kCardSpot) {
         def.cards = kCardSpotCards[cardSpot++ % 2];
         return def;
     }
-    if (place.kind == sampletown::kDateMenu) return def;
-    def.lists[0].push_back({kArrival + index, true});
+    if (place.kind == kDateMenu) return def;
+    def.lists[0].push_back({kArrival + place.place, true});
     for (const SecondEvent& s : kSecondEvents)
-        if (std::strcmp(s.code, place.code) == 0) def.lists[0].push_back({s.event, true});
+        if (s.place == place.place) def.lists[0].push_back({s.event, true});
     for (const PlaceMusic& m : kMusic)
-        if (std::strcmp(m.code, place.code) == 0) def.music = m.music;
-    if (std::strcmp(place.code, "21") == 0) def.store = kStores[0];
-    if (std::strcmp(place.code, "28") == 0) def.store = kStores[1];
-    if (std::strcmp(place.code, "14") == 0) {
+        if (m.place == place.place) def.music = m.music;
+    for (const PlaceStore& s : kStores)
+        if (s.place == place.place) def.store = s.items;
+    if (place.place == kMuseum) {
         def.store = kMuseumStore;
         def.lists[0].push_back({kMuseumShop, true});
     }
@@ -141,12 +150,9 @@ void WriteSampleWorldRules(const std::string& dir)
 {
     std::vector<std::pair<std::string, MapEventDef>> events;
     int cardSpot = 0;
-    for (size_t i = 0; i < sampletown::kPlaceCount; ++i) {
-        const sampletown::Place& place = sampletown::kPlaces[i];
-        events.emplace_back(place.code, PlaceDef(place, static_cast<int>(i), cardSpot));
-    }
-    for (int d = 0; d < 6; ++d) events.emplace_back(sampletown::kDistricts[d].code, DistrictDef(d));
-    for (int k = 0; k < 3; ++k) events.emplace_back(sampletown::kStallCodes[k], StallDef(k));
+    for (const Place& place : kPlaces) events.emplace_back(place.code, PlaceDef(place, cardSpot));
+    for (int d = 0; d < 6; ++d) events.emplace_back(kDistricts[d].code, DistrictDef(d));
+    for (int k = 0; k < 3; ++k) events.emplace_back(kStallCodes[k], StallDef(k));
     const std::string why = qvtools::WriteMapEventPack(dir + "/Events1.dat", events);
     if (!why.empty()) throw std::runtime_error("sample world: Events1.dat: " + why);
     WritePlaceMusic(dir);

@@ -1,6 +1,7 @@
 // The scenario stage's part of the sample world: a background for every place of the town and a
 // few others (each with its name on a sign), event pictures with their captions, ending pictures,
 // and a standing portrait with three poses for every character (and the partners' gift portraits).
+#include "SampleCast.h"
 #include "SampleStage.h"
 #include "SampleTown.h"
 #include "SampleWorld.h"
@@ -8,36 +9,38 @@
 #include "art/People.h"
 #include "art/Pieces.h"
 #include "art/Scenery.h"
+#include "sampleworld/ArtSheets.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
 using namespace qvart;
 using namespace qvart::palette;
+using namespace artsheet;
+using namespace sampletown;
 using plat::Image;
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
-std::string Number(const char* format, int n)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
-void QueueTemplate(const std::string& key, const std::string& picture, int animations, int offsetX = 0)
-{
-    qvtools::TemplateRecord record{key, picture, offsetX, 0, {}};
-    for (int i = 0; i < animations; ++i) record.animations.push_back({i, i, 0.0f});
-    AddSampleTemplate(record);
-}
-
 // ---- backgrounds ----
+
+// Backgrounds are numbered by the town's places' codes (sampletown::CodeOf), and these few others.
+enum Other
+{
+    kTownSquare = 1,
+    kStreet,
+    kHome,
+    kNightStreet,
+    kSeaRoad,
+};
+
+constexpr int At(PlaceName place)
+{
+    return CodeOf(place);
+}
 
 // What a place looks like: a building seen from the street, a green place, or a place by the sea.
 enum class Setting
@@ -53,24 +56,24 @@ enum class Setting
 Setting SettingOf(int n)
 {
     switch (n) {
-    case 17:
-    case 19:
-    case 24:
-    case 26:
+    case At(kShrine):
+    case At(kPark):
+    case At(kHill):
+    case At(kGarden):
         return Setting::kGreen;
-    case 5:
-    case 18:
-    case 25:
+    case kSeaRoad:
+    case At(kBeach):
+    case At(kHarbour):
         return Setting::kSea;
-    case 1:
-    case 60:
-    case 61:
+    case kTownSquare:
+    case At(kDateSquare):
+    case At(kFountain):
         return Setting::kPlaza;
-    case 2:
-    case 4:
-    case 21:
+    case kStreet:
+    case kNightStreet:
+    case At(kShoppingStreet):
         return Setting::kShops;
-    case 3:
+    case kHome:
         return Setting::kHome;
     default:
         return Setting::kBuilding;
@@ -82,9 +85,9 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
 {
     const double cx = x + w / 2;
     switch (n) {
-    case 10: // city hall: a clock tower
-    case 20: // school: its clock
-    case 23: // station: its clock
+    case At(kCityHall): // a clock tower
+    case At(kSchool):   // its clock
+    case At(kStation):  // its clock
         c.Circle(cx, roofTop + 40, 22);
         c.Fill(kWhite, true);
         c.Stroke(kWoodDark, 3);
@@ -92,11 +95,11 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
             c.LineTo(cx + 12, roofTop + 44);
         c.Stroke(kInk, 3);
         break;
-    case 22: // hospital: a red cross
+    case At(kHospital): // a red cross
         c.Rect(cx - 8, roofTop + 16, 16, 44), c.Rect(cx - 22, roofTop + 30, 44, 16);
         c.Fill(kBad);
         break;
-    case 12: { // funfair: a big wheel beside it
+    case At(kFunfair): { // a big wheel beside it
         const double wx = x + w + 130, wy = 200;
         c.Circle(wx, wy, 110);
         c.Stroke(0xFFE06080, 6);
@@ -111,19 +114,19 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
         c.Stroke(0xFF909098, 6);
         break;
     }
-    case 15: // cinema: a marquee of lights
+    case At(kCinema): // a marquee of lights
         for (int i = 0; i < 12; ++i) {
             c.Circle(x + 20 + i * (w - 40) / 11, roofTop + 12, 5);
             c.Fill(kGold);
         }
         break;
-    case 27: // aquarium: a fish
+    case At(kAquarium): // a fish
         c.Ellipse(cx, roofTop + 38, 30, 16);
         c.Polygon({{cx + 26, roofTop + 38}, {cx + 48, roofTop + 24}, {cx + 48, roofTop + 52}});
         c.Fill(kWaterLight);
         break;
-    case 50: // card house: a card
-    case 51:
+    case At(kCardHouse): // a card
+    case At(kLuckyStall):
         c.RoundRect(cx - 20, roofTop + 12, 40, 56, 5);
         c.Fill(kWhite, true);
         c.Stroke(kBad, 2);
@@ -139,9 +142,9 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
 Image Background(int n, const std::string& name)
 {
     const Setting setting = SettingOf(n);
-    const Daylight light = n == 4                           ? Daylight::kNight
-                           : (n == 5 || n == 25 || n == 18) ? Daylight::kDusk
-                                                            : Daylight::kDay;
+    const Daylight light = n == kNightStreet                                         ? Daylight::kNight
+                           : (n == kSeaRoad || n == At(kHarbour) || n == At(kBeach)) ? Daylight::kDusk
+                                                                                     : Daylight::kDay;
     const double horizon = 400;
     Canvas c(kScreenWidth, kScreenHeight);
     Sky(c, kScreenWidth, horizon, light, n);
@@ -150,7 +153,7 @@ Image Background(int n, const std::string& name)
     case Setting::kSea:
         Sea(c, kScreenWidth, horizon - 40, horizon + 60, n);
         Ground(c, kScreenWidth, horizon + 60, kScreenHeight, kSand);
-        if (n == 25) { // the harbour: a boat at the quay
+        if (n == At(kHarbour)) { // a boat at the quay
             c.Polygon({{420, 330}, {640, 330}, {610, 372}, {450, 372}});
             c.Fill(0xFFF0F0F0, true);
             c.Stroke(kInk, 2);
@@ -168,12 +171,12 @@ Image Background(int n, const std::string& name)
         Ground(c, kScreenWidth, horizon, kScreenHeight, kGrass);
         for (int i = 0; i < 5; ++i)
             Tree(c, 60 + i * 170 + (n * 13) % 40, horizon + 20 + (i % 2) * 30, 90 + (i % 3) * 20);
-        if (n == 17) { // the shrine's gate
+        if (n == At(kShrine)) { // its gate
             c.Rect(300, 150, 200, 22), c.Rect(290, 130, 220, 20);
             c.Rect(320, 150, 20, 280), c.Rect(460, 150, 20, 280);
             c.Fill(0xFFD04030);
         }
-        if (n == 26)
+        if (n == At(kGarden))
             for (int i = 0; i < 30; ++i)
                 Flower(c, 30 + (i * 97) % 740, horizon + 40 + (i * 53) % 150, 14, kPlayers[i % 4]);
         Sign(c, 300, 260, 200, 56, name, 34);
@@ -228,8 +231,8 @@ Image Background(int n, const std::string& name)
         Ground(c, kScreenWidth, horizon, kScreenHeight, kRoad);
         Tree(c, 70, horizon + 10, 110);
         Tree(c, 730, horizon + 10, 110);
-        const double w = n == 12 ? 260 : 420;
-        const double x = n == 12 ? 60 : (kScreenWidth - w) / 2;
+        const double w = n == At(kFunfair) ? 260 : 420;
+        const double x = n == At(kFunfair) ? 60 : (kScreenWidth - w) / 2;
         const double roofTop = Building(c, x, horizon + 10, w, 250, kWalls[n % 6], kRoofs[n % 6], name, n);
         Landmark(c, n, x, roofTop, w);
         break;
@@ -246,8 +249,7 @@ Image Background(int n, const std::string& name)
 void QueueBackground(int n, const std::string& name)
 {
     const std::string picture = "scene/bg_" + Number("%04d", n) + ".png";
-    AddSampleImage(picture, Background(n, name));
-    QueueTemplate("SCN_BG_" + Number("%04d", n) + ".txt", picture, 1);
+    Sheet("SCN_BG_" + Number("%04d", n) + ".txt", picture, Background(n, name), 0, 0);
 }
 
 // ---- event and ending pictures ----
@@ -319,13 +321,11 @@ Image EventPicture(int n)
 // n is picture 1000 + n.
 constexpr int kEndingPictures = 1000;
 
-const char* EndingLine(int n)
+std::string EndingLine(int n)
 {
-    static const char* kLines[] = {"和李安琪在一起", "和周曉雯在一起", "和吳佳蓉在一起", "和許心怡在一起",
-                                   "和鄭欣妤在一起", "和黃詩涵在一起", "和劉志豪在一起", "和蔡承恩在一起",
-                                   "和楊冠宇在一起", "和謝宗翰在一起", "和郭子軒在一起", "和洪柏睿在一起",
-                                   "一個人也很堅強", "一個人的結局",   "被對手搶先了"};
-    return n >= 1 && n <= 15 ? kLines[n - 1] : "結局";
+    static const char* kAlone[] = {"一個人也很堅強", "一個人的結局", "被對手搶先了"};
+    if (n >= 1 && n <= 12) return std::string("和") + samplecast::NameOf(1000 + n) + "在一起";
+    return n >= 13 && n <= 15 ? kAlone[n - 13] : "結局";
 }
 
 Image EndingPicture(int n)
@@ -380,39 +380,36 @@ Image Portrait(int id, bool gift)
 void QueuePortrait(int id, bool gift)
 {
     const std::string picture = "npc/bd_" + Number("%04d", id) + "-3-3-1.png";
-    AddSampleImage(picture, Portrait(id, gift));
-    QueueTemplate("NPC_BD_" + Number("%04d", id) + ".txt", picture, kPoses, samplestage::PictureLeft(id));
+    Sheet("NPC_BD_" + Number("%04d", id) + ".txt", picture, Portrait(id, gift), samplestage::PictureLeft(id),
+          0, kPoses);
 }
-
-constexpr int kCharacters[] = {2001, 2002, 2003, 2004, 1001, 1002, 1003, 1004,
-                               1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012};
 
 } // namespace
 
 void WriteSampleWorldStage(const std::string&)
 {
-    const char* const kOthers[] = {"小鎮廣場", "街道", "家", "夜晚的街道", "海邊道路"};
-    for (int n = 1; n <= 5; ++n) QueueBackground(n, kOthers[n - 1]);
-    for (const sampletown::Place& place : sampletown::kPlaces)
-        QueueBackground(std::atoi(place.code), place.name);
+    QueueBackground(kTownSquare, "小鎮廣場");
+    QueueBackground(kStreet, "街道");
+    QueueBackground(kHome, "家");
+    QueueBackground(kNightStreet, "夜晚的街道");
+    QueueBackground(kSeaRoad, "海邊道路");
+    for (const Place& place : kPlaces) QueueBackground(CodeNumber(place), place.name);
 
     for (int n = 1; n <= 4; ++n) {
         const std::string picture = "scene/event_" + Number("%04d", n) + ".png";
-        AddSampleImage(picture, EventPicture(n));
-        QueueTemplate("SCN_EN_" + Number("%04d", n) + ".txt", picture, 1);
+        Sheet("SCN_EN_" + Number("%04d", n) + ".txt", picture, EventPicture(n), 0, 0);
     }
     // The endings' pictures are also the gallery's second tab (1001 on); the first tab's are the
     // menus' own.
     for (int n = 1; n <= 15; ++n) {
         const int number = kEndingPictures + n;
         const std::string picture = "scene/ending_" + Number("%04d", number) + ".png";
-        AddSampleImage(picture, EndingPicture(n));
-        QueueTemplate("SCN_ED_" + Number("%04d", number) + ".txt", picture, 1);
+        Sheet("SCN_ED_" + Number("%04d", number) + ".txt", picture, EndingPicture(n), 0, 0);
     }
 
-    for (int id : kCharacters) {
-        QueuePortrait(id, false);
-        if (id >= 1001 && id <= 1012) QueuePortrait(id + 100, true);
+    for (const samplecast::Character& character : samplecast::kCharacters) {
+        QueuePortrait(character.id, false);
+        if (samplecast::IsPartner(character.id)) QueuePortrait(character.id + 100, true);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/ArtSymbols.h"
+#include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
 #include "sampleworld/SampleStage.h"
 #include "sampleworld/SampleTown.h"
@@ -17,7 +19,6 @@
 
 #include "platform/Encoding.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,18 +30,6 @@ using namespace qvart::palette;
 using namespace artsheet;
 using plat::Image;
 
-std::string Number(const char* format, int n)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
-
-std::string Big5(const std::string& utf8)
-{
-    return plat::Utf8ToCp950(utf8);
-}
-
 // The partners (npc 1001-1012) by the order the screens number them: 0-5 are 1007-1012 and 7-12
 // 1001-1006 (6 and 13 are the "not met" cards).
 int PartnerOfFrame(int f)
@@ -48,7 +37,6 @@ int PartnerOfFrame(int f)
     return f < 6 ? 1007 + f : 1001 + (f - 7);
 }
 
-const char* const kComputers[4] = {"電腦甲", "電腦乙", "電腦丙", "電腦丁"};
 constexpr Argb kRose = 0xFFD06080;
 
 // ---- roulette ----
@@ -320,7 +308,7 @@ void PartnerChoice()
         Bust(c, id, 8, 8, 119, 128, 0.5);
         c.Rect(5, 136, 125, 34);
         c.Fill(WithAlpha(kWhite, 0xD8));
-        c.TextIn(5, 136, 125, 32, samplestage::kPartnerNames[id - 1001], 20, kInk);
+        c.TextIn(5, 136, 125, 32, samplecast::NameOf(id), 20, kInk);
     });
     Canvas highlight(135, 175);
     highlight.RoundRect(3, 3, 129, 169, 9);
@@ -370,7 +358,7 @@ void Profile()
         c.Stroke(kRose, 2);
         Bust(c, id, 6, 5, 56, 60, 0.3);
         c.TextIn(64, 6, 130, 26, "伴侶", 16, kRose);
-        c.TextIn(64, 30, 130, 34, samplestage::kPartnerNames[id - 1001], 22, kInk);
+        c.TextIn(64, 30, 130, 34, samplecast::NameOf(id), 22, kInk);
     });
 }
 
@@ -539,10 +527,10 @@ void Doll()
     }
     // A computer player's small portrait, one animation per profile (rivals 1-2 girls, 3-4 boys).
     StripSheet("MD_SBODY_0002.txt", "doll/small", 4, 120, 130, 0, 0, [](Canvas& c, int f) {
-        Face(c, kRivalMale[f], kRivalParts[f]);
+        Face(c, samplecast::kRivals[f].male, samplecast::kRivals[f].face);
         c.RoundRect(10, 104, 100, 22, 6);
         c.Fill(WithAlpha(kWhite, 0xD0));
-        c.TextIn(10, 104, 100, 22, kComputers[f], 16, kInk);
+        c.TextIn(10, 104, 100, 22, samplecast::kRivals[f].name, 16, kInk);
     });
 }
 
@@ -565,7 +553,7 @@ void Texts()
         {113, "售價 "},
         {114, "收購 "},
     };
-    for (const auto& t : texts) AddSampleText(t.id, Big5(t.text));
+    for (const auto& t : texts) AddSampleText(t.id, sampleart::Big5(t.text));
 }
 
 } // namespace

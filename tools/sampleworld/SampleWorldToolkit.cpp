@@ -7,6 +7,7 @@
 #include "art/Pieces.h"
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
+#include "sampleworld/ArtSheets.h"
 
 #include <cmath>
 #include <filesystem>
@@ -16,14 +17,7 @@ namespace {
 
 using namespace qvart;
 using namespace qvart::palette;
-
-void QueueTemplate(const std::string& key, const std::string& picture, int offsetX, int offsetY,
-                   int animations)
-{
-    qvtools::TemplateRecord record{key, picture, offsetX, offsetY, {}};
-    for (int i = 0; i < animations; ++i) record.animations.push_back({i, i, 0.0f});
-    AddSampleTemplate(record);
-}
+using namespace artsheet;
 
 plat::Image Plain(int width, int height, plat::Argb colour)
 {
@@ -150,27 +144,23 @@ void WriteSampleWorldToolkit(const std::string& dir)
         c.Fill(kLit, true);
         c.Stroke(kWoodDark, 1.5);
         c.TextIn(5, 5, 18, 18, "?", 16, kWhite);
-        AddSampleImage("menu02/yesnobox.png", c.ToImage());
+        Sheet("MNU_2_5.txt", "menu02/yesnobox.png", c, 265, 290);
     }
-    QueueTemplate("MNU_2_5.txt", "menu02/yesnobox.png", 265, 290, 1);
     // The shared board, drawn at its position; the buttons sit at (127, 130) and (200, 130) on it.
     {
         Canvas c(300, 175);
         DarkPanel(c, 0, 0, 300, 175);
         c.Rect(20, 118, 260, 1.5);
         c.Fill(WithAlpha(kGold, 0x90));
-        AddSampleImage("scene/ynboard.png", c.ToImage());
+        Sheet("SD_YNBOARD.txt", "scene/ynboard.png", c, 0, 0);
     }
-    QueueTemplate("SD_YNBOARD.txt", "scene/ynboard.png", 0, 0, 1);
 
     // One white pixel, stretched and tinted by the highlight bar, the fade and the tooltip.
-    AddSampleImage("gui/white.png", Plain(1, 1, 0xFFFFFFFF));
-    QueueTemplate("C_0001.txt", "gui/white.png", 0, 0, 1);
+    Sheet("C_0001.txt", "gui/white.png", Plain(1, 1, 0xFFFFFFFF), 0, 0);
 
     // Faces of the dialogue window, drawn at the window's corner (0, 360): one animation each,
     // the picture just above the speaker's name.
-    AddSampleImage("gui/face-8-4-2.png", DialogueFaces());
-    QueueTemplate("GUI_0001.txt", "gui/face-8-4-2.png", 20, -40, 8);
+    Sheet("GUI_0001.txt", "gui/face-8-4-2.png", DialogueFaces(), 20, -40, 8);
     // The general window's own pictures (loaded by every dialogue window, shown by none): the
     // nine pieces of its frame, its title band and its icons.
     AddSampleImage("gui/white_pixel.png", Plain(1, 1, 0xFFFFFFFF));
@@ -196,33 +186,30 @@ void WriteSampleWorldToolkit(const std::string& dir)
                 c.Circle(x + 20, y + 20, 6);
                 c.Fill(0x30FFFFFF);
             }
-        AddSampleImage("scene/patternback.png", c.ToImage());
+        Sheet("SCN_SE_0001.txt", "scene/patternback.png", c, 0, 0);
     }
-    QueueTemplate("SCN_SE_0001.txt", "scene/patternback.png", 0, 0, 1);
-    AddSampleImage("scene/patterntile-4-4-1.png", Strip(4, 40, 40, [](Canvas& c, int f) {
-                       const Argb tone = 0xC0FFFFFF;
-                       if (f == 0) Heart(c, 20, 21, 30, tone);
-                       if (f == 1) Star(c, 20, 21, 16, tone);
-                       if (f == 2) {
-                           for (int i = 0; i < 5; ++i) {
-                               const double a = i * 2 * M_PI / 5;
-                               c.Circle(20 + 8 * std::cos(a), 20 + 8 * std::sin(a), 7);
-                           }
-                           c.Fill(tone);
-                           c.Circle(20, 20, 5);
-                           c.Fill(0xE0FFFFFF);
-                       }
-                       if (f == 3) {
-                           c.Polygon({{20, 4}, {36, 20}, {20, 36}, {4, 20}});
-                           c.Fill(tone, true);
-                           c.Stroke(0x80FFFFFF, 2);
-                       }
-                   }));
-    QueueTemplate("SCN_SE_0002.txt", "scene/patterntile-4-4-1.png", 0, 0, 4);
+    StripSheet("SCN_SE_0002.txt", "scene/patterntile", 4, 40, 40, 0, 0, [](Canvas& c, int f) {
+        const Argb tone = 0xC0FFFFFF;
+        if (f == 0) Heart(c, 20, 21, 30, tone);
+        if (f == 1) Star(c, 20, 21, 16, tone);
+        if (f == 2) {
+            for (int i = 0; i < 5; ++i) {
+                const double a = i * 2 * M_PI / 5;
+                c.Circle(20 + 8 * std::cos(a), 20 + 8 * std::sin(a), 7);
+            }
+            c.Fill(tone);
+            c.Circle(20, 20, 5);
+            c.Fill(0xE0FFFFFF);
+        }
+        if (f == 3) {
+            c.Polygon({{20, 4}, {36, 20}, {20, 36}, {4, 20}});
+            c.Fill(tone, true);
+            c.Stroke(0x80FFFFFF, 2);
+        }
+    });
 
     // The drawn cursor: one animation per shape, each frame large enough for the scroll arrows.
-    AddSampleImage("gui/mouse-11-11-1.png", Strip(11, 64, 64, CursorShape));
-    QueueTemplate("MOUSE.txt", "gui/mouse-11-11-1.png", 0, 0, 11);
+    StripSheet("MOUSE.txt", "gui/mouse", 11, 64, 64, 0, 0, CursorShape);
 
     // Confirm and back.
     namespace fs = std::filesystem;
