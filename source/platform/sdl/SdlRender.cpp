@@ -135,7 +135,8 @@ bool MakeShownSurface()
     // Handed over in the window's own format, SDL's software renderer copies the frame row by row
     // instead of converting every pixel.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (d.software && d.window && SDL_GetWindowPixelFormat(d.window) == SDL_PIXELFORMAT_RGB888)
+    if (d.software && !IsHeadless() && d.window &&
+        SDL_GetWindowPixelFormat(d.window) == SDL_PIXELFORMAT_RGB888)
         format = SDL_PIXELFORMAT_RGB888;
     d.target = SDL_CreateTexture(d.renderer, format,
                                  d.software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
