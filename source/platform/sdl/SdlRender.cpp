@@ -81,9 +81,12 @@ void ShowTarget()
     SDL_SetRenderTarget(d.renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(d.renderer, &w, &h);
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
     const IntRect shown = LetterboxRect(w, h);
+    // Only the bars around the frame are cleared: the frame covers the rest.
+    if (shown.left > 0 || shown.top > 0 || shown.right < w || shown.bottom < h) {
+        SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(d.renderer);
+    }
     if (shown.Width() > 0 && shown.Height() > 0) {
         const SDL_Rect dst{shown.left, shown.top, shown.Width(), shown.Height()};
         SDL_RenderCopy(d.renderer, d.target, nullptr, &dst);
@@ -128,7 +131,14 @@ void DropDeviceTextures()
 bool MakeShownSurface()
 {
     Device& d = Dev();
-    d.target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888,
+    // The frame's pixels are ARGB8888; a window of XRGB8888 (X11 at depth 24) lays them out alike.
+    // Handed over in the window's own format, SDL's software renderer copies the frame row by row
+    // instead of converting every pixel.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (d.software && !IsHeadless() && d.window &&
+        SDL_GetWindowPixelFormat(d.window) == SDL_PIXELFORMAT_RGB888)
+        format = SDL_PIXELFORMAT_RGB888;
+    d.target = SDL_CreateTexture(d.renderer, format,
                                  d.software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
                                  kScreenWidth, kScreenHeight);
     if (!d.target) return Fail("could not create the 800 x 600 surface");

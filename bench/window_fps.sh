@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The real window's frame rate on one processor core: `quorvane` on the sample world under a virtual
+# X display (Xvfb, no GPU: what a virtual machine or a remote desktop gives), pinned with taskset,
+# driven with xdotool to each screen, where the console's frame-rate figure ("fps") is read off the
+# screen a few times. Prints a table: screen, median figure, lowest and highest reading.
+#   bench/window_fps.sh [--game FILE] [--build DIR] [--cpu N] [--screen WxH] [--readings N] [--out DIR]
+#     --game      the program measured (default: DIR/quorvane); an older build measures "before"
+#     --build     the build whose qvplay and qv-sampleworld write the data (default: build/release)
+#     --cpu       the core the game runs on (default: the last one)
+#     --screen    the virtual desktop (default 800x600; a larger one shows the screen letterboxed)
+#     --readings  readings per screen, one a second (default 5)
+#     --out       where the screenshots, the log and the table go (default: DIR/window-fps)
+# Needs Xvfb, xdotool, xwd and python3 (scripts/setup installs them). A benchmark, not a test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/release" game="" cpu=$(($(nproc) - 1)) screen=800x600 readings=5 out=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --game) game="$2" ;;
+    --build) build="$2" ;;
+    --cpu) cpu="$2" ;;
+    --screen) screen="$2" ;;
+    --readings) readings="$2" ;;
+    --out) out="$2" ;;
+    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+game="$(realpath "${game:-$build/quorvane}")"
+out="${out:-$build/window-fps}"
+reader="$root/bench/support/fps_reader.py"
+rm -rf "$out" && mkdir -p "$out"
+out="$(realpath "$out")"
+"$build/qv-sampleworld" "$out/world" >/dev/null
+
+# Glyphs of the figure, from headless frames whose figure is known: with a virtual clock of exact
+# binary steps, 1/64 s a frame shows "FPS 64.000000", 7/64 s "FPS 9.142858", and so on.
+cat >"$out/fps.input" <<'EOF'
+3 key 1 down
+4 key 1 up
+6 key 1 down
+7 key 1 up
+9 key 1 down
+10 key 1 up
+12 key 1 down
+13 key 1 up
+20 key 15 down
+21 key 15 up
+23 text fps
+25 key 28 down
+26 key 28 up
+28 key 15 down
+29 key 15 up
+EOF
+learn=()
+for known in "0.015625 64.000000" "0.109375 9.142858" "0.140625 7.111111" "0.078125 12.800000" "0.046875 21.333334"; do
+  set -- $known
+  frames=$(python3 -c "import math; print(50 + math.ceil(2.5 / $1))")
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/qvplay" --data "$out/world" --step "$1" --frames "$frames" \
+    --input "$out/fps.input" --shot "$frames:$out/known-$2.png" >/dev/null 2>&1
+  learn+=("$out/known-$2.png" "FPS $2")
+done
+python3 "$reader" learn "$out/glyphs.json" "${learn[@]}" >/dev/null
+
+# A four-player game at its first turn (the human's), loaded from the title's load page.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/qvplay" --data "$out/world" --new-game hccc --step 0.05 \
+  --frames 380 --save "$out/board.sav" >/dev/null 2>&1
+mkdir -p "$out/world/Saves"
+
+display=90
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+gamepid=""
+cleanup() {
+  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+sleep 1
+# The screen is shown letterboxed, scaled by num / den: the pointer's motion is scaled alike.
+sw=${screen%x*} sh=${screen#*x}
+if [ $((sw * 600)) -gt $((sh * 800)) ]; then num=$sh den=600; else num=$sw den=800; fi
+
+# The game's pointer moves by relative motion, from the screen's centre at start.
+mx=400 my=300
+move() {
+  xdotool mousemove_relative -- $((($1 - mx) * num / den)) $((($2 - my) * num / den))
+  mx=$1 my=$2
+  sleep 0.3
+}
+click() {
+  move "$1" "$2"
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep "${3:-1.5}"
+}
+key() {
+  xdotool keydown "$1"
+  sleep 0.15
+  xdotool keyup "$1"
+  sleep "${2:-1}"
+}
+console() {
+  key Tab 0.3
+  xdotool type --delay 60 "$1"
+  key Return 0.3
+}
+
+# Starts the game in the sample world (optionally with a save in slot 1), skips the four videos
+# and switches the frame-rate figure on, on the title.
+start() {
+  rm -f "$out/world/Saves/"*
+  [ -n "${1:-}" ] && cp "$1" "$out/world/Saves/Save0001.sav"
+  (cd "$out/world" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy taskset -c "$cpu" "$game") \
+    >>"$out/game.log" 2>&1 &
+  gamepid=$!
+  mx=400 my=300
+  sleep 5
+  for _ in 1 2 3 4; do key Escape 0.6; done
+  sleep 1
+  console fps
+  key Tab 1
+}
+stop() {
+  kill "$gamepid" 2>/dev/null || true
+  wait "$gamepid" 2>/dev/null || true
+  gamepid=""
+}
+
+# Reads the figure on the screen now: `readings` readings a second apart, after it has settled.
+results=()
+measure() {
+  local name="$1" file dumps=()
+  file="$(echo "$name" | tr -c 'A-Za-z0-9\n' '-')"
+  sleep 2.5
+  for ((i = 0; i < readings; i++)); do
+    xwd -root -silent -out "$out/screen-$i.xwd"
+    dumps+=("$out/screen-$i.xwd")
+    sleep 1
+  done
+  results+=("$name|$(python3 "$reader" read "$out/glyphs.json" "$out/$file.png" "${dumps[@]}")")
+  echo "${results[-1]}" >&2
+}
+
+# The title and the new-game setup, one human against the computer, to the opening scene.
+start
+measure "title"
+click 400 315
+measure "setup: players and year"
+click 670 510
+measure "setup: profile"
+click 670 510
+measure "setup: face"
+click 318 475
+measure "setup: bonus points"
+# every point given (on the first stat), then OK
+move 651 142
+for _ in 1 2 3 4 5 6 7 8 9; do xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; sleep 0.12; done
+click 670 510
+measure "setup: opponents"
+click 127 270 0.5
+click 670 510
+measure "setup: turn order"
+stop
+
+# The title's load page, its yes/no box, the board with four pawns, the item bag, the system menu.
+start "$out/board.sav"
+click 400 383
+measure "system menu: load page"
+click 400 263
+measure "system menu: yes/no box"
+click 410 385 6
+measure "board, four pawns"
+click 107 307
+measure "item bag"
+key Escape 1.5
+click 107 493
+measure "system menu: adjust page"
+click 180 185
+measure "system menu: save page"
+key Escape 1.5
+console "run 0"
+sleep 2
+measure "stage scene"
+stop
+
+# Each mini-game, started from the board by the script of its board event, in play past its
+# instructions.
+for mini in "1 603" "2 604" "3 602" "4 600" "5 601" "6 605"; do
+  set -- $mini
+  start "$out/board.sav"
+  click 400 383
+  click 400 263
+  click 410 385 6
+  console "run $2"
+  sleep 3
+  key Return 2
+  measure "mini-game $1"
+  stop
+done
+
+{
+  echo "| screen | fps (median of $readings) | lowest | highest |"
+  echo "|---|---|---|---|"
+  for r in "${results[@]}"; do echo "| ${r//|/ | } |"; done
+} | tee "$out/table.md"
