@@ -70,3 +70,10 @@ public:
 
 // Engine backend (UiEngineBackend.cpp): one instance for the run.
 C_UiBackend& GetEngineUiBackend();
+
+// The game time of this moment, in the single precision the widgets' clocks keep; asked when a
+// motion or effect starts, not only at the frame's update.
+inline float GameSecondsNow()
+{
+    return static_cast<float>(C_UiBackend::Get().GetGameSeconds());
+}

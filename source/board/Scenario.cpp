@@ -22,8 +22,6 @@ constexpr int kKeyQ = 16;
 constexpr int kKeyG = 34;
 constexpr int kKeyLeftAlt = 56;
 constexpr int kQuitState = 7;
-// The world's mark of a play-through loaded from the title.
-constexpr int32_t kFromSave = 512;
 
 // A pop-up's answer: 0 while it stays open; any other answer closes (deletes) it. A missing screen
 // counts as closed without a choice.
@@ -53,7 +51,7 @@ C_Scenario::C_Scenario()
     if (p_World && p_MainPanel) p_World->p_PanelLink = p_MainPanel.get();
     // 3. the board world
     p_Board = C_BoardWorld::GetInstance();
-    const bool fromSave = p_World && p_World->duelOpponent == kFromSave;
+    const bool fromSave = p_World && p_World->duelOpponent == C_GameWorld::kFromSave;
     // 4. a new game's pawns, one per party slot
     if (p_World && !fromSave) {
         const int n = p_World->GetPartySize();

@@ -3,6 +3,7 @@
 #include "engine/AppGlobals.h"
 #include "engine/Console.h"
 #include "engine/Game.h"
+#include "platform/Text.h"
 
 #include <cstring>
 #include <utility>
@@ -47,14 +48,7 @@ void OnImeResult(const std::string& text)
 {
     C_Game* game = C_Game::GetInstance();
     if (!game) return;
-    // Whole characters only: a Big5 lead byte (0x81 to 0xFE) takes its trail byte with it.
-    size_t n = 0;
-    while (n < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[n]);
-        const size_t length = (c >= 0x81 && c <= 0xFE) ? 2 : 1;
-        if (n + length > kMaxTypedBytes || n + length > text.size()) break;
-        n += length;
-    }
+    const size_t n = plat::Big5FitLength(text, kMaxTypedBytes);
     std::memcpy(game->typedText, text.data(), n);
     game->typedText[n] = '\0';
 }

@@ -17,20 +17,6 @@ namespace {
 
 constexpr int kArrowY[5] = {163, 230, 290, 351, 415};
 
-// Length of `text` without a lone Big5 lead byte at its end (typed text may end in one; the
-// caret after it would become its trail byte).
-size_t WholeCharacters(const char* text)
-{
-    const size_t n = std::strlen(text);
-    size_t i = 0;
-    while (i < n) {
-        const size_t width = plat::IsLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
-        if (i + width > n) break;
-        i += width;
-    }
-    return i;
-}
-
 void AppendCaret(char* field)
 {
     const size_t n = std::strlen(field);
@@ -144,11 +130,12 @@ void C_MenuOfProfile::TypeInto(char field[kFieldBytes], const std::string& typed
             if (room == 3) keep = 2;
             if (room == 1 && plat::IsLeadByte(static_cast<uint8_t>(typed[0]))) keep = 0;
         }
-        keep = Big5FitLength(typed, keep);
+        // Whole characters only: typed text may end in a lone lead byte, and the caret after it
+        // would become its trail byte.
+        keep = plat::Big5FitLength(typed, keep);
         const size_t n = std::strlen(field);
         std::memcpy(field + n, typed.data(), keep);
         field[n + keep] = '\0';
-        field[WholeCharacters(field)] = '\0';
     }
     AppendCaret(field);
 }

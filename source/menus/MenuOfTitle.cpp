@@ -43,7 +43,7 @@ void C_MenuOfTitle::Update()
             // A save was loaded: into the game without the setup, keeping the pawns the load restored.
             if (C_GameWorld* world = World()) {
                 world->SetFlag(4, 1, 0);
-                world->duelOpponent = 512;
+                world->duelOpponent = C_GameWorld::kFromSave;
             }
             host.StopMusic(kMusic);
             host.UnloadMusic(kMusic);

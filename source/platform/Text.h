@@ -28,6 +28,20 @@ inline bool IsLeadByte(uint8_t b)
     return b >= 0x81 && b <= 0xFE;
 }
 
+// Bytes of the longest start of `text` that fits `maxBytes` and holds whole characters only: a
+// lead byte goes with its trail byte or not at all, so a lead byte that ends the text, with no
+// trail byte after it, is no character and is left out.
+inline size_t Big5FitLength(std::string_view text, size_t maxBytes = std::string_view::npos)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t width = IsLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
+        if (i + width > text.size() || i + width > maxBytes) break;
+        i += width;
+    }
+    return i;
+}
+
 // (Whole-text conversions are in Encoding.h.)
 // The code point of one CP950 character: `trail` is ignored for a single byte (lead < 0x81 or
 // 0xFF). U+FFFD when the bytes name no character.

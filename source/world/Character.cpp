@@ -5,6 +5,7 @@
 #include "world/Item.h"
 #include "world/RecordText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -93,7 +94,8 @@ int C_Character::GetStat(int i) const
 
 int C_Character::GetMaxHp() const
 {
-    return stats[0] + outfitBonus[0] + 30;
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{stats[0]} + outfitBonus[0] + 30, INT32_MIN, INT32_MAX));
 }
 
 void C_Character::Heal(int amount)

@@ -37,6 +37,7 @@ public:
     void SetBirthday(int month, int day, int withStats);
 
     int GetStat(int i) const;
+    // Stat 0 + outfit bonus 0 + 30, held to the 32-bit range (a save's values are not bounded).
     int GetMaxHp() const;
     void Heal(int amount);
 

@@ -20,11 +20,6 @@ constexpr int kPercentText = 18;
 constexpr int kAffectionText = 9;
 constexpr int kFirstScoreText = 11;
 
-int64_t MaxHp(const C_Character& c)
-{
-    return int64_t{c.stats[0]} + c.outfitBonus[0] + 30;
-}
-
 // a1 per cent of max HP, in single precision and truncated toward zero as the game has always
 // counted it.
 int64_t PercentOf(int32_t amount, int64_t maxHp)
@@ -52,7 +47,7 @@ C_DramaRunner::Step C_DramaRunner::RunStatChange(const C_DramaRecord& r)
     if (!member) return Continue;
     const int i = r.command == 6041 ? 8 : r.command - 6032;
     const bool percent = i == 6 && DramaHigh16(r.a3) != 0;
-    const int64_t maxHp = MaxHp(*member);
+    const int64_t maxHp = member->GetMaxHp();
     std::string text = Message(r.command - 6031) + " ";
     int64_t value = member->stats[i];
     int64_t paired = member->stats[9]; // stat 9 moves with stat 8
@@ -92,7 +87,7 @@ C_DramaRunner::Step C_DramaRunner::RunStatChange(const C_DramaRecord& r)
         value = std::clamp<int64_t>(value, 0, 999);
     member->stats[i] = ToI32(value);
     if (i == 8) member->stats[9] = ToI32(std::clamp<int64_t>(paired, 0, 999));
-    if (i == 0) member->stats[6] = ToI32(std::min<int64_t>(member->stats[6], MaxHp(*member)));
+    if (i == 0) member->stats[6] = std::min(member->stats[6], member->GetMaxHp());
 
     if (DramaLow16(r.a3) == 0 && !Computer()) return Continue;
     std::string line = ColourOf(r.a2) + text + " " + std::to_string(r.a1);

@@ -3,6 +3,7 @@
 #include "world/DramaRunner.h"
 
 #include "engine/Random.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,13 +38,11 @@ int32_t ParseOption(const std::string& s, std::string& text)
         label = std::min<int64_t>(label * 10 + (s[i] - '0'), int64_t{INT32_MAX} + 1);
     label = negative ? -label : std::min<int64_t>(label, INT32_MAX);
     while (i < s.size() && IsBlank(s[i])) ++i;
-    while (i < s.size() && !IsBlank(s[i])) {
-        const auto c = static_cast<uint8_t>(s[i]);
-        const size_t width = (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) ? 2 : 1;
-        if (text.size() + width > kOptionBytes) break;
-        text.append(s, i, width);
-        i += width;
-    }
+    // The word ends at a blank that is not the trail byte of a Big5 character.
+    size_t end = i;
+    while (end < s.size() && !IsBlank(s[end])) end += plat::IsLeadByte(static_cast<uint8_t>(s[end])) ? 2 : 1;
+    const std::string_view word = std::string_view(s).substr(i, std::min(end, s.size()) - i);
+    text = word.substr(0, plat::Big5FitLength(word, kOptionBytes));
     return static_cast<int32_t>(label);
 }
 

@@ -173,7 +173,7 @@ C_DramaRunner::Step C_DramaRunner::RunTestCommand(const C_DramaRecord& r)
                 Log("Divide Zero !!");
                 return Continue;
             }
-            operand = (int64_t{member->stats[0]} + member->outfitBonus[0] + 30) / r.a2;
+            operand = int64_t{member->GetMaxHp()} / r.a2;
         }
         if (DramaTestHolds(r.a1, member->stats[6], operand)) Jump(DramaLow16(r.a3));
         return Continue;

@@ -149,8 +149,8 @@ public:
     // The composed message stops growing at this many bytes.
     static constexpr size_t kMessageLimit = 4096;
     static constexpr size_t kScriptLogLines = 64;
-    // Appends to the composed message as far as it fits its limit, never cutting a Big5
-    // character in two.
+    // Appends to the composed message as far as it fits its limit, in whole Big5 characters only
+    // (a lone lead byte at the text's end is left out).
     void AppendMessage(const std::string& text);
     // The scripts' developer messages: kept (the last kScriptLogLines) for a developer to read,
     // shown nowhere.
@@ -195,8 +195,8 @@ public:
     void ShuffleItems(const int chosen[4]);
     void ClampNegativeMoney(const int chosen[4]);
 
-    // Saves (SaveFile.cpp). The file head and the preview chunk, as the system menu writes them
-    // before the world's chunks; false when a write failed.
+    // Saves (SaveFile.cpp; the layout in SaveFile.h). The file head and the preview chunk, as the
+    // system menu writes them before the world's chunks; false when a write failed.
     bool WriteSaveHead(C_DataFile& file);
     // Writes the party, board and game chunks at the file's position, flushes the file to disk and
     // closes it; false when any write failed.
@@ -221,7 +221,10 @@ public:
     uint32_t playSeconds = 0;
     uint32_t startTick = 0;
     std::string composedMessage;
-    int32_t duelOpponent = 0; // 512 after a load from the title
+    // After a load from the title: the board keeps the loaded pawns and the map events the loaded
+    // flags instead of raising their start flags again.
+    static constexpr int32_t kFromSave = 512;
+    int32_t duelOpponent = 0; // kFromSave after a load from the title
     int32_t pendingEvent = 0;
     std::string gainNotice; // set by script commands, shown by the item commands
     std::string lossNotice;

@@ -32,10 +32,6 @@ constexpr int kKeyStore = 4;
 constexpr int kKeyEvent0 = 5;
 constexpr int kKeyMusic = 18;
 
-// A save marks the world it loaded with this duel-opponent value; its map events then keep the
-// flags the save holds instead of raising their start flags again.
-constexpr int32_t kFromSave = 512;
-
 // The words of a value, split at blanks and tabs.
 std::vector<std::string> Words(const std::string& value)
 {
@@ -112,7 +108,7 @@ void C_MapEvent::AddEvents(std::vector<int32_t>& list, std::string value)
     // Only a CR is taken off: a line ended by a bare LF keeps its last digit.
     if (!value.empty() && value.back() == '\r') value.pop_back();
     C_GameWorld* world = C_GameWorld::GetInstance();
-    const bool fromSave = world && world->duelOpponent == kFromSave;
+    const bool fromSave = world && world->duelOpponent == C_GameWorld::kFromSave;
     for (const std::string& w : Words(value)) {
         const int32_t n = StringToInt(w);
         if (n == 0) continue;

@@ -1,6 +1,7 @@
 #include "world/RecordFiles.h"
 
 #include "packages/LittleEndian.h"
+#include "platform/Text.h"
 #include "world/RecordText.h"
 
 #include <cstring>
@@ -15,11 +16,9 @@ void TakeText(std::string_view scrambled, size_t maxBytes, What what, C_Notes& n
 {
     out.resize(scrambled.size());
     ScrambleText(out.data(), scrambled.data(), scrambled.size()); // record texts hold no NUL
-    const size_t fit = Big5FitLength(out, maxBytes);
-    if (fit < out.size()) {
+    if (out.size() > maxBytes)
         notes.push_back(what() + " longer than " + std::to_string(maxBytes) + " bytes, cut");
-        out.resize(fit);
-    }
+    out.resize(plat::Big5FitLength(out, maxBytes));
 }
 
 // The name of a record's text in a note: the file's, the field's and the record's id.

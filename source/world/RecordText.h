@@ -11,12 +11,8 @@
 // scrambling mask of engine/Utility.h (ScrambleText); this is the name the record writers use.
 inline constexpr uint8_t kRecordTextMask = kScrambleMask;
 
-// Length of the longest prefix of `text` that fits `maxBytes` without splitting a double-byte
-// Big5 character (lead byte 0x81-0xFE followed by its trail byte).
-size_t Big5FitLength(std::string_view text, size_t maxBytes);
-
-// Copies `text` into a NUL-terminated field of `width` bytes, cut so that it fits. Returns false
-// when the text had to be cut.
+// Copies `text` into a NUL-terminated field of `width` bytes, cut to whole Big5 characters that
+// fit (plat::Big5FitLength). Returns false when the text had to be cut.
 bool CopyTextField(char* field, size_t width, std::string_view text);
 
 // Case-insensitive comparison of ASCII keys.

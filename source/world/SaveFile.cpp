@@ -1,11 +1,11 @@
 // Save files: the head and preview chunk, the world's chunks (party, board, game), and the loader,
 // which reads and checks the whole file before the world changes.
 //
-// Layout (little-endian): magic, version, then chunks of a tag, the payload's byte count and the
-// payload. A writer writes 'Prev', 'Npcs', 'Map_', 'Sys_'; the loader also takes 'Evt_' and skips
-// every other tag (an old 'Flag' chunk included) by its size.
+// A writer writes 'Prev', 'Npcs', 'Map_', 'Sys_'; the loader also takes 'Evt_' and skips every
+// other tag (an old 'Flag' chunk included) by its size.
+#include "world/SaveFile.h"
+
 #include "engine/DataFile.h"
-#include "packages/LittleEndian.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Trace.h"
@@ -21,22 +21,10 @@
 
 namespace {
 
-constexpr uint32_t kMagic = 0x57716531;
-// From this version on the preview carries the day and the game chunk's day is not used.
-constexpr uint32_t kVersion = 20050516;
-constexpr uint32_t kTagPrev = 0x50726576;
-constexpr uint32_t kTagNpcs = 0x4E706373;
-constexpr uint32_t kTagMap = 0x4D61705F;
-constexpr uint32_t kTagSys = 0x5379735F;
-constexpr uint32_t kTagEvt = 0x4576745F;
-
 constexpr size_t kSlotBytes = 24;
 constexpr size_t kMemberBytes = kSlotBytes + C_Character::kSaveRecordBytes;
 constexpr size_t kSysBytes = 4 + C_Character::kFlagBytes + 10 * 4 + 4 * 4;
 constexpr int kMaxParty = 4;
-// Far above any save the game writes (about 44 KB for four players): a larger file is refused
-// before it is read.
-constexpr int32_t kMaxSaveBytes = 16 << 20;
 // The roulette's last place when the board has just started.
 constexpr int32_t kFirstRoulettePlace = 12;
 
@@ -161,35 +149,33 @@ std::string ReadGame(C_ByteReader& in, size_t size, C_SaveContents& out)
 // Reads the whole save into `out`; returns why it is refused, empty when it is sound.
 std::string ParseSave(const C_GameWorld& world, const std::vector<uint8_t>& bytes, C_SaveContents& out)
 {
-    C_ByteReader file(bytes.data(), bytes.size());
-    uint32_t magic = 0;
-    if (!file.ReadU32(magic) || !file.ReadU32(out.version)) return "shorter than a save's head";
-    if (magic != kMagic) return "not a save file";
-    while (!file.IsEnd()) {
-        uint32_t tag = 0, size = 0;
-        if (!file.ReadU32(tag) || !file.ReadU32(size)) return "chunk head cut short";
-        if (size > file.Remaining()) return "chunk larger than the rest of the file";
-        C_ByteReader chunk(bytes.data() + file.Tell(), size);
-        file.Skip(size);
-        std::string why;
-        if (tag == kTagPrev) {
+    C_SaveChunks file(bytes.data(), bytes.size());
+    std::string why = file.ReadHead();
+    if (!why.empty()) return why;
+    out.version = file.Version();
+    uint32_t tag = 0;
+    C_ByteReader chunk(nullptr, 0);
+    while (file.Next(tag, chunk, why)) {
+        const size_t size = chunk.Remaining();
+        if (tag == kSaveTagPrev) {
             // The play time leads; the day ends the chunk from the version on that has it.
-            const bool withDay = out.version >= kVersion;
+            const bool withDay = out.version >= kSaveVersion;
             if (size < (withDay ? 8u : 4u)) return "preview chunk cut short";
             chunk.ReadU32(out.playSeconds);
-            if (withDay) C_ByteReader(bytes.data() + file.Tell() - 4, 4).ReadI32(out.previewDay);
+            if (withDay && chunk.Skip(size - 8)) chunk.ReadI32(out.previewDay);
             out.hasPrev = true;
-        } else if (tag == kTagNpcs) {
+        } else if (tag == kSaveTagNpcs) {
             why = ReadParty(world, chunk, size, out);
-        } else if (tag == kTagMap) {
+        } else if (tag == kSaveTagMap) {
             why = ReadBoard(chunk, size, out);
-        } else if (tag == kTagSys) {
+        } else if (tag == kSaveTagSys) {
             why = ReadGame(chunk, size, out);
-        } else if (tag == kTagEvt) {
+        } else if (tag == kSaveTagEvt) {
             out.eventStates.push_back(chunk);
         }
         if (!why.empty()) return why;
     }
+    if (!why.empty()) return why;
     if (!out.hasParty || !out.hasBoard || !out.hasGame) return "party, board or game chunk missing";
     const int32_t players = static_cast<int32_t>(out.party.size());
     const std::string board = CheckBoardRecord(out.board, players);
@@ -213,15 +199,40 @@ void SyncFolder(const std::string& path)
 
 } // namespace
 
+std::string C_SaveChunks::ReadHead()
+{
+    uint32_t magic = 0;
+    if (!file.ReadU32(magic) || !file.ReadU32(version)) return "shorter than a save's head";
+    return magic == kSaveMagic ? std::string() : "not a save file";
+}
+
+bool C_SaveChunks::Next(uint32_t& tag, C_ByteReader& chunk, std::string& why)
+{
+    why.clear();
+    if (file.IsEnd()) return false;
+    uint32_t size = 0;
+    if (!file.ReadU32(tag) || !file.ReadU32(size)) {
+        why = "chunk head cut short";
+        return false;
+    }
+    if (size > file.Remaining()) {
+        why = "chunk larger than the rest of the file";
+        return false;
+    }
+    chunk = C_ByteReader(p_Bytes + file.Tell(), size);
+    file.Skip(size);
+    return true;
+}
+
 bool C_GameWorld::WriteSaveHead(C_DataFile& file)
 {
     const C_Character* member = Member(-1);
     if (!member) return false;
     const size_t nameLength = strnlen(member->fullName, sizeof member->fullName - 1);
     std::string head;
-    AppendU32(head, kMagic);
-    AppendU32(head, kVersion);
-    AppendU32(head, kTagPrev);
+    AppendU32(head, kSaveMagic);
+    AppendU32(head, kSaveVersion);
+    AppendU32(head, kSaveTagPrev);
     AppendU32(head, static_cast<uint32_t>(nameLength + 41));
     AppendU32(head, playSeconds + (plat::TickCount() - startTick) / 1000);
     AppendI32(head, member->stats[9]);
@@ -256,7 +267,7 @@ bool C_GameWorld::Save(C_DataFile& file)
         file.Close();
         return false;
     }
-    bool ok = WriteChunk(file, kTagNpcs, [&] {
+    bool ok = WriteChunk(file, kSaveTagNpcs, [&] {
         std::string count;
         AppendI32(count, GetPartySize());
         if (!WriteAll(file, count)) return false;
@@ -271,12 +282,12 @@ bool C_GameWorld::Save(C_DataFile& file)
         }
         return true;
     });
-    ok = ok && WriteChunk(file, kTagMap, [&] {
+    ok = ok && WriteChunk(file, kSaveTagMap, [&] {
              std::string bytes;
              AppendI32s(bytes, record.data(), record.size());
              return WriteAll(file, bytes);
          });
-    ok = ok && WriteChunk(file, kTagSys, [&] {
+    ok = ok && WriteChunk(file, kSaveTagSys, [&] {
              std::string bytes;
              AppendU32(bytes, 0);
              AppendBytes(bytes, globalFlags, sizeof globalFlags);
@@ -320,7 +331,7 @@ int C_GameWorld::Load(const std::string& path, int)
     party = c.party;
     for (size_t i = 0; i < party.size(); ++i) *FindCharacter(party[i].character) = c.members[i];
     if (c.hasPrev) playSeconds = c.playSeconds;
-    if (c.version < kVersion)
+    if (c.version < kSaveVersion)
         day = c.day;
     else if (c.hasPrev)
         day = c.previewDay;

@@ -98,11 +98,6 @@ void C_ScenarioStage::Release()
     if (s_Stage == this) s_Stage = nullptr;
 }
 
-float C_ScenarioStage::Clock()
-{
-    return static_cast<float>(C_UiBackend::Get().GetGameSeconds());
-}
-
 void C_ScenarioStage::Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n)
 {
     char key[40];
@@ -120,7 +115,7 @@ void C_ScenarioStage::ReleaseTextures()
 
 void C_ScenarioStage::Update()
 {
-    now = Clock();
+    now = GameSecondsNow();
     const float fadeElapsed = now - fadeStart;
 
     dialogue->Update();
@@ -294,7 +289,7 @@ void C_ScenarioStage::Fade(int red, int green, int blue, int targetAlpha, int mi
     fadeFrom = fadeAlpha;
     fadeTarget = targetAlpha;
     fadeDuration = static_cast<float>(milliseconds) / 1000.0f;
-    fadeStart = Clock();
+    fadeStart = GameSecondsNow();
     fadeRunning = true;
     fadeColour = StageColour(fadeAlpha, red, green, blue);
 }
@@ -338,7 +333,7 @@ void C_ScenarioStage::Shake(int strength)
     const float scale = (static_cast<float>(strength) + 100.0f) / 100.0f;
     scaleX = scaleY = scale;
     shaking = true;
-    lastShake = Clock();
+    lastShake = GameSecondsNow();
 }
 
 void C_ScenarioStage::ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown,
@@ -377,7 +372,7 @@ void C_ScenarioStage::FadeEndingPicture(int n, bool in)
         endingFadeTarget = 0;
     }
     endingFadeAlpha = endingFadeFrom;
-    endingFadeStart = Clock();
+    endingFadeStart = GameSecondsNow();
     waitingForEndingFade = true;
     ready = false;
 }
@@ -389,7 +384,7 @@ void C_ScenarioStage::ShowCaption(float x, float y, int milliseconds, const std:
     captionX = x;
     captionY = y;
     captionDuration = static_cast<float>(milliseconds) / 1000.0f;
-    captionStart = Clock();
+    captionStart = GameSecondsNow();
 }
 
 void C_ScenarioStage::Say(int face, const std::string& speaker, const std::string& text, float seconds)

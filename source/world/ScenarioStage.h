@@ -110,8 +110,6 @@ public:
 private:
     C_ScenarioStage();
 
-    // The game time now (the start of a timed effect), whichever moment of the frame it is asked.
-    static float Clock();
     // Replaces a picture with the template `prefix` + n + ".txt" (n with at least four digits).
     static void Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n);
     // Shows picture n of the kind `prefix`, or deletes the picture.

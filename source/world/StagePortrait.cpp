@@ -18,11 +18,6 @@ std::string C_StagePortrait::KeyOf(uint32_t id)
     return key;
 }
 
-float C_StagePortrait::Clock()
-{
-    return static_cast<float>(C_UiBackend::Get().GetGameSeconds());
-}
-
 void C_StagePortrait::Init()
 {
     // The date partners' pictures are narrower: their spots stand further right.
@@ -89,7 +84,7 @@ void C_StagePortrait::Enter(int spot)
         break;
     }
     state = kEntering;
-    startTime = Clock();
+    startTime = GameSecondsNow();
 }
 
 void C_StagePortrait::Exit(int where)
@@ -117,7 +112,7 @@ void C_StagePortrait::Exit(int where)
         break;
     }
     state = kExiting;
-    startTime = Clock();
+    startTime = GameSecondsNow();
 }
 
 void C_StagePortrait::MoveTo(int spot)
@@ -127,19 +122,19 @@ void C_StagePortrait::MoveTo(int spot)
     start = position;
     duration = SlideTime(start, target);
     state = kMoving;
-    startTime = Clock();
+    startTime = GameSecondsNow();
 }
 
 void C_StagePortrait::SetState(int s)
 {
     if (s == state) return;
     state = s;
-    startTime = Clock();
+    startTime = GameSecondsNow();
 }
 
 void C_StagePortrait::Update()
 {
-    now = Clock();
+    now = GameSecondsNow();
     if (sprite) sprite->Advance();
     const float t = now - startTime;
     // A motion of no length (or one whose time is up) ends at once: no division by zero.

@@ -77,8 +77,6 @@ private:
     // The stand spot of a spot number 0-2.
     const Point& Spot(int spot) const;
     static float SlideTime(const Point& from, const Point& to);
-    // The game time of this moment (motions start when they are asked for, not at the last update).
-    static float Clock();
 
     uint32_t id;
     Point position;

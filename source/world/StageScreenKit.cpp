@@ -25,7 +25,7 @@ C_StageLink* Stage()
 
 float Now()
 {
-    return static_cast<float>(Ui().GetGameSeconds());
+    return GameSecondsNow();
 }
 
 void LoadSound(const char* name)

@@ -290,6 +290,7 @@ TEST(SaveSlotInfoTest, PreviewsAreReadDefensively)
         {"old version without the day", Head("AB", 20050515), 1, 0, "AB", 0},
         {"unknown chunk after the preview", Head("AB", 20050516, unknown), 1, 0, "AB", 60},
         {"name longer than the field", Head(longName), 1, 0, "ABCDEFGHIJ", 60},
+        {"0xFF is no lead byte", Head("ABCDEFGHIJ\xFFZ"), 1, 0, "ABCDEFGHIJ\xFF", 60},
         {"chunk running past the file", Head("AB", 20050516, runsPast), 1, 1, "AB", 60},
         {"wrong magic",
          [] {

@@ -360,10 +360,12 @@ TEST_F(Interp, ChoiceOptionsAreReadWithBounds)
         {{"10 " + big5Edge}, {3005, 0, 7, 8}, nullptr},
         {{"x", "7 two words"}, {3005, 0, 1, 9}, "AskChoice 2|two"}, // no number: label 0, no text
         {{"  -3   neg"}, {3005, 0, 0, 0}, "AskChoice 3|neg~l;neg~l;neg"},
+        {{"10 ab\xA4"}, {3005, 0, 7, 8}, "AskChoice 1|ab"}, // a lone lead byte at the end is no character
     };
     std::string expectedLong = "AskChoice 1|" + std::string(127, 'w');
     std::string expectedEdge = "AskChoice 1|" + std::string(126, 'a');
-    const char* expected[] = {expectedLong.c_str(), expectedEdge.c_str(), cases[2].asked, cases[3].asked};
+    const char* expected[] = {expectedLong.c_str(), expectedEdge.c_str(), cases[2].asked, cases[3].asked,
+                              cases[4].asked};
     for (size_t i = 0; i < std::size(cases); ++i) {
         ScriptWorld w;
         C_Drama& d = w.Add(50, {cases[i].record}, cases[i].strings);
@@ -424,6 +426,11 @@ TEST_F(Interp, ComputerNoticeAndTheComposedMessage)
     EXPECT_EQ(s.world.composedMessage.size(), C_GameWorld::kMessageLimit - 1);
     s.world.AppendMessage("yz");
     EXPECT_EQ(s.world.composedMessage.back(), 'y');
+    // Nor keeps a lone lead byte, which would take the next text's first byte as its trail.
+    s.world.composedMessage.clear();
+    s.world.AppendMessage("a\xA4");
+    s.world.AppendMessage("~l;");
+    EXPECT_EQ(s.world.composedMessage, "a~l;");
 }
 
 TEST_F(Interp, WithoutAStageEveryStageCommandCountsAsDone)

@@ -1,5 +1,6 @@
 #include "WorldDoubles.h"
 #include "engine/Random.h"
+#include "world/RecordText.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +133,25 @@ TEST(ItemTest, LineWordsFillTheFieldsInOrder)
     C_Item shortLine("12 AVeryLongItemNameIndeed");
     EXPECT_EQ(std::string(shortLine.name).size(), 15u); // cut to the field
     EXPECT_EQ(shortLine.page, 0);
+}
+
+TEST(RecordTextTest, FieldsHoldWholeBig5CharactersOnly)
+{
+    struct Case
+    {
+        const char* text;
+        const char* kept;
+        bool whole;
+    } cases[] = {
+        {"abc", "abc", true},
+        {"abcd", "abc", false},
+        {"ab\xA4\x40", "ab", false}, // the character would end past the field
+        {"a\xA4\x40", "a\xA4\x40", true},
+        {"ab\xA4", "ab", false}, // a lone lead byte at the end is no character
+    };
+    for (const Case& c : cases) {
+        char field[4] = {'x', 'x', 'x', 'x'};
+        EXPECT_EQ(CopyTextField(field, sizeof field, c.text), c.whole) << c.text;
+        EXPECT_STREQ(field, c.kept) << c.text;
+    }
 }
