@@ -62,7 +62,7 @@ public:
         // The frame as a player sees it: the view on the current pawn, the turns under way.
         const board::MapPoint& at = board->GetPawn(0)->GetPixelPosition();
         board->SetView({at.x + C_BoardWorld::kFollowX, at.y + C_BoardWorld::kFollowY});
-        board->SetInputEnabled(true);
+        board->SetDrawEnabled(true);
     }
     ~Town()
     {

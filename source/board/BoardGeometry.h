@@ -70,6 +70,15 @@ inline int NeighbourIndex(int cell, int direction)
     return NeighbourCell(cell / kColumns, cell % kColumns, direction);
 }
 
+// The direction (0-3) in which cell `to` neighbours cell `from`; -1 when it is no neighbour.
+inline int DirectionTo(int from, int to)
+{
+    if (!IsCellIndex(to)) return -1;
+    for (int d = kDownRight; d <= kUpLeft; ++d)
+        if (NeighbourIndex(from, d) == to) return d;
+    return -1;
+}
+
 // Whole part of a coordinate as an int (toward zero), kept inside a range where the arithmetic
 // below cannot overflow.
 inline int TruncateCoordinate(double v)

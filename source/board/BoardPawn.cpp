@@ -2,6 +2,7 @@
 
 #include "board/BoardWorld.h"
 #include "board/PortraitDoll.h"
+#include "board/StepEgg.h"
 
 #include "Ui/UiBackend.h"
 
@@ -233,18 +234,15 @@ void C_BoardPawn::UpdateWalking()
     const double distance = SenseX(d) > 0 ? pixel.x - stepStart.x : stepStart.x - pixel.x;
     if (distance < cellsPerWalkStep * 50.0) return;
 
-    // Arrival: the new cell from the old one, n cells away.
-    const int n = static_cast<int>(cellsPerWalkStep);
-    const int row = board::TruncateCoordinate(cell.x);
-    const int column = board::TruncateCoordinate(cell.y);
-    const bool odd = row % 2 != 0;
-    const int newRow = row + (d <= board::kDownLeft ? n : -n);
-    int newColumn = column;
-    if (SenseX(d) > 0)
-        newColumn += odd ? (n + 1) / 2 : n / 2;
+    // Arrival: the cell n neighbours on in direction d. A step over the map's edge has no cell to
+    // end on, so the figure is put back on the one it left.
+    int at = GetCellIndex();
+    for (uint32_t k = 0; k < cellsPerWalkStep && at != board::kOffMap; ++k)
+        at = board::NeighbourIndex(at, static_cast<int>(d));
+    if (at != board::kOffMap)
+        PlaceOnCell(at / board::kColumns, at % board::kColumns);
     else
-        newColumn -= odd ? n / 2 : (n + 1) / 2;
-    PlaceOnCell(newRow, newColumn);
+        PlaceOnCell(cell.x, cell.y);
 
     if (followingPath) {
         FollowPath();
@@ -294,6 +292,22 @@ void C_BoardPawn::SetSteps(uint32_t rolledSteps, uint32_t walkedSteps)
 }
 
 // ---- turn ----
+
+void C_BoardPawn::RollDice()
+{
+    if (fixedRollTurns > 0) fixedRoll = fixedRollValue;
+    rolled = C_StepEgg::GetInstance()->Roll(diceCount, fixedRoll);
+    plat::Trace("roll", std::to_string(rolled));
+    fixedRoll = 0;
+    diceCount = 1;
+}
+
+void C_BoardPawn::EndTurn()
+{
+    turnDone = 1;
+    CountDownTurnCounters();
+    ClearAppointmentIcons();
+}
 
 void C_BoardPawn::StartTurn()
 {

@@ -229,6 +229,11 @@ private:
     float WalkFactor() const;
     C_BoardWorld* Board() const;
     C_GameWorld* Game() const;
+    // Both turns: the step egg rolls the dice count, or the fixed roll (a card's fixed-roll turns
+    // give their value); the modifiers are used up.
+    void RollDice();
+    // Both turns: turn done, the turn counters count down, the appointment icons go.
+    void EndTurn();
 
     // The human turn (BoardPawnHuman.cpp).
     void UpdateHumanTurn();

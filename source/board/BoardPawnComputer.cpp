@@ -12,8 +12,6 @@
 
 #include "world/GameWorld.h"
 
-#include "platform/Trace.h"
-
 namespace {
 
 constexpr uint32_t kUnreachable = 10000;
@@ -151,17 +149,14 @@ void C_BoardPawn::ChooseGoal()
 
 void C_BoardPawn::RollForComputer()
 {
-    if (fixedRollTurns > 0) {
-        fixedRoll = fixedRollValue;
-    } else if (!ai.itemUsed && ai.overshootCount >= static_cast<uint32_t>(pathFinder.GetWeight(23)) &&
-               diceCount == 1 && ai.distanceToTarget <= 6) {
+    // A card's fixed roll comes first; RollDice applies it.
+    if (fixedRollTurns == 0 && !ai.itemUsed &&
+        ai.overshootCount >= static_cast<uint32_t>(pathFinder.GetWeight(23)) && diceCount == 1 &&
+        ai.distanceToTarget <= 6) {
         ai.overshootCount = 0;
         fixedRoll = ai.distanceToTarget;
     }
-    rolled = C_StepEgg::GetInstance()->Roll(diceCount, fixedRoll);
-    plat::Trace("roll", std::to_string(rolled));
-    fixedRoll = 0;
-    diceCount = 1;
+    RollDice();
 }
 
 bool C_BoardPawn::PlanPath(int row, int column)
@@ -186,18 +181,14 @@ void C_BoardPawn::FollowPath()
     if (!ai.path.empty() && board) {
         const int next = ai.path.back();
         ai.path.pop_back();
-        const int row = board::TruncateCoordinate(cell.x);
-        const int dr = next / board::kColumns - row;
-        const int dc = next % board::kColumns - board::TruncateCoordinate(cell.y);
-        const bool even = row % 2 == 0;
-        uint32_t d;
-        if (dr > 0)
-            d = (dc > 0 || (dc == 0 && even)) ? 0 : 1;
-        else
-            d = (dc > 0 || (dc == 0 && even)) ? 2 : 3;
-        StartWalk(d, 1);
-        if (board->GetCellType(next) != 0 && ++walked == rolled) ai.path.clear();
-        return;
+        const int d = board::DirectionTo(GetCellIndex(), next);
+        if (d >= 0) {
+            StartWalk(static_cast<uint32_t>(d), 1);
+            if (board->GetCellType(next) != 0 && ++walked == rolled) ai.path.clear();
+            return;
+        }
+        // A path that no longer starts next to the figure is given up: the pawn walks on.
+        ai.path.clear();
     }
     if (walked != rolled) {
         if (!ai.overshootCounted) {
@@ -267,12 +258,10 @@ void C_BoardPawn::ComputerLanding(bool entry)
         if (IsAppointmentPlace(here)) ai.goalReached = 1;
         playersHere.clear();
         const int type = board->GetCellType(here);
+        // Only the humans there can be met.
         if (type == 1 || type == 2)
-            for (int i = 0; i < board->GetPlayerCount(); ++i) {
-                const C_BoardPawn* other = board->GetPawn(i);
-                if (i != index && !other->IsComputer() && other->GetCellIndex() == here)
-                    playersHere.push_back(i);
-            }
+            for (int32_t i : board->GetPlayersOn(cell, index))
+                if (!board->GetPawn(i)->IsComputer()) playersHere.push_back(i);
         if (!playersHere.empty()) {
             if (Chance(50)) {
                 meetingPending = 1;
@@ -413,11 +402,7 @@ void C_BoardPawn::UpdateComputerTurn()
         if (IsBoxClosed()) SetComputerPhase(8);
         return;
     case 8:
-        if (entry) {
-            turnDone = 1;
-            CountDownTurnCounters();
-            ClearAppointmentIcons();
-        }
+        if (entry) EndTurn();
         return;
     default:
         return;

@@ -16,8 +16,6 @@
 
 #include "world/GameWorld.h"
 
-#include "platform/Trace.h"
-
 namespace {
 
 // Input state codes.
@@ -157,11 +155,7 @@ void C_BoardPawn::HumanRoll()
     if (humanPhaseEntered) {
         humanPhaseEntered = 0;
         SetStackSlot(0);
-        if (fixedRollTurns > 0) fixedRoll = fixedRollValue;
-        rolled = egg->Roll(diceCount, fixedRoll);
-        plat::Trace("roll", std::to_string(rolled));
-        fixedRoll = 0;
-        diceCount = 1;
+        RollDice();
         walked = 0;
         ShowAppointmentIcons();
         return;
@@ -223,11 +217,7 @@ void C_BoardPawn::HumanLanding()
         meetingPending = 0;
         playersHere.clear();
         const int type = board ? board->GetCellType(here) : 0;
-        if (board && (type == 1 || type == 2))
-            for (int i = 0; i < board->GetPlayerCount(); ++i) {
-                const C_BoardPawn* other = board->GetPawn(i);
-                if (i != index && other && IsSameCell(other->GetCell(), cell)) playersHere.push_back(i);
-            }
+        if (board && (type == 1 || type == 2)) playersHere = board->GetPlayersOn(cell, index);
         if (!playersHere.empty()) {
             meetingPending = 1;
             board->SetConfirmTextId(72);
@@ -267,9 +257,7 @@ void C_BoardPawn::HumanEnd()
 {
     if (!humanPhaseEntered) return;
     humanPhaseEntered = 0;
-    turnDone = 1;
-    CountDownTurnCounters();
-    ClearAppointmentIcons();
+    EndTurn();
 }
 
 void C_BoardPawn::ChooseStep()

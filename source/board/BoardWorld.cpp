@@ -181,7 +181,7 @@ void C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
     active = 1;
     RegroupPawns();
     C_BoardServices::Get().PlayMusic(kBoardMusic);
-    world.panelVisible = 1;
+    world.boardStarted = 1;
 }
 
 std::vector<int32_t> C_BoardWorld::BuildSaveRecord()
@@ -277,20 +277,24 @@ C_PortraitDoll* C_BoardWorld::GetPlayerDoll(int slot)
     return pawn ? pawn->GetPortraitDoll() : nullptr;
 }
 
+std::vector<int32_t> C_BoardWorld::GetPlayersOn(const board::MapPoint& at, int except) const
+{
+    std::vector<int32_t> here;
+    for (size_t i = 0; i < pawns.size(); ++i)
+        if (static_cast<int>(i) != except && C_BoardPawn::IsSameCell(pawns[i]->GetCell(), at))
+            here.push_back(static_cast<int32_t>(i));
+    return here;
+}
+
 void C_BoardWorld::RegroupPawns()
 {
     for (size_t i = 0; i < pawns.size(); ++i) {
         if (pawns[i]->GetStackSlot() != 0) continue;
-        std::vector<C_BoardPawn*> shared;
-        for (size_t j = 0; j < pawns.size(); ++j) {
-            if (j == i) continue;
-            const board::MapPoint& a = pawns[i]->GetCell();
-            const board::MapPoint& b = pawns[j]->GetCell();
-            if (a.x == b.x && a.y == b.y) shared.push_back(pawns[j].get());
-        }
+        const std::vector<int32_t> shared = GetPlayersOn(pawns[i]->GetCell(), static_cast<int>(i));
         if (shared.empty()) continue;
         pawns[i]->SetStackSlot(1);
-        for (size_t k = 0; k < shared.size(); ++k) shared[k]->SetStackSlot(static_cast<uint32_t>(k + 2));
+        for (size_t k = 0; k < shared.size(); ++k)
+            pawns[static_cast<size_t>(shared[k])]->SetStackSlot(static_cast<uint32_t>(k + 2));
     }
 }
 

@@ -87,6 +87,9 @@ public:
     C_PortraitDoll* GetPlayerDoll(int slot) override;
     // Stacking slots for pawns that share a cell.
     void RegroupPawns();
+    // The players whose pawns stand on `at` (same row and column), in index order, leaving out
+    // player `except` (-1: none).
+    std::vector<int32_t> GetPlayersOn(const board::MapPoint& at, int except) const;
     void WarpPlayerToRandomCell(int i);
     void ResetPlayerPosition(int i) override;
     void SetDestination(int row, int column) override;
@@ -106,7 +109,8 @@ public:
     bool IsActive() const { return active != 0; }
     bool IsShown() const { return shown != 0; }
     void SetConfirmTextId(int id) { questionText = id; }
-    void SetInputEnabled(bool on) { shown = on ? 1 : 0; }
+    // Whether the board draws (the mini-map covers it while open).
+    void SetDrawEnabled(bool on) { shown = on ? 1 : 0; }
     // 1-10 from the adjust page: the walk factor becomes 0.6 to 1.5; other settings leave it.
     void SetSpeedSetting(int s);
     int GetSpeedSetting() const { return speedSetting; }

@@ -105,14 +105,14 @@ bool C_MiniMap::IsOnMap(double x, double y) const
 void C_MiniMap::Open()
 {
     open = 1;
-    if (C_BoardWorld* board = C_BoardWorld::PeekInstance()) board->SetInputEnabled(false);
+    if (C_BoardWorld* board = C_BoardWorld::PeekInstance()) board->SetDrawEnabled(false);
     PlaceIcons();
 }
 
 void C_MiniMap::Close()
 {
     open = 0;
-    if (C_BoardWorld* board = C_BoardWorld::PeekInstance()) board->SetInputEnabled(true);
+    if (C_BoardWorld* board = C_BoardWorld::PeekInstance()) board->SetDrawEnabled(true);
     if (C_Tooltip* tip = C_Tooltip::PeekInstance()) tip->SetVisible(false);
 }
 

@@ -267,15 +267,30 @@ constexpr size_t kBlockNodes = 32;
 
 void C_OpenList::Clear()
 {
-    blocks.clear();
+    used = 0;
     first = 0;
     count = 0;
 }
 
+C_OpenList::Block& C_OpenList::AddBlock(size_t at)
+{
+    if (used == blocks.size()) blocks.emplace_back();
+    // The first spare block moves to `at`; the blocks from there on move up one.
+    std::rotate(blocks.begin() + static_cast<std::ptrdiff_t>(at),
+                blocks.begin() + static_cast<std::ptrdiff_t>(used),
+                blocks.begin() + static_cast<std::ptrdiff_t>(used + 1));
+    ++used;
+    Block& block = blocks[at];
+    block.nodes.clear();
+    block.head = 0;
+    block.bound = 0;
+    return block;
+}
+
 C_PathNode* C_OpenList::PopFront()
 {
-    while (first < blocks.size() && blocks[first].Size() == 0) ++first;
-    if (first == blocks.size()) return nullptr;
+    while (first < used && blocks[first].Size() == 0) ++first;
+    if (first == used) return nullptr;
     Block& b = blocks[first];
     --count;
     return b.nodes[b.head++];
@@ -285,7 +300,7 @@ void C_OpenList::Insert(C_PathNode* node)
 {
     const double f = node->f;
     ++count;
-    for (size_t b = first; b < blocks.size(); ++b) {
+    for (size_t b = first; b < used; ++b) {
         Block& block = blocks[b];
         if (block.Size() == 0 || block.bound < f) continue;
         double highest = 0;
@@ -300,21 +315,18 @@ void C_OpenList::Insert(C_PathNode* node)
         // Every node here is cheaper now (some were improved): the bound comes down to the truth.
         block.bound = highest;
     }
-    if (first == blocks.size() || blocks.back().Size() >= kBlockNodes) {
-        blocks.emplace_back();
-        blocks.back().bound = f;
-    }
-    Block& last = blocks.back();
+    if (first == used || blocks[used - 1].Size() >= kBlockNodes) AddBlock(used).bound = f;
+    Block& last = blocks[used - 1];
     last.nodes.push_back(node);
     last.bound = std::max(last.bound, f);
 }
 
 void C_OpenList::Split(size_t b)
 {
+    Block& second = AddBlock(b + 1);
     Block& block = blocks[b];
     block.nodes.erase(block.nodes.begin(), block.nodes.begin() + static_cast<std::ptrdiff_t>(block.head));
     block.head = 0;
-    Block second;
     const auto middle = block.nodes.begin() + static_cast<std::ptrdiff_t>(block.nodes.size() / 2);
     second.nodes.assign(middle, block.nodes.end());
     block.nodes.erase(middle, block.nodes.end());
@@ -325,5 +337,4 @@ void C_OpenList::Split(size_t b)
     };
     block.bound = bound(block.nodes);
     second.bound = bound(second.nodes);
-    blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(second));
 }

@@ -64,6 +64,7 @@ struct C_PathNode
 
 // The open list: the nodes in list order, in blocks of a few dozen. Each block knows a bound that
 // no f of its nodes exceeds; an improved node lowers its f in place, so the bound stays a bound.
+// The blocks are a pool: a cleared list keeps them, with their room, for the next search.
 class C_OpenList
 {
 public:
@@ -82,8 +83,13 @@ private:
         size_t Size() const { return nodes.size() - head; }
     };
     void Split(size_t b);
+    // An empty block put in the list at position `at` (at most the blocks in use), taken from the
+    // spare ones when there is one.
+    Block& AddBlock(size_t at);
 
+    // The first `used` blocks are the list; the rest are spare.
     std::vector<Block> blocks;
+    size_t used = 0;
     size_t first = 0;
     size_t count = 0;
 };

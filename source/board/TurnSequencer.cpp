@@ -44,7 +44,7 @@ void C_BoardWorld::UpdateOpening()
         // the opening script queued: for a computer player first it would otherwise find no
         // script and leave the opening without a stage.
         if (openingStep == 0) {
-            world.panelVisible = 0;
+            world.boardStarted = 0;
             world.SetFlag(0, 1, 0);
             shown = 0;
         } else {
@@ -66,7 +66,7 @@ void C_BoardWorld::UpdateOpening()
     stepEntry = 1;
     sequencerState = kTurns;
     shown = 1;
-    world.panelVisible = 1;
+    world.boardStarted = 1;
 }
 
 void C_BoardWorld::UpdateTurns()
@@ -93,7 +93,7 @@ void C_BoardWorld::UpdateTurns()
         break;
     case 1:
         if (turnStart) {
-            if (p_World) p_World->panelVisible = 1;
+            if (p_World) p_World->boardStarted = 1;
             if (pawn) pawn->StartTurn();
             turnStart = 0;
             plat::Trace("turn", std::to_string(currentPlayer));

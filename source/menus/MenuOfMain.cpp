@@ -47,7 +47,7 @@ C_MenuOfMain::C_MenuOfMain()
     LoadHitMap(hitMap, 1, "maintest");
     s_Panel = this;
     if (C_GameWorld* world = World()) {
-        world->panelVisible = 0;
+        world->boardStarted = 0;
         SetPlayer(-1);
     }
 }
@@ -243,7 +243,7 @@ void C_MenuOfMain::DrawNumber(int value, double x, double y, C_UiTemplateSprite*
 void C_MenuOfMain::Draw()
 {
     const C_GameWorld* world = World();
-    if (!world || world->panelVisible == 0) return;
+    if (!world || world->boardStarted == 0) return;
     panel->Draw(0, 0);
     year->Draw(0, 0);
     DrawNumber(world->day, 165, 53, dayDigits.get());

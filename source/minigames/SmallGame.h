@@ -70,6 +70,17 @@ public:
     // Decimal digits, least significant first, at most `most` of them; 0 gives the one digit 0.
     static std::vector<int> Digits(int value, int most);
 
+    // Shared with the parts of a game (its figures and throwers) as well.
+    // Keys (scan codes) and input states.
+    static constexpr int kKeyEnter = 28, kKeySpace = 57, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205,
+                         kKeyDown = 208;
+    static constexpr int kHeld = 0, kUp = 1, kReleased = 2, kPressed = 3;
+    static C_SmallGameBackend& Backend();
+    // Seeds the random generator from the timer's counter.
+    static void Seed();
+    // Seconds left as one or two digits: the tens (only when not 0) and the units.
+    static void DrawTimeDigits(C_SmallGameSprite& digits, int seconds, double xTens, double xUnits, double y);
+
 protected:
     explicit C_SmallGame(const Setup& setup);
 
@@ -77,8 +88,6 @@ protected:
     // banner first; the other common sprites, the music and sounds and the instruction music last.
     void LoadFirst();
     void LoadLast();
-    // Seeds the random generator from the timer's counter.
-    static void Seed();
     // A new phase stamps its start; setting the phase it already has keeps its start.
     void SetPhase(int n);
     // Mouse button 0, Space or Enter pressed this frame.
@@ -91,13 +100,8 @@ protected:
     // its number, with its input state in `state`; 0 for none.
     static int NumberKey(int count, int& state);
 
-    // Keys (scan codes) and input states.
-    static constexpr int kKeyEnter = 28, kKeySpace = 57, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205,
-                         kKeyDown = 208;
-    static constexpr int kHeld = 0, kUp = 1, kReleased = 2, kPressed = 3;
     float Elapsed() const { return now - phaseStart; }
     std::unique_ptr<C_SmallGameSprite> Sprite(const std::string& key);
-    static C_SmallGameBackend& Backend();
 
     // ---- hooks ----
     // Every frame of a running game, right after the clock is sampled.
@@ -123,8 +127,6 @@ protected:
     // The score with at most three digits and no leading zeros: the hundreds at x[0], the tens at
     // x[1], the units at x[2].
     static void DrawScoreDigits(C_SmallGameSprite& digits, int value, const double (&x)[3], double y);
-    // Seconds left as one or two digits: the tens (only when not 0) and the units.
-    static void DrawTimeDigits(C_SmallGameSprite& digits, int seconds, double xTens, double xUnits, double y);
 
     Setup setup;
     uint8_t running = 0;

@@ -7,15 +7,7 @@
 #include <numbers>
 
 namespace {
-constexpr int kKeyLeft = 203;
-constexpr int kKeyRight = 205;
-constexpr int kUp = 1;
-constexpr int kPressed = 3;
-
-C_SmallGameBackend& Backend()
-{
-    return C_SmallGameBackend::Get();
-}
+using Game = C_SmallGame;
 } // namespace
 
 C_SmallGame01_Player::C_SmallGame01_Player()
@@ -27,7 +19,7 @@ C_SmallGame01_Player::~C_SmallGame01_Player() = default;
 
 void C_SmallGame01_Player::Load()
 {
-    C_SmallGameBackend& b = Backend();
+    C_SmallGameBackend& b = Game::Backend();
     body = b.MakeSprite("G_1_002.txt");
     popup = b.MakeSprite("G_1_004.txt");
     width = body->GetFrameWidth();
@@ -53,7 +45,7 @@ void C_SmallGame01_Player::Start()
 {
     if (running) return;
     running = 1;
-    stateTime = playStart = float(Backend().GetGameSeconds());
+    stateTime = playStart = float(Game::Backend().GetGameSeconds());
     lastStep = stateTime;
 }
 
@@ -61,7 +53,7 @@ void C_SmallGame01_Player::SetMoveState(int s)
 {
     if (s == moveState) return;
     moveState = s;
-    stateTime = float(Backend().GetGameSeconds());
+    stateTime = float(Game::Backend().GetGameSeconds());
     switch (s) {
     case kStanding:
         body->SetAnimation(0);
@@ -88,7 +80,7 @@ void C_SmallGame01_Player::SetMoveState(int s)
 void C_SmallGame01_Player::Update()
 {
     if (!running) return;
-    C_SmallGameBackend& b = Backend();
+    C_SmallGameBackend& b = Game::Backend();
     now = float(b.GetGameSeconds());
     playElapsed = now - playStart;
     const C_Vector2 c = GetCenter();
@@ -115,30 +107,30 @@ void C_SmallGame01_Player::Update()
     // The keys decide while both mouse buttons are up; otherwise button 0 stands for Left and
     // button 1 for Right.
     int left, right;
-    if (b.GetMouseButtonState(0) == kUp && b.GetMouseButtonState(1) == kUp) {
-        left = b.GetKeyState(kKeyLeft);
-        right = b.GetKeyState(kKeyRight);
+    if (b.GetMouseButtonState(0) == Game::kUp && b.GetMouseButtonState(1) == Game::kUp) {
+        left = b.GetKeyState(Game::kKeyLeft);
+        right = b.GetKeyState(Game::kKeyRight);
     } else {
         left = b.GetMouseButtonState(0);
         right = b.GetMouseButtonState(1);
     }
     switch (moveState) {
     case kStanding:
-        if (left == kPressed)
+        if (left == Game::kPressed)
             SetMoveState(kWalkingLeft);
-        else if (right == kPressed)
+        else if (right == Game::kPressed)
             SetMoveState(kWalkingRight);
         break;
     case kWalkingLeft:
-        if (left == kUp)
+        if (left == Game::kUp)
             SetMoveState(kStanding);
-        else if (right == kPressed)
+        else if (right == Game::kPressed)
             SetMoveState(kWalkingRight);
         break;
     case kWalkingRight:
-        if (right == kUp)
+        if (right == Game::kUp)
             SetMoveState(kStanding);
-        else if (left == kPressed)
+        else if (left == Game::kPressed)
             SetMoveState(kWalkingLeft);
         break;
     case kStunned:
@@ -182,7 +174,7 @@ void C_SmallGame01_Player::Update()
 bool C_SmallGame01_Player::Catch(int kind)
 {
     if (moveState == kStunned) return false;
-    C_SmallGameBackend& b = Backend();
+    C_SmallGameBackend& b = Game::Backend();
     if (kind >= 0 && kind <= 3) {
         b.PlaySound("6007.wav");
         score += kPoints[kind];
@@ -232,14 +224,8 @@ void C_SmallGame01_Player::Render()
     directionPanel->Draw(directionPanelPosition.x, directionPanelPosition.y);
     timePanel->Draw(timePanelPosition.x, timePanelPosition.y);
     // The clock shows 51 at the start of play and 1 at its end.
-    int t = int(51 - playElapsed);
-    if (t < 0) t = 0;
-    if (t / 10 > 0) {
-        timeDigits->SetAnimation(unsigned(t / 10 % 10));
-        timeDigits->Draw(timePanelPosition.x + 60, timePanelPosition.y + 35);
-    }
-    timeDigits->SetAnimation(unsigned(t % 10));
-    timeDigits->Draw(timePanelPosition.x + 110, timePanelPosition.y + 35);
+    Game::DrawTimeDigits(*timeDigits, int(51 - playElapsed), timePanelPosition.x + 60,
+                         timePanelPosition.x + 110, timePanelPosition.y + 35);
     if (int(playElapsed) == 40) timePanel->SetAnimation(1);
     DrawScorePanel();
 }

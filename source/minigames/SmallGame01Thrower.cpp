@@ -4,18 +4,10 @@
 #include "minigames/SmallGame01Player.h"
 #include "minigames/SmallGameBackend.h"
 
-#include "engine/Random.h"
 #include "engine/Utility.h"
 
 #include <cmath>
 #include <limits>
-
-namespace {
-C_SmallGameBackend& Backend()
-{
-    return C_SmallGameBackend::Get();
-}
-} // namespace
 
 C_SmallGame01_Thrower::C_SmallGame01_Thrower()
 {
@@ -27,7 +19,7 @@ C_SmallGame01_Thrower::~C_SmallGame01_Thrower() = default;
 void C_SmallGame01_Thrower::Load()
 {
     items.reserve(kItems);
-    plat::Srand(static_cast<uint32_t>(Backend().GetLastCounter()));
+    C_SmallGame::Seed();
     const int32_t bounds[4] = {0, -200, 800, 600};
     const double side = 75;
     for (int i = 0; i < kItems; ++i) {
@@ -40,14 +32,14 @@ void C_SmallGame01_Thrower::Load()
     }
     rateTable.reserve(50);
     rateTable = {{0, 2}, {10, 2}, {20, 3}, {30, 4}, {40, 25}, {45, 3}, {48, 1}, {50, 1}};
-    sprite = Backend().MakeSprite("G_1_015.txt");
+    sprite = C_SmallGame::Backend().MakeSprite("G_1_015.txt");
 }
 
 void C_SmallGame01_Thrower::Start()
 {
     if (started) return;
     started = 1;
-    startTime = float(Backend().GetGameSeconds());
+    startTime = float(C_SmallGame::Backend().GetGameSeconds());
 }
 
 int C_SmallGame01_Thrower::GetThrowRate(float t) const
@@ -80,7 +72,7 @@ void C_SmallGame01_Thrower::ToggleDirection()
 void C_SmallGame01_Thrower::Update()
 {
     if (!started) return;
-    C_SmallGameBackend& b = Backend();
+    C_SmallGameBackend& b = C_SmallGame::Backend();
     now = float(b.GetGameSeconds());
     sprite->Advance();
 

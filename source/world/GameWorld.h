@@ -248,10 +248,11 @@ public:
 
     // Process-wide values of the board, kept with the world because the saves and the settings
     // carry them: the walk-speed factor, the card phase (-1 a card may be played, 0 a card was
-    // played this turn, 1 cards locked) and the switch that shows the main panel.
+    // played this turn, 1 cards locked) and the board-started switch (set once the board's turns
+    // run; the main panel is drawn only while it is set).
     float walkFactor = 1.0f;
     int32_t cardPhase = -1;
-    int32_t panelVisible = 0;
+    int32_t boardStarted = 0;
 
     // The data folder ("." in the game).
     std::string folder = ".";

@@ -243,7 +243,7 @@ TEST_F(BoardWorldTest, SaveRecordRoundTrip)
     EXPECT_TRUE(restored.IsActive());
     EXPECT_EQ(restored.GetSequencerState(), C_BoardWorld::kTurns);
     EXPECT_EQ(restored.GetTurnStep(), 1);
-    EXPECT_EQ(world.panelVisible, 1);
+    EXPECT_EQ(world.boardStarted, 1);
     EXPECT_EQ(restored.GetPawn(0)->GetStackSlot(), 1u);
     EXPECT_EQ(services.played.back(), "1011.mp3");
 }

@@ -126,12 +126,17 @@ protected:
     // A road from (62, 27) down-right: `cells` cells after the start, type 1, then nothing.
     C_BoardPawn& Road(int cells)
     {
+        return Road(std::vector<int>(static_cast<size_t>(cells), board::kDownRight));
+    }
+    // A road of type-1 cells from (62, 27) that takes the directions `ways` in turn.
+    C_BoardPawn& Road(const std::vector<int>& ways)
+    {
         std::vector<qvtools::MapCell> map = GrassCells();
         int at = board::CellIndex(62, 27);
         road.assign(1, at);
         Lay(map, 62, 27, 1);
-        for (int i = 0; i < cells; ++i) {
-            at = board::NeighbourIndex(at, board::kDownRight);
+        for (int d : ways) {
+            at = board::NeighbourIndex(at, d);
             Lay(map, at / 60, at % 60, 1);
             road.push_back(at);
         }
@@ -168,6 +173,33 @@ TEST_F(ComputerWalkTest, StopsOnTheRolledStepAlongThePath)
     EXPECT_EQ(pawn.GetWalked(), 4u);
     EXPECT_EQ(pawn.Computer().overshootCount, 0u);
     EXPECT_EQ(pawn.GetAnimationState(), uint32_t(board::kDownRight)); // standing, facing its way
+}
+
+TEST_F(ComputerWalkTest, FollowsAWindingPathInEveryDirection)
+{
+    // Down-left, down-right, up-right and up-left, over even and odd rows: a corridor with one way.
+    C_BoardPawn& pawn = Road({1, 0, 0, 2, 2, 2, 3, 3});
+    Move(pawn, road.back(), 8);
+    const std::vector<int> cells = Walk(pawn);
+    std::vector<int> stood{road[0]};
+    for (int c : cells)
+        if (c != stood.back()) stood.push_back(c);
+    EXPECT_EQ(stood, road);
+    EXPECT_EQ(pawn.GetWalked(), 8u);
+    EXPECT_EQ(pawn.Computer().overshootCount, 0u);
+}
+
+TEST_F(ComputerWalkTest, APathThatDoesNotGoOnFromTheFigureIsGivenUp)
+{
+    C_BoardPawn& pawn = Road(8);
+    Move(pawn, road[6], 4);
+    // On its first step, the rest of the path is replaced by a cell far away.
+    pawn.Computer().path = {board::CellIndex(10, 10)};
+    const std::vector<int> cells = Walk(pawn);
+    for (int c : cells) EXPECT_NE(std::find(road.begin(), road.end(), c), road.end()) << c;
+    EXPECT_EQ(pawn.GetCellIndex(), road[4]);
+    EXPECT_EQ(pawn.GetWalked(), 4u);
+    EXPECT_EQ(pawn.Computer().overshootCount, 1u);
 }
 
 TEST_F(ComputerWalkTest, WalksOnPastTheTargetAndCountsOneOvershoot)

@@ -65,6 +65,21 @@ TEST(GridTest, NeighboursOnEvenAndOddRowsAndAtEveryEdge)
     EXPECT_EQ(board::NeighbourIndex(7200, 0), off);
 }
 
+TEST(GridTest, DirectionToANeighbourAndToWhatIsNone)
+{
+    // Each neighbour of a cell on an even and on an odd row, and at the map's edges, gives back its
+    // direction.
+    for (const int from : {4 * 60 + 10, 5 * 60 + 10, 4 * 60, 5 * 60 + 59, 0, 119 * 60 + 59})
+        for (int d = 0; d < 4; ++d) {
+            const int to = board::NeighbourIndex(from, d);
+            EXPECT_EQ(board::DirectionTo(from, to), to == board::kOffMap ? -1 : d) << from << " d" << d;
+        }
+    // The cell itself, a cell two rows on, the cell beside it in its own row, nothing.
+    for (const int to : {5 * 60 + 10, 7 * 60 + 10, 5 * 60 + 11, board::kOffMap, 7200})
+        EXPECT_EQ(board::DirectionTo(5 * 60 + 10, to), -1) << to;
+    EXPECT_EQ(board::DirectionTo(board::kOffMap, 0), -1);
+}
+
 TEST(GridTest, PixelToCell)
 {
     struct Case

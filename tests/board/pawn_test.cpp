@@ -47,6 +47,9 @@ TEST_F(BoardTest, AWalkStepEndsOnTheNeighbourAfterItsTicks)
         {62, 27, 0, 1.5f, 63, 27, 9},
         // A factor that is not positive walks at the normal pace instead of never arriving.
         {62, 27, 0, 0.0f, 63, 27, 13},
+        // A step over the map's edge ends on the cell it began on.
+        {0, 10, 2, 1.0f, 0, 10, 13},
+        {119, 59, 0, 1.0f, 119, 59, 13},
     };
     for (const Case& c : cases) {
         world.walkFactor = c.factor;

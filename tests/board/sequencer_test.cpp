@@ -65,7 +65,7 @@ TEST_F(SequencerTest, OpeningOfYearTwoThenTheFirstTurn)
     EXPECT_FALSE(world.TestFlag(2));
     EXPECT_EQ(scenario.calls.back(), std::make_pair(1, 0));
     EXPECT_FALSE(board.IsShown());
-    EXPECT_EQ(world.panelVisible, 0);
+    EXPECT_EQ(world.boardStarted, 0);
     // Script 0 holds the opening; the year's flag follows once it has ended.
     const int first = RunUntil(board, [&] { return world.TestFlag(2); });
     EXPECT_GE(first, 5);
@@ -74,7 +74,7 @@ TEST_F(SequencerTest, OpeningOfYearTwoThenTheFirstTurn)
     EXPECT_EQ(board.GetSequencerState(), C_BoardWorld::kOpening);
     RunUntil(board, [&] { return board.GetSequencerState() == C_BoardWorld::kTurns; });
     EXPECT_TRUE(board.IsShown());
-    EXPECT_EQ(world.panelVisible, 1);
+    EXPECT_EQ(world.boardStarted, 1);
     // The fade in, then player 0's turn.
     EXPECT_TRUE(turns.empty());
     const int fade = RunUntil(board, [&] { return !turns.empty(); });

@@ -49,7 +49,7 @@ protected:
 TEST_F(PanelTest, TheColumnSlidesInAndOutInHalfASecond)
 {
     C_MenuOfMain panel;
-    EXPECT_EQ(world.panelVisible, 0);
+    EXPECT_EQ(world.boardStarted, 0);
     ui.gameSeconds = 10;
     panel.SlidePanel(false);
     At(panel, 10.25);
@@ -190,7 +190,7 @@ TEST_F(PanelTest, DrawsTheMembersFiguresOnlyWhileVisible)
     ui.draws.clear();
     panel.Draw();
     EXPECT_TRUE(ui.draws.empty());
-    world.panelVisible = 1;
+    world.boardStarted = 1;
     panel.SetPlayer(0);
     panel.Draw();
     EXPECT_EQ(DrawsOf("MNU_1_6.txt"), std::vector<std::string>{"1 0,0 1x1 FFFFFFFF"});
