@@ -32,6 +32,11 @@ play() {
     echo "exit $code" >>"$work/$side/$run.world"
 }
 
+# Enter every three seconds of game time, as the computer ending's check presses it.
+for ((frame = 24; frame < 40000; frame += 24)); do
+    printf '%d key 28 down\n%d key 28 up\n' "$frame" "$((frame + 1))"
+done >"$work/presses.txt"
+
 for side in base new; do
     build=$base
     [[ $side == new ]] && build=$new
@@ -39,7 +44,7 @@ for side in base new; do
         rm -rf "$work/play"
         cp -r "$work/world" "$work/play"
         play "$build" "$side" "computer-$seed" "$work/play" "0 400 1500 3000" --seed "$seed" --step 0.125 --frames 40000 \
-            --new-game cccc --until-request 6 --input "$scripts/computer_ending.txt"
+            --new-game cccc --until-request 6 --input "$work/presses.txt"
     done
     rm -rf "$work/play"
     cp -r "$work/world" "$work/play"

@@ -229,8 +229,13 @@ fi
 
 runs=${2:-5}
 step=0.125
+# Enter every three seconds of game time, as the computer ending's check presses it: it closes each
+# message and each player's profile of the endings, the one screen that waits for a press.
+for ((frame = 24; frame < 40000; frame += 24)); do
+    printf '%d key 28 down\n%d key 28 up\n' "$frame" "$((frame + 1))"
+done >"$work/presses.txt"
 play=(--data "$work/world" --seed 7 --step "$step" --frames 40000 --new-game cccc --until-request 6
-    --input "$scripts/computer_ending.txt" --trace "$work/trace.txt")
+    --input "$work/presses.txt" --trace "$work/trace.txt")
 : >"$work/play.txt"
 : >"$work/title.txt"
 : >"$work/start.txt"
