@@ -25,9 +25,9 @@ function(expect name text pattern)
   endif()
 endfunction()
 
-play(first --seed 3 --input ${SCRIPTS}/human_game.txt --frames 12500 --save ${slot})
+play(first --seed 3 --input ${SCRIPTS}/human_game.txt --frames 13500 --save ${slot})
 foreach(line "\n[0-9]+ request 5\n" "\n[0-9]+ turn 1\n" "\n[0-9]+ script 862\n" "\n[0-9]+ script 850\n"
-    "\n[0-9]+ script 851\n" "\n[0-9]+ minigame 4\n" "\n[0-9]+ result 4 [0-9]+\n" "\n12500 save [^\n]+ ok\n")
+    "\n[0-9]+ script 851\n" "\n[0-9]+ minigame 4\n" "\n[0-9]+ result 4 [0-9]+\n" "\n13500 save [^\n]+ ok\n")
   expect(first "${trace}" "${line}")
 endforeach()
 expect(first "${world}" "slot 0 character 200[1-4] controller 1 ")

@@ -23,7 +23,7 @@ function(count name pattern expected)
 endfunction()
 
 file(WRITE ${WORK}/world/data/g4/G_4_025.bin "damaged")
-run(quiz ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 6000)
+run(quiz ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 10000)
 count(quiz "\n[0-9]+ console quizfile::Load\\(\\): data/g4/G_4_025.bin is damaged[^\n]*" 1)
 count(quiz "\n[0-9]+ minigame 4\n" 0)
 count(quiz "\n[0-9]+ result 4 0\n" 1)
