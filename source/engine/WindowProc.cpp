@@ -2,7 +2,7 @@
 
 #include "engine/AppGlobals.h"
 #include "engine/Console.h"
-#include "engine/Game.h"
+#include "engine/GameFrame.h"
 
 #include <cstring>
 #include <utility>
@@ -22,7 +22,7 @@ constexpr size_t kMaxTypedBytes = 4;
 
 void OnChar(unsigned char c, bool synthetic)
 {
-    C_Game* game = C_Game::GetInstance();
+    C_GameFrame* game = C_GameFrame::GetInstance();
     if (IsPrintable(c) && !synthetic) {
         if (game) {
             game->typedText[0] = static_cast<char>(c);
@@ -45,7 +45,7 @@ void OnChar(unsigned char c, bool synthetic)
 
 void OnImeResult(const std::string& text)
 {
-    C_Game* game = C_Game::GetInstance();
+    C_GameFrame* game = C_GameFrame::GetInstance();
     if (!game) return;
     // Whole characters only: a Big5 lead byte (0x81 to 0xFE) takes its trail byte with it.
     size_t n = 0;
