@@ -6,7 +6,7 @@
 #include "board/BoardParts.h"
 #include "board/BoardPawn.h"
 #include "board/BoardWorld.h"
-#include "board/PortraitDoll.h"
+#include "Ui/PortraitDoll.h"
 #include "board/StepEgg.h"
 
 #include "Ui/MouseCursor.h"

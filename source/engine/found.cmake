@@ -2,16 +2,12 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Error.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Console.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ConsoleGameCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Utility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObject2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StateManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Model.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameStates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowProc.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameFrame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Game.cpp
 )

@@ -2,7 +2,7 @@
 
 #include "Ui/Button.h"
 #include "Ui/YesNoBox.h"
-#include "menus/MenuKit.h"
+#include "world/MenuKit.h"
 #include "world/GameWorld.h"
 #include "world/StageScreenKit.h"
 

@@ -2,7 +2,7 @@
 
 #include "Ui/Button.h"
 #include "Ui/YesNoBox.h"
-#include "board/PortraitDoll.h"
+#include "Ui/PortraitDoll.h"
 #include "world/GameWorld.h"
 #include "world/StageScreenKit.h"
 

@@ -1,8 +1,8 @@
 #include "world/StageResults.h"
 
-#include "board/PortraitDoll.h"
-#include "menus/FaceComposer.h"
-#include "menus/MenuKit.h"
+#include "Ui/PortraitDoll.h"
+#include "Ui/FaceComposer.h"
+#include "world/MenuKit.h"
 #include "world/GameWorld.h"
 #include "world/StageScreenKit.h"
 

@@ -1,6 +1,6 @@
 #include "world/StageScreenKit.h"
 
-#include "menus/MenuKit.h"
+#include "world/MenuKit.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>

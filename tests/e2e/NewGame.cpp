@@ -1,8 +1,8 @@
 #include "NewGame.h"
 
 #include "engine/Random.h"
-#include "menus/MenuHost.h"
-#include "menus/MenuKit.h"
+#include "Ui/MenuHost.h"
+#include "world/MenuKit.h"
 #include "menus/StateOfStartUp.h"
 #include "world/GameWorld.h"
 #include "world/RecordText.h"

@@ -2,7 +2,7 @@
 // frame shows the panel with its lines and the frame-rate text, and the trace has the reply.
 #include "RecordingStates.h"
 
-#include "engine/MainLoop.h"
+#include "game/MainLoop.h"
 #include "engine/Model.h"
 
 #include "platform/Clock.h"

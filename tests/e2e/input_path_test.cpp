@@ -5,7 +5,7 @@
 
 #include "engine/Controller.h"
 #include "engine/GameState.h"
-#include "engine/MainLoop.h"
+#include "game/MainLoop.h"
 #include "engine/Model.h"
 #include "engine/Mouse.h"
 

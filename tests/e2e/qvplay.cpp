@@ -9,8 +9,8 @@
 #include "NewGame.h"
 #include "WorldSummary.h"
 
-#include "engine/Game.h"
-#include "engine/MainLoop.h"
+#include "game/Game.h"
+#include "game/MainLoop.h"
 #include "engine/Model.h"
 
 #include "platform/Clock.h"

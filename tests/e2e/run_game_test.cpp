@@ -3,8 +3,8 @@
 #include "RecordingStates.h"
 
 #include "engine/AppGlobals.h"
-#include "engine/Game.h"
-#include "engine/MainLoop.h"
+#include "game/Game.h"
+#include "game/MainLoop.h"
 #include "engine/Model.h"
 
 #include "engine/Random.h"

@@ -4,7 +4,7 @@
 #include "PictureDatabase.h"
 #include "RecordingStates.h"
 
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/Model.h"
 #include "world/FakeStage.h"
 #include "world/RecordWriters.h"

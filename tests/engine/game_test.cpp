@@ -5,7 +5,7 @@
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/Model.h"
 #include "engine/Timer.h"
 #include "engine/View.h"

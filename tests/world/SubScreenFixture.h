@@ -10,7 +10,7 @@
 
 #include "Ui/MouseCursor.h"
 #include "Ui/ScreenOverlays.h"
-#include "menus/FaceComposer.h"
+#include "Ui/FaceComposer.h"
 #include "packwriters/SimplePackWriter.h"
 #include "sampleworld/SampleMenuLayout.h"
 #include "world/RecordWriters.h"

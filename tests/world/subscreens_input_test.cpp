@@ -3,7 +3,7 @@
 #include "world/SubScreenFixture.h"
 
 #include "Ui/YesNoBox.h"
-#include "board/PortraitDoll.h"
+#include "Ui/PortraitDoll.h"
 #include "world/StageGift.h"
 #include "world/StagePartnerChoice.h"
 #include "world/StageShop.h"

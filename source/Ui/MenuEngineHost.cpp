@@ -1,6 +1,6 @@
 // The menu screens' host in the running game: the model, the view, the console, the audio
 // manager, the application object's typed-text buffer, the controller and the template registry.
-#include "menus/MenuHost.h"
+#include "Ui/MenuHost.h"
 
 #include "engine/AudioManager.h"
 #include "engine/Console.h"

@@ -1,4 +1,4 @@
-#include "engine/Game.h"
+#include "game/Game.h"
 
 #include "engine/AppGlobals.h"
 #include "engine/AudioManager.h"
@@ -11,7 +11,7 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
-#include "menus/FaceComposer.h"
+#include "Ui/FaceComposer.h"
 #include "minigames/SmallGameHost.h"
 #include "packages/ResourceArchive.h"
 

@@ -1,6 +1,6 @@
 // The application object's start-up load: the shared managers first, then the world.
 #include "engine/AudioManager.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
 #include "minigames/SmallGameHost.h"

@@ -30,7 +30,7 @@ public:
 
     static C_Game* GetInstance();
 
-    // ---- framework side (source/engine/Game.cpp) ----
+    // ---- framework side (source/game/Game.cpp) ----
     void Tick();
     void ReleaseAll();
     // The destructor's steps; also run when construction fails part-way.

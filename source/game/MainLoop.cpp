@@ -1,8 +1,8 @@
-#include "engine/MainLoop.h"
+#include "game/MainLoop.h"
 
 #include "engine/AppGlobals.h"
 #include "engine/Error.h"
-#include "engine/Game.h"
+#include "game/Game.h"
 #include "engine/WindowProc.h"
 
 #include "engine/Random.h"
