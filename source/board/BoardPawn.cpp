@@ -1,7 +1,7 @@
 #include "board/BoardPawn.h"
 
-#include "board/BoardWorld.h"
 #include "Ui/PortraitDoll.h"
+#include "board/BoardWorld.h"
 
 #include "Ui/UiBackend.h"
 

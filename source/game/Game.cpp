@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "Ui/FaceComposer.h"
 #include "engine/AppGlobals.h"
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
@@ -11,7 +12,6 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
-#include "Ui/FaceComposer.h"
 #include "minigames/SmallGameHost.h"
 #include "packages/ResourceArchive.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/AppGlobals.h"
 #include "engine/Error.h"
-#include "game/Game.h"
 #include "engine/WindowProc.h"
+#include "game/Game.h"
 
 #include "engine/Random.h"
 #include "platform/Clock.h"

@@ -1,8 +1,8 @@
 #include "menus/MenuOfSystem.h"
 
 #include "Ui/FaceComposer.h"
-#include "menus/InGameHost.h"
 #include "Ui/MenuHost.h"
+#include "menus/InGameHost.h"
 
 #include "Ui/ScreenOverlays.h"
 #include "engine/Error.h"

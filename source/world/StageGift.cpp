@@ -2,8 +2,8 @@
 
 #include "Ui/Button.h"
 #include "Ui/YesNoBox.h"
-#include "world/MenuKit.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;

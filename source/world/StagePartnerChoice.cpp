@@ -1,8 +1,8 @@
 #include "world/StagePartnerChoice.h"
 
 #include "Ui/Button.h"
-#include "Ui/YesNoBox.h"
 #include "Ui/PortraitDoll.h"
+#include "Ui/YesNoBox.h"
 #include "world/GameWorld.h"
 #include "world/StageScreenKit.h"
 

@@ -1,10 +1,10 @@
 #include "world/StageProfile.h"
 
-#include "Ui/ScreenOverlays.h"
-#include "Ui/PortraitDoll.h"
 #include "Ui/FaceComposer.h"
-#include "world/MenuKit.h"
+#include "Ui/PortraitDoll.h"
+#include "Ui/ScreenOverlays.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;

@@ -1,9 +1,9 @@
 #include "world/StageResults.h"
 
-#include "Ui/PortraitDoll.h"
 #include "Ui/FaceComposer.h"
-#include "world/MenuKit.h"
+#include "Ui/PortraitDoll.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 #include <algorithm>

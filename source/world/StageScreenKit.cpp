@@ -1,7 +1,7 @@
 #include "world/StageScreenKit.h"
 
-#include "world/MenuKit.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 
 #include <algorithm>
 

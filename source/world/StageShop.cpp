@@ -3,8 +3,8 @@
 #include "Ui/Button.h"
 #include "Ui/ScreenOverlays.h"
 #include "Ui/YesNoBox.h"
-#include "world/MenuKit.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;

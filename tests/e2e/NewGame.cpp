@@ -1,10 +1,10 @@
 #include "NewGame.h"
 
-#include "engine/Random.h"
 #include "Ui/MenuHost.h"
-#include "world/MenuKit.h"
+#include "engine/Random.h"
 #include "menus/StateOfStartUp.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/RecordText.h"
 
 namespace {

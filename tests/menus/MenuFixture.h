@@ -3,8 +3,8 @@
 // scripted backend, a folder holding the sample world's menu hit maps (the working folder while
 // the test runs), and a world with the player characters and the texts the screens read.
 #include "TempDir.h"
-#include "Ui/FakeUiBackend.h"
 #include "Ui/FaceComposer.h"
+#include "Ui/FakeUiBackend.h"
 #include "Ui/MenuHost.h"
 #include "packwriters/SimplePackWriter.h"
 #include "sampleworld/SampleMenuLayout.h"
