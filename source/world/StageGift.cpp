@@ -9,7 +9,6 @@
 using namespace stagescreen;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr int kGiftPage = 1; // the second inventory page
 } // namespace
 

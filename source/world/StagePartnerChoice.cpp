@@ -9,8 +9,6 @@
 using namespace stagescreen;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kSpace = 57;
 constexpr int kEscape = 1;
 constexpr double kButtonX[3] = {92, 228, 364};
 

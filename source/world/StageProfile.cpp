@@ -10,9 +10,6 @@
 using namespace stagescreen;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kSpace = 57;
-constexpr int kEnter = 28;
 constexpr unsigned kMinus = 11;
 
 struct StatPlace

@@ -10,12 +10,6 @@
 
 using namespace stagescreen;
 
-namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kSpace = 57;
-constexpr int kEnter = 28;
-} // namespace
-
 C_StageResults::C_StageResults()
     : p_Board(Ui().MakeTemplateSprite("SCN_SE_0007.txt")),
       p_Title(Ui().MakeTemplateSprite("SCN_SE_0008.txt")), p_Pass(Ui().MakeTemplateSprite("SCN_SE_0004.txt")),

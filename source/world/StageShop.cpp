@@ -11,7 +11,6 @@ using namespace stagescreen;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 // The hit map's origin on the screen.
 constexpr int kMapX = 20, kMapY = 140;
 
