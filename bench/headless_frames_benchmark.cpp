@@ -4,7 +4,7 @@
 // the number of frames timed, after the videos are skipped and the title has settled.
 #include "InputScript.h"
 
-#include "engine/MainLoop.h"
+#include "game/MainLoop.h"
 
 #include "platform/Clock.h"
 #include "platform/FrameHooks.h"

@@ -1,5 +1,5 @@
 // The program's entry point: keeps the command line for the console, then runs the game.
-#include "engine/MainLoop.h"
+#include "game/MainLoop.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The push button: a picture of three cells side by side (normal, hover, pressed) that follows the
 // left mouse button, or an invisible click area without picture. The owner reads the mouse state
 // code of the last update; 3 (pressed this frame over the button) is a click.
-#include "GameObject2D.h"
 #include "UiBackend.h"
+#include "engine/GameObject2D.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 // The cursor the game draws itself (the system cursor is hidden): one animation of "MOUSE.txt" per
 // shape, placed by a per-shape offset from the mouse position.
-#include "GameObject2D.h"
 #include "SharedInstance.h"
 #include "UiBackend.h"
+#include "engine/GameObject2D.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // text typed out on the game clock, or rows of answers picked with the mouse or Up/Down and Enter.
 // Owners wait while it is active (it closes itself) and then read the chosen row (1-based).
 #include "BasicDig.h"
-#include "GameObject2D.h"
+#include "engine/GameObject2D.h"
 
 #include <cstdint>
 #include <memory>

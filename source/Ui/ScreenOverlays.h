@@ -2,9 +2,9 @@
 // The screen-wide objects that exist once for the run: the drifting pattern background, the white
 // fade, the tooltip (with the confirmation board and the drawn cursor of their own files). The
 // overlays step them every frame; each screen draws the ones it shows.
-#include "GameObject2D.h"
 #include "SharedInstance.h"
 #include "UiBackend.h"
+#include "engine/GameObject2D.h"
 
 #include <cstdint>
 #include <memory>

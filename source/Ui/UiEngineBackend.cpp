@@ -1,15 +1,15 @@
 // The toolkit's backend in the running game: the controller, the audio manager, the timer, the
 // font drawer and the sprite classes.
-#include "AudioManager.h"
-#include "Console.h"
-#include "Controller.h"
-#include "Error.h"
 #include "FontDrawer.h"
-#include "Sprite.h"
-#include "TemplateRegistry.h"
-#include "TemplateSprite.h"
-#include "Timer.h"
 #include "UiBackend.h"
+#include "engine/AudioManager.h"
+#include "engine/Console.h"
+#include "engine/Controller.h"
+#include "engine/Error.h"
+#include "engine/Sprite.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/TemplateSprite.h"
+#include "engine/Timer.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "board/BoardPawn.h"
 
+#include "Ui/PortraitDoll.h"
 #include "board/BoardWorld.h"
-#include "board/PortraitDoll.h"
 #include "board/StepEgg.h"
 
 #include "Ui/UiBackend.h"

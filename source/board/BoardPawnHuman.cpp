@@ -3,10 +3,10 @@
 // 3 lets the player walk the rolled steps with the arrows or the keypad (steps may be taken back)
 // until the move is confirmed, 4 handles the landing cell, 5 ends the turn. Each phase does its
 // entry work in the first frame after the phase changed.
+#include "Ui/PortraitDoll.h"
 #include "board/BoardParts.h"
 #include "board/BoardPawn.h"
 #include "board/BoardWorld.h"
-#include "board/PortraitDoll.h"
 #include "board/StepEgg.h"
 
 #include "Ui/MouseCursor.h"

@@ -2,7 +2,7 @@
 
 #include "engine/AudioManager.h"
 #include "engine/Controller.h"
-#include "engine/Game.h"
+#include "engine/GameFrame.h"
 #include "engine/Model.h"
 #include "engine/View.h"
 
@@ -66,7 +66,7 @@ private:
     // Only the one the application object made: never made here on the way down.
     static C_AudioManager* Audio()
     {
-        C_Game* game = C_Game::GetInstance();
+        C_GameFrame* game = C_GameFrame::GetInstance();
         return game ? game->p_AudioManager : nullptr;
     }
 };

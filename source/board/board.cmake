@@ -10,6 +10,5 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RhombusBlock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Scenario.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioParts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScenarioScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TurnSequencer.cpp
 )

@@ -12,8 +12,6 @@
 #include "engine/Random.h"
 #include "platform/Trace.h"
 
-#include "world/GameWorld.h"
-
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -29,7 +27,6 @@ constexpr int kTextX = 13;
 constexpr uint32_t kInputColour = 0xFFFFFFFF;
 constexpr uint32_t kLineColour = 0xFF00FF00;
 constexpr int kQuitState = 7;
-constexpr int kGameState = 5;
 constexpr double kPi = 3.14159265358979323846;
 
 const char* OnOff(uint8_t value)
@@ -293,21 +290,6 @@ void C_Console::PushLine(const std::string& line)
 void C_Console::RequestQuit()
 {
     if (C_Model* model = C_Model::GetInstance()) model->ChangeState(kQuitState);
-}
-
-void C_Console::RunScript(int id)
-{
-    // A script runs on the stage of the game itself; anywhere else there is nothing to run it.
-    C_Model* model = C_Model::GetInstance();
-    C_GameWorld* world = C_GameWorld::GetInstance();
-    if (!model || !world || model->GetCurrentStateId() != kGameState) {
-        Reply("Run " + std::to_string(id) + ": scripts run only in the game (state 5)");
-        return;
-    }
-    // Raises the event flag, which queues its script, and shows the in-game state's script stage.
-    world->SetFlag(id, 1, 0);
-    if (world->p_ScenarioLink) world->p_ScenarioLink->SetMode(1, 0);
-    open = 0;
 }
 
 void C_Console::RenderGrid()

@@ -1,15 +1,11 @@
 #include "engine/Model.h"
 
-#include "board/Scenario.h"
 #include "engine/Console.h"
-#include "engine/EngineStates.h"
 #include "engine/Error.h"
 #include "engine/Font.h"
 #include "engine/GameState.h"
 #include "engine/Timer.h"
 #include "engine/Utility.h"
-#include "menus/MenuOfTitle.h"
-#include "menus/StateOfStartUp.h"
 
 namespace {
 C_Model* g_model = nullptr;
@@ -31,24 +27,8 @@ C_Model::C_Model() : C_StateManager(kInitialState)
         timer = new C_Timer();
         C_Timer::SetInstance(timer);
         // 5. the states, in id order
-        if (!g_testStates.empty()) {
-            for (const Registration& r : g_testStates) RegisterState(r.first, r.second);
-        } else {
-            // 1: C_Menu, the engine's test state
-            RegisterState(1, [] { return static_cast<C_GameState*>(new C_Menu()); });
-            // 2: C_AviState, the start-up videos
-            RegisterState(2, [] { return static_cast<C_GameState*>(new C_AviState()); });
-            // 3: C_MenuOfTitle, the title menu
-            RegisterState(3, [] { return static_cast<C_GameState*>(new C_MenuOfTitle()); });
-            // 4: C_StateOfStartUp, the new-game setup
-            RegisterState(4, [] { return static_cast<C_GameState*>(new C_StateOfStartUp()); });
-            // 5: C_Scenario, the game itself
-            RegisterState(5, [] { return static_cast<C_GameState*>(new C_Scenario()); });
-            // 6: C_AviEndState, the credits video
-            RegisterState(6, [] { return static_cast<C_GameState*>(new C_AviEndState()); });
-            // 7: C_Quit
-            RegisterState(7, [] { return static_cast<C_GameState*>(new C_Quit()); });
-        }
+        for (const Registration& r : g_testStates.empty() ? GameStates() : g_testStates)
+            RegisterState(r.first, r.second);
         // 6. the first state (a driver may ask for another, as a request of that state)
         if (g_firstState != 0) {
             if (g_prepareFirstState) g_prepareFirstState();

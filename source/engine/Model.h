@@ -34,9 +34,11 @@ public:
 
     float GetFps() const { return fps; }
 
+    using Registration = std::pair<int, Factory>;
+    // The game's own states, in id order; the game's composition supplies them.
+    static std::vector<Registration> GameStates();
     // Tests: the states the next model registers instead of the game's own (an empty list restores
     // the game's own).
-    using Registration = std::pair<int, Factory>;
     static void SetStateFactoriesForTest(std::vector<Registration> registrations);
     // Drivers (qvplay's new game): the next model starts in state `id` instead of the start-up
     // videos, once `prepare` has run on the loaded world (id 0: the videos again).

@@ -2,7 +2,7 @@
 
 #include "engine/AppGlobals.h"
 #include "engine/Console.h"
-#include "engine/Game.h"
+#include "engine/GameFrame.h"
 #include "platform/Text.h"
 
 #include <cstring>
@@ -23,7 +23,7 @@ constexpr size_t kMaxTypedBytes = 4;
 
 void OnChar(unsigned char c, bool synthetic)
 {
-    C_Game* game = C_Game::GetInstance();
+    C_GameFrame* game = C_GameFrame::GetInstance();
     if (IsPrintable(c) && !synthetic) {
         if (game) {
             game->typedText[0] = static_cast<char>(c);
@@ -46,7 +46,7 @@ void OnChar(unsigned char c, bool synthetic)
 
 void OnImeResult(const std::string& text)
 {
-    C_Game* game = C_Game::GetInstance();
+    C_GameFrame* game = C_GameFrame::GetInstance();
     if (!game) return;
     const size_t n = plat::Big5FitLength(text, kMaxTypedBytes);
     std::memcpy(game->typedText, text.data(), n);

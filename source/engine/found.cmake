@@ -9,6 +9,5 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StateManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowProc.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainLoop.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameFrame.cpp
 )

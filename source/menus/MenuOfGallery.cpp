@@ -1,6 +1,6 @@
 #include "menus/MenuOfGallery.h"
 
-#include "menus/MenuHost.h"
+#include "Ui/MenuHost.h"
 
 #include "Ui/ScreenOverlays.h"
 #include "world/GameWorld.h"

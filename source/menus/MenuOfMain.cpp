@@ -1,7 +1,7 @@
 #include "menus/MenuOfMain.h"
 
+#include "Ui/MenuHost.h"
 #include "menus/InGameHost.h"
-#include "menus/MenuHost.h"
 #include "menus/MenuOfItem.h"
 #include "menus/MenuOfStatus.h"
 #include "menus/MenuOfSystem.h"

@@ -1,6 +1,6 @@
 #include "menus/MenuOfOrder.h"
 
-#include "menus/FaceComposer.h"
+#include "Ui/FaceComposer.h"
 
 #include "Ui/ScreenOverlays.h"
 #include "engine/Random.h"

@@ -1,6 +1,6 @@
 #include "menus/MenuOfProfile.h"
 
-#include "menus/MenuHost.h"
+#include "Ui/MenuHost.h"
 
 #include "Ui/ScreenOverlays.h"
 #include "engine/Random.h"

@@ -2,8 +2,8 @@
 // Page 1 of the new-game setup (menu 12), shown for every human player: the name view (three
 // typed names, kind, type and birthday) and the face view (five face parts stepped through).
 // OK on the face view writes all of it into the current party member's character.
-#include "menus/FaceComposer.h"
-#include "menus/MenuKit.h"
+#include "Ui/FaceComposer.h"
+#include "world/MenuKit.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "menus/MenuOfStatus.h"
 
-#include "menus/FaceComposer.h"
+#include "Ui/FaceComposer.h"
 
 #include "world/GameWorld.h"
 

@@ -1,8 +1,8 @@
 #include "menus/MenuOfSystem.h"
 
-#include "menus/FaceComposer.h"
+#include "Ui/FaceComposer.h"
+#include "Ui/MenuHost.h"
 #include "menus/InGameHost.h"
-#include "menus/MenuHost.h"
 
 #include "Ui/ScreenOverlays.h"
 #include "engine/Error.h"

@@ -4,8 +4,8 @@
 // the walk speed, which act at once, and two buttons that ask to return to the title or to quit.
 // The title opens it in its load-only form (the Load page alone, tabs inert); the main panel opens
 // it on the Adjust page.
-#include "menus/MenuKit.h"
 #include "menus/SaveSlotInfo.h"
+#include "world/MenuKit.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "menus/MenuOfTitle.h"
 
-#include "menus/MenuHost.h"
+#include "Ui/MenuHost.h"
 #include "menus/MenuOfGallery.h"
 
 #include "Ui/MouseCursor.h"

@@ -1,7 +1,7 @@
 #include "menus/StateOfStartUp.h"
 
+#include "Ui/MenuHost.h"
 #include "engine/Error.h"
-#include "menus/MenuHost.h"
 #include "menus/MenuOfBonus.h"
 #include "menus/MenuOfOrder.h"
 #include "menus/MenuOfPlayers.h"

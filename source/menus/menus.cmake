@@ -1,14 +1,9 @@
 list(APPEND QV_GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/MenuHost.h
-  ${CMAKE_CURRENT_LIST_DIR}/MenuEngineHost.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuKit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FaceComposer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadOnlyMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfPlayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfProfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BonusPoints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfBonus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfRival.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfOrder.cpp

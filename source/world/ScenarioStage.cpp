@@ -1,7 +1,7 @@
 #include "world/ScenarioStage.h"
 
-#include "ScenarioDig.h"
-#include "ScreenOverlays.h"
+#include "Ui/ScenarioDig.h"
+#include "Ui/ScreenOverlays.h"
 #include "engine/Texture.h"
 #include "engine/Timer.h"
 #include "engine/Utility.h"

@@ -2,7 +2,7 @@
 // Stage screen 2: the current member spreads nine bonus points over the six base stats and
 // confirms; the points then go onto the member's base stats. The page, its hit map and its
 // drawing are the new-game bonus page's.
-#include "menus/BonusPoints.h"
+#include "world/BonusPoints.h"
 #include "world/StageSubScreen.h"
 
 class C_StageBonus : public C_StageSubScreen

@@ -2,14 +2,13 @@
 
 #include "Ui/Button.h"
 #include "Ui/YesNoBox.h"
-#include "menus/MenuKit.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr int kGiftPage = 1; // the second inventory page
 } // namespace
 

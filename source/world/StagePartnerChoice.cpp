@@ -1,16 +1,14 @@
 #include "world/StagePartnerChoice.h"
 
 #include "Ui/Button.h"
+#include "Ui/PortraitDoll.h"
 #include "Ui/YesNoBox.h"
-#include "board/PortraitDoll.h"
 #include "world/GameWorld.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kSpace = 57;
 constexpr int kEscape = 1;
 constexpr double kButtonX[3] = {92, 228, 364};
 

@@ -2,7 +2,7 @@
 // The standing picture of one character on the scenario stage ("NPC_BD_%04d.txt"): it enters at
 // one of three stand spots, moves between them and leaves, each motion a slide at 800 pixels a
 // second, a one-second fade or an instant change, played out over frames on the game clock.
-#include "UiBackend.h"
+#include "Ui/UiBackend.h"
 
 #include <cstdint>
 #include <memory>

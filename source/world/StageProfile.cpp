@@ -1,18 +1,15 @@
 #include "world/StageProfile.h"
 
+#include "Ui/FaceComposer.h"
+#include "Ui/PortraitDoll.h"
 #include "Ui/ScreenOverlays.h"
-#include "board/PortraitDoll.h"
-#include "menus/FaceComposer.h"
-#include "menus/MenuKit.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kSpace = 57;
-constexpr int kEnter = 28;
 constexpr unsigned kMinus = 11;
 
 struct StatPlace

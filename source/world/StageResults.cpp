@@ -1,20 +1,14 @@
 #include "world/StageResults.h"
 
-#include "board/PortraitDoll.h"
-#include "menus/FaceComposer.h"
-#include "menus/MenuKit.h"
+#include "Ui/FaceComposer.h"
+#include "Ui/PortraitDoll.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 #include <algorithm>
 
 using namespace stagescreen;
-
-namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kSpace = 57;
-constexpr int kEnter = 28;
-} // namespace
 
 C_StageResults::C_StageResults()
     : p_Board(Ui().MakeTemplateSprite("SCN_SE_0007.txt")),

@@ -1,21 +1,10 @@
 #include "world/StageScreenKit.h"
 
-#include "menus/MenuKit.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>
 
 namespace stagescreen {
-
-C_UiBackend& Ui()
-{
-    return C_UiBackend::Get();
-}
-
-C_GameWorld* World()
-{
-    return C_GameWorld::GetInstance();
-}
 
 C_StageLink* Stage()
 {
@@ -31,11 +20,6 @@ float Now()
 void LoadSound(const char* name)
 {
     if (C_GameWorld* world = World(); world && world->p_AudioLink) world->p_AudioLink->LoadSound(name);
-}
-
-void Play(const char* name)
-{
-    Ui().PlaySound(name);
 }
 
 bool Mouse(int state)

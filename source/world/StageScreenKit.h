@@ -1,8 +1,9 @@
 #pragma once
-// What the stage's sub-screens share: the game clock, their sounds, the players as the board knows
-// them (with the party's own answers while no board exists), the item grid of the gift and the
-// shop, and numbers drawn with a minus sign.
+// What the stage's sub-screens add to the menus' kit: the game clock, their sounds, the keys, the
+// players as the board knows them (with the party's own answers while no board exists), the item
+// grid of the gift and the shop.
 #include "Ui/UiBackend.h"
+#include "world/MenuKit.h"
 
 #include <cstdint>
 
@@ -12,15 +13,21 @@ class C_StageLink;
 
 namespace stagescreen {
 
-C_UiBackend& Ui();
-C_GameWorld* World();
+using menu::Play;
+using menu::Ui;
+using menu::World;
+
+inline constexpr uint32_t kWhite = 0xFFFFFFFF;
+// The scan codes of Space and Enter.
+inline constexpr int kSpace = 57;
+inline constexpr int kEnter = 28;
+
 // The stage the world knows (null when none).
 C_StageLink* Stage();
 // Seconds of game time now.
 float Now();
 // Loads a sound for the screen that plays it (the menu sounds are loaded by the title).
 void LoadSound(const char* name);
-void Play(const char* name);
 // The left mouse button, or key `key`, in state `state` this frame (3 pressed, 2 released).
 bool Mouse(int state);
 bool Key(int key, int state);

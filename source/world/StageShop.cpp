@@ -3,15 +3,14 @@
 #include "Ui/Button.h"
 #include "Ui/ScreenOverlays.h"
 #include "Ui/YesNoBox.h"
-#include "menus/MenuKit.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 // The hit map's origin on the screen.
 constexpr int kMapX = 20, kMapY = 140;
 

@@ -2,7 +2,6 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Character.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Drama.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DramaRun.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameLoadData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameWorld.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadData.cpp

@@ -1,7 +1,7 @@
 // The portrait doll: its part pictures by kind, the slide in and out on the game clock, and a
 // computer's small portrait.
 #include "Ui/FakeUiBackend.h"
-#include "board/PortraitDoll.h"
+#include "Ui/PortraitDoll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "NewGame.h"
 
+#include "Ui/MenuHost.h"
 #include "engine/Random.h"
-#include "menus/MenuHost.h"
-#include "menus/MenuKit.h"
 #include "menus/StateOfStartUp.h"
 #include "world/GameWorld.h"
+#include "world/MenuKit.h"
 #include "world/RecordText.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // frame shows the panel with its lines and the frame-rate text, and the trace has the reply.
 #include "RecordingStates.h"
 
-#include "engine/MainLoop.h"
 #include "engine/Model.h"
+#include "game/MainLoop.h"
 
 #include "platform/Clock.h"
 #include "platform/FrameHooks.h"

@@ -5,9 +5,9 @@
 
 #include "engine/Controller.h"
 #include "engine/GameState.h"
-#include "engine/MainLoop.h"
 #include "engine/Model.h"
 #include "engine/Mouse.h"
+#include "game/MainLoop.h"
 
 #include "platform/FrameHooks.h"
 #include "platform/Window.h"

@@ -9,9 +9,9 @@
 #include "NewGame.h"
 #include "WorldSummary.h"
 
-#include "engine/Game.h"
-#include "engine/MainLoop.h"
 #include "engine/Model.h"
+#include "game/Game.h"
+#include "game/MainLoop.h"
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"

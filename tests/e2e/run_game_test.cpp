@@ -3,9 +3,9 @@
 #include "RecordingStates.h"
 
 #include "engine/AppGlobals.h"
-#include "engine/Game.h"
-#include "engine/MainLoop.h"
 #include "engine/Model.h"
+#include "game/Game.h"
+#include "game/MainLoop.h"
 
 #include "engine/Random.h"
 #include "platform/FrameHooks.h"

@@ -4,8 +4,8 @@
 #include "PictureDatabase.h"
 #include "RecordingStates.h"
 
-#include "engine/Game.h"
 #include "engine/Model.h"
+#include "game/Game.h"
 #include "world/FakeStage.h"
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"

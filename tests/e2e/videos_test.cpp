@@ -1,8 +1,8 @@
 // The engine's video states in the whole running game: the start-up videos, the credits and the
 // quit state, on the sample world's videos.
 #include "engine/EngineStates.h"
-#include "engine/MainLoop.h"
 #include "engine/Model.h"
+#include "game/MainLoop.h"
 
 #include "platform/FrameHooks.h"
 #include "platform/Render.h"

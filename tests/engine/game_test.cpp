@@ -5,11 +5,11 @@
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
-#include "engine/Game.h"
 #include "engine/Model.h"
 #include "engine/Timer.h"
 #include "engine/View.h"
 #include "engine/WindowProc.h"
+#include "game/Game.h"
 
 #include "platform/Clock.h"
 #include "platform/Cursor.h"

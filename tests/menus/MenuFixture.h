@@ -3,9 +3,9 @@
 // scripted backend, a folder holding the sample world's menu hit maps (the working folder while
 // the test runs), and a world with the player characters and the texts the screens read.
 #include "TempDir.h"
+#include "Ui/FaceComposer.h"
 #include "Ui/FakeUiBackend.h"
-#include "menus/FaceComposer.h"
-#include "menus/MenuHost.h"
+#include "Ui/MenuHost.h"
 #include "packwriters/SimplePackWriter.h"
 #include "sampleworld/SampleMenuLayout.h"
 #include "world/RecordWriters.h"

@@ -5,7 +5,7 @@
 // its result goes back through the interpreter. A small stand-in for the board gives the four
 // players their dolls and computer profiles, and the current player stands on the shopping
 // street. Registered only by test programs.
-#include "board/PortraitDoll.h"
+#include "Ui/PortraitDoll.h"
 #include "engine/GameState.h"
 #include "world/WorldDoubles.h"
 

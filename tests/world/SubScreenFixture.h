@@ -8,9 +8,9 @@
 #include "Ui/FakeUiBackend.h"
 #include "world/WorldDoubles.h"
 
+#include "Ui/FaceComposer.h"
 #include "Ui/MouseCursor.h"
 #include "Ui/ScreenOverlays.h"
-#include "menus/FaceComposer.h"
 #include "packwriters/SimplePackWriter.h"
 #include "sampleworld/SampleMenuLayout.h"
 #include "world/RecordWriters.h"

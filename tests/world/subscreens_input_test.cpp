@@ -2,8 +2,8 @@
 // and the partner choice.
 #include "world/SubScreenFixture.h"
 
+#include "Ui/PortraitDoll.h"
 #include "Ui/YesNoBox.h"
-#include "board/PortraitDoll.h"
 #include "world/StageGift.h"
 #include "world/StagePartnerChoice.h"
 #include "world/StageShop.h"

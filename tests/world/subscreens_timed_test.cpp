@@ -2,7 +2,7 @@
 // hairstyle.
 #include "world/SubScreenFixture.h"
 
-#include "board/PortraitDoll.h"
+#include "Ui/PortraitDoll.h"
 #include "engine/Random.h"
 #include "engine/Utility.h"
 #include "world/StageHairstyle.h"

@@ -1,8 +1,8 @@
 // The application object's start-up load: the shared managers first, then the world.
 #include "engine/AudioManager.h"
-#include "engine/Game.h"
 #include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
+#include "game/Game.h"
 #include "minigames/SmallGameHost.h"
 
 #include "Ui/FontDrawer.h"

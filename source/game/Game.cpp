@@ -1,5 +1,6 @@
-#include "engine/Game.h"
+#include "game/Game.h"
 
+#include "Ui/FaceComposer.h"
 #include "engine/AppGlobals.h"
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
@@ -11,7 +12,6 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
-#include "menus/FaceComposer.h"
 #include "minigames/SmallGameHost.h"
 #include "packages/ResourceArchive.h"
 
@@ -41,6 +41,7 @@ C_Game::C_Game()
     // 2. one instance only
     if (g_game) throw Error("C_Game created twice");
     g_game = this;
+    SetInstance(this);
     // The heap is made ready for the pictures before the first is loaded.
     plat::PrepareHeap();
     try {
@@ -79,6 +80,7 @@ C_Game::C_Game()
         // A failed start-up still takes down what it made, so that the report is the only trace.
         Teardown();
         g_game = nullptr;
+        SetInstance(nullptr);
         throw;
     }
 }
@@ -87,6 +89,7 @@ C_Game::~C_Game()
 {
     Teardown();
     g_game = nullptr;
+    SetInstance(nullptr);
 }
 
 void C_Game::Teardown()

@@ -1,4 +1,4 @@
-#include "menus/BonusPoints.h"
+#include "world/BonusPoints.h"
 
 #include "world/GameWorld.h"
 

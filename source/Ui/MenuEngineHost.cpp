@@ -1,11 +1,11 @@
 // The menu screens' host in the running game: the model, the view, the console, the audio
 // manager, the application object's typed-text buffer, the controller and the template registry.
-#include "menus/MenuHost.h"
+#include "Ui/MenuHost.h"
 
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
-#include "engine/Game.h"
+#include "engine/GameFrame.h"
 #include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/View.h"
@@ -58,7 +58,7 @@ public:
 
     std::string TakeTypedText() override
     {
-        C_Game* game = C_Game::GetInstance();
+        C_GameFrame* game = C_GameFrame::GetInstance();
         if (!game) return {};
         const std::string text(game->typedText, strnlen(game->typedText, sizeof game->typedText));
         ClearTypedText();
@@ -66,7 +66,8 @@ public:
     }
     void ClearTypedText() override
     {
-        if (C_Game* game = C_Game::GetInstance()) std::memset(game->typedText, 0, sizeof game->typedText);
+        if (C_GameFrame* game = C_GameFrame::GetInstance())
+            std::memset(game->typedText, 0, sizeof game->typedText);
     }
     void SetTextFieldFocus(bool focused) override
     {

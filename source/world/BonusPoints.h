@@ -2,7 +2,7 @@
 // Nine bonus points spread over the six base stats of the current party member and confirmed:
 // the sheets and hit map of menu 13, the input and the drawing, shared by the new-game setup's
 // bonus page and the scenario stage's bonus screen (which owns one and adds its own frame).
-#include "menus/MenuKit.h"
+#include "world/MenuKit.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "menus/MenuKit.h"
+#include "world/MenuKit.h"
 
-#include "menus/MenuHost.h"
+#include "Ui/MenuHost.h"
 
 #include "Ui/Button.h"
 #include "Ui/MouseCursor.h"

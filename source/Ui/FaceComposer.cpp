@@ -1,4 +1,4 @@
-#include "menus/FaceComposer.h"
+#include "Ui/FaceComposer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "board/PortraitDoll.h"
+#include "Ui/PortraitDoll.h"
 
 #include <cstdio>
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 class C_FontDrawer;
-class C_AudioManager;
 class C_TemplateRegistry;
 class C_SmallGameHost;
 class C_ScreenOverlays;
@@ -17,9 +16,11 @@ class C_ScreenOverlays;
 // The world's records and state; C_Game is the world of the running program.
 #include "world/GameWorld.h"
 
+#include "engine/GameFrame.h"
+
 // ---- end of world types ----
 
-class C_Game : public C_GameWorld
+class C_Game : public C_GameWorld, public C_GameFrame
 {
 public:
     C_Game();
@@ -29,21 +30,19 @@ public:
 
     static C_Game* GetInstance();
 
-    // ---- framework side (source/engine/Game.cpp) ----
+    // ---- framework side (source/game/Game.cpp) ----
     void Tick();
     void ReleaseAll();
     // The destructor's steps; also run when construction fails part-way.
     void Teardown();
 
-    // Framework fields, in the order of the original object.
+    // Framework fields, in the order of the original object; the audio manager, the escape flag
+    // and the typed text are C_GameFrame's, which the engine and the screens reach.
     C_FontDrawer* p_FontDrawer = nullptr;
-    C_AudioManager* p_AudioManager = nullptr;
     C_TemplateRegistry* p_TemplateRegistry = nullptr;
     C_SmallGameHost* p_SmallGameHost = nullptr;
     C_ScreenOverlays* p_ScreenOverlays = nullptr;
-    uint8_t escapeFlag = 0;
     uint8_t archiveFlag = 0;
-    char typedText[8] = {};
     // ---- end of framework side ----
 
     // ---- world side (source/world/): operations ----

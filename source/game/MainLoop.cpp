@@ -1,9 +1,9 @@
-#include "engine/MainLoop.h"
+#include "game/MainLoop.h"
 
 #include "engine/AppGlobals.h"
 #include "engine/Error.h"
-#include "engine/Game.h"
 #include "engine/WindowProc.h"
+#include "game/Game.h"
 
 #include "engine/Random.h"
 #include "platform/Clock.h"

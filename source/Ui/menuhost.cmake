@@ -1,0 +1,5 @@
+list(APPEND QV_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MenuHost.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuEngineHost.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FaceComposer.cpp
+)
