@@ -1,18 +1,12 @@
 #include "YesNoBox.h"
 
+#include "Colours.h"
 #include "MouseCursor.h"
 
 C_YesNoBox::C_YesNoBox(const std::string& question, bool okOnly)
     : text(question), panel(C_UiBackend::Get().MakeTemplateSprite("MNU_2_5.txt")),
-      yes(std::make_unique<C_Button>(kYesPicture))
+      buttons(kQuestionBoxLayout, okOnly)
 {
-    if (okOnly) {
-        yes->SetPosition(451, 370);
-    } else {
-        yes->SetPosition(379, 370);
-        no = std::make_unique<C_Button>(kNoPicture);
-        no->SetPosition(451, 370);
-    }
 }
 
 C_YesNoBox::~C_YesNoBox() = default;
@@ -20,27 +14,17 @@ C_YesNoBox::~C_YesNoBox() = default;
 int C_YesNoBox::Update()
 {
     if (result != 0) return result;
-    yes->Update();
-    if (no) no->Update();
-    if (yes->GetState() == 3) {
-        C_UiBackend::Get().PlaySound("8001.wav");
-        result = 1;
-    }
-    if (no && no->GetState() == 3) {
-        C_UiBackend::Get().PlaySound("8002.wav");
-        result = 2;
-    }
+    result = buttons.Update();
+    PlayAnswerSound(result);
     return result;
 }
 
 void C_YesNoBox::Draw()
 {
-    C_UiBackend& ui = C_UiBackend::Get();
     panel->Draw(0, 0);
-    yes->Draw();
-    if (no) no->Draw();
-    ui.DrawTextBox(287, 304, 235, 65, 0, text, 0xFFFFFFFF, -1.0f);
-    if (yes->IsMouseOver() || (no && no->IsMouseOver())) C_MouseCursor::GetInstance()->SetShape(1);
+    buttons.Draw();
+    C_UiBackend::Get().DrawTextBox(287, 304, 235, 65, 0, text, kWhite, -1.0f);
+    if (buttons.IsMouseOver()) C_MouseCursor::GetInstance()->SetShape(1);
 }
 
 C_YesNoBoard::C_YesNoBoard()

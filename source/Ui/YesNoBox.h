@@ -4,13 +4,14 @@
 #include "Button.h"
 #include "SharedInstance.h"
 #include "UiBackend.h"
+#include "YesNoButtons.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-inline constexpr const char* kYesPicture = "menu02/yes-3-3-1.tga";
-inline constexpr const char* kNoPicture = "menu02/no-3-3-1.tga";
+// The buttons of the question box, which the menus' own confirmation shares.
+inline constexpr S_YesNoLayout kQuestionBoxLayout{{379, 370}, {451, 370}};
 
 class C_YesNoBox
 {
@@ -24,15 +25,14 @@ public:
     void Draw();
 
     int GetResult() const { return result; }
-    const C_Button& GetYesButton() const { return *yes; }
-    const C_Button* GetNoButton() const { return no.get(); }
+    const C_Button& GetYesButton() const { return buttons.GetYesButton(); }
+    const C_Button* GetNoButton() const { return buttons.GetNoButton(); }
 
 private:
     int32_t result = 0;
     std::string text;
     std::unique_ptr<C_UiTemplateSprite> panel;
-    std::unique_ptr<C_Button> yes;
-    std::unique_ptr<C_Button> no;
+    C_YesNoButtons buttons;
 };
 
 class C_YesNoBoard : public C_SharedInstance<C_YesNoBoard>

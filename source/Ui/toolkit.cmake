@@ -3,6 +3,7 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UiEngineBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/YesNoBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YesNoButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MouseCursor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenOverlays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasicDig.cpp

@@ -5,6 +5,7 @@
 
 #include "engine/Console.h"
 
+#include "Ui/Colours.h"
 #include "Ui/ScreenOverlays.h"
 #include "Ui/UiBackend.h"
 
@@ -23,7 +24,6 @@ constexpr board::MapPoint kBigIcons[4] = {{313, 14}, {524, 14}, {313, 59}, {524,
 constexpr board::MapPoint kNames[4] = {{336, 14}, {546, 14}, {336, 59}, {546, 59}};
 // Small icons are drawn colour by colour, so that a blue icon lies over a red one on a shared cell.
 constexpr int kColourDrawOrder[4] = {3, 1, 0, 2};
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 int TruncatePixel(double v)
 {

@@ -1,5 +1,6 @@
 #include "menus/MenuOfStatus.h"
 
+#include "Ui/Colours.h"
 #include "Ui/FaceComposer.h"
 
 #include "world/GameWorld.h"
@@ -9,7 +10,6 @@
 using namespace menu;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kCyan = 0xFF00FFFF;
 constexpr int kSeparator = 10;
 constexpr int kMinus = 11;

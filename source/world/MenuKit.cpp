@@ -2,7 +2,7 @@
 
 #include "Ui/MenuHost.h"
 
-#include "Ui/Button.h"
+#include "Ui/Colours.h"
 #include "Ui/MouseCursor.h"
 #include "Ui/YesNoBox.h"
 #include "world/GameWorld.h"
@@ -110,32 +110,30 @@ bool CloseBoxStep(int32_t& lit, int32_t& result, int32_t closed)
     return true;
 }
 
+namespace {
+// The question box's places; the menus draw the no button first.
+constexpr S_YesNoLayout kConfirmationLayout{kQuestionBoxLayout.yes, kQuestionBoxLayout.no, true};
+} // namespace
+
 C_Confirmation::C_Confirmation(int textHeight)
-    : height(textHeight), panel(MakeSheet("MNU_2_5.txt")), yes(std::make_unique<C_Button>(kYesPicture)),
-      no(std::make_unique<C_Button>(kNoPicture))
+    : height(textHeight), panel(MakeSheet("MNU_2_5.txt")), buttons(kConfirmationLayout)
 {
-    yes->SetPosition(379, 370);
-    no->SetPosition(451, 370);
 }
 
 C_Confirmation::~C_Confirmation() = default;
 
 int C_Confirmation::Update()
 {
-    yes->Update();
-    no->Update();
-    if (yes->IsMouseOver() || no->IsMouseOver()) SetCursor(1);
-    if (yes->GetState() == 3) return 1;
-    if (no->GetState() == 3) return 2;
-    return 0;
+    const int answer = buttons.Update();
+    if (buttons.IsMouseOver()) SetCursor(1);
+    return answer;
 }
 
 void C_Confirmation::Draw(const std::string& question)
 {
     panel->Draw(0, 0);
-    no->Draw();
-    yes->Draw();
-    Ui().DrawTextBox(287, 304, 235, 65, height, question, 0xFFFFFFFF, -1.0f);
+    buttons.Draw();
+    Ui().DrawTextBox(287, 304, 235, 65, height, question, kWhite, -1.0f);
 }
 
 C_MessageBox::C_MessageBox() = default;

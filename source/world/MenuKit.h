@@ -4,13 +4,13 @@
 // OK-only message box.
 #include "Ui/HitMap.h"
 #include "Ui/UiBackend.h"
+#include "Ui/YesNoButtons.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 class C_YesNoBox;
-class C_Button;
 class C_GameWorld;
 
 namespace menu {
@@ -89,8 +89,7 @@ public:
 private:
     int height;
     Sheet panel;
-    std::unique_ptr<C_Button> yes;
-    std::unique_ptr<C_Button> no;
+    C_YesNoButtons buttons;
 };
 
 // An OK-only message box with a text of the text table, as the screens show a refusal.

@@ -1,9 +1,8 @@
 #include "world/StageGift.h"
 
-#include "Ui/Button.h"
-#include "Ui/YesNoBox.h"
 #include "world/GameWorld.h"
 #include "world/MenuKit.h"
+#include "world/StageQuestion.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;
@@ -15,11 +14,8 @@ constexpr int kGiftPage = 1; // the second inventory page
 C_StageGift::C_StageGift()
     : p_Page(Ui().MakeTemplateSprite("MNU_5_0.txt")), p_Highlight(Ui().MakeTemplateSprite("MNU_2_3.txt")),
       p_Close(Ui().MakeTemplateSprite("MNU_2_2.txt")), p_Frame(Ui().MakeTemplateSprite("MNU_2_4.txt")),
-      p_Icons(Ui().MakeTemplateSprite("MNU_2_i2.txt")), p_Panel(Ui().MakeTemplateSprite("MNU_2_5.txt")),
-      p_Yes(std::make_unique<C_Button>(kYesPicture)), p_No(std::make_unique<C_Button>(kNoPicture))
+      p_Icons(Ui().MakeTemplateSprite("MNU_2_i2.txt")), p_Question(std::make_unique<C_StageQuestion>())
 {
-    p_Yes->SetPosition(279, 370);
-    p_No->SetPosition(351, 370);
     const C_GameWorld* world = World();
     if (const C_Character* member = world ? world->GetPartyMember(-1) : nullptr)
         for (int i = 0; i < kEntries; ++i) {
@@ -66,14 +62,11 @@ void C_StageGift::Choose()
 
 void C_StageGift::Confirm()
 {
-    p_Yes->Update();
-    p_No->Update();
-    if (p_Yes->GetState() == 3) {
-        Play("8001.wav");
+    const int answer = p_Question->Update();
+    if (answer == 1) {
         result = entries[hovered].id;
         if (C_GameWorld* world = World()) world->RemoveItem(result, -1);
-    } else if (p_No->GetState() == 3) {
-        Play("8002.wav");
+    } else if (answer == 2) {
         state = 0;
     }
 }
@@ -92,10 +85,7 @@ void C_StageGift::Draw()
         p_Highlight->Draw(CellX(hovered), CellY(hovered));
     }
     if (state == 1) {
-        p_Panel->Draw(-100, 0);
         const C_GameWorld* world = World();
-        Ui().DrawTextBox(190, 305, 230, 65, 0, world ? world->GetMessage(32) : "", kWhite, -1.0f);
-        p_Yes->Draw();
-        p_No->Draw();
+        p_Question->Draw(world ? world->GetMessage(32) : "");
     }
 }

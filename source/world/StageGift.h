@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-class C_Button;
+class C_StageQuestion;
 class C_UiTemplateSprite;
 
 class C_StageGift : public C_StageSubScreen
@@ -44,6 +44,6 @@ private:
     int32_t hovered = -1;
     bool closeHovered = false;
     std::string hoveredText;
-    std::unique_ptr<C_UiTemplateSprite> p_Page, p_Highlight, p_Close, p_Frame, p_Icons, p_Panel;
-    std::unique_ptr<C_Button> p_Yes, p_No;
+    std::unique_ptr<C_UiTemplateSprite> p_Page, p_Highlight, p_Close, p_Frame, p_Icons;
+    std::unique_ptr<C_StageQuestion> p_Question;
 };

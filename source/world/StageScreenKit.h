@@ -2,6 +2,7 @@
 // What the stage's sub-screens add to the menus' kit: the game clock, their sounds, the keys, the
 // players as the board knows them (with the party's own answers while no board exists), the item
 // grid of the gift and the shop.
+#include "Ui/Colours.h"
 #include "Ui/UiBackend.h"
 #include "world/MenuKit.h"
 
@@ -17,7 +18,6 @@ using menu::Play;
 using menu::Ui;
 using menu::World;
 
-inline constexpr uint32_t kWhite = 0xFFFFFFFF;
 // The scan codes of Space and Enter.
 inline constexpr int kSpace = 57;
 inline constexpr int kEnter = 28;

@@ -1,10 +1,9 @@
 #include "world/StageShop.h"
 
-#include "Ui/Button.h"
 #include "Ui/ScreenOverlays.h"
-#include "Ui/YesNoBox.h"
 #include "world/GameWorld.h"
 #include "world/MenuKit.h"
+#include "world/StageQuestion.h"
 #include "world/StageScreenKit.h"
 
 using namespace stagescreen;
@@ -30,16 +29,13 @@ C_StageShop::C_StageShop()
     : p_Page(Ui().MakeTemplateSprite("MNU_4_0.txt")), p_Tabs(Ui().MakeTemplateSprite("MNU_4_1.txt")),
       p_PageIndicator(Ui().MakeTemplateSprite("MNU_4_2.txt")),
       p_Close(Ui().MakeTemplateSprite("MNU_2_2.txt")), p_Highlight(Ui().MakeTemplateSprite("MNU_2_3.txt")),
-      p_Frame(Ui().MakeTemplateSprite("MNU_2_4.txt")),
-      p_Panel(Ui().MakeTemplateSprite("MNU_2_5.txt")), p_Icons{Ui().MakeTemplateSprite("MNU_2_i1.txt"),
+      p_Frame(Ui().MakeTemplateSprite("MNU_2_4.txt")), p_Icons{Ui().MakeTemplateSprite("MNU_2_i1.txt"),
                                                                Ui().MakeTemplateSprite("MNU_2_i2.txt"),
                                                                Ui().MakeTemplateSprite("MNU_2_i3.txt")},
       p_Previous(Ui().MakeTemplateSprite("MNU_4_3.txt")), p_Next(Ui().MakeTemplateSprite("MNU_4_4.txt")),
-      p_Digits(Ui().MakeTemplateSprite("MNU_4_5.txt")), p_Yes(std::make_unique<C_Button>(kYesPicture)),
-      p_No(std::make_unique<C_Button>(kNoPicture)), p_Box(std::make_unique<menu::C_MessageBox>())
+      p_Digits(Ui().MakeTemplateSprite("MNU_4_5.txt")), p_Question(std::make_unique<C_StageQuestion>()),
+      p_Box(std::make_unique<menu::C_MessageBox>())
 {
-    p_Yes->SetPosition(279, 370);
-    p_No->SetPosition(351, 370);
     menu::LoadHitMap(hitMap, 4, "hittest");
     p_PageIndicator->SetAnimation(static_cast<unsigned>(page + 1));
     SetTab(0);
@@ -104,24 +100,18 @@ int C_StageShop::Update()
 
 void C_StageShop::Confirm()
 {
-    p_Yes->Update();
-    p_No->Update();
-    if (p_Yes->GetState() == 3) {
-        Play("8001.wav");
-        C_GameWorld* world = World();
-        const int id = list[selected].id;
-        if (world && tab == 1) {
-            world->SellItem(id, -1);
-            SetTab(-1);
-            SetTab(1);
-        } else if (world) {
-            world->BuyItem(id, -1);
-        }
-        state = kBrowsing;
-    } else if (p_No->GetState() == 3) {
-        Play("8002.wav");
-        state = kBrowsing;
+    const int answer = p_Question->Update();
+    if (answer == 0) return;
+    C_GameWorld* world = World();
+    const int id = list[selected].id;
+    if (answer == 1 && world && tab == 1) {
+        world->SellItem(id, -1);
+        SetTab(-1);
+        SetTab(1);
+    } else if (answer == 1 && world) {
+        world->BuyItem(id, -1);
     }
+    state = kBrowsing;
 }
 
 void C_StageShop::Input()
@@ -223,13 +213,7 @@ void C_StageShop::Draw()
     p_PageIndicator->Draw(-100, 0);
     const C_GameWorld* world = World();
     DrawNumber(world ? world->GetMoney(-1) : 0, 342, 180);
-    if (state == kConfirming) {
-        p_Panel->Draw(-100, 0);
-        Ui().DrawTextBox(190, 305, 230, 65, 0, world ? world->GetMessage(tab == 1 ? 31 : 30) : "", kWhite,
-                         -1.0f);
-        p_Yes->Draw();
-        p_No->Draw();
-    }
+    if (state == kConfirming) p_Question->Draw(world ? world->GetMessage(tab == 1 ? 31 : 30) : "");
     if (C_Tooltip* tooltip = C_Tooltip::PeekInstance()) tooltip->Draw();
     p_Box->Draw();
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-class C_Button;
+class C_StageQuestion;
 class C_UiTemplateSprite;
 namespace menu {
 class C_MessageBox;
@@ -69,10 +69,9 @@ private:
     Entry list[kEntries];
     std::string hoveredText;
     C_HitMap hitMap;
-    std::unique_ptr<C_UiTemplateSprite> p_Page, p_Tabs, p_PageIndicator, p_Close, p_Highlight, p_Frame,
-        p_Panel;
+    std::unique_ptr<C_UiTemplateSprite> p_Page, p_Tabs, p_PageIndicator, p_Close, p_Highlight, p_Frame;
     std::unique_ptr<C_UiTemplateSprite> p_Icons[3];
     std::unique_ptr<C_UiTemplateSprite> p_Previous, p_Next, p_Digits;
-    std::unique_ptr<C_Button> p_Yes, p_No;
+    std::unique_ptr<C_StageQuestion> p_Question;
     std::unique_ptr<menu::C_MessageBox> p_Box;
 };

@@ -3,6 +3,7 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StageRoulette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageBonus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageResults.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageQuestion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageGift.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageShop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StagePartnerChoice.cpp

@@ -1,0 +1,44 @@
+#include "YesNoButtons.h"
+
+#include "UiBackend.h"
+
+C_YesNoButtons::C_YesNoButtons(const S_YesNoLayout& layout, bool okOnly)
+    : yes(std::make_unique<C_Button>(kYesPicture)), noFirst(layout.noFirst)
+{
+    if (okOnly) {
+        yes->SetPosition(layout.no.x, layout.no.y);
+        return;
+    }
+    yes->SetPosition(layout.yes.x, layout.yes.y);
+    no = std::make_unique<C_Button>(kNoPicture);
+    no->SetPosition(layout.no.x, layout.no.y);
+}
+
+C_YesNoButtons::~C_YesNoButtons() = default;
+
+int C_YesNoButtons::Update()
+{
+    yes->Update();
+    if (no) no->Update();
+    if (yes->GetState() == 3) return 1;
+    if (no && no->GetState() == 3) return 2;
+    return 0;
+}
+
+bool C_YesNoButtons::IsMouseOver() const
+{
+    return yes->IsMouseOver() || (no && no->IsMouseOver());
+}
+
+void C_YesNoButtons::Draw()
+{
+    if (no && noFirst) no->Draw();
+    yes->Draw();
+    if (no && !noFirst) no->Draw();
+}
+
+void PlayAnswerSound(int answer)
+{
+    if (answer == 1) C_UiBackend::Get().PlaySound("8001.wav");
+    if (answer == 2) C_UiBackend::Get().PlaySound("8002.wav");
+}
