@@ -2,6 +2,7 @@
 #include "FakeUiBackend.h"
 #include "MouseCursor.h"
 #include "YesNoBox.h"
+#include "YesNoButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,40 @@ TEST(YesNoBoxTest, DrawsPanelButtonsAndQuestionAndShowsTheHandOverAButton)
     box.Draw();
     EXPECT_EQ(C_MouseCursor::GetInstance()->GetShape(), 1u);
     delete C_MouseCursor::GetInstance();
+}
+
+TEST(YesNoButtonsTest, AnswerOnlyInTheFrameOfTheClickAndDrawInTheLayoutsOrder)
+{
+    FakeUiBackend ui;
+    for (const bool noFirst : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "noFirst " << noFirst);
+        C_YesNoButtons buttons({{279, 370}, {351, 370}, noFirst});
+        ui.mouseX = 352;
+        ui.mouseY = 371;
+        ui.buttons[0] = 3;
+        EXPECT_EQ(buttons.Update(), 2);
+        EXPECT_TRUE(buttons.IsMouseOver());
+        // Held, the answer is gone: the screen that asked acts on the click frame alone.
+        ui.buttons[0] = 0;
+        EXPECT_EQ(buttons.Update(), 0);
+        ui.mouseX = 280;
+        ui.buttons[0] = 3;
+        EXPECT_EQ(buttons.Update(), 1);
+        EXPECT_TRUE(ui.sounds.empty());
+        ui.draws.clear();
+        buttons.Draw();
+        const std::string yes = "picture menu02/yes-3-3-1.tga 1 279,370 1x1 FFFFFFFF";
+        const std::string no = "picture menu02/no-3-3-1.tga 0 351,370 1x1 FFFFFFFF";
+        EXPECT_EQ(ui.draws,
+                  noFirst ? (std::vector<std::string>{no, yes}) : (std::vector<std::string>{yes, no}));
+    }
+}
+
+TEST(YesNoButtonsTest, AnswerSounds)
+{
+    FakeUiBackend ui;
+    for (const int answer : {0, 1, 2}) PlayAnswerSound(answer);
+    EXPECT_EQ(ui.sounds, (std::vector<std::string>{"8001.wav", "8002.wav"}));
 }
 
 TEST(YesNoBoardTest, ButtonsFollowTheBoardPosition)
