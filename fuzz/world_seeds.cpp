@@ -7,6 +7,7 @@
 #include "sampleworld/SampleWorldData.h"
 #include "world/RecordFiles.h"
 #include "world/RecordWriters.h"
+#include "world/TextTable.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -123,12 +125,16 @@ std::vector<std::string> Seeds(const std::string& kind)
         const std::string head[] = {std::string("\xD8\x61", 2), std::string("\x1D\x40", 2),
                                     std::string("\x6A\xFF", 2)};
         std::vector<std::string> out;
-        C_TextRecords texts;
+        C_TextTable table;
         C_Notes notes;
-        const std::string table = Slurp(world + "/resource.dat");
-        ReadTextRecords(reinterpret_cast<const uint8_t*>(table.data()), table.size(), texts, notes);
+        const std::string file = Slurp(world + "/resource.dat");
+        ReadTextRecords(reinterpret_cast<const uint8_t*>(file.data()), file.size(), table, notes);
+        // The table is looked up by id: the texts of the ids the world uses, a dozen spread over them.
+        std::vector<std::string> texts;
+        for (uint32_t id = 0; id < 10000; ++id)
+            if (std::string text = table.Find(id); !text.empty()) texts.push_back(std::move(text));
         for (size_t i = 0; i < texts.size() && out.size() < 12; i += 1 + texts.size() / 12)
-            out.push_back(head[i % 3] + texts[i].second);
+            out.push_back(head[i % 3] + texts[i]);
         out.push_back(head[0] + Big5("第一行~1;黃色~l;第二行~9;") + "abc~L;");
         out.push_back(head[1] + std::string(60, 'w') + Big5("字"));
         return out;
