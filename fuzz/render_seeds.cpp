@@ -98,7 +98,14 @@ int main(int argc, char** argv)
                 if (std::vector<uint8_t> bytes = plat::EncodePng(img, layout); !bytes.empty())
                     seeds.push_back(std::move(bytes));
         }
-        if (kind == "jpeg") seeds.push_back(plat::EncodeJpeg(img, 60 + 10 * int(seeds.size())));
+        if (kind == "jpeg") {
+            seeds.push_back(plat::EncodeJpeg(img, 60 + 10 * int(seeds.size() / 3)));
+            // libjpeg's standard progression, and one scan for each component's DC and AC.
+            seeds.push_back(plat::EncodeJpeg(img, 75, {true, {}}));
+            seeds.push_back(plat::EncodeJpeg(
+                img, 75,
+                {true, {{{0}, 0, 0}, {{1}, 0, 0}, {{2}, 0, 0}, {{0}, 1, 63}, {{1}, 1, 63}, {{2}, 1, 63}}}));
+        }
         if (kind == "tga") {
             seeds.push_back(qvtools::EncodeTga(img, {32, true, false}));
             seeds.push_back(qvtools::EncodeTga(img, {24, false, true}));
