@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -502,6 +503,70 @@ TEST(PictureTest, PlainPngRoadUnfiltersAsLibpngDoes)
         const plat::DecodeResult r = plat::DecodePicture(damaged.data(), damaged.size());
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.reason.find("damaged PNG"), std::string::npos) << r.reason;
+    }
+}
+
+// Whatever a PNG holds besides the game's rows, the plain road gives a picture only when libpng
+// gives the same one: a chunk type that is not four letters, which libpng refuses, and image data
+// reaching further back than the window its zlib header names, which zlib refuses and libdeflate
+// does not, are left to libpng.
+TEST(PictureTest, PlainPngRoadRefusesWhatLibpngRefuses)
+{
+    // 200 x 60 RGB rows all alike: the compressor reaches one row (601 bytes) back. A 5 x 4 one
+    // fits in the smallest window.
+    auto rowsOf = [](int width, int height) {
+        std::vector<uint8_t> row(1 + size_t(width) * 3);
+        for (size_t i = 1; i < row.size(); ++i) row[i] = uint8_t(i * 2654435761u >> 13);
+        std::vector<uint8_t> rows;
+        for (int y = 0; y < height; ++y) rows.insert(rows.end(), row.begin(), row.end());
+        return rows;
+    };
+    using Type = std::array<uint8_t, 4>;
+    auto chunk = [](Type type, bool afterData) {
+        plat::PngExtras extras;
+        extras.chunks.push_back({type, {1, 2, 3}, afterData});
+        return extras;
+    };
+    auto window = [](int bits) {
+        plat::PngExtras extras;
+        extras.windowBits = bits;
+        return extras;
+    };
+    struct Case
+    {
+        const char* what;
+        int width, height;
+        plat::PngExtras extras;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"ancillary chunk", 200, 60, chunk({'q', 'u', 'U', 'x'}, false), true},
+        {"digit in the type", 200, 60, chunk({'a', 'b', '1', 'd'}, false), false},
+        {"'[' in the type, after the data", 200, 60, chunk({'a', 'b', '[', 'd'}, true), false},
+        {"'`' in the type", 200, 60, chunk({'`', 'b', 'c', 'd'}, false), false},
+        {"'{' in the type, after the data", 200, 60, chunk({'a', 'b', 'c', '{'}, true), false},
+        {"'@' in the type", 200, 60, chunk({'@', 'b', 'c', 'd'}, false), false},
+        {"byte 0xE1 in the type", 200, 60, chunk({'a', 0xE1, 'c', 'd'}, false), false},
+        {"256-byte window, reached past", 200, 60, window(8), false},
+        {"512-byte window, reached past", 200, 60, window(9), false},
+        {"1 KiB window", 200, 60, window(10), true},
+        {"256-byte window, small picture", 5, 4, window(8), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> bytes =
+            plat::EncodePngRows(c.width, c.height, false, rowsOf(c.width, c.height), c.extras);
+        ASSERT_FALSE(bytes.empty());
+        const plat::DecodeResult libpng = plat::image::DecodePngWithLibpng(bytes.data(), bytes.size());
+        ASSERT_EQ(libpng.ok, c.ok) << libpng.reason;
+        const std::optional<plat::DecodeResult> plain =
+            plat::image::DecodePlainPng(bytes.data(), bytes.size());
+        if (plain) {
+            EXPECT_TRUE(libpng.ok) << "the plain road took what libpng refuses";
+            EXPECT_EQ(plain->image.pixels, libpng.image.pixels);
+        }
+        const plat::DecodeResult r = plat::DecodePicture(bytes.data(), bytes.size());
+        EXPECT_EQ(r.ok, c.ok) << r.reason;
     }
 }
 
