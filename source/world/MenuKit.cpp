@@ -7,6 +7,8 @@
 #include "Ui/YesNoBox.h"
 #include "world/GameWorld.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace menu {
@@ -82,6 +84,12 @@ int ItemFrame(int id)
     if (id >= 3201) return id % 1000 - 189;
     if (id >= 3101) return id % 1000 - 101;
     return id % 1000 - 1;
+}
+
+int HpBarFrame(int hp, int maxHp)
+{
+    // In 64 bits: HP × 10 passes the int range long before HP does.
+    return maxHp > 0 ? static_cast<int>(std::clamp<int64_t>(int64_t{hp} * 10 / maxHp, 0, 9)) : 0;
 }
 
 std::string Format(const char* format, int value)

@@ -49,6 +49,8 @@ void DrawNumber(C_UiTemplateSprite& digits, long long value, double x, double y,
 // minus sign as animation `minusFrame` (skipped when negative). Returns the characters drawn.
 int DrawDigits(C_UiTemplateSprite& digits, const std::string& text, double x, double y, double pitch,
                int minusFrame = -1);
+// The frame 0-9 of an HP bar: HP × 10 ÷ max HP, truncated (0 without a max HP).
+int HpBarFrame(int hp, int maxHp);
 // printf-style text of one number ("%03d").
 std::string Format(const char* format, int value);
 
