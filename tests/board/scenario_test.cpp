@@ -424,6 +424,33 @@ TEST_F(ScenarioTest, QuitKeysOnTheBoardOnly)
     EXPECT_EQ(services.requests, std::vector<int>{7});
 }
 
+TEST_F(ScenarioTest, QuitTakesQPressedWhileLeftAltIsHeld)
+{
+    C_Scenario& s = Make();
+    Step();
+    ASSERT_EQ(s.GetMode(), C_Scenario::kBoard);
+    // Key states: 0 held, 1 up, 2 released, 3 pressed.
+    struct Case
+    {
+        const char* what;
+        int alt, q;
+        bool quits;
+    } cases[] = {
+        {"Q alone", 1, 3, false},
+        {"Alt + Q", 0, 3, true},
+        {"Alt with Q held on", 0, 0, false},
+        {"Alt alone", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        services.requests.clear();
+        ui.ClearInput();
+        ui.Key(56, c.alt);
+        ui.Key(16, c.q);
+        s.HandleInput();
+        EXPECT_EQ(services.requests, c.quits ? std::vector<int>{7} : std::vector<int>{}) << c.what;
+    }
+}
+
 TEST(ScenarioScreensTest, TheFactoriesGiveTheMenuScreens)
 {
     FakeUiBackend ui;
