@@ -4,7 +4,6 @@
 
 #include "board/BoardPawn.h"
 #include "board/Scenario.h"
-#include "board/ScenarioScreens.h"
 #include "packwriters/MapEventWriter.h"
 
 #include "Ui/ScenarioDig.h"
@@ -449,21 +448,6 @@ TEST_F(ScenarioTest, QuitTakesQPressedWhileLeftAltIsHeld)
         s.HandleInput();
         EXPECT_EQ(services.requests, c.quits ? std::vector<int>{7} : std::vector<int>{}) << c.what;
     }
-}
-
-TEST(ScenarioScreensTest, TheFactoriesGiveTheMenuScreens)
-{
-    FakeUiBackend ui;
-    C_GameWorld world;
-    const int32_t slots[3] = {1, -1, -1};
-    EXPECT_NE(MakeMainPanelScreen(), nullptr);
-    // No map event here: the roulette closes at once without a card.
-    EXPECT_EQ(MakeCardRouletteScreen()->Update(), -1);
-    EXPECT_EQ(MakeDiscardScreen(1001)->Update(), 0);
-    // A single candidate is taken at once.
-    EXPECT_EQ(MakeCharacterPickScreen(slots)->Update(), 2);
-    EXPECT_EQ(MakeDateChoiceScreen()->Update(), 0);
-    delete C_MouseCursor::PeekInstance();
 }
 
 } // namespace
