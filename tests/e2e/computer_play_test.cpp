@@ -64,9 +64,11 @@ TEST(ComputerPlayTest, FourComputersPlayTheSameGameTwice)
         }
     }
     EXPECT_EQ(turns.size(), 4u) << traces[0];
-    EXPECT_GE(rolls, 4);
-    EXPECT_GE(cells, 4);
-    // Seed 4 in these 2500 frames: a map event at each of the 11 stops from the third round on.
+    // Seed 4 in these 2500 frames: 20 turns of five rounds, each with its roll; the pawn of the last
+    // is still walking when the run ends, every other stops on one cell.
+    EXPECT_EQ(rolls, 20) << traces[0];
+    EXPECT_EQ(cells, 19) << traces[0];
+    // A map event at each of the 11 stops from the third round on.
     EXPECT_EQ(events, 11) << traces[0];
     std::error_code ec;
     fs::remove_all(dir, ec);
