@@ -111,6 +111,7 @@ TEST_F(SavedBoardTest, TheLoaderTakesExactlyTheRecordsTheBoardTakes)
         const std::string path = TwoPlayerSave(c.record);
         // The board's own rule on its own cells.
         const bool boardTakesIt = CheckBoardRecord(c.record, 2, kTwoPlayersCurrent, &board).empty();
+        EXPECT_EQ(boardTakesIt, c.record == good); // every case but the first is damaged
         const size_t notes = world.GetNotes().size();
         ASSERT_EQ(world.Load(path), boardTakesIt ? 1 : 0);
         if (!boardTakesIt) {
