@@ -1,7 +1,8 @@
 // The screenshots of the in-game screens (checks/qvplay_ingame_menus.cmake): the status pages, the
-// system menu's adjust, save and load pages, the item bag and the date choice, each as the scripted
-// input left it. Values that the season's events may change (stats, scores, money) are judged as
-// "a digit stands here"; what the input did (a tab, a slider step, a scroll) exactly.
+// system menu's adjust, save and load pages, the item bag and the date choice, and an outfit worn
+// from the bag on the portrait doll, each as the scripted input left it. Values that the season's
+// events may change (stats, scores, money) are judged as "a digit stands here"; what the input did
+// (a tab, a slider step, a scroll) exactly.
 #include "ShotProbe.h"
 
 #include "sampleworld/SampleInGameLayout.h"
@@ -139,6 +140,20 @@ TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
     shot::Check("save-date-place", {{"MNU_10_1.txt", 0, 0, 0, "the place step"},
                                     {"MNU_10_4.txt", 172, 283, 0, "the first place under the mouse"},
                                     {"MNU_10_5.txt", 0, 0, 0, "its back button"}});
+}
+
+// The tracksuit bought at the clothes stall: the bag's outfit tab asks before it is worn, and then
+// the doll at the right edge (a girl, kind 1, drawn at x 600) wears it instead of the uniform.
+TEST(InGameMenusShot, AnOutfitFromTheBagIsWornAndTheDollShowsIt)
+{
+    shot::Check("outfit-bag", {{"MNU_2_1.txt", 0, 0, 2, "the outfits' tab"},
+                               {"MNU_2_i3.txt", 250, 201, 2, "the tracksuit in cell 0"}});
+    shot::Check("outfit-ask", {{"MNU_2_5.txt", 0, 0, 0, "the bag asks before it dresses"}});
+    // Kind 1 draws its clothes 21 px left of and 4 px below the doll; the tracksuit (3103) is
+    // clothes 2, the uniform (3110) clothes 9, each plus 20 for kind 1.
+    shot::Check("outfit-worn", {{"MNU_2_0.txt", 0, 0, -1, "the bag closed"},
+                                {"MD_CLOTHES_0022.txt", 579, 4, 0, "the tracksuit on the doll"},
+                                {"MD_CLOTHES_0029.txt", 579, 4, -1, "the uniform taken off"}});
 }
 
 } // namespace

@@ -120,6 +120,48 @@ TEST(TitleMenusShot, TheOrderPageNamesEveryMemberUnderItsFace)
     EXPECT_EQ(colours.count(-1), 0u);
 }
 
+// One human and three computers: the turn order and colour page deals the four colours, and each
+// player shows its colour alike as its swatch there, as its pawn on the board (the four stacked on
+// the start cell at the first turn: player 0 left, 1 right, 2 behind, 3 in front) and as its square
+// on the town map's panel. The party takes the page's turn order, so the member in turn position t
+// is player t.
+TEST(TitleMenusShot, EachPlayerHasOneColourOnTheSetupTheBoardAndTheTownMap)
+{
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image order = shot::Read(shot::Path("title_colours-order"));
+    const plat::Image board = shot::Read(shot::Path("title_colours-board"));
+    const plat::Image map = shot::Read(shot::Path("title_colours-map"));
+    EXPECT_EQ(sheets.DrawnAnimation(order, "MNU_15_0.txt", 0, 0), 0) << "the order page";
+    constexpr int kPawnX[4] = {372, 430, 400, 400}, kPawnY[4] = {276, 276, 256, 292};
+    constexpr int kSquareX[4] = {313, 524, 313, 524}, kSquareY[4] = {14, 14, 59, 59};
+    // Pixels of the w x h box at (x, y) of the swatch's colour, give or take the figures' shading.
+    const auto alike = [](const plat::Image& shot, int x, int y, int w, int h, plat::Argb colour) {
+        int n = 0;
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) n += shot::Near(shot::At(shot, px, py), colour, 48);
+        return n;
+    };
+    std::set<int> colours;
+    for (int i = 0; i < 4; ++i) {
+        const int colour = sheets.DrawnAnimation(order, "MNU_15_1.txt", 126 + 145 * i, 391);
+        const int player = sheets.DrawnAnimation(order, "MNU_15_3.txt", 145 + 142 * i, 317);
+        colours.insert(colour);
+        ASSERT_GE(player, 0) << "member " << i << "'s turn";
+        // The swatch's lower left, clear of its name; the pawn's coat; the square's lower left,
+        // clear of its letter: each a few pixels of one colour.
+        const plat::Argb swatch = shot::Mean(order, 126 + 145 * i + 6, 391 + 20, 8, 5);
+        const int pawn = alike(board, kPawnX[player] - 3, kPawnY[player] - 3, 7, 7, swatch);
+        const int square = alike(map, kSquareX[player] + 2, kSquareY[player] + 13, 5, 4, swatch);
+        EXPECT_GE(pawn, 4) << "member " << i << " (swatch " << colour << ", " << std::hex << swatch
+                           << ") is player " << player << ", whose pawn is "
+                           << shot::At(board, kPawnX[player], kPawnY[player]) << std::dec;
+        EXPECT_GE(square, 4) << "member " << i << " (swatch " << colour << ", " << std::hex << swatch
+                             << ") is player " << player << ", whose square on the town map is "
+                             << shot::At(map, kSquareX[player] + 4, kSquareY[player] + 15) << std::dec;
+    }
+    EXPECT_EQ(colours, (std::set<int>{0, 1, 2, 3})) << "four colours dealt";
+}
+
 TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)
 {
     // Tab 0, page 1: ending 1 reached, ending 2 locked; four of 32 reached.

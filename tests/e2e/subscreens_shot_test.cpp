@@ -73,6 +73,17 @@ TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
                                             {"SCN_SE_0014.txt", 251, 466, 1, "first"}});
     // Past the board, its summary runs in the dialogue box.
     shot::Check("results-240", {{"SCN_SE_0007.txt", 46, 120, -1, "the board closed"}});
+    // The columns stand in the party's order, which the setup deals apart from the colours: neither
+    // board tells its columns apart by a colour, which would be another player's as often as not.
+    for (const char* name : {"results-150", "results-of-the-year-150"}) {
+        const plat::Image board = shot::Read(shot::Path(name));
+        const plat::Argb first = shot::Mean(board, 212, 505, 90, 35);
+        for (int p = 1; p < 4; ++p) {
+            const plat::Argb column = shot::Mean(board, 212 + 124 * p, 505, 90, 35);
+            EXPECT_TRUE(shot::Near(column, first, 8)) << name << ": column " << p << " " << std::hex << column
+                                                      << ", column 0 " << first << std::dec;
+        }
+    }
 }
 
 TEST(SubScreensShot, TheGiftAsksBeforeTheHoveredGiftIsGiven)

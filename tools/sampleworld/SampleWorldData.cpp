@@ -121,8 +121,8 @@ std::vector<ItemDef> Items()
     } outfits[] = {{3103, "運動服", 0, 12}, {3104, "西裝", 1, 12}, {3110, "制服", 3, 3},
                    {3208, "洋裝", 2, 12},   {3209, "禮服", 3, 12}, {3210, "水手服", 1, 3}};
     for (const auto& o : outfits) {
+        // Bag kind 0: clicked in the bag, an outfit is worn (kind 5 would leave it only carried).
         ItemDef item = Item(o.id, 3, 600 + o.bonus * 100, o.name, "換上新衣服。");
-        item.bagKind = 5;
         item.bonuses[o.stat] = o.bonus;
         items.push_back(item);
     }

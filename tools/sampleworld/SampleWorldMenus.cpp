@@ -7,6 +7,7 @@
 #include "art/Scenery.h"
 #include "art/Tones.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/PlayerColours.h"
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
 #include "sampleworld/SampleTown.h"
@@ -279,12 +280,15 @@ void Order()
     }
     Text(bg, 60, 470, "點選玩家可交換顏色。", 18, kInkSoft);
     Sheet("MNU_15_0.txt", "menu15/page.png", bg, 0, 0);
-    const char* colours[4] = {"紅", "藍", "綠", "黃"};
+    // The swatch of the setup's colour shows the colour the board gives it.
     auto swatch = [&](Canvas& c, double x, double y, double w, double h, int colour) {
+        const int slot = sampleplayers::SlotOfSetupColour(colour);
+        const Argb fill = kPlayers[slot];
         c.RoundRect(x + 1, y + 1, w - 2, h - 2, 6);
-        c.Fill(Paint::Vertical(y, y + h, Shade(kPlayers[colour], 0.3), kPlayers[colour]), true);
-        c.Stroke(Shade(kPlayers[colour], -0.5), 1.5);
-        c.TextIn(x, y, w, h, colours[colour], 20, kWhite, 1.2, Shade(kPlayers[colour], -0.5));
+        c.Fill(Paint::Vertical(y, y + h, Shade(fill, 0.3), fill), true);
+        c.Stroke(Shade(fill, -0.5), 1.5);
+        c.TextIn(x, y, w, h, sampleplayers::kNames[slot], 20, sampleplayers::LabelInk(slot), 1.2,
+                 slot == 3 ? kWhite : Shade(fill, -0.5));
     };
     StripSheet("MNU_15_1.txt", "menu15/colour", 4, 80, 30, 0, 0,
                [&](Canvas& c, int f) { swatch(c, 0, 0, 80, 30, f); });

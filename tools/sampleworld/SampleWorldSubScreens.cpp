@@ -109,16 +109,17 @@ void Results()
         c.Stroke(kGold, 3);
         c.TextIn(20, 2, 360, 56, titles[f], 34, kGold, 2, kWoodDark);
     });
-    // Boards drawn at (46, 120); the players' columns stand at screen x 202, 326, 451 and 575.
+    // Boards drawn at (46, 120); the players' columns stand at screen x 202, 326, 451 and 575. They
+    // follow the party's order, which the setup deals apart from the colours, so they wear none.
     const auto board = [](const char* key, const char* picture,
                           const std::vector<std::pair<int, std::string>>& rows) {
         Canvas c(708, 440);
         Window(c, 0, 0, 708, 440);
         for (int p = 0; p < 4; ++p) {
             const double x = 202 - 46 + 124 * p - 8;
-            Well(c, x, 12, 116, 416, WithAlpha(Shade(kPlayers[p], 0.75), 0xD0));
+            Well(c, x, 12, 116, 416, WithAlpha(kPaperDeep, 0xD0));
             c.Rect(x, 12, 116, 6);
-            c.Fill(kPlayers[p]);
+            c.Fill(kWood);
         }
         for (size_t i = 0; i < rows.size(); ++i) {
             const double y = rows[i].first - 120;

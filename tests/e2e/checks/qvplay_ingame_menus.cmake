@@ -1,7 +1,8 @@
 # The in-game screens through qvplay on the sample world, with scripted input only: a new game of
 # one human and one computer opens the panel's item bag (the date card used through the date
 # choice), the status pages and the system menu (the music one step up, slot 3 saved); a second
-# run loads slot 3 from the title. The trace must show the save and the load with ok; each
+# run loads slot 3 from the title; a third buys an outfit at a clothes stall and wears it from the
+# bag, and its world summary must show it worn. The trace must show the save and the load with ok; each
 # screenshot must show its screen as the input left it (judged by SHOTS,
 # ingame_menus_shot_test.cpp) and stays in WORK for a person to look at.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
@@ -46,5 +47,18 @@ run(load --frames 70 --input ${INPUTS}/load.input --shot 25:@load-page.png --sho
 shots(load load-page load-scrolled load-ask loaded)
 expect(load "12 state 3" "21 sound 8001.wav" "29 sound 8004.wav" "34 sound 8003.wav"
   "41 load ./Saves/Save0003.sav ok" "41 request 5" "41 state 5")
+
+run(outfit --new-game hc --step 0.125 --frames 1745 --input ${INPUTS}/outfit.input --world @world.txt
+  --shot 1714:@bag.png --shot 1721:@ask.png --shot 1740:@worn.png)
+shots(outfit bag ask worn)
+# The clothes stall's shop, the tracksuit bought there; the bag's outfit tab, its question, and the
+# yes that dresses (the outfit's own sound).
+expect(outfit "[0-9]+ script 8591" "1505 sound 8003.wav" "1515 sound 8001.wav" "1711 sound 8007.wav"
+  "1718 sound 8003.wav" "1725 sound 8001.wav")
+file(READ ${WORK}/outfit-world.txt world)
+string(REGEX MATCH "slot 0 [^\n]*\n(  [^\n]*\n)*" human "${world}")
+if(NOT human MATCHES "\n  outfit 3103\n" OR NOT human MATCHES "\n  items [^\n]* \\[3110\\]\n")
+  message(FATAL_ERROR "outfit: the human does not wear the tracksuit with the uniform back in the bag:\n${world}")
+endif()
 
 check_shots(InGameMenusShot.*)
