@@ -48,7 +48,8 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         ASSERT_LT(FrameOf(lines, "script 1"), 250);
         EXPECT_EQ(FrameOf(lines, "turn 0"), -1); // still in the opening at the shot
 
-        // The shot: the speaker's portrait at the lower left, its line beside it; no board.
+        // The shot: the speaker's name at the lower left, its line beside it; no board. (The
+        // line is the player's own, which shows no face: a player may be a boy or a girl.)
         std::ifstream f(shot, std::ios::binary);
         const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
         const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
@@ -56,12 +57,12 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         const auto pixel = [&](int x, int y) {
             return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF;
         };
-        const plat::Argb portrait = pixel(40, 335);
-        EXPECT_GE((portrait >> 16) & 0xFF, 0xC0u) << std::hex << portrait;
-        EXPECT_GE(portrait & 0xFF, 0x90u) << std::hex << portrait;
-        int text = 0, green = 0;
+        int name = 0, text = 0, green = 0;
+        for (int y = 442; y < 462; ++y)
+            for (int x = 45; x < 105; ++x) name += (pixel(x, y) & 0xFF) > 0x80;
         for (int y = 445; y < 465; ++y)
             for (int x = 155; x < 355; ++x) text += (pixel(x, y) & 0xFF) > 0x80;
+        EXPECT_GT(name, 30);
         for (int y = 0; y < 600; y += 4)
             for (int x = 0; x < 800; x += 4) {
                 const plat::Argb p = pixel(x, y);

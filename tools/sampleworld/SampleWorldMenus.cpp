@@ -210,7 +210,8 @@ void Profile()
 void Bonus()
 {
     Canvas bg(800, 600);
-    Page(bg, "新遊戲：分配獎勵點數");
+    // The same page gives the season's bonus points in the middle of the year: no "new game" here.
+    Page(bg, "分配獎勵點數");
     const char* stats[6] = {"體力", "智力", "魅力", "氣質", "運氣", "才藝"};
     Text(bg, 173, 104, "原值", 18, kInkSoft);
     Text(bg, 268, 104, "加點", 18, kInkSoft);

@@ -289,7 +289,7 @@ void PartnerChoice()
     for (int i = 0; i < 14; ++i)
         Heart(bg, 40 + (i * 137) % 740, 30 + (i * 89) % 540, 16 + i % 3 * 6, 0x40E04868);
     Sign(bg, 80, 30, 640, 50, "最後的選擇：你想和誰在一起？", 28, kRose);
-    bg.Text(400, 500, "點一下對方的照片，再按「是」確定。", 20, kInk, Align::kCentre);
+    bg.Text(400, 500, std::string("點一下對方的照片，再按「") + kYesLabel + "」。", 20, kInk, Align::kCentre);
     Sheet("SCN_SE_0012.txt", "scene/partner_back.png", bg, 0, 0);
     // Animations 0-5 the partners of kind-1 players, 7-12 those of kind-0 players, 6 and 13 not met.
     StripSheet("SCN_SE_0010.txt", "scene/partners", 14, 135, 175, 0, 0, [](Canvas& c, int f) {
