@@ -2,8 +2,9 @@
 // system menu's adjust, save and load pages, the item bag and the date choice, each as the scripted
 // input left it. Values that the season's events may change (stats, scores, money) are judged as
 // "a digit stands here"; what the input did (a tab, a slider step, a scroll) exactly.
-#include "ShotProbe.h"
+#include "ShotText.h"
 
+#include "art/Palette.h"
 #include "sampleworld/SampleInGameLayout.h"
 #include "sampleworld/SampleMenuLayout.h"
 
@@ -126,6 +127,9 @@ TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
     EXPECT_GE(
         shot::WorldSheets().DrawnAnimation(shot::Read(shot::Path("save-bag")), "MNU_2_i1.txt", 250, 201), 0)
         << "a card in the first cell";
+    // The date card under the mouse: its description in the box, clear of the box's frame and of
+    // the page's title.
+    shot::CheckItemTextBox("save-bag-hovered", 0, 343);
     shot::Check("save-bag-confirm", {{"MNU_2_5.txt", 0, 0, 0, "the confirmation"}});
     EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("save-bag-confirm")), 287, 304, 235, 30), 40)
         << "its question";

@@ -122,6 +122,7 @@ TEST(SubScreensShot, TheShopBuysSellsAndPagesWithTheButtonsTheSaveMenuShares)
                              {"MNU_4_4.txt", -100, 0, 1, "the next button lit"},
                              {"MNU_4_3.txt", -100, 0, 0, "the previous button unlit"},
                              {"MNU_2_i2.txt", 150, 201, -1, "no item on the second page"}});
+    shot::CheckItemTextBox("shop-35", -200, 143);
     const auto [mx, my] = sample::RegionCentre(sample::kShopMap, 4);
     EXPECT_TRUE(shot::WorldSheets()
                     .Covers("MNU_4_4.txt", 1, -100, 0)
