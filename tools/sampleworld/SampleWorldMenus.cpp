@@ -173,20 +173,28 @@ void Profile()
     Sheet("MNU_12_0.txt", "menu12/page.png", bg, 0, 0);
     Dot("MNU_12_8.txt", "menu12/dot.png");
 
-    // The face view's panel: part names, the arrows unlit, the buttons.
+    // The face view's panel covers the name view beside the face (this view writes no names, so
+    // their fields must not show empty), with the part rows inside its frame: part names, the
+    // arrows unlit, a few words on what they do, the buttons. The rows stand where the face map
+    // has their arrows; (ox, oy) is the map's origin on the panel.
     const int px = sample::kFaceViewX, py = sample::kFaceViewY;
-    Canvas panel(270, 380);
-    Window(panel, 0, 0, 263, 372); // room for its shadow inside the picture
+    const int left = 214, top = 100, width = 542, height = 456;
+    const int ox = px - left, oy = py - top;
+    Canvas panel(width + 7, height + 7); // room for its shadow inside the picture
+    Window(panel, 0, 0, width, height);
     for (int p = 0; p < 5; ++p) {
-        const int y = sample::kFacePartY[p];
-        Well(panel, 10, y - 2, 250, 32, WithAlpha(kPaperDeep, 0xC0));
-        Text(panel, 16, y + 4, kPartNames[p], 20);
-        Button(panel, 117, y, 28, 28, "", ButtonState::kNormal);
-        Arrow(panel, 117, y, 28, 28, 'l', kWhite);
-        Button(panel, 225, y, 28, 28, "", ButtonState::kNormal);
-        Arrow(panel, 225, y, 28, 28, 'r', kWhite);
+        const int y = oy + sample::kFacePartY[p];
+        Well(panel, ox + 10, y - 2, 250, 32, WithAlpha(kPaperDeep, 0xC0));
+        Text(panel, ox + 16, y + 4, kPartNames[p], 20);
+        Button(panel, ox + 117, y, 28, 28, "", ButtonState::kNormal);
+        Arrow(panel, ox + 117, y, 28, 28, 'l', kWhite);
+        Button(panel, ox + 225, y, 28, 28, "", ButtonState::kNormal);
+        Arrow(panel, ox + 225, y, 28, 28, 'r', kWhite);
     }
-    Sheet("MNU_12_1.txt", "menu12/facepanel.png", panel, px, py);
+    Text(panel, ox + 290, oy + 36, "換一換臉孔", 22);
+    const char* hints[3] = {"左右箭頭：換樣子", "完成：寫入角色", "返回：改名字"};
+    for (int i = 0; i < 3; ++i) Text(panel, ox + 290, oy + 84 + 30 * i, hints[i], 16, kInkSoft);
+    Sheet("MNU_12_1.txt", "menu12/facepanel.png", panel, left, top);
     const sample::MenuRect ok = sample::FindRegion("images/menu12/TestFace.pcx", 11);
     const sample::MenuRect back = sample::FindRegion("images/menu12/TestFace.pcx", 12);
     ButtonSheet("MNU_12_5.txt", "menu12/faceok", px + ok.x, py + ok.y, ok.w, ok.h, "完成");
