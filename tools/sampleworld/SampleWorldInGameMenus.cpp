@@ -132,9 +132,10 @@ void SystemMenu()
                 Text(bg, 380, Y + 2, "分", 14);
                 Text(bg, 465, Y + 2, "評", 14);
                 Text(bg, 400, Y + 31, "日期", 14);
-                Text(bg, 400, Y + 63, "時間", 14);
-                Text(bg, 487, Y + 63, "時", 14);
-                Text(bg, 520, Y + 63, "分", 14);
+                // The foot line: the slot's number, then the play time, level with their digits.
+                Text(bg, sample::kSlotNumberX - 32, Y + 61, "存檔", 14);
+                Text(bg, 487, Y + 61, "時", 14);
+                Text(bg, 520, Y + 61, "分", 14);
             }
         } else {
             const char* sliders[4] = {"音樂音量", "音效音量", "文字速度", "移動速度"};

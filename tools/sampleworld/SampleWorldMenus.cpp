@@ -107,22 +107,33 @@ void Players()
     Dot("MNU_11_1.txt", "menu11/dot.png");
 }
 
+// The face composer's faces: 114 pixels high.
+constexpr double kComposerFaceScale = 114.0 / kFaceHeight;
+
 // The face parts: names, and where each one's picker stands on the face panel.
 constexpr const char* kPartNames[5] = {"髮型", "眼睛", "鼻子", "嘴巴", "衣服"};
 
 // Face layers of one set for the sheets "<prefix><letter>0-5.txt", placed (dx, dy) from the draw
 // point: the base, then each part as a strip of its variants on the whole face box, so that the
-// layers drawn over each other make one face.
-void FaceSet(const std::string& prefix, char letter, int dx, int dy)
+// layers drawn over each other make one face. A scale below 1 draws the face that much smaller,
+// its box's top edge kept and centred across it.
+void FaceSet(const std::string& prefix, char letter, int dx, int dy, double scale = 1.0)
 {
     const bool male = letter == 'i';
     const std::string set(1, letter);
-    Canvas base(kFaceWidth, kFaceHeight);
+    const int w = kFaceWidth, h = static_cast<int>(kFaceHeight * scale + 0.5);
+    const auto scaled = [scale](Canvas& c) {
+        c.Translate(kFaceWidth * (1 - scale) / 2, 0);
+        c.Scale(scale, scale);
+    };
+    Canvas base(w, h);
+    scaled(base);
     FaceBase(base, male, kSkins[0]);
     Sheet(prefix + set + "0.txt", "face/" + set + "base.png", base, dx, dy);
     for (int p = 0; p < 5; ++p)
         StripSheet(prefix + set + std::to_string(p + 1) + ".txt", "face/" + set + "part" + std::to_string(p),
-                   kFacePartVariants[p], kFaceWidth, kFaceHeight, dx, dy, [&](Canvas& c, int f) {
+                   kFacePartVariants[p], w, h, dx, dy, [&](Canvas& c, int f) {
+                       scaled(c);
                        switch (p) {
                        case 0:
                            FaceHair(c, f, male);
@@ -208,11 +219,13 @@ void Profile()
     Digits("MNU_12_9.txt", "menu12/partdigits", 20, 28, kInk);
     Digits("MNU_12_10.txt", "menu12/birthdigits", 22, 32, kInk);
 
-    // The face on the name view, and the same parts for every other screen that shows a face.
+    // The face on the name view, and the same parts for every other screen that shows a face,
+    // small enough for a row of the save and load pages (the system menu draws it at the row's
+    // top, and the rows stand 122 apart).
     FaceSet("MNU_12_", 'i', 70, 150);
     FaceSet("MNU_12_", 'n', 70, 150);
-    FaceSet("MNU_20_", 'i', 0, 0);
-    FaceSet("MNU_20_", 'n', 0, 0);
+    FaceSet("MNU_20_", 'i', 0, 0, kComposerFaceScale);
+    FaceSet("MNU_20_", 'n', 0, 0, kComposerFaceScale);
 }
 
 void Bonus()
