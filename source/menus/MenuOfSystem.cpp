@@ -23,6 +23,8 @@ constexpr int kTextLoad = 108;
 constexpr int kTextOverwrite = 109;
 constexpr int kTextQuit = 110;
 constexpr int kTextTitle = 111;
+// A row's slot number, as two small digits on the row's foot line, left of the play time.
+constexpr int kSlotNumberX = 412;
 
 bool InTabArea(int x, int y)
 {
@@ -324,6 +326,8 @@ void C_MenuOfSystem::Draw()
         if (hovered == 0 || hovered == 1) rowLight->Draw(246, 204 + 122 * hovered);
         for (int r = 0; r < 2; ++r) {
             const C_SaveSlotInfo& info = s_Rows[r];
+            // Every row says which slot it is, an empty one too: that is where a save goes.
+            DrawSmallNumber(2 * scroll + r + 1, kSlotNumberX, 244 + 122 * r + 61, 2);
             if (!info.exists) continue;
             const int Y = 244 + 122 * r;
             C_FaceComposer::GetInstance()->Draw(247, Y - 39, info.kind, info.face);

@@ -3,8 +3,9 @@
 // from the bag on the portrait doll, each as the scripted input left it. Values that the season's
 // events may change (stats, scores, money) are judged as "a digit stands here"; what the input did
 // (a tab, a slider step, a scroll) exactly.
-#include "ShotProbe.h"
+#include "ShotText.h"
 
+#include "art/Palette.h"
 #include "sampleworld/SampleInGameLayout.h"
 #include "sampleworld/SampleMenuLayout.h"
 
@@ -95,6 +96,43 @@ TEST(InGameMenusShot, TheSavePageShowsTheNewSaveOnTheSecondPageOfSlots)
         << "the day's units";
 }
 
+// Row r of the save and load pages, as the page frames it.
+shot::Box SlotRow(int r)
+{
+    return {sample::kSlotRowX, sample::kSlotRowY + sample::kSlotRowPitch * r, sample::kSlotRowW,
+            sample::kSlotRowH};
+}
+
+TEST(InGameMenusShot, EverySlotRowSaysItsNumberAndHoldsItsPreviewInside)
+{
+    // Slots 3 and 4, one saved, one empty: each row says its number.
+    shot::Sheets& sheets = shot::WorldSheets();
+    for (const char* name : {"save-system-saved", "load-load-scrolled"}) {
+        const plat::Image rows = shot::Read(shot::Path(name));
+        for (int r = 0; r < 2; ++r) {
+            const int y = 244 + 122 * r + 61;
+            // A "6" would match more pixels where a "0" stands: the 0 must match whole.
+            const shot::Sheets::Match tens = sheets.Compare(rows, "MNU_3_4.txt", 0, sample::kSlotNumberX, y);
+            EXPECT_TRUE(tens.solid > 0 && tens.matching == tens.solid)
+                << name << ": row " << r << "'s slot number, tens: " << tens.matching << " of " << tens.solid;
+            EXPECT_EQ(sheets.DrawnAnimation(rows, "MNU_3_4.txt", sample::kSlotNumberX + 9, y), 3 + r)
+                << name << ": row " << r << "'s slot number, units";
+        }
+    }
+    // Slot 3's row, not under the mouse: its face, its name and its play time all stand within
+    // the row's frame, whose top and bottom run unbroken from corner to corner.
+    const plat::Image scrolled = shot::Read(shot::Path("load-load-scrolled"));
+    const shot::Box row = SlotRow(0);
+    EXPECT_EQ(sheets.DrawnAnimation(scrolled, "MNU_20_n0.txt", 247, 205), 0) << "slot 3's face";
+    EXPECT_TRUE(IsDigit(sheets.DrawnAnimation(scrolled, "MNU_3_4.txt", 458, 305))) << "its play time";
+    for (const int y : {row.y, row.y + row.h - 1}) {
+        int broken = 0;
+        for (int x = row.x + 8; x < row.x + row.w - 8; ++x)
+            broken += !shot::Near(shot::At(scrolled, x, y), qvart::palette::kWood, 12);
+        EXPECT_EQ(broken, 0) << "pixels of the row's frame at y " << y << " drawn over";
+    }
+}
+
 TEST(InGameMenusShot, TheLoadPageScrollsWithTheShopsPageButtonsAndAsks)
 {
     shot::Check("load-load-page", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
@@ -127,6 +165,9 @@ TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
     EXPECT_GE(
         shot::WorldSheets().DrawnAnimation(shot::Read(shot::Path("save-bag")), "MNU_2_i1.txt", 250, 201), 0)
         << "a card in the first cell";
+    // The date card under the mouse: its description in the box, clear of the box's frame and of
+    // the page's title.
+    shot::CheckItemTextBox("save-bag-hovered", 0, 343);
     shot::Check("save-bag-confirm", {{"MNU_2_5.txt", 0, 0, 0, "the confirmation"}});
     EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("save-bag-confirm")), 287, 304, 235, 30), 40)
         << "its question";

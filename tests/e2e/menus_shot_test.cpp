@@ -2,6 +2,8 @@
 // shot, the sheet under a named point shows the state the scripted input put the page in.
 #include "ShotProbe.h"
 
+#include "sampleworld/SampleMenuLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -70,6 +72,31 @@ TEST(TitleMenusShot, TheFaceViewLightsTheArrowUnderTheMouseAndNumbersEveryPart)
         const int digit = sheets.DrawnAnimation(face, "MNU_12_9.txt", 421 + 12, 167 + 62 * p);
         EXPECT_GE(digit, 1) << "part " << p;
         EXPECT_LE(digit, variants[p]) << "part " << p;
+    }
+}
+
+TEST(TitleMenusShot, TheFaceViewsPanelFramesItsRowsAndCoversTheNameView)
+{
+    const plat::Image face = shot::Read(shot::Path("title_setup-face"));
+    // The face stays in sight beside the panel.
+    EXPECT_EQ(shot::WorldSheets().DrawnAnimation(face, "MNU_12_n0.txt", 0, 0), 0) << "the face";
+    // The panel's frame runs down its right edge past every part's row: no row stands out of it.
+    const shot::Box panel = shot::WorldSheets().Covers("MNU_12_1.txt", 0, 0, 0);
+    const int x = panel.x + panel.w - 4;
+    for (int p = 0; p < 5; ++p) {
+        const int y = sample::kFaceViewY + sample::kFacePartY[p] + 14;
+        EXPECT_TRUE(shot::Near(shot::At(face, x, y), shot::At(face, x, y - 30)))
+            << "part " << p << "'s row over the frame at " << x << "," << y;
+    }
+    // The name view's fields, which this view leaves unwritten, lie under the panel: none of them
+    // shows empty.
+    constexpr plat::Argb kField = 0xFF305070;
+    for (int f = 1; f <= 3; ++f) {
+        const sample::MenuRect r = sample::FindRegion("images/menu12/TestInput.pcx", f);
+        int field = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) field += shot::Near(shot::At(face, x, y), kField, 4);
+        EXPECT_EQ(field, 0) << "name field " << f << " shows empty";
     }
 }
 

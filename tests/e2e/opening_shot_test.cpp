@@ -53,7 +53,8 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         ASSERT_LT(FrameOf(lines, "script 1"), 250);
         EXPECT_EQ(FrameOf(lines, "turn 0"), -1); // still in the opening at the shots
 
-        // The first shot: the speaker's portrait at the lower left, its line beside it.
+        // The first shot: the speaker's name at the lower left, its line beside it. (The line is
+        // the player's own, which shows no face: a player may be a boy or a girl.)
         std::ifstream f(shot, std::ios::binary);
         const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
         const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
@@ -61,16 +62,16 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         const auto pixel = [&](int x, int y) {
             return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF;
         };
-        const plat::Argb portrait = pixel(40, 335);
-        EXPECT_GE((portrait >> 16) & 0xFF, 0xC0u) << std::hex << portrait;
-        EXPECT_GE(portrait & 0xFF, 0x90u) << std::hex << portrait;
-        int text = 0;
+        int name = 0, text = 0;
+        for (int y = 442; y < 462; ++y)
+            for (int x = 45; x < 105; ++x) name += (pixel(x, y) & 0xFF) > 0x80;
         for (int y = 445; y < 465; ++y)
             for (int x = 155; x < 355; ++x) text += (pixel(x, y) & 0xFF) > 0x80;
+        EXPECT_GT(name, 30);
         EXPECT_GT(text, 100);
 
         // The line and then the spinning roulette (its tick sounding) stand on the roulette's board,
-        // background 90, not on black or the town: all of the board but the portrait and the line's
+        // background 90, not on black or the town: all of the board but the name and the line's
         // box, all but the highlight and the pointer while it spins.
         const long tick = FrameOf(lines, "sound 8011.wav");
         EXPECT_GT(tick, FrameOf(lines, "script 1"));

@@ -12,6 +12,8 @@
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
 
+#include "sampleworld/SampleCast.h"
+
 #include "platform/Clock.h"
 #include "platform/Trace.h"
 
@@ -195,4 +197,29 @@ TEST_F(ScriptsInTheGame, EverySampleWorldRouletteStandsOnItsBoard)
         }
     }
     EXPECT_GT(roulettes, 0);
+}
+
+TEST_F(ScriptsInTheGame, EverySampleWorldLineShowsTheFaceOfItsSpeakersSex)
+{
+    // The line's command picks the dialogue window's face (3001-3003 faces 1-3, 3004 face 0): the
+    // player's own lines one of the two empty faces, every other speaker's the face of its sex.
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + dir.string() + " > /dev/null").c_str()), 0);
+    StartGame();
+    int lines = 0;
+    for (const auto& drama : game->dramas)
+        for (int i = 0; i < drama->RecordCount(); ++i) {
+            const C_DramaRecord r = drama->RecordAt(i);
+            if (r.command < 3001 || r.command > 3004) continue;
+            ++lines;
+            const int face = r.command == 3004 ? 0 : r.command - 3000;
+            const int expected = samplecast::FaceOf(r.a1);
+            if (expected == samplecast::kNoFace)
+                EXPECT_TRUE(face == 0 || face == samplecast::kNoFace)
+                    << "script " << drama->id << " record " << i << ": the player's own line shows face "
+                    << face;
+            else
+                EXPECT_EQ(face, expected)
+                    << "script " << drama->id << " record " << i << ": speaker " << r.a1;
+        }
+    EXPECT_GT(lines, 100);
 }

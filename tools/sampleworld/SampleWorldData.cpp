@@ -235,7 +235,8 @@ std::string GiftScripts()
             if (item.page != 2 || item.value <= 0) continue;
             const int flag = (partner - 967) * 50 + item.id;
             const std::string who = std::to_string(partner);
-            source += "script " + std::to_string(flag) + "\n  say " + who + " 3 \"謝謝你送的" +
+            source += "script " + std::to_string(flag) + "\n  say" +
+                      std::to_string(samplecast::FaceOf(partner)) + " " + who + " 3 \"謝謝你送的" +
                       plat::Cp950ToUtf8(item.name) + "！\"\n  affection " + std::to_string(item.value) +
                       " 0 1:" + who + "\n  end\n";
         }

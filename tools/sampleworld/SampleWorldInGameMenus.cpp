@@ -86,12 +86,16 @@ void MainPanel()
 
 void ItemBag()
 {
-    Image bg = Page("道具袋");
-    // The description box the bag writes the chosen item's text into: opaque, so the board does
-    // not show through the page behind the text.
-    Fill(bg, 343, 40, 294, 94, kDark | 0xFF000000);
-    Border(bg, 343, 40, 294, 94, kFrame, 2);
-    Text(bg, 290, 70, "說明", 18, kWhite);
+    // The description box stands in the middle of the page's top, inside the window: the title's
+    // band keeps to the left of it. The box is opaque, so the board does not show through the page
+    // behind the text; the frame round it is the sheet the stage's shop and gift share.
+    qvart::Canvas page(800, 600);
+    const sample::MenuRect box = sample::kItemTextFrame;
+    qvart::Window(page, 30, 12, 740, 558, "道具袋", 26, box.x - 15 - 44);
+    page.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, 9);
+    page.Fill(kDark | 0xFF000000);
+    page.Text(box.x - 50, 82, "說明", 18, kInk);
+    Image bg = page.ToImage();
     for (int i = 0; i < 10; ++i) Fill(bg, 250 + 140 * (i % 2), 201 + 50 * (i / 2), 138, 48, kCell);
     CloseBox(bg, false);
     Sheet("MNU_2_0.txt", "menu02/page.png", bg, 0, 0, 1);
@@ -128,9 +132,10 @@ void SystemMenu()
                 Text(bg, 380, Y + 2, "分", 14);
                 Text(bg, 465, Y + 2, "評", 14);
                 Text(bg, 400, Y + 31, "日期", 14);
-                Text(bg, 400, Y + 63, "時間", 14);
-                Text(bg, 487, Y + 63, "時", 14);
-                Text(bg, 520, Y + 63, "分", 14);
+                // The foot line: the slot's number, then the play time, level with their digits.
+                Text(bg, sample::kSlotNumberX - 32, Y + 61, "存檔", 14);
+                Text(bg, 487, Y + 61, "時", 14);
+                Text(bg, 520, Y + 61, "分", 14);
             }
         } else {
             const char* sliders[4] = {"音樂音量", "音效音量", "文字速度", "移動速度"};

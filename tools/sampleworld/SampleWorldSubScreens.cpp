@@ -184,10 +184,12 @@ void ItemParts()
     // The frame of the text box: the bag draws it at (0, 0) and its box stands at x 343, the gift and
     // the shop draw it at (-200, 0) and theirs stands at x 143. Their grids do not stand 200 apart,
     // so the frame leaves the cells to each page.
+    const sample::MenuRect box = sample::kItemTextFrame;
+    const int shift = sample::kItemTextFrameShift;
     Canvas frame(800, 600);
-    frame.RoundRect(141, 37, 298, 98, 8);
+    frame.RoundRect(box.x - shift, box.y, box.w, box.h, 10);
     frame.Stroke(kGold, 3);
-    Sheet("MNU_2_4.txt", "menu02/frame.png", frame, 200, 0);
+    Sheet("MNU_2_4.txt", "menu02/frame.png", frame, shift, 0);
 
     std::vector<std::string> names[3];
     std::vector<int> ids[3];
@@ -227,12 +229,14 @@ void ItemParts()
 // A page of the item grid: the text box at (143, 40), the grid's cells, the close box.
 Canvas& ItemPage(Canvas& page, const std::string& title, int closeX)
 {
-    // The title on a sign at the window's top right, clear of the money line in its band.
+    // The title on a sign at the window's top right, clear of the money line in its band and of
+    // the text box.
     Window(page, 30, 150, 540, 345);
     page.RoundRect(44, 164, 512, 36, 6);
     page.Fill(Paint::Vertical(164, 200, kButtonTop, kButton));
-    Sign(page, 446, 100, 120, 46, title, 26);
-    Well(page, 143, 40, 294, 94, 0xFF3A4258);
+    Sign(page, 456, 100, 110, 46, title, 26);
+    const sample::MenuRect box = sample::kItemTextFrame;
+    Well(page, box.x - sample::kItemTextFrameShift + 1, box.y + 1, box.w - 2, box.h - 2, 0xFF3A4258);
     Well(page, 150, 201, 280, 250, WithAlpha(kPaperDeep, 0xF0));
     CloseBox(page, closeX, 404, ButtonState::kNormal);
     return page;
@@ -290,7 +294,7 @@ void PartnerChoice()
     for (int i = 0; i < 14; ++i)
         Heart(bg, 40 + (i * 137) % 740, 30 + (i * 89) % 540, 16 + i % 3 * 6, 0x40E04868);
     Sign(bg, 80, 30, 640, 50, "最後的選擇：你想和誰在一起？", 28, kRose);
-    bg.Text(400, 500, "點一下對方的照片，再按「是」確定。", 20, kInk, Align::kCentre);
+    bg.Text(400, 500, std::string("點一下對方的照片，再按「") + kYesLabel + "」。", 20, kInk, Align::kCentre);
     Sheet("SCN_SE_0012.txt", "scene/partner_back.png", bg, 0, 0);
     // Animations 0-5 the partners of kind-1 players, 7-12 those of kind-0 players, 6 and 13 not met.
     StripSheet("SCN_SE_0010.txt", "scene/partners", 14, 135, 175, 0, 0, [](Canvas& c, int f) {
