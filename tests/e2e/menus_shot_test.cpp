@@ -120,6 +120,24 @@ TEST(TitleMenusShot, TheOrderPageNamesEveryMemberUnderItsFace)
     EXPECT_EQ(colours.count(-1), 0u);
 }
 
+TEST(TitleMenusShot, TheOrderPagesStartButtonStandsInsideThePanel)
+{
+    // The panel's wooden rim runs whole beneath and beside the button: at the button's columns
+    // and rows it has the colour it has elsewhere on the same row or column.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image order = shot::Read(shot::Path("title_setup-order"));
+    const int shown = sheets.DrawnAnimation(order, "MNU_15_4.txt", 0, 0);
+    ASSERT_GE(shown, 0) << "the start button";
+    const shot::Box button = sheets.Covers("MNU_15_4.txt", shown, 0, 0);
+    const int rimBottom = 566, rimRight = 766, rimLeft = 34; // the middle of the rim's 8 px
+    for (int x = button.x; x < button.x + button.w; x += 2)
+        EXPECT_TRUE(shot::Near(shot::At(order, x, rimBottom), shot::At(order, 400, rimBottom), 8))
+            << "the rim beneath the button at x " << x;
+    for (int y = button.y; y < button.y + button.h; y += 2)
+        EXPECT_TRUE(shot::Near(shot::At(order, rimRight, y), shot::At(order, rimLeft, y), 8))
+            << "the rim beside the button at y " << y;
+}
+
 TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)
 {
     // Tab 0, page 1: ending 1 reached, ending 2 locked; four of 32 reached.
