@@ -87,6 +87,16 @@ TEST(TitleMenusShot, TheBonusPageShowsThePointsGivenAsBarsAndDigits)
                                       {"MNU_13_4.txt", 637, 128, 0, "the first give arrow unlit"}});
 }
 
+TEST(TitleMenusShot, TheBonusBarsLabelTheirPointsLargeEnoughToRead)
+{
+    // "+5" and "+4" in white strokes at least 12 px tall inside their bars.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image page = shot::Read(shot::Path("title_setup-bonus"));
+    for (const auto& [y, points] : {std::pair{136, 5}, {324, 4}})
+        EXPECT_GE(shot::Extent(page, sheets.Covers("MNU_13_1.txt", points - 1, 356, y), 0xFFFFFFFF).h, 12)
+            << "the label of " << points << " points";
+}
+
 TEST(TitleMenusShot, TheOpponentsPageTicksThePickedCandidate)
 {
     shot::Check("title_setup-rivals", {{"MNU_14_0.txt", 0, 0, 0, "the page"},

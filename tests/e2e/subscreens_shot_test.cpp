@@ -46,6 +46,11 @@ TEST(SubScreensShot, TheBonusPointsShowThreeGivenToEachOfThreeStats)
                               {"MNU_13_2.txt", 283, 186, 0, "none given"},
                               {"MNU_13_2.txt", 410, 435, 0, "no points left"},
                               {"MNU_13_4.txt", 637, 358, 1, "talent's give arrow under the mouse"}});
+    // Each bar's "+3" in white strokes at least 12 px tall.
+    const plat::Image page = shot::Read(shot::Path("bonus-105"));
+    for (const int y : {136, 230, 371})
+        EXPECT_GE(shot::Extent(page, shot::WorldSheets().Covers("MNU_13_1.txt", 2, 356, y), 0xFFFFFFFF).h, 12)
+            << "the label of the bar at y " << y;
 }
 
 TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
