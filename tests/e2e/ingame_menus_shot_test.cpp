@@ -58,6 +58,36 @@ TEST(InGameMenusShot, TheStatusPagesShowTheirTabTheMemberAndItsValues)
     EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_1.txt", 0, 0), 2) << "its tab";
 }
 
+TEST(InGameMenusShot, TheLitMemberTabLeavesTheTypeAndTheStarSignWhole)
+{
+    // The second member's lit tab stands beside the type, the third's beside the star sign: the
+    // frame stands whole with nothing written over it, and the label whole at its left.
+    struct Case
+    {
+        const char* shot;
+        int tab;
+        const char* key;
+        int x, y;
+        const char* what;
+    };
+    shot::Sheets& sheets = shot::WorldSheets();
+    for (const Case& c : {Case{"status-second", 1, "MNU_9_2.txt", 507, 248, "the type"},
+                          Case{"status-third", 2, "MNU_9_7.txt", 505, 278, "the star sign"}}) {
+        const plat::Image page = shot::Read(shot::Path(c.shot));
+        const int tabY = 184 + 50 * c.tab;
+        EXPECT_GE(sheets.DrawnAnimation(page, "MNU_9_6.txt", 552, tabY), 0) << c.shot << ": the lit tab";
+        const shot::Sheets::Match frame = sheets.Compare(page, "MNU_9_6.txt", 1, 552, tabY);
+        EXPECT_EQ(frame.matching, frame.solid) << c.shot << ": " << c.what << " written over the lit tab";
+        const int shown = sheets.DrawnAnimation(page, c.key, c.x, c.y);
+        ASSERT_GE(shown, 0) << c.shot << ": " << c.what;
+        const shot::Sheets::Match label = sheets.Compare(page, c.key, shown, c.x, c.y);
+        EXPECT_EQ(label.matching, label.solid) << c.shot << ": " << c.what << " drawn whole";
+        const shot::Box text = sheets.Covers(c.key, shown, c.x, c.y);
+        EXPECT_LE(text.x + text.w + 4, sheets.Covers("MNU_9_6.txt", 1, 552, tabY).x)
+            << c.shot << ": " << c.what << " runs up to the lit tab";
+    }
+}
+
 TEST(InGameMenusShot, TheAdjustPageStepsTheMusicSliderUnderTheMouse)
 {
     shot::Sheets& sheets = shot::WorldSheets();

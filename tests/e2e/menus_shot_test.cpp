@@ -114,6 +114,16 @@ TEST(TitleMenusShot, TheBonusPageShowsThePointsGivenAsBarsAndDigits)
                                       {"MNU_13_4.txt", 637, 128, 0, "the first give arrow unlit"}});
 }
 
+TEST(TitleMenusShot, TheBonusBarsLabelTheirPointsLargeEnoughToRead)
+{
+    // "+5" and "+4" in white strokes at least 12 px tall inside their bars.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image page = shot::Read(shot::Path("title_setup-bonus"));
+    for (const auto& [y, points] : {std::pair{136, 5}, {324, 4}})
+        EXPECT_GE(shot::Extent(page, sheets.Covers("MNU_13_1.txt", points - 1, 356, y), 0xFFFFFFFF).h, 12)
+            << "the label of " << points << " points";
+}
+
 TEST(TitleMenusShot, TheOpponentsPageTicksThePickedCandidate)
 {
     shot::Check("title_setup-rivals", {{"MNU_14_0.txt", 0, 0, 0, "the page"},
@@ -187,6 +197,24 @@ TEST(TitleMenusShot, EachPlayerHasOneColourOnTheSetupTheBoardAndTheTownMap)
                              << shot::At(map, kSquareX[player] + 4, kSquareY[player] + 15) << std::dec;
     }
     EXPECT_EQ(colours, (std::set<int>{0, 1, 2, 3})) << "four colours dealt";
+}
+
+TEST(TitleMenusShot, TheOrderPagesStartButtonStandsInsideThePanel)
+{
+    // The panel's wooden rim runs whole beneath and beside the button: at the button's columns
+    // and rows it has the colour it has elsewhere on the same row or column.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image order = shot::Read(shot::Path("title_setup-order"));
+    const int shown = sheets.DrawnAnimation(order, "MNU_15_4.txt", 0, 0);
+    ASSERT_GE(shown, 0) << "the start button";
+    const shot::Box button = sheets.Covers("MNU_15_4.txt", shown, 0, 0);
+    const int rimBottom = 566, rimRight = 766, rimLeft = 34; // the middle of the rim's 8 px
+    for (int x = button.x; x < button.x + button.w; x += 2)
+        EXPECT_TRUE(shot::Near(shot::At(order, x, rimBottom), shot::At(order, 400, rimBottom), 8))
+            << "the rim beneath the button at x " << x;
+    for (int y = button.y; y < button.y + button.h; y += 2)
+        EXPECT_TRUE(shot::Near(shot::At(order, rimRight, y), shot::At(order, rimLeft, y), 8))
+            << "the rim beside the button at y " << y;
 }
 
 TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,10 @@ TEST(SubScreensShot, TheBonusPointsShowThreeGivenToEachOfThreeStats)
     EXPECT_TRUE(shot::ShowsText(page, header, "分配獎勵點數", 26, kWhite)) << "the header";
     EXPECT_FALSE(shot::ShowsText(page, header, "新遊戲", 26, kWhite))
         << "a new game in the mid-season header";
+    // Each bar's "+3" in white strokes at least 12 px tall.
+    for (const int y : {136, 230, 371})
+        EXPECT_GE(shot::Extent(page, shot::WorldSheets().Covers("MNU_13_1.txt", 2, 356, y), 0xFFFFFFFF).h, 12)
+            << "the label of the bar at y " << y;
 }
 
 TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
@@ -101,6 +106,54 @@ TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
             const plat::Argb column = shot::Mean(board, 212 + 124 * p, 505, 90, 35);
             EXPECT_TRUE(shot::Near(column, first, 8)) << name << ": column " << p << " " << std::hex << column
                                                       << ", column 0 " << first << std::dec;
+        }
+    }
+}
+
+TEST(SubScreensShot, TheResultsBoardsRuleNoLineThroughTheirDigits)
+{
+    // A rule crosses the paper left of the players' columns (x 150) where the paper at the
+    // board's left edge (x 56), on the same row, shows none. No row of digits or stamps may have
+    // one running through it.
+    struct Row
+    {
+        const char* key;
+        int x, y;
+        const char* what;
+    };
+    struct Board
+    {
+        const char* shot;
+        std::vector<Row> rows;
+    };
+    const Board boards[] = {
+        {"results-150",
+         {{"SCN_SE_0006.txt", 216, 300, "the score"},
+          {"SCN_SE_0004.txt", 233, 360, "the stamp"},
+          {"SCN_SE_0006.txt", 257, 413, "the rank"}}},
+        {"results-of-the-year-150",
+         {{"SCN_SE_0014.txt", 223, 288, "the first score"},
+          {"SCN_SE_0014.txt", 223, 324, "the second score"},
+          {"SCN_SE_0014.txt", 223, 361, "the third score"},
+          {"SCN_SE_0014.txt", 223, 399, "the fourth score"},
+          {"SCN_SE_0014.txt", 223, 436, "the total"},
+          {"SCN_SE_0014.txt", 251, 466, "the rank"}}},
+    };
+    shot::Sheets& sheets = shot::WorldSheets();
+    for (const Board& b : boards) {
+        const plat::Image image = shot::Read(shot::Path(b.shot));
+        const auto ruled = [&](int y) {
+            return !shot::Near(shot::At(image, 150, y), shot::At(image, 56, y), 8);
+        };
+        int rules = 0;
+        for (int y = 280; y < 520; ++y) rules += ruled(y);
+        EXPECT_GT(rules, 0) << b.shot << ": no rules between the rows";
+        for (const Row& r : b.rows) {
+            const int shown = sheets.DrawnAnimation(image, r.key, r.x, r.y);
+            ASSERT_GE(shown, 0) << b.shot << ": " << r.what;
+            const shot::Box drawn = sheets.Covers(r.key, shown, r.x, r.y);
+            for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
+                EXPECT_FALSE(ruled(y)) << b.shot << ": a rule through " << r.what << " at y " << y;
         }
     }
 }

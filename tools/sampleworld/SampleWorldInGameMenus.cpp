@@ -21,6 +21,8 @@ using namespace sampleart;
 
 constexpr Argb kDark = 0xE0202838;
 constexpr Argb kCell = 0xFFF0E4CC;
+// The width of the status profile's labels left of the member tabs.
+constexpr int kBesideTabs = 44;
 
 // Digits 0-9 and the characters after them (a separator or a minus sign) as further animations.
 void DigitSheet(const std::string& key, const std::string& stem, int w, int h, Argb colour,
@@ -212,10 +214,13 @@ void StatusPages()
                        tabs[i], i == f);
         }
     });
-    StripSheet("MNU_9_2.txt", "menu09/type", 4, 60, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
-        const char* types[4] = {"魅力型", "運氣型", "體力型", "氣質型"};
-        Centred(img, ox, oy, 60, 22, types[f], 14, kInk);
-    });
+    // The type (drawn at x 507) and the star sign (x 505) end 5 px before the lit member tab at
+    // x 552 and start as far after their captions: both frames cover x 503 to 546.
+    StripSheet("MNU_9_2.txt", "menu09/type", 4, kBesideTabs, 22, -4, 0,
+               [](Image& img, int f, int ox, int oy) {
+                   const char* types[4] = {"魅力型", "運氣型", "體力型", "氣質型"};
+                   Centred(img, ox, oy, kBesideTabs, 22, types[f], 14, kInk);
+               });
     DigitSheet("MNU_9_3.txt", "menu09/digits", 9, 16, kInk, "/-");
     StripSheet("MNU_9_4.txt", "menu09/level", 5, 80, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox, oy, 80, 22, 0xFFB04A78);
@@ -232,9 +237,10 @@ void StatusPages()
         c.TextIn(0, 52, 90, 18, samplecast::NameOf(id), 14, kInk);
     });
     Highlight("MNU_9_6.txt", "menu09/member.png", 150, 44, 2);
-    StripSheet("MNU_9_7.txt", "menu09/sign", 12, 60, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
-        Centred(img, ox, oy, 60, 22, "星座" + std::to_string(f + 1), 14, kInk);
-    });
+    StripSheet("MNU_9_7.txt", "menu09/sign", 12, kBesideTabs, 22, -2, 0,
+               [](Image& img, int f, int ox, int oy) {
+                   Centred(img, ox, oy, kBesideTabs, 22, "星座" + std::to_string(f + 1), 14, kInk);
+               });
     StripSheet("MNU_9_8.txt", "menu09/computer", 4, 120, 130, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox + 4, oy + 4, 112, 122, 0xFF8090B0);
         Centred(img, ox, oy, 120, 130, samplecast::kRivals[f].name, 20);

@@ -246,13 +246,16 @@ void Bonus()
     Text(bg, 60, 490, "－ 收回一點　＋ 加上一點", 18, kInkSoft);
     Sheet("MNU_13_0.txt", "menu13/page.png", bg, 0, 0);
     Digits("MNU_13_2.txt", "menu13/digits", 20, 28, kInk);
+    // The bar fills the well's height, so that its "+N" reads at the size of the digits beside it;
+    // the bar of one point is wide enough for its label.
     StripSheet("MNU_13_1.txt", "menu13/bar", 9, 270, 24, 0, 0, [](Canvas& c, int f) {
-        c.RoundRect(1, 2, 30 * (f + 1) - 2, 20, 8);
-        c.Fill(Paint::Vertical(2, 22, Shade(kGood, 0.35), kGood), true);
+        const double w = 36 + 29 * f;
+        c.RoundRect(1, 1, w, 22, 8);
+        c.Fill(Paint::Vertical(1, 23, Shade(kGood, 0.35), kGood), true);
         c.Stroke(Shade(kGood, -0.5), 1.2);
         std::string label = "+";
         label += std::to_string(f + 1);
-        c.Text(8, 4, label, 16, kWhite, Align::kLeft, 1, Shade(kGood, -0.5));
+        c.TextIn(1, 0, 36, 24, label, 28, kWhite, 0.8, Shade(kGood, -0.6));
     });
     ButtonSheet("MNU_13_3.txt", "menu13/takeback", 0, 0, 28, 28, "－");
     ButtonSheet("MNU_13_4.txt", "menu13/give", 0, 0, 28, 28, "＋");

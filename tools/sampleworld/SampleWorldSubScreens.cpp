@@ -111,8 +111,15 @@ void Results()
     });
     // Boards drawn at (46, 120); the players' columns stand at screen x 202, 326, 451 and 575. They
     // follow the party's order, which the setup deals apart from the colours, so they wear none.
-    const auto board = [](const char* key, const char* picture,
-                          const std::vector<std::pair<int, std::string>>& rows) {
+    // A row is the screen's y of what the board shows there and how tall that is (the players'
+    // faces and names; digits, stamps); its caption stands in the middle of it, and the rule above
+    // it halfway between the row before and its own top, so that no rule crosses a digit.
+    struct Row
+    {
+        int y, h;
+        std::string caption;
+    };
+    const auto board = [](const char* key, const char* picture, const std::vector<Row>& rows) {
         Canvas c(708, 440);
         Window(c, 0, 0, 708, 440);
         for (int p = 0; p < 4; ++p) {
@@ -122,26 +129,29 @@ void Results()
             c.Fill(kWood);
         }
         for (size_t i = 0; i < rows.size(); ++i) {
-            const double y = rows[i].first - 120;
+            const double y = rows[i].y - 120;
             if (i > 0) {
-                c.MoveTo(14, y - 8);
-                c.LineTo(694, y - 8);
+                const double rule = (rows[i - 1].y + rows[i - 1].h + rows[i].y) / 2.0 - 120;
+                c.MoveTo(14, rule);
+                c.LineTo(694, rule);
                 c.Stroke(WithAlpha(kWood, 0x60), 1);
             }
-            c.Text(18, y, rows[i].second, 20, kInk);
+            c.Text(18, i > 0 ? y + (rows[i].h - 20) / 2 : y, rows[i].caption, 20, kInk);
         }
         Sheet(key, picture, c, 0, 0);
     };
+    // The faces at y 116 and the names beneath them down to 273; digits 34 and 28 px tall; the
+    // stamps 40.
     board("SCN_SE_0007.txt", "scene/results_board.png",
-          {{140, "玩家"}, {300, "成績"}, {365, "及格"}, {413, "名次"}});
+          {{140, 133, "玩家"}, {300, 34, "成績"}, {360, 40, "及格"}, {413, 34, "名次"}});
     board("SCN_SE_0009.txt", "scene/results_board2.png",
-          {{140, "玩家"},
-           {288, "學業"},
-           {324, "運動"},
-           {361, "藝術"},
-           {399, "社交"},
-           {436, "合計"},
-           {466, "名次"}});
+          {{140, 133, "玩家"},
+           {288, 28, "學業"},
+           {324, 28, "運動"},
+           {361, 28, "藝術"},
+           {399, 28, "社交"},
+           {436, 28, "合計"},
+           {466, 28, "名次"}});
     // Stamps: a green ring for a pass, a red one for a fail.
     const auto stamp = [](const char* key, const char* picture, const char* label, Argb colour) {
         Canvas c(90, 40);

@@ -1,8 +1,9 @@
 # The in-game screens through qvplay on the sample world, with scripted input only: a new game of
 # one human and one computer opens the panel's item bag (the date card used through the date
-# choice), the status pages and the system menu (the music one step up, slot 3 saved); a second
-# run loads slot 3 from the title; a third buys an outfit at a clothes stall and wears it from the
-# bag, and its world summary must show it worn. The trace must show the save and the load with ok; each
+# choice), the status pages and the system menu (the music one step up, slot 3 saved); a game of
+# three shows the status of the second and the third member; a run loads slot 3 from the title; a
+# last one buys an outfit at a clothes stall and wears it from the bag, and its world summary must
+# show it worn. The trace must show the save and the load with ok; each
 # screenshot must show its screen as the input left it (judged by SHOTS,
 # ingame_menus_shot_test.cpp) and stays in WORK for a person to look at.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
@@ -41,6 +42,12 @@ expect(save "355 sound 8001.wav" "362 sound 8007.wav" "369 sound 8007.wav" "375 
   "379 sound 8001.wav" "386 sound 8004.wav" "393 sound 8007.wav" "397 sound 8004.wav" "401 sound 8003.wav"
   "401 save ./Saves/Save0003.sav ok" "408 sound 8002.wav" "415 sound 8001.wav" "425 sound 8003.wav"
   "438 sound 8001.wav" "445 sound 8001.wav")
+
+# Three members: the second's and the third's profile, each with its tab lit.
+run(status --new-game hcc --step 0.05 --frames 380 --input ${INPUTS}/status.input --shot 366:@second.png
+  --shot 373:@third.png)
+shots(status second third)
+expect(status "355 sound 8001.wav" "361 sound 8003.wav" "368 sound 8003.wav" "375 sound 8002.wav")
 
 run(load --frames 70 --input ${INPUTS}/load.input --shot 25:@load-page.png --shot 31:@load-scrolled.png
   --shot 38:@load-ask.png --shot 60:@loaded.png)
