@@ -6,6 +6,8 @@
 #include "platform/MediaWriter.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,7 +74,13 @@ bool MusicSeeds(const std::string& dir)
             return false;
         }
     }
-    return true;
+    // Two of them end to end: the rate changes inside the file.
+    std::vector<uint8_t> joined;
+    for (const char* name : {"/seed-0", "/seed-3"}) {
+        std::ifstream in(dir + name, std::ios::binary);
+        joined.insert(joined.end(), std::istreambuf_iterator<char>(in), {});
+    }
+    return qvtools::WriteBytes(dir + "/seed-joined", joined);
 }
 
 } // namespace

@@ -98,18 +98,31 @@ int main(int argc, char** argv)
                 if (std::vector<uint8_t> bytes = plat::EncodePng(img, layout); !bytes.empty())
                     seeds.push_back(std::move(bytes));
         }
-        if (kind == "jpeg") seeds.push_back(plat::EncodeJpeg(img, 60 + 10 * int(seeds.size())));
+        if (kind == "jpeg") {
+            seeds.push_back(plat::EncodeJpeg(img, 60 + 10 * int(seeds.size() / 3)));
+            // libjpeg's standard progression, and one scan for each component's DC and AC.
+            seeds.push_back(plat::EncodeJpeg(img, 75, {true, {}}));
+            seeds.push_back(plat::EncodeJpeg(
+                img, 75,
+                {true, {{{0}, 0, 0}, {{1}, 0, 0}, {{2}, 0, 0}, {{0}, 1, 63}, {{1}, 1, 63}, {{2}, 1, 63}}}));
+        }
         if (kind == "tga") {
             seeds.push_back(qvtools::EncodeTga(img, {32, true, false}));
             seeds.push_back(qvtools::EncodeTga(img, {24, false, true}));
         }
         if (kind == "bmp") seeds.push_back(qvtools::EncodeBmp(img, seeds.size() % 2 ? 32 : 24));
     }
-    if (kind == "png_roads")
+    if (kind == "png_roads") {
         // Width 5, height 4, RGB then RGBA: rows of each filter; a row of filter 5.
         for (uint8_t alpha : {0, 1})
             for (uint8_t filter = 0; filter <= 5; ++filter)
                 seeds.push_back({4, 3, alpha, filter, 0x10, 0x80, 0xF0, 0x33, 0x01, 0xFE, filter, 0x7F});
+        // 40 x 30 RGB: an ancillary chunk before the image data; a chunk type with a digit after it;
+        // a 256-byte window.
+        seeds.push_back({39, 29, 2, 'q', 'u', 'U', 'x', 3, 1, 2, 3, 0, 0x10, 0x80, 0xF0});
+        seeds.push_back({39, 29, 6, 'a', 'b', '1', 'd', 0, 2, 0x10, 0x80, 0xF0});
+        seeds.push_back({39, 29, 7 << 3, 2, 0x10, 0x80, 0xF0, 0x33});
+    }
     if (kind == "template")
         for (int i = 0; i < 5; ++i) seeds.push_back(qvtools::EncodeTemplates(Templates(i)));
     if (kind == "sprite_grid") {

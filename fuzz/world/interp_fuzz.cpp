@@ -47,13 +47,13 @@ struct Stage : C_StageLink
     int GetPartnerChoice(int) const override { return 0; }
     void SetBackgroundTint(int, int, int, int) override {}
     void Fade(int, int, int, int, int) override {}
-    void ShowBackground(int) override {}
+    std::string ShowBackground(int) override { return {}; }
     void HideBackground() override {}
     void ShowPatternBackground(bool) override {}
     void Shake(int) override {}
-    void ShowEventPicture(int, bool) override {}
-    void ShowEndingPicture(int, bool) override {}
-    void FadeEndingPicture(int, bool) override {}
+    std::string ShowEventPicture(int, bool) override { return {}; }
+    std::string ShowEndingPicture(int, bool) override { return {}; }
+    std::string FadeEndingPicture(int, bool) override { return {}; }
     void ShowCaption(float, float, int, const std::string&) override {}
     void Say(int, const std::string&, const std::string&, float) override {}
     void AskChoice(int, const std::string&) override {}

@@ -60,7 +60,10 @@ public:
                              const std::string& text, uint32_t colour, float startTime) = 0;
 
     virtual std::unique_ptr<C_UiPicture> MakePicture(const std::string& path) = 0;
+    // A key that no template has is a fatal error: screens whose keys come from data files ask
+    // HasTemplate first.
     virtual std::unique_ptr<C_UiTemplateSprite> MakeTemplateSprite(const std::string& key) = 0;
+    virtual bool HasTemplate(const std::string& key) = 0;
 
     // The installed backend, or the engine's own when none is installed.
     static C_UiBackend& Get();

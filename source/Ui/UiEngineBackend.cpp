@@ -52,8 +52,8 @@ private:
 };
 
 // Stand-ins for a data folder without any templates (an empty working folder): they draw nothing,
-// so that the engine still starts there. A folder with a template file gets the real objects, and
-// a key or picture it lacks is a fatal error that names it.
+// so that the engine still starts there; every key counts as known then. A folder with a template
+// file gets the real objects, and a key or picture it lacks is a fatal error that names it.
 class C_MissingPicture final : public C_UiPicture
 {
 public:
@@ -137,6 +137,10 @@ public:
     {
         if (WithoutTemplates()) return std::make_unique<C_MissingTemplateSprite>();
         return std::make_unique<C_EngineTemplateSprite>(key);
+    }
+    bool HasTemplate(const std::string& key) override
+    {
+        return WithoutTemplates() || C_TemplateRegistry::GetInstance()->Find(key) != nullptr;
     }
 };
 

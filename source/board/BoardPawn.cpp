@@ -8,8 +8,11 @@
 
 #include "world/GameWorld.h"
 
+#include "engine/Saturate.h"
+
 #include "platform/Trace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -275,7 +278,13 @@ void C_BoardPawn::SetRestTurns(uint32_t n)
     const C_BoardWorld* board = Board();
     const bool ownTurn = board && board->GetSequencerState() == C_BoardWorld::kTurns &&
                          board->GetCurrentPlayer() == static_cast<uint32_t>(index);
-    restTurns = ownTurn ? n + 1 : n;
+    // At most the int range: the world reads them as an int.
+    restTurns = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{n} + (ownTurn ? 1 : 0), INT32_MAX));
+}
+
+int C_BoardPawn::GetRestText() const
+{
+    return ClampToInt32(int64_t{63} + restTurns);
 }
 
 void C_BoardPawn::CountDownTurnCounters()
@@ -378,7 +387,7 @@ void C_BoardPawn::ShowAppointmentIcons()
     const C_GameWorld* world = Game();
     if (!board || !world) return;
     for (int p = 0; p < C_BoardWorld::kPlaces; ++p)
-        board->SetAppointmentIcon(p, world->GetAppointment(p, index) - 1);
+        board->SetAppointmentIcon(p, SaturatingSub(world->GetAppointment(p, index), 1));
 }
 
 void C_BoardPawn::ClearAppointmentIcons()

@@ -119,6 +119,8 @@ public:
     void RestoreFixedRollTurns(uint32_t n) { fixedRollTurns = n; }
     void CountDownTurnCounters();
     uint32_t GetRestTurns() const { return restTurns; }
+    // The text that tells the rest turns left: 64 for one, 65 for two, and so on.
+    int GetRestText() const;
     uint32_t GetNoItemTurns() const { return noItemTurns; }
     uint32_t GetFixedRollTurns() const { return fixedRollTurns; }
     uint32_t GetFixedRollValue() const { return fixedRollValue; }

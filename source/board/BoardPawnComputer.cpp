@@ -17,7 +17,6 @@ namespace {
 constexpr uint32_t kUnreachable = 10000;
 
 // Texts of the text table.
-constexpr int kTextResting = 63; // + rest turns
 constexpr int kTextCardsLocked = 68;
 constexpr int kTextDateBooked = 78;
 constexpr int kTextDateWith = 79;
@@ -319,7 +318,7 @@ void C_BoardPawn::UpdateComputerTurn()
             if (board) board->EndFreeScroll();
             slidePanelOut();
             if (restTurns > 0) {
-                ShowText(Text(kTextResting + static_cast<int>(restTurns)));
+                ShowText(Text(GetRestText()));
                 ShowAppointmentIcons();
             } else {
                 ChooseGoal();

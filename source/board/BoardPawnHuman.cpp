@@ -102,10 +102,10 @@ void C_BoardPawn::HumanStart()
             return;
         }
         SetPanelSlide(false);
-        // Text 64 for one rest turn left, 65 for two, and so on.
         const C_GameWorld* world = Game();
         if (p_DialogueBox && world)
-            p_DialogueBox->ShowMessage(0, world->GetMessage(63 + restTurns), messageTime);
+            p_DialogueBox->ShowMessage(0, world->GetMessage(static_cast<uint32_t>(GetRestText())),
+                                       messageTime);
         return;
     }
     if (!IsDialogueOpen()) EnterHumanPhase(5);

@@ -5,6 +5,7 @@
 #include "board/BoardServices.h"
 
 #include "engine/Console.h"
+#include "engine/Saturate.h"
 #include "engine/Utility.h"
 
 #include "Ui/ScenarioDig.h"
@@ -339,7 +340,7 @@ void C_BoardWorld::SetPlayerRestTurns(int i, int n)
 int C_BoardWorld::GetPlayerRestTurns(int i)
 {
     const C_BoardPawn* pawn = GetPawn(i);
-    return pawn ? static_cast<int>(pawn->GetRestTurns()) : 0;
+    return pawn ? ClampToInt32(pawn->GetRestTurns()) : 0;
 }
 
 int C_BoardWorld::GetPlayerFixedRollTurns(int i) const

@@ -5,6 +5,53 @@
 
 #include "world/GameWorld.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Keys of a map file that no template has, each with the layers it left empty, in the order they
+// were met; each is named once, the first few by name.
+class C_MissingKeys
+{
+public:
+    explicit C_MissingKeys(const char* file) : file(file) {}
+
+    void Count(const std::string& key)
+    {
+        const auto [at, added] = index.try_emplace(key, keys.size());
+        if (added) keys.emplace_back(key, 0);
+        ++keys[at->second].second;
+    }
+
+    void Note(board::Notes& notes) const
+    {
+        size_t moreLayers = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const auto& [key, layers] = keys[i];
+            if (i < kNamed)
+                notes.push_back(file + ": key \"" + key + "\" names no template; " + Layers(layers) +
+                                " left empty");
+            else
+                moreLayers += layers;
+        }
+        if (keys.size() > kNamed)
+            notes.push_back(file + ": " + std::to_string(keys.size() - kNamed) +
+                            " more keys name no template; " + Layers(moreLayers) + " left empty");
+    }
+
+private:
+    static constexpr size_t kNamed = 8;
+    static std::string Layers(size_t n) { return std::to_string(n) + (n == 1 ? " layer" : " layers"); }
+
+    std::string file;
+    std::vector<std::pair<std::string, size_t>> keys;
+    std::unordered_map<std::string, size_t> index;
+};
+
+} // namespace
+
 int C_BoardWorld::NeighbourCell(int row, int column, int direction) const
 {
     return board::NeighbourCell(row, column, direction);
@@ -65,6 +112,7 @@ void C_BoardWorld::LoadMap()
     std::vector<board::MapCellRecord> records;
     const bool haveCells = board::ReadMapCellFile(base + board::kMapInfoFile, records, notes);
     size_t badKeys = 0;
+    C_MissingKeys missingKeys(board::kSpriteKeyFile);
     for (int i = 0; haveCells && i < board::kCells; ++i) {
         const board::MapCellRecord& r = records[static_cast<size_t>(i)];
         C_RhombusBlock& c = cells[static_cast<size_t>(i)];
@@ -78,19 +126,26 @@ void C_BoardWorld::LoadMap()
                 ++badKeys;
                 continue;
             }
-            c.SetLayer(layer, spriteKeys[static_cast<size_t>(k)]);
+            const std::string& key = spriteKeys[static_cast<size_t>(k)];
+            if (!c.SetLayer(layer, key)) missingKeys.Count(key);
         }
     }
+    missingKeys.Note(notes);
     if (badKeys > 0)
         notes.push_back(std::string(board::kMapInfoFile) + ": " + std::to_string(badKeys) +
                         " layers name a key beyond the " + std::to_string(spriteKeys.size()) +
                         " of the key list; left empty");
     // 4. the event cells: the sign on layer 3 and the event number as the cell's value
+    C_MissingKeys missingSigns(board::kEventsFile);
     for (const board::MapEventRecord& e : board::ReadMapEventFile(base + board::kEventsFile, notes)) {
         C_RhombusBlock& c = cells[static_cast<size_t>(e.cell)];
-        if (!e.code.empty()) c.SetLayer(3, "MAP_4_" + e.code.substr(0, 4) + ".txt");
+        if (!e.code.empty()) {
+            const std::string key = "MAP_4_" + e.code.substr(0, 4) + ".txt";
+            if (!c.SetLayer(3, key)) missingSigns.Count(key);
+        }
         c.value = board::EventCodeNumber(e.code);
     }
+    missingSigns.Note(notes);
     // 5. the stop cells a pawn may be sent to: types 1, 2, 3 and 5, in index order; the route
     // search's copy of the cells
     stopCells.clear();

@@ -4,6 +4,7 @@
 #include "board/BoardWorld.h"
 
 #include "engine/Console.h"
+#include "engine/Saturate.h"
 
 #include "Ui/Colours.h"
 #include "Ui/ScreenOverlays.h"
@@ -160,7 +161,7 @@ void C_MiniMap::Draw()
         for (int p = 0; p < C_BoardWorld::kPlaces; ++p) {
             const int partner = board->GetAppointmentIcon(p);
             if (partner == -1) continue;
-            const int icon = secondKind ? partner : partner + 6;
+            const int icon = secondKind ? partner : SaturatingAdd(partner, 6);
             if (icon < 0 || icon >= kLevelIcons) continue;
             const C_BoardWorld::CellRC place = board->GetPlacePoint(p);
             const board::MapPoint at = Map(board::CellPosition(place.row, place.column));

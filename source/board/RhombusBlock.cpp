@@ -7,14 +7,17 @@ C_RhombusBlock::~C_RhombusBlock() = default;
 C_RhombusBlock::C_RhombusBlock(C_RhombusBlock&&) noexcept = default;
 C_RhombusBlock& C_RhombusBlock::operator=(C_RhombusBlock&&) noexcept = default;
 
-void C_RhombusBlock::SetLayer(int i, const std::string& key)
+bool C_RhombusBlock::SetLayer(int i, const std::string& key)
 {
-    if (i < 0 || i >= kLayers || key.empty()) return;
+    if (i < 0 || i >= kLayers || key.empty()) return true;
     const auto at = static_cast<size_t>(i);
     layers[at].reset();
     keys[at].clear();
-    layers[at] = C_UiBackend::Get().MakeTemplateSprite(key);
+    C_UiBackend& ui = C_UiBackend::Get();
+    if (!ui.HasTemplate(key)) return false;
+    layers[at] = ui.MakeTemplateSprite(key);
     keys[at] = key;
+    return true;
 }
 
 const std::string& C_RhombusBlock::GetKey(int i) const

@@ -28,8 +28,9 @@ public:
     C_RhombusBlock& operator=(const C_RhombusBlock&) = delete;
 
     // Layer i (below 5) becomes a new sprite of the template `key`; an empty key or i >= 5
-    // changes nothing.
-    void SetLayer(int i, const std::string& key);
+    // changes nothing. A key that no template has (map files name them) empties the layer and
+    // answers false.
+    bool SetLayer(int i, const std::string& key);
     const std::string& GetKey(int i) const;
     bool HasLayer(int i) const;
 

@@ -85,7 +85,8 @@ void C_Mouse::Poll()
                  << C_Console::endl;
     }
     // In a window the system pointer is kept over the game's cursor, which the clamp may have held
-    // at an edge (nothing when it is there already); full screen the pointer cannot leave.
+    // at an edge (nothing when it is there already); full screen, the device itself puts a pointer
+    // that went onto a bar of the letterbox back on the edge.
     if (const C_View* view = C_View::GetInstance(); view && view->IsWindowed())
         plat::WarpSystemCursor(current.x, current.y);
 }

@@ -234,8 +234,8 @@ void C_MenuOfMain::Act()
 
 void C_MenuOfMain::DrawNumber(int value, double x, double y, C_UiTemplateSprite* sheet)
 {
-    if (sheet)
-        DrawDigits(*sheet, Format("%03d", value), x, y, 9, 10);
+    if (sheet) // three places, as the label holds
+        DrawDigits(*sheet, Format("%03d", std::clamp(value, -99, 999)), x, y, 9, 10);
     else
         DrawDigits(*valueDigits, std::to_string(value), x, y, 9, 10);
 }
@@ -252,9 +252,7 @@ void C_MenuOfMain::Draw()
         DrawNumber(member->stats[9], 61, 57);
         DrawNumber(member->GetScoreBTotal(), 107, 57);
         DrawNumber(member->stats[7], 68, 95);
-        const int maxHp = member->GetMaxHp();
-        const int frame = maxHp > 0 ? member->stats[6] * 10 / maxHp : 0;
-        hpBar->SetAnimation(static_cast<unsigned>(std::clamp(frame, 0, 9)));
+        hpBar->SetAnimation(static_cast<unsigned>(HpBarFrame(member->stats[6], member->GetMaxHp())));
         hpBar->Draw(64, 76);
     }
     if (shown) {

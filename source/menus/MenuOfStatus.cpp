@@ -75,9 +75,7 @@ void C_MenuOfStatus::SetCharacter(int slot)
     if (!member) return;
     shownSlot = slot;
     shown = member;
-    const int maxHp = member->GetMaxHp();
-    hpBar->SetAnimation(
-        static_cast<unsigned>(std::clamp(maxHp > 0 ? member->stats[6] * 10 / maxHp : 0, 0, 9)));
+    hpBar->SetAnimation(static_cast<unsigned>(HpBarFrame(member->stats[6], member->GetMaxHp())));
     typeSheet->SetAnimation(static_cast<unsigned>(std::max(0, member->type)));
     starSign->SetAnimation(static_cast<unsigned>(std::max(0, member->starSign)));
     const int controller = world->GetMemberController(slot);

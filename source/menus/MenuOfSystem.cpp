@@ -30,6 +30,8 @@ constexpr const char* kRefusedMark = "(damaged)";
 constexpr int kTextRefusedLoad = 112;
 constexpr const char* kRefusedLoad = "This save is damaged and cannot be loaded.";
 constexpr uint32_t kMarkColour = 0xFFFF5050;
+// A row's slot number, as two small digits on the row's foot line, left of the play time.
+constexpr int kSlotNumberX = 412;
 
 bool InTabArea(int x, int y)
 {
@@ -336,6 +338,8 @@ void C_MenuOfSystem::Draw()
         if (hovered == 0 || hovered == 1) rowLight->Draw(246, 204 + 122 * hovered);
         for (int r = 0; r < 2; ++r) {
             const C_SaveSlotInfo& info = s_Rows[r];
+            // Every row says which slot it is, an empty one too: that is where a save goes.
+            DrawSmallNumber(2 * scroll + r + 1, kSlotNumberX, 244 + 122 * r + 61, 2);
             if (!info.exists) continue;
             const int Y = 244 + 122 * r;
             C_FaceComposer::GetInstance()->Draw(247, Y - 39, info.kind, info.face);

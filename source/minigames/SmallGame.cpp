@@ -4,6 +4,8 @@
 
 #include "engine/Random.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -251,7 +253,8 @@ void C_SmallGame::DrawResultScore()
             countUpPending = 0;
             t = 1.0f;
         }
-        shown = int(float(score) * t);
+        // In single precision the largest score rounds up past the int range.
+        shown = static_cast<int>(std::min<double>(float(score) * t, INT32_MAX));
     }
     const std::vector<int> digits = Digits(shown, 5);
     for (size_t i = 0; i < digits.size(); ++i) {

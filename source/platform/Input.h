@@ -116,6 +116,8 @@ int32_t ReadKeyboard(uint8_t (&state)[kKeyCount]);
 // The movement since the last successful read (MouseState) and the buttons. A button that went down
 // since the last successful read reads as down, even when it is up again by now (a tap or a
 // click shorter than a frame). A failed read keeps the movement and the taps for the next one.
+// A pointer beyond the screen (on a bar of the letterbox, or out of the window) is moved back onto
+// the point read (WarpSystemCursor), so that a movement back counts in the next read.
 int32_t ReadMouse(MouseState& state);
 
 // Number of attached joysticks (0 when none).
@@ -146,6 +148,10 @@ void InjectMousePosition(int x, int y);
 // Queues a pointer motion as the window system reports it: an absolute point (x, y) of the main
 // window, with no relative part. Nothing without a main window.
 void InjectWindowMousePosition(int x, int y);
+// Queues a pointer motion by (dx, dy) pixels of the main window from where the system pointer was
+// at the last motion the message pump took or the last warp, as a mouse moves it (the pointer may
+// end on a bar of the letterbox). Nothing without a main window or before the first of those.
+void InjectWindowMouseMotion(int dx, int dy);
 // Queues wheel notches (positive away from the user).
 void InjectMouseWheel(int notches);
 // Queues a button event (0 .. 7). False for another number.

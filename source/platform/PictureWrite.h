@@ -2,6 +2,7 @@
 // Encoding pictures into bytes: used by the data writers in tools/ and by test fixtures.
 #include "platform/Render.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +47,47 @@ std::vector<uint8_t> EncodePng(const Image& image, const PngLayout& layout);
 // compressed whole and every checksum is right, so that a reader sees only what the rows hold
 // (for tests of unfiltering and of rows that cannot be unfiltered).
 std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std::vector<uint8_t>& rows);
+
+// What a PNG of EncodePngRows holds besides its rows, valid or not.
+struct PngExtras
+{
+    struct Chunk
+    {
+        std::array<uint8_t, 4> type{}; // any four bytes
+        std::vector<uint8_t> body;
+        bool afterData = false; // after the IDAT chunk instead of before it
+    };
+    std::vector<Chunk> chunks; // each with its CRC right
+    // The window the zlib header names, 8 to 15 bits; the data is compressed with the whole 32 KiB
+    // window whatever it names.
+    int windowBits = 15;
+};
+std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std::vector<uint8_t>& rows,
+                                   const PngExtras& extras);
+
 // Baseline JPEG of `image` (alpha dropped), quality 1 to 100; empty on failure.
 std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
+
+// One scan of a JPEG written by the second EncodeJpeg: the components it holds (0 Y, 1 Cb, 2 Cr),
+// its band of coefficients in zigzag order (0 is DC) and the bit positions of successive
+// approximation (high 0: the band's first scan; low: the bits it leaves out).
+struct JpegScan
+{
+    std::vector<int> components;
+    int first = 0, last = 63;
+    int high = 0, low = 0;
+};
+
+// The scans of a JPEG: none writes one interleaved scan, or libjpeg's standard progression when
+// `progressive`; given ones are written as they are (libjpeg checks them), progressive when the
+// first scan is not a whole band.
+struct JpegLayout
+{
+    bool progressive = false;
+    std::vector<JpegScan> scans;
+};
+
+// `image` as a JPEG of the given scans; empty on failure or for scans libjpeg refuses.
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality, const JpegLayout& layout);
 
 } // namespace plat

@@ -1,5 +1,6 @@
 #include "world/BonusPoints.h"
 
+#include "engine/Saturate.h"
 #include "world/GameWorld.h"
 
 using namespace menu;
@@ -48,7 +49,7 @@ void C_BonusPoints::Input()
             Play(kConfirm);
             C_GameWorld* world = World();
             if (C_Character* member = world ? world->GetPartyMember(-1) : nullptr)
-                for (int i = 0; i < 6; ++i) member->stats[i] += bonus[i];
+                for (int i = 0; i < 6; ++i) member->stats[i] = SaturatingAdd(member->stats[i], bonus[i]);
             result = -1;
         } else {
             Play(kRefuse);

@@ -1,6 +1,7 @@
 #include "world/Character.h"
 
 #include "engine/Random.h"
+#include "engine/Saturate.h"
 #include "world/GameWorld.h"
 #include "world/Item.h"
 #include "world/RecordText.h"
@@ -87,15 +88,14 @@ void C_Character::SetBirthday(int month, int day, int withStats)
 int C_Character::GetStat(int i) const
 {
     if (i < 0 || i >= 10) return 0;
-    if (i < 6) return stats[i] + outfitBonus[i];
+    if (i < 6) return SaturatingAdd(stats[i], outfitBonus[i]);
     if (i >= 8) return stats[i] < 0 ? 0 : stats[i];
     return stats[i];
 }
 
 int C_Character::GetMaxHp() const
 {
-    return static_cast<int>(
-        std::clamp<int64_t>(int64_t{stats[0]} + outfitBonus[0] + 30, INT32_MIN, INT32_MAX));
+    return ClampToInt32(int64_t{stats[0]} + outfitBonus[0] + 30);
 }
 
 void C_Character::Heal(int amount)
@@ -187,16 +187,16 @@ int C_Character::UseItem(C_GameWorld& world, int itemId, int target)
 
 int C_Character::GetScoreATotal() const
 {
-    return scoresA[0] + scoresA[1] + scoresA[2] + scoresA[3];
+    return ClampToInt32(int64_t{scoresA[0]} + scoresA[1] + scoresA[2] + scoresA[3]);
 }
 int C_Character::GetScoreBTotal() const
 {
-    return scoresB[0] + scoresB[1] + scoresB[2] + scoresB[3];
+    return ClampToInt32(int64_t{scoresB[0]} + scoresB[1] + scoresB[2] + scoresB[3]);
 }
 
 void C_Character::SetAppointment(int partner, int place)
 {
-    if (place >= 0 && place < kPlaces) appointments[place] = partner + 1;
+    if (place >= 0 && place < kPlaces) appointments[place] = SaturatingAdd(partner, 1);
 }
 
 int C_Character::GetAppointment(int place) const

@@ -2,6 +2,8 @@
 // change: a line on the stage for a human, a piece of the composed message for a computer.
 #include "world/DramaRunner.h"
 
+#include "engine/Saturate.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -26,11 +28,6 @@ int64_t PercentOf(int32_t amount, int64_t maxHp)
 {
     const float part = static_cast<float>(amount) * 0.01f * static_cast<float>(maxHp);
     return static_cast<int64_t>(std::clamp(part, -2147483648.0f, 2147483648.0f));
-}
-
-int32_t ToI32(int64_t v)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 std::string ColourOf(int32_t operation)
@@ -85,8 +82,8 @@ C_DramaRunner::Step C_DramaRunner::RunStatChange(const C_DramaRecord& r)
         value = std::max<int64_t>(std::min(value, maxHp), 1);
     else if (i == 8)
         value = std::clamp<int64_t>(value, 0, 999);
-    member->stats[i] = ToI32(value);
-    if (i == 8) member->stats[9] = ToI32(std::clamp<int64_t>(paired, 0, 999));
+    member->stats[i] = ClampToInt32(value);
+    if (i == 8) member->stats[9] = ClampToInt32(std::clamp<int64_t>(paired, 0, 999));
     if (i == 0) member->stats[6] = std::min(member->stats[6], member->GetMaxHp());
 
     if (DramaLow16(r.a3) == 0 && !Computer()) return Continue;
@@ -123,7 +120,7 @@ C_DramaRunner::Step C_DramaRunner::RunAffectionChange(const C_DramaRecord& r)
     default:
         break;
     }
-    member->affections[partner] = ToI32(std::min<int64_t>(value, 100));
+    member->affections[partner] = ClampToInt32(std::min<int64_t>(value, 100));
 
     if (DramaLow16(r.a3) == 0 && !Computer()) return Continue;
     const C_Character* who = world.FindCharacter(partnerId);
@@ -161,8 +158,8 @@ C_DramaRunner::Step C_DramaRunner::RunScoreChange(const C_DramaRecord& r)
     default:
         break;
     }
-    member->scoresA[i] = ToI32(std::clamp<int64_t>(a, 0, 240));
-    member->scoresB[i] = ToI32(b);
+    member->scoresA[i] = ClampToInt32(std::clamp<int64_t>(a, 0, 240));
+    member->scoresB[i] = ClampToInt32(b);
 
     if (r.a3 == 0 && !Computer()) return Continue;
     return Report(ColourOf(r.a2) + text + " " + std::to_string(r.a1));

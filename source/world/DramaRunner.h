@@ -81,6 +81,9 @@ private:
     // A name taken from a script for a file: refused (with a console line) when it could leave its
     // folder.
     bool SafeFileName(const std::string& name, const char* what) const;
+    // A picture command whose picture has no template (the stage answers its key): a console line
+    // that names the script and the key; the script goes on.
+    void NoteMissingPicture(const C_DramaRecord& r, const std::string& key) const;
 
     C_Drama& drama;
     C_GameWorld& world;

@@ -61,7 +61,7 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
         if (stage) stage->Fade(red, green, blue, r.a2, r.a3);
         return Yield;
     case 2001:
-        if (stage) stage->ShowBackground(r.a1);
+        if (stage) NoteMissingPicture(r, stage->ShowBackground(r.a1));
         return Continue;
     case 2002:
         if (stage) stage->Shake(r.a1);
@@ -119,10 +119,10 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
         world.scriptLock &= ~kDramaDialogLockExtraBit;
         return Continue;
     case 6050:
-        if (stage) stage->ShowEventPicture(r.a1, r.a2 != 0);
+        if (stage) NoteMissingPicture(r, stage->ShowEventPicture(r.a1, r.a2 != 0));
         return Continue;
     case 6051:
-        if (stage) stage->ShowEndingPicture(r.a1, r.a2 != 0);
+        if (stage) NoteMissingPicture(r, stage->ShowEndingPicture(r.a1, r.a2 != 0));
         return Continue;
     case 6052:
         if (stage)
@@ -134,11 +134,18 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
         if (SafeFileName(Text(r.a1), "video")) world.scriptLock |= kDramaVideoLockBit;
         return Continue;
     case 6065:
-        if (stage) stage->FadeEndingPicture(r.a1, r.a2 != 0);
+        if (stage) NoteMissingPicture(r, stage->FadeEndingPicture(r.a1, r.a2 != 0));
         return Yield;
     default:
         return NotMine;
     }
+}
+
+void C_DramaRunner::NoteMissingPicture(const C_DramaRecord& r, const std::string& key) const
+{
+    if (!key.empty())
+        world.WarnScript("Script " + std::to_string(drama.id) + ": no template " + key + " (command " +
+                         std::to_string(r.command) + "); nothing is drawn");
 }
 
 C_DramaRunner::Step C_DramaRunner::RunSubScreenCommand(const C_DramaRecord& r)

@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "engine/Saturate.h"
 #include "world/GameWorld.h"
 
 namespace {
@@ -55,7 +56,8 @@ void C_GameWorld::RunSpecialFlag(int n)
         SetVariable(20, SimulatedResult(g.game));
         SetFlag(g.resultFlag, 1, 0);
         if (g.game == 1)
-            if (C_Character* c = GetPartyMember(-1)) c->stats[7] += GetVariable(20);
+            if (C_Character* c = GetPartyMember(-1))
+                c->stats[7] = SaturatingAdd(c->stats[7], GetVariable(20));
         return;
     }
     if (n == 1656) {

@@ -1,6 +1,7 @@
 // The world's rules with side effects: arriving at a map event, appointments and dates, the day
 // counter, the new-game reset, mini-game results and the knock-out rule.
 #include "engine/Random.h"
+#include "engine/Saturate.h"
 #include "platform/Clock.h"
 #include "platform/Trace.h"
 #include "world/GameWorld.h"
@@ -18,7 +19,7 @@ constexpr int kDestinationFlag = 861;
 // The date partner's character: partner number + 1 from an appointment, by the member's kind.
 int PartnerCharacter(int partnerPlusOne, int kind)
 {
-    return (kind == 0 ? 1000 : 1006) + partnerPlusOne;
+    return SaturatingAdd(kind == 0 ? 1000 : 1006, partnerPlusOne);
 }
 
 } // namespace
@@ -131,7 +132,7 @@ int C_GameWorld::KeepAppointment(C_MapEvent* event)
     const int change = gift + plat::Rand() % 4;
     if (k >= 1 && k <= 6) {
         int32_t& affection = member->affections[k - 1];
-        affection = std::clamp(affection + change, 1, 100);
+        affection = std::clamp(SaturatingAdd(affection, change), 1, 100);
     }
     const std::string name = member->fullName;
     composedMessage = name + GetMessage(105) + (partner ? partner->fullName : "") + GetMessage(106);
@@ -176,7 +177,7 @@ void C_GameWorld::AdvanceDay()
         SetFlag(event, 1, 0);
         if (event != 0 && p_ScenarioLink) p_ScenarioLink->SetMode(1, 0);
     }
-    SetDay(day + 1);
+    SetDay(SaturatingAdd(day, 1));
 }
 
 void C_GameWorld::ResetForNewGame()
@@ -215,7 +216,7 @@ void C_GameWorld::ApplyMiniGameResult(int game)
     if (game >= 1 && game <= 5) {
         SetFlag(kResultFlags[game - 1], 1, 0);
         if (game == 1)
-            if (C_Character* c = Member(-1)) c->stats[7] += GetVariable(20);
+            if (C_Character* c = Member(-1)) c->stats[7] = SaturatingAdd(c->stats[7], GetVariable(20));
         return;
     }
     if (game != 6) return;
@@ -230,15 +231,15 @@ void C_GameWorld::ApplyMiniGameResult(int game)
         if (!human) composedMessage = GetMessage(69);
         SetFlag(first ? 1666 : 1668, 1, 0);
         if (opponent) {
-            opponent->stats[7] -= 1000;
+            opponent->stats[7] = SaturatingSub(opponent->stats[7], 1000);
             const int loss = static_cast<int>(opponent->GetMaxHp() * 0.3);
-            opponent->stats[6] = std::max(0, opponent->stats[6] - loss);
+            opponent->stats[6] = std::max(0, SaturatingSub(opponent->stats[6], loss));
             CheckKnockOut(opponent);
         }
     } else if ((human && r == 2) || (!human && r == 1)) {
         if (!human) composedMessage = GetMessage(70);
         SetFlag(first ? 1667 : 1669, 1, 0);
-        if (opponent) opponent->stats[7] += 1000;
+        if (opponent) opponent->stats[7] = SaturatingAdd(opponent->stats[7], 1000);
     } else if (r == 0) {
         if (!human) composedMessage = GetMessage(71);
         SetFlag(first ? 1670 : 1671, 1, 0);

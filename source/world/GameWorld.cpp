@@ -1,9 +1,9 @@
 #include "world/GameWorld.h"
 
+#include "engine/Saturate.h"
 #include "platform/Trace.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 namespace {
@@ -165,15 +165,14 @@ int C_GameWorld::GetStat(int i, int slot) const
 {
     const C_Character* c = Member(slot);
     if (!c || i < 0 || i >= 10) return 0;
-    return i < 6 ? c->stats[i] + c->outfitBonus[i] : c->stats[i];
+    return i < 6 ? SaturatingAdd(c->stats[i], c->outfitBonus[i]) : c->stats[i];
 }
 
 void C_GameWorld::AddStat(int i, int delta, int slot)
 {
     C_Character* c = Member(slot);
     if (!c || i < 0 || i >= 10) return;
-    const long long v = static_cast<long long>(c->stats[i]) + delta;
-    c->stats[i] = static_cast<int32_t>(std::clamp<long long>(v, 0, INT32_MAX));
+    c->stats[i] = std::max(0, SaturatingAdd(c->stats[i], delta));
 }
 
 int C_GameWorld::GetMoney(int slot) const
@@ -236,7 +235,7 @@ void C_GameWorld::AddAffectionToMet(int delta, int slot)
     C_Character* c = Member(slot);
     if (!c) return;
     for (int32_t& a : c->affections)
-        if (a > 0) a += delta;
+        if (a > 0) a = SaturatingAdd(a, delta);
 }
 
 int C_GameWorld::GetAppointment(int place, int slot) const
@@ -277,7 +276,7 @@ int C_GameWorld::BuyItem(int item, int slot)
     C_Character* c = Member(slot);
     const C_Item* def = FindItem(item);
     if (!c || !def || c->stats[7] < def->price) return 0;
-    if (c->AddItem(*this, item) >= 0) c->stats[7] -= def->price;
+    if (c->AddItem(*this, item) >= 0) c->stats[7] = SaturatingSub(c->stats[7], def->price);
     return 1;
 }
 
@@ -287,7 +286,7 @@ int C_GameWorld::SellItem(int item, int slot)
     const C_Item* def = FindItem(item);
     if (!c || !def) return 0;
     // Money only for a copy really taken out of the bag.
-    if (c->RemoveItem(*this, item) >= 0) c->stats[7] += def->price / 2;
+    if (c->RemoveItem(*this, item) >= 0) c->stats[7] = SaturatingAdd(c->stats[7], def->price / 2);
     return 1;
 }
 

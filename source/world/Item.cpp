@@ -10,17 +10,18 @@
 
 namespace {
 
-// Takes the record's scrambled text into a field of at most kMaxField bytes, unscrambled; a longer
-// text is cut and noted. Only as much of it as fits, and one byte more, decides where it is cut.
+// Takes the record's scrambled text into a field of at most kMaxField bytes, unscrambled; what does
+// not fit is left out and noted. Only as much of it as fits, and two bytes more, decides what goes:
+// one more byte could be a lone lead byte, two more are a cut.
 constexpr size_t kMaxField = sizeof(C_Item::text);
 void TakeText(char* field, size_t width, std::string_view scrambled, const char* what, std::string* note)
 {
-    char text[kMaxField];
-    const size_t n = std::min({scrambled.size(), width, kMaxField});
+    char text[kMaxField + 1];
+    const size_t n = std::min({scrambled.size(), width + 1, sizeof text});
     ScrambleText(text, scrambled.data(), n); // record texts hold no NUL
-    if (!CopyTextField(field, width, std::string_view(text, n)) && note)
-        *note += std::string(note->empty() ? "" : "; ") + what + " longer than " + std::to_string(width - 1) +
-                 " bytes, cut";
+    std::string lost;
+    if (!CopyTextField(field, width, std::string_view(text, n), &lost) && note)
+        *note += std::string(note->empty() ? "" : "; ") + what + " " + lost;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // What a usable card does to the player it is used on (the user is the current member); the cards
 // that move pawns or change the board are the board's.
+#include "engine/Saturate.h"
 #include "world/GameWorld.h"
 #include "world/Item.h"
 
@@ -10,7 +11,7 @@ namespace {
 // Takes a share of the target's HP, never below 0, and checks for a knock-out.
 void Wound(C_GameWorld& world, C_Character& target, int loss)
 {
-    target.stats[6] = std::max(0, target.stats[6] - loss);
+    target.stats[6] = std::max(0, SaturatingSub(target.stats[6], loss));
     world.CheckKnockOut(&target);
 }
 
@@ -31,14 +32,14 @@ int C_Item::Apply(C_GameWorld& world, int targetSlot)
         if (target) Wound(world, *target, target->GetMaxHp() / 3);
         break;
     case 1018:
-        if (target) Wound(world, *target, 2 * target->GetMaxHp() / 3);
+        if (target) Wound(world, *target, static_cast<int>(2 * int64_t{target->GetMaxHp()} / 3));
         break;
     case 1021: {
         if (!user || !target || target->stats[7] < 1) return 1;
         // An odd amount loses its last unit.
         const int half = target->stats[7] / 2;
         target->stats[7] = half;
-        user->stats[7] += half;
+        user->stats[7] = SaturatingAdd(user->stats[7], half);
         FormatString(message, world.GetMessage(127).c_str(), user->fullName, half, target->fullName, half);
         world.ShowPendingMessage();
         break;
@@ -68,7 +69,8 @@ int C_Item::Apply(C_GameWorld& world, int targetSlot)
         break;
     }
     case 1027:
-        if (user) user->stats[6] = std::min(user->GetMaxHp(), user->stats[6] + user->GetMaxHp() / 2);
+        if (user)
+            user->stats[6] = std::min(user->GetMaxHp(), SaturatingAdd(user->stats[6], user->GetMaxHp() / 2));
         break;
     case 1028:
         if (user) user->stats[6] = user->GetMaxHp();

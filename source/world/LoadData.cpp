@@ -154,9 +154,8 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
                                  {c->givenName, sizeof c->givenName, "given name"},
                                  {c->thirdName, sizeof c->thirdName, "third name"}};
         for (int i = 0; i < count; ++i)
-            if (!CopyTextField(fields[i].text, fields[i].width, parts[i]))
-                AddNote("Tevrin.ini: " + key + ": " + fields[i].what + " longer than " +
-                        std::to_string(fields[i].width - 1) + " bytes, cut");
+            if (std::string lost; !CopyTextField(fields[i].text, fields[i].width, parts[i], &lost))
+                AddNote("Tevrin.ini: " + key + ": " + fields[i].what + " " + lost);
         c->SetNameParts(nullptr, nullptr);
         // A "*" makes that player a computer player (profile 1).
         if (value.find('*') != std::string::npos && n - 1 < GetPartySize())

@@ -7,6 +7,7 @@
 #include "world/MapEvent.h"
 
 #include "engine/Random.h"
+#include "engine/Saturate.h"
 #include "engine/Utility.h"
 #include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
@@ -125,7 +126,7 @@ int C_MapEvent::PickEvent(int r)
 {
     const C_GameWorld* world = C_GameWorld::GetInstance();
     if (!world) return 0;
-    if (r > 0 && world->GetMemberKind(-1) != 0) r += 6;
+    if (r > 0 && world->GetMemberKind(-1) != 0) r = SaturatingAdd(r, 6);
     if (r < 0 || r >= kLists) return 0;
     std::vector<int> candidates;
     for (int32_t entry : lists[r])

@@ -7,6 +7,8 @@
 #include "Ui/YesNoBox.h"
 #include "world/GameWorld.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace menu {
@@ -89,6 +91,12 @@ std::string Message(int textId, const std::string& otherwise)
     const C_GameWorld* world = World();
     const std::string text = world ? world->GetMessage(static_cast<uint32_t>(textId)) : std::string();
     return text.empty() ? otherwise : text;
+}
+
+int HpBarFrame(int hp, int maxHp)
+{
+    // In 64 bits: HP × 10 passes the int range long before HP does.
+    return maxHp > 0 ? static_cast<int>(std::clamp<int64_t>(int64_t{hp} * 10 / maxHp, 0, 9)) : 0;
 }
 
 std::string Format(const char* format, int value)

@@ -51,6 +51,8 @@ int DrawDigits(C_UiTemplateSprite& digits, const std::string& text, double x, do
                int minusFrame = -1);
 // Text `textId` of the world's text table; `otherwise` when the table has none.
 std::string Message(int textId, const std::string& otherwise = {});
+// The frame 0-9 of an HP bar: HP × 10 ÷ max HP, truncated (0 without a max HP).
+int HpBarFrame(int hp, int maxHp);
 // printf-style text of one number ("%03d").
 std::string Format(const char* format, int value);
 

@@ -9,15 +9,14 @@
 
 namespace {
 
-// Unscrambles the record's text `scrambled` into `out` and cuts it to `maxBytes`; notes a cut,
-// naming the text as `what` () says.
+// Unscrambles the record's text `scrambled` into `out` and cuts it to the whole characters that fit
+// `maxBytes`; notes what is left out, naming the text as `what` () says.
 template <class What>
 void TakeText(std::string_view scrambled, size_t maxBytes, What what, C_Notes& notes, std::string& out)
 {
     out.resize(scrambled.size());
     ScrambleText(out.data(), scrambled.data(), scrambled.size()); // record texts hold no NUL
-    if (out.size() > maxBytes)
-        notes.push_back(what() + " longer than " + std::to_string(maxBytes) + " bytes, cut");
+    if (const std::string lost = TextLoss(out, maxBytes); !lost.empty()) notes.push_back(what() + " " + lost);
     out.resize(plat::Big5FitLength(out, maxBytes));
 }
 
@@ -104,7 +103,8 @@ void ReadTextRecords(const uint8_t* data, size_t size, C_TextTable& out, C_Notes
         file.ReadText(scrambled);
         size_t length = scrambled.size();
         if (length > kMaxRecordText) {
-            TakeText(scrambled.substr(0, kMaxRecordText + 1), kMaxRecordText,
+            // Two bytes more than fit tell a cut from a lone lead byte at the end.
+            TakeText(scrambled.substr(0, kMaxRecordText + 2), kMaxRecordText,
                      Named("resource.dat: text ", id), notes, cut);
             length = cut.size();
         }

@@ -12,8 +12,14 @@
 inline constexpr uint8_t kRecordTextMask = kScrambleMask;
 
 // Copies `text` into a NUL-terminated field of `width` bytes, cut to whole Big5 characters that
-// fit (plat::Big5FitLength). Returns false when the text had to be cut.
-bool CopyTextField(char* field, size_t width, std::string_view text);
+// fit (plat::Big5FitLength). Returns false when the text had to be cut; `lost`, when given, then
+// says what was left out (TextLoss), and is emptied otherwise.
+bool CopyTextField(char* field, size_t width, std::string_view text, std::string* lost = nullptr);
+
+// What keeping the whole Big5 characters of `text` that fit in `maxBytes` leaves out, as the end of
+// a note: empty when nothing; "ends in a lone Big5 lead byte, dropped" when that byte is all that
+// goes; otherwise "longer than `maxBytes` bytes, cut".
+std::string TextLoss(std::string_view text, size_t maxBytes);
 
 // Case-insensitive comparison of ASCII keys.
 bool EqualsNoCase(std::string_view a, std::string_view b);

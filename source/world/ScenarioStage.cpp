@@ -98,12 +98,16 @@ void C_ScenarioStage::Release()
     if (s_Stage == this) s_Stage = nullptr;
 }
 
-void C_ScenarioStage::Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n)
+std::string C_ScenarioStage::Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n)
 {
     char key[40];
     std::snprintf(key, sizeof key, "%s%04d.txt", prefix, n);
     sprite.reset(); // the old picture goes before the new one is read
-    sprite = C_UiBackend::Get().MakeTemplateSprite(key);
+    C_UiBackend& ui = C_UiBackend::Get();
+    // The number comes from a script: one that names no template leaves the place empty.
+    if (!ui.HasTemplate(key)) return key;
+    sprite = ui.MakeTemplateSprite(key);
+    return {};
 }
 
 void C_ScenarioStage::ReleaseTextures()
@@ -294,12 +298,13 @@ void C_ScenarioStage::Fade(int red, int green, int blue, int targetAlpha, int mi
     fadeColour = StageColour(fadeAlpha, red, green, blue);
 }
 
-void C_ScenarioStage::ShowBackground(int n)
+std::string C_ScenarioStage::ShowBackground(int n)
 {
-    if (!ready) return;
-    Replace(background, "SCN_BG_", n);
+    if (!ready) return {};
+    std::string missing = Replace(background, "SCN_BG_", n);
     backgroundShown = true;
     subScreens[kStageModeRoulette - 1].reset();
+    return missing;
 }
 
 void C_ScenarioStage::HideBackground()
@@ -336,38 +341,39 @@ void C_ScenarioStage::Shake(int strength)
     lastShake = GameSecondsNow();
 }
 
-void C_ScenarioStage::ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown,
-                                  const char* prefix, int n, bool on)
+std::string C_ScenarioStage::ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown,
+                                         const char* prefix, int n, bool on)
 {
-    if (!ready) return;
-    if (on)
-        Replace(sprite, prefix, n);
-    else
-        sprite.reset();
+    if (!ready) return {};
     shown = on;
+    if (on) return Replace(sprite, prefix, n);
+    sprite.reset();
+    return {};
 }
 
-void C_ScenarioStage::ShowEventPicture(int n, bool on)
+std::string C_ScenarioStage::ShowEventPicture(int n, bool on)
 {
-    ShowPicture(eventPicture, eventPictureShown, "SCN_EN_", n, on);
+    return ShowPicture(eventPicture, eventPictureShown, "SCN_EN_", n, on);
 }
 
-void C_ScenarioStage::ShowEndingPicture(int n, bool on)
+std::string C_ScenarioStage::ShowEndingPicture(int n, bool on)
 {
-    ShowPicture(endingPicture, endingPictureShown, "SCN_ED_", n, on);
+    return ShowPicture(endingPicture, endingPictureShown, "SCN_ED_", n, on);
 }
 
-void C_ScenarioStage::FadeEndingPicture(int n, bool in)
+std::string C_ScenarioStage::FadeEndingPicture(int n, bool in)
 {
-    if (!ready) return;
+    if (!ready) return {};
+    std::string missing;
     if (in) {
-        Replace(fadingEndingPicture, "SCN_ED_", n);
+        // Without its picture the fade still takes its time: the script's pacing stays.
+        missing = Replace(fadingEndingPicture, "SCN_ED_", n);
         endingFadeFrom = 0;
         endingFadeTarget = 255;
         fadingEndingShown = true;
     } else {
         // Nothing to fade out: done at once rather than waiting for a fade that never runs.
-        if (!fadingEndingShown) return;
+        if (!fadingEndingShown) return {};
         endingFadeFrom = 255;
         endingFadeTarget = 0;
     }
@@ -375,6 +381,7 @@ void C_ScenarioStage::FadeEndingPicture(int n, bool in)
     endingFadeStart = GameSecondsNow();
     waitingForEndingFade = true;
     ready = false;
+    return missing;
 }
 
 void C_ScenarioStage::ShowCaption(float x, float y, int milliseconds, const std::string& text)

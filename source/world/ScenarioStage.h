@@ -45,13 +45,13 @@ public:
 
     void SetBackgroundTint(int red, int green, int blue, int alpha) override;
     void Fade(int red, int green, int blue, int targetAlpha, int milliseconds) override;
-    void ShowBackground(int n) override;
+    std::string ShowBackground(int n) override;
     void HideBackground() override;
     void ShowPatternBackground(bool on) override;
     void Shake(int strength) override;
-    void ShowEventPicture(int n, bool on) override;
-    void ShowEndingPicture(int n, bool on) override;
-    void FadeEndingPicture(int n, bool in) override;
+    std::string ShowEventPicture(int n, bool on) override;
+    std::string ShowEndingPicture(int n, bool on) override;
+    std::string FadeEndingPicture(int n, bool in) override;
     void ShowCaption(float x, float y, int milliseconds, const std::string& text) override;
     void Say(int face, const std::string& speaker, const std::string& text, float seconds) override;
     void AskChoice(int n, const std::string& text) override;
@@ -111,10 +111,11 @@ private:
     C_ScenarioStage();
 
     // Replaces a picture with the template `prefix` + n + ".txt" (n with at least four digits).
-    static void Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n);
-    // Shows picture n of the kind `prefix`, or deletes the picture.
-    void ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown, const char* prefix, int n,
-                     bool on);
+    // A key that no template has leaves no picture and is answered; otherwise an empty text.
+    static std::string Replace(std::unique_ptr<C_UiTemplateSprite>& sprite, const char* prefix, int n);
+    // Shows picture n of the kind `prefix`, or deletes the picture; answers as Replace.
+    std::string ShowPicture(std::unique_ptr<C_UiTemplateSprite>& sprite, bool& shown, const char* prefix,
+                            int n, bool on);
 
     // The shared start of every Open operation: false while not ready, otherwise not ready, the
     // old screen of the kind gone and the mode set.

@@ -47,13 +47,15 @@ public:
     // ---- command operations (text is CP950; times in milliseconds unless said) ----
     virtual void SetBackgroundTint(int red, int green, int blue, int alpha) = 0;
     virtual void Fade(int red, int green, int blue, int targetAlpha, int milliseconds) = 0;
-    virtual void ShowBackground(int n) = 0;
+    // The picture operations answer the key of a picture that no template has (nothing is drawn
+    // in its place), else an empty text.
+    virtual std::string ShowBackground(int n) = 0;
     virtual void HideBackground() = 0;
     virtual void ShowPatternBackground(bool on) = 0;
     virtual void Shake(int strength) = 0;
-    virtual void ShowEventPicture(int n, bool on) = 0;
-    virtual void ShowEndingPicture(int n, bool on) = 0;
-    virtual void FadeEndingPicture(int n, bool in) = 0;
+    virtual std::string ShowEventPicture(int n, bool on) = 0;
+    virtual std::string ShowEndingPicture(int n, bool on) = 0;
+    virtual std::string FadeEndingPicture(int n, bool in) = 0;
     virtual void ShowCaption(float x, float y, int milliseconds, const std::string& text) = 0;
     // `seconds`: how long the line stays once typed out.
     virtual void Say(int face, const std::string& speaker, const std::string& text, float seconds) = 0;

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,10 +108,14 @@ public:
     {
         return std::make_unique<Picture>(*this, path);
     }
+    // Keys no template has: asking for one is fatal, as in the game.
+    std::set<std::string> missingTemplates;
     std::unique_ptr<C_UiTemplateSprite> MakeTemplateSprite(const std::string& key) override
     {
+        if (missingTemplates.count(key)) throw std::runtime_error("no template " + key);
         return std::make_unique<Template>(*this, key);
     }
+    bool HasTemplate(const std::string& key) override { return !missingTemplates.count(key); }
 
     static std::string Num(double v)
     {

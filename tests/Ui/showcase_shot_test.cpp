@@ -46,6 +46,7 @@ public:
     {
         return e.MakeTemplateSprite(k);
     }
+    bool HasTemplate(const std::string& k) override { return e.HasTemplate(k); }
 };
 
 plat::Argb PixelAt(const plat::Image& img, int x, int y)

@@ -355,4 +355,23 @@ TEST_F(ComputerTest, WholeTurnsEndAndCountDown)
     for (int p = 0; p < C_BoardWorld::kPlaces; ++p) EXPECT_EQ(Board().GetAppointmentIcon(p), -1);
 }
 
+TEST_F(ComputerTest, TheLargestNumberOfRestTurnsIsARestToo)
+{
+    C_BoardPawn& pawn = Start(Open(1), Weights());
+    pawn.SetRestTurns(INT32_MAX);
+    Member(0).appointments[0] = INT32_MIN; // a damaged one: no partner's icon
+    pawn.StartTurn();
+    for (int frames = 0; !pawn.IsTurnDone() && frames < 2000; ++frames) {
+        ui.gameSeconds += 0.5;
+        Board().GetDialogueBox()->Update();
+        pawn.Update();
+        if (frames == 0) {
+            EXPECT_EQ(Board().GetAppointmentIcon(0), INT32_MIN);
+        }
+    }
+    ASSERT_TRUE(pawn.IsTurnDone()) << BoxLine();
+    EXPECT_EQ(pawn.GetRestTurns(), uint32_t{INT32_MAX} - 1);
+    EXPECT_EQ(pawn.GetCellIndex(), board::CellIndex(62, 27));
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "board/BoardGeometry.h"
 #include "board/MapFiles.h"
+#include "engine/Console.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -166,6 +168,65 @@ TEST_F(LoadMapTest, AKeyListWithoutTheCellFileLeavesTheCellsBare)
     for (int k : {0, 3747, 7199})
         for (int layer : {0, 1, 2, 4}) EXPECT_FALSE(board.GetCell(k)->HasLayer(layer)) << k << " " << layer;
     EXPECT_EQ(board.GetCell(3747)->GetKey(3), "MAP_4_0038.txt"); // the events still come
+}
+
+TEST_F(LoadMapTest, KeysWithoutATemplateLeaveTheirLayersEmptyAndAreNamedOnce)
+{
+    // One damaged byte in the key list, and one in an event's code.
+    C_Console console;
+    ui.missingTemplates = {"X.txt", "MAP_4_0o38.txt"};
+    std::vector<qvtools::MapCell> cells(board::kCells);
+    cells[3747] = {1, 1, 0, {3, 1, 3, 0, 2}};
+    cells[3748] = {1, 1, 0, {3, 0, 0, 3, 0}};
+    WriteMap(cells, {{3747, "0o38"}, {3748, "0038"}}, {"", "G.txt", "U.txt", "X.txt"});
+    C_BoardWorld& board = *C_BoardWorld::GetInstance();
+    const size_t before = console.GetLines().size();
+    board.LoadMap();
+
+    const C_RhombusBlock* c = board.GetCell(3747);
+    for (int layer : {0, 2, 3}) {
+        EXPECT_FALSE(c->HasLayer(layer)) << layer;
+        EXPECT_EQ(c->GetKey(layer), "") << layer;
+    }
+    EXPECT_EQ(c->GetKey(1), "G.txt");
+    EXPECT_EQ(c->GetKey(4), "U.txt");
+    EXPECT_EQ(board.GetCellValue(3747), 0); // "0o38" reads as no number
+    EXPECT_EQ(board.GetCell(3748)->GetKey(3), "MAP_4_0038.txt");
+    EXPECT_TRUE(board.IsCellWalkable(3748));
+    const auto& lines = console.GetLines();
+    ASSERT_EQ(lines.size(), before + 2);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "SpriteElementIndex.bin: key \"X.txt\" names no template; 3 layers left empty"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "EventsData.bin: key \"MAP_4_0o38.txt\" names no template; 1 layer left empty"),
+              lines.end());
+    // The board goes on and draws what it has.
+    board.Start(1);
+    Frame(board);
+    ui.draws.clear();
+    board.Draw();
+}
+
+TEST_F(LoadMapTest, ManyKeysWithoutATemplateAreNamedUpToEightThenCounted)
+{
+    C_Console console;
+    std::vector<std::string> keys = {""};
+    std::vector<qvtools::MapCell> cells(board::kCells);
+    for (int i = 1; i <= 10; ++i) {
+        keys.push_back("K" + std::to_string(i) + ".txt");
+        ui.missingTemplates.insert(keys.back());
+        cells[static_cast<size_t>(i)].keys[0] = i;
+        cells[static_cast<size_t>(i)].keys[2] = i;
+    }
+    WriteMap(cells, {}, keys);
+    C_BoardWorld& board = *C_BoardWorld::GetInstance();
+    const size_t before = console.GetLines().size();
+    board.LoadMap();
+    const auto& lines = console.GetLines();
+    ASSERT_EQ(lines.size(), before + 9);
+    EXPECT_EQ(lines.front(), "SpriteElementIndex.bin: 2 more keys name no template; 4 layers left empty");
+    EXPECT_EQ(lines[1], "SpriteElementIndex.bin: key \"K8.txt\" names no template; 2 layers left empty");
 }
 
 } // namespace

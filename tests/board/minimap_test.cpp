@@ -10,6 +10,7 @@
 
 #include "Ui/ScreenOverlays.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -145,6 +146,12 @@ TEST_F(MiniMapTest, AppointmentsShowThePartnersLevelIconByKind)
         std::snprintf(at, sizeof at, " %g,%g ", p.x, p.y - 28);
         EXPECT_NE(lv[0].find(at), std::string::npos) << lv[0];
     }
+    // A damaged appointment at the end of the int range names no partner: no icon.
+    board.SetAppointmentIcon(4, INT32_MAX);
+    world.FindCharacter(2001)->kind = 0;
+    ui.draws.clear();
+    map.Draw();
+    EXPECT_TRUE(DrawsOf("MAPMAP_LV_").empty());
 }
 
 TEST_F(MiniMapTest, OpenTakesTheBoardsInputAndHoverNamesRegions)

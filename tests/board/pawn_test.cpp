@@ -205,6 +205,10 @@ TEST_F(PawnTest, RestTurnsGivenDuringTheOwnTurnOutlastItsEnd)
     EXPECT_EQ(board.GetPawn(1)->GetRestTurns(), 2u);
     board.GetPawn(0)->CountDownTurnCounters();
     EXPECT_EQ(board.GetPawn(0)->GetRestTurns(), 2u);
+    // The turn's own one more stops at the end of the int range, where the world reads them.
+    board.SetPlayerRestTurns(0, INT32_MAX);
+    EXPECT_EQ(board.GetPawn(0)->GetRestTurns(), uint32_t{INT32_MAX});
+    EXPECT_EQ(board.GetPlayerRestTurns(0), INT32_MAX);
 }
 
 } // namespace

@@ -55,3 +55,8 @@ add_test(NAME qvplay.HumanGameSavedAndLoaded
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-human-game
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_human_game.cmake)
 set_tests_properties(qvplay.HumanGameSavedAndLoaded PROPERTIES TIMEOUT 600)
+# A map whose key list names a key no template has: a new game and a load go on.
+add_test(NAME qvplay.DamagedMapKeyGoesOn
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-damaged-map-key -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_damaged_map_key.cmake)
+set_tests_properties(qvplay.DamagedMapKeyGoesOn PROPERTIES TIMEOUT 300)

@@ -8,7 +8,9 @@
 #include "menus/MenuOfSystem.h"
 #include "world/WorldDoubles.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -204,6 +206,38 @@ TEST_F(PanelTest, DrawsTheMembersFiguresOnlyWhileVisible)
     EXPECT_EQ(DrawsOf("MNU_1_9.txt"), std::vector<std::string>{"2 64,76 1x1 FFFFFFFF"});
     // The lit button is drawn last of the five.
     EXPECT_EQ(DrawsOf("MNU_1_1.txt").size(), 1u);
+}
+
+TEST_F(PanelTest, FiguresAtTheEndsOfTheIntRangeKeepToTheirPlaces)
+{
+    C_Character& m = Member(0);
+    m.stats[0] = INT32_MAX; // max HP the largest too
+    m.stats[6] = INT32_MAX;
+    std::fill(std::begin(m.scoresB), std::end(m.scoresB), INT32_MAX);
+    C_MenuOfMain panel;
+    world.boardStarted = 1;
+    panel.SetPlayer(0);
+    const std::vector<std::string> nines = {"9 165,53 1x1 FFFFFFFF", "9 174,53 1x1 FFFFFFFF",
+                                            "9 183,53 1x1 FFFFFFFF"};
+    for (int32_t day : {INT32_MAX, 1000}) {
+        world.day = day;
+        ui.draws.clear();
+        panel.Draw();
+        EXPECT_EQ(DrawsOf("MNU_1_7.txt"), nines) << "the day's three digits, day " << day;
+    }
+    world.day = INT32_MIN;
+    ui.draws.clear();
+    panel.Draw();
+    EXPECT_EQ(DrawsOf("MNU_1_7.txt"),
+              (std::vector<std::string>{"10 165,53 1x1 FFFFFFFF", "9 174,53 1x1 FFFFFFFF",
+                                        "9 183,53 1x1 FFFFFFFF"}));
+    EXPECT_EQ(DrawsOf("MNU_1_9.txt"), std::vector<std::string>{"9 64,76 1x1 FFFFFFFF"}) << "full HP";
+    // After stat 9 (0), the group-B total holds at the largest value: its ten digits from (107, 57).
+    const std::vector<std::string> values = DrawsOf("MNU_1_8.txt");
+    ASSERT_GE(values.size(), 11u);
+    EXPECT_EQ(values[0], "0 61,57 1x1 FFFFFFFF");
+    EXPECT_EQ(values[1], "2 107,57 1x1 FFFFFFFF");
+    EXPECT_EQ(values[10], "7 188,57 1x1 FFFFFFFF");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "menus/MenuOfStatus.h"
 #include "menus/MenuOfTarget.h"
 
+#include <cstdint>
+
 namespace {
 
 using ScreensTest = InGameTest;
@@ -205,6 +207,17 @@ TEST_F(ScreensTest, StatusRelationsFollowTheShownMembersKind)
     for (auto [value, level] : {std::pair{20, 0}, {21, 1}, {60, 2}, {80, 3}, {100, 4}})
         EXPECT_EQ(C_MenuOfStatus::RelationLevel(value), level);
     EXPECT_EQ(Key(status, 1), -1);
+}
+
+TEST_F(ScreensTest, StatusHpBarOfTheLargestHpIsFull)
+{
+    MakeParty({0});
+    Member(0).stats[0] = INT32_MAX; // max HP the largest too
+    Member(0).stats[6] = INT32_MAX;
+    C_MenuOfStatus status;
+    ui.draws.clear();
+    status.Draw();
+    EXPECT_EQ(DrawsOf("MNU_1_9.txt"), std::vector<std::string>{"9 271,431 1x1 FFFFFFFF"});
 }
 
 // The profile page of a human, then of a computer: every value at its place, in its digit frames.

@@ -321,10 +321,21 @@ TEST_F(SystemMenuTest, TheRowsDrawTheirPreviews)
     ASSERT_GE(large.size(), 3u);
     EXPECT_EQ(large[0], "0 466,332 1x1 FFFFFFFF");
     EXPECT_EQ(large[1], "6 480,332 1x1 FFFFFFFF");
+    // Each row's slot number on its time line, the empty row's too; then slot 2's play time.
     std::vector<std::string> small = DrawsOf("MNU_3_4.txt");
-    EXPECT_EQ(small, (std::vector<std::string>{"0 458,427 1x1 FFFFFFFF", "0 467,427 1x1 FFFFFFFF",
-                                               "1 476,427 1x1 FFFFFFFF", "0 501,427 1x1 FFFFFFFF",
-                                               "2 510,427 1x1 FFFFFFFF"}));
+    EXPECT_EQ(small, (std::vector<std::string>{
+                         "0 412,305 1x1 FFFFFFFF", "1 421,305 1x1 FFFFFFFF", "0 412,427 1x1 FFFFFFFF",
+                         "2 421,427 1x1 FFFFFFFF", "0 458,427 1x1 FFFFFFFF", "0 467,427 1x1 FFFFFFFF",
+                         "1 476,427 1x1 FFFFFFFF", "0 501,427 1x1 FFFFFFFF", "2 510,427 1x1 FFFFFFFF"}));
+    // Scrolled to the last pair: slots 15 and 16.
+    SlotControl(menu, 5);
+    for (int s = 1; s < 7; ++s) SlotControl(menu, 5);
+    ASSERT_EQ(menu.GetScroll(), 7);
+    ui.draws.clear();
+    menu.Draw();
+    EXPECT_EQ(DrawsOf("MNU_3_4.txt"),
+              (std::vector<std::string>{"1 412,305 1x1 FFFFFFFF", "5 421,305 1x1 FFFFFFFF",
+                                        "1 412,427 1x1 FFFFFFFF", "6 421,427 1x1 FFFFFFFF"}));
 }
 
 TEST(SaveSlotInfoTest, PreviewsAreReadDefensively)

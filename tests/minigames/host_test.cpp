@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -236,6 +237,11 @@ TEST(MiniGameCommonTest, ResultDigitsShowTheCountUpAndAtMostFiveDigits)
          {"G_1_014.txt 6 500,300", "G_1_014.txt 5 440,300", "G_1_014.txt 4 380,300", "G_1_014.txt 3 320,300",
           "G_1_014.txt 2 260,300"}},
         {100, 1, {"G_1_014.txt 0 500,300", "G_1_014.txt 5 440,300"}}, // halfway through the count-up
+        // The last frame of the count-up shows the whole of the largest score.
+        {INT32_MAX,
+         2,
+         {"G_1_014.txt 7 500,300", "G_1_014.txt 4 440,300", "G_1_014.txt 6 380,300", "G_1_014.txt 3 320,300",
+          "G_1_014.txt 8 260,300"}},
     };
     for (const Case& c : cases) {
         FakeGameBackend fake;

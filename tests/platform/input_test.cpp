@@ -180,6 +180,64 @@ TEST_F(InputTest, PointerPositionsAreHeldOnTheScreenSoThatTheGameNeverDriftsFrom
     EXPECT_EQ(mouse.y, 0);
 }
 
+// The screen full screen on a monitor of other proportions: shown between black bars.
+class InputOnAMonitorTest : public InputTest
+{
+protected:
+    void TearDown() override
+    {
+        plat::DestroyMainWindow();
+        InputTest::TearDown();
+    }
+};
+
+TEST_F(InputOnAMonitorTest, APointerPushedOntoABarIsPutBackOnTheEdgeSoThatPullingBackAnswersAtOnce)
+{
+    // 1920 x 1080 shows the screen 1440 x 1080 between bars of 240 at the sides, 1280 x 1024
+    // 1280 x 960 between bars of 32 above and below. The mouse pushes the pointer deep into a bar,
+    // then pulls back 20 window pixels: the game must leave the edge in the next read, not only
+    // once the pointer has crossed the bar again.
+    struct Case
+    {
+        int width, height;
+        int pushX, pushY, edgeX, edgeY; // a point on a bar, and where the game holds it
+        int backX, backY, pulledX, pulledY;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1900, 540, 800, 300, -20, 0, 788, 300}, // 20 window pixels: 11.1 screen pixels
+        {1920, 1080, 30, 700, 0, 388, 20, 0, 11, 388},
+        {1280, 1024, 640, 1020, 400, 600, 0, -20, 400, 587},
+        {1280, 1024, 128, 3, 80, 0, 0, 20, 80, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.pushX << "," << c.pushY);
+        plat::DestroyMainWindow();
+        ASSERT_TRUE(plat::CreateMainWindow("Quorvane", c.width, c.height));
+        // The game's position, as the mouse device sums the reads (the pump first, as each frame).
+        int x = 400, y = 300;
+        plat::WarpSystemCursor(x, y);
+        const auto frame = [&x, &y] {
+            Pump();
+            plat::MouseState mouse;
+            EXPECT_EQ(plat::ReadMouse(mouse), plat::kInputOk);
+            x += mouse.x;
+            y += mouse.y;
+        };
+        plat::InjectWindowMousePosition(c.pushX, c.pushY);
+        frame();
+        EXPECT_EQ(x, c.edgeX);
+        EXPECT_EQ(y, c.edgeY);
+        // Still on the edge, and not moved by the pointer coming back to it.
+        frame();
+        EXPECT_EQ(x, c.edgeX);
+        EXPECT_EQ(y, c.edgeY);
+        plat::InjectWindowMouseMotion(c.backX, c.backY);
+        frame();
+        EXPECT_EQ(x, c.pulledX);
+        EXPECT_EQ(y, c.pulledY);
+    }
+}
+
 TEST_F(InputTest, AButtonTappedBetweenTwoReadsIsDownInTheNextReadOnly)
 {
     // A touchpad's tap, a remote desktop's or a scripted click: down and up in one batch.

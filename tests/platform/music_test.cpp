@@ -151,6 +151,64 @@ TEST_F(MusicTest, EveryDecodedFrameIsPlayedAtAnyRate)
     }
 }
 
+// A music whose format changes inside the file (two streams of different rates one after the
+// other, as two files put end to end make) plays each part at its own rate: each part's tone keeps
+// its pitch, and the parts last as long as they were written; after a rewind too.
+TEST_F(MusicTest, APartOfAnotherRatePlaysAtItsOwnRate)
+{
+    struct Part
+    {
+        int rate;
+        double hz;
+    };
+    const Part parts[] = {{48000, 400}, {22050, 600}};
+    std::vector<uint8_t> bytes;
+    double seconds = 0;
+    for (const Part& p : parts) {
+        const int frames = 1152 * static_cast<int>(std::lround(1.0 * p.rate / 1152)); // about 1 s
+        std::string error;
+        const std::string path = dir / "part.mp3";
+        ASSERT_TRUE(plat::WriteMp3(path, qvtools::SineSamples(frames, p.rate, 2, p.hz, 12000), p.rate, 2, 128,
+                                   &error))
+            << error;
+        std::ifstream in(path, std::ios::binary);
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), {});
+        seconds += double(frames) / p.rate;
+    }
+    ASSERT_TRUE(qvtools::WriteBytes(dir / "two.mp3", bytes));
+    auto m = plat::MusicStream::Open(dir / "two.mp3");
+    ASSERT_TRUE(m);
+    m->Run();
+    for (const char* pass : {"first pass", "after the rewind"}) {
+        SCOPED_TRACE(pass);
+        std::vector<int16_t> mixed;
+        int code = 0;
+        while (!m->PollEvent(code) && mixed.size() < 8u * plat::kMixRate) {
+            mixed.resize(mixed.size() + 2 * 441);
+            plat::MixAudio(mixed.data() + mixed.size() - 2 * 441, 441);
+        }
+        long played = 0;
+        for (size_t i = 0; i < mixed.size(); ++i)
+            if (mixed[i] != 0) played = static_cast<long>(i / 2 + 1);
+        // Nothing is lost; the second part's own tag frame, encoder delay and padding stay in,
+        // within three of its encoder frames.
+        const double playedSeconds = double(played) / plat::kMixRate;
+        EXPECT_GT(playedSeconds, seconds - 0.01);
+        EXPECT_LT(playedSeconds, seconds + 3 * 1152.0 / parts[1].rate);
+        // The tone's rises through zero in half a second in the middle of each part.
+        auto pitch = [&](long from) {
+            int rises = 0;
+            for (long i = std::max(0L, from); i < from + plat::kMixRate / 2 && 2 * i + 2 < long(mixed.size());
+                 ++i)
+                rises += mixed[2 * i] < 0 && mixed[2 * i + 2] >= 0;
+            return 2.0 * rises;
+        };
+        EXPECT_NEAR(pitch(plat::kMixRate / 4), parts[0].hz, 4) << "first part";
+        EXPECT_NEAR(pitch(played - plat::kMixRate * 3 / 4), parts[1].hz, 4) << "second part";
+        m->Rewind();
+    }
+}
+
 TEST(MusicOutputTest, NoSoundHardwareMeansNoStream)
 {
     TempDir dir;

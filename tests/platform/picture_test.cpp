@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -58,6 +59,11 @@ const Format kFormats[] = {
     {"bmp24", [](const plat::Image& i) { return qvtools::EncodeBmp(i, 24); }, false, true},
     {"bmp32", [](const plat::Image& i) { return qvtools::EncodeBmp(i, 32); }, true, true},
     {"jpeg", [](const plat::Image& i) { return plat::EncodeJpeg(i, 100); }, false, false},
+    {"jpegProgressive",
+     [](const plat::Image& i) {
+         return plat::EncodeJpeg(i, 100, {true, {}});
+     },
+     false, false},
 };
 
 TEST(PictureTest, EachFormatDecodesToArgbAtItsOwnSize)
@@ -182,6 +188,148 @@ TEST(PictureTest, JpegCutBeforeItsLastScanLineIsRefused)
         EXPECT_EQ(r.ok, c.ok) << c.what;
         if (!c.ok) {
             EXPECT_NE(r.reason.find("damaged JPEG"), std::string::npos) << c.what << ": " << r.reason;
+        }
+    }
+}
+
+// A picture of many colours over several blocks of 8 x 8 (and several chroma blocks).
+plat::Image Colourful(int width, int height)
+{
+    plat::Image img{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            img.pixels.push_back(0xFF000000u | uint32_t(x * 255 / width) << 16 |
+                                 uint32_t((x + y) * 97 % 256) << 8 | uint32_t(255 - y * 255 / height));
+    return img;
+}
+
+// Where each scan of a JPEG lies: from its SOS marker to the marker after its coded data.
+struct Span
+{
+    size_t begin, end;
+};
+std::vector<Span> JpegScans(const std::vector<uint8_t>& bytes)
+{
+    std::vector<Span> scans;
+    for (size_t at = 2; at + 4 <= bytes.size() && bytes[at] == 0xFF && bytes[at + 1] != 0xD9;) {
+        size_t next = at + 2 + (size_t(bytes[at + 2]) << 8 | bytes[at + 3]);
+        if (bytes[at + 1] == 0xDA) { // coded data runs up to a marker other than a stuffed 0xFF or a restart
+            while (next + 1 < bytes.size() &&
+                   !(bytes[next] == 0xFF && bytes[next + 1] != 0 && (bytes[next + 1] & 0xF8) != 0xD0))
+                ++next;
+            scans.push_back({at, next});
+        }
+        at = next;
+    }
+    return scans;
+}
+
+std::vector<uint8_t> WithoutScans(const std::vector<uint8_t>& bytes, const std::vector<Span>& scans,
+                                  const std::function<bool(size_t)>& drop)
+{
+    std::vector<uint8_t> out(bytes.begin(), bytes.begin() + std::ptrdiff_t(scans[0].begin));
+    for (size_t i = 0; i < scans.size(); ++i) {
+        const size_t to = i + 1 < scans.size() ? scans[i + 1].begin : bytes.size();
+        out.insert(out.end(), bytes.begin() + std::ptrdiff_t(drop(i) ? scans[i].end : scans[i].begin),
+                   bytes.begin() + std::ptrdiff_t(to));
+    }
+    return out;
+}
+
+void ExpectDamagedJpeg(const std::vector<uint8_t>& bytes, const std::string& what)
+{
+    const plat::DecodeResult r = plat::DecodePicture(bytes.data(), bytes.size());
+    EXPECT_FALSE(r.ok) << what;
+    EXPECT_NE(r.reason.find("damaged JPEG"), std::string::npos) << what << ": " << r.reason;
+}
+
+// libjpeg reads a progressive JPEG cut short at the end of a scan (and closed with the end
+// marker), or one with a scan taken out, without an error: it makes up the coefficients that
+// never came. Such a picture is refused; the whole one gives the pixels of the baseline JPEG of the
+// same quality, whose coefficients it holds.
+TEST(PictureTest, ProgressiveJpegWithScansMissingIsRefused)
+{
+    const plat::Image src = Colourful(48, 40);
+    const std::vector<uint8_t> baselineBytes = plat::EncodeJpeg(src, 90);
+    const plat::DecodeResult baseline = plat::DecodePicture(baselineBytes.data(), baselineBytes.size());
+    ASSERT_TRUE(baseline.ok) << baseline.reason;
+    const std::vector<uint8_t> whole = plat::EncodeJpeg(src, 90, {true, {}});
+    const std::vector<Span> scans = JpegScans(whole);
+    ASSERT_EQ(scans.size(), 10u); // libjpeg's standard progression of a colour picture
+    const plat::DecodeResult r = plat::DecodePicture(whole.data(), whole.size());
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(r.image.pixels, baseline.image.pixels);
+    for (size_t k = 0; k < scans.size(); ++k) {
+        SCOPED_TRACE("scan " + std::to_string(k));
+        if (k + 1 < scans.size()) {
+            std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(scans[k].end));
+            cut.insert(cut.end(), {0xFF, 0xD9});
+            ExpectDamagedJpeg(cut, "cut after the scan, then the end marker");
+        }
+        ExpectDamagedJpeg(WithoutScans(whole, scans, [&](size_t i) { return i == k; }), "the scan taken out");
+    }
+}
+
+// A component that no scan holds comes out flat grey, in a progressive file and in a sequential
+// one of a scan for each component alike; such a picture is refused.
+TEST(PictureTest, JpegWithAComponentNeverScannedIsRefused)
+{
+    const plat::Image src = Colourful(40, 24);
+    const std::vector<uint8_t> baselineBytes = plat::EncodeJpeg(src, 85);
+    const plat::DecodeResult baseline = plat::DecodePicture(baselineBytes.data(), baselineBytes.size());
+    ASSERT_TRUE(baseline.ok) << baseline.reason;
+    struct Case
+    {
+        const char* what;
+        std::vector<plat::JpegScan> scans;
+    };
+    const Case cases[] = {
+        {"sequential", {{{0}}, {{1}}, {{2}}}},
+        {"progressive", {{{0}, 0, 0}, {{1}, 0, 0}, {{2}, 0, 0}, {{0}, 1, 63}, {{1}, 1, 63}, {{2}, 1, 63}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> whole = plat::EncodeJpeg(src, 85, {false, c.scans});
+        const std::vector<Span> scans = JpegScans(whole);
+        ASSERT_EQ(scans.size(), c.scans.size());
+        const plat::DecodeResult r = plat::DecodePicture(whole.data(), whole.size());
+        ASSERT_TRUE(r.ok) << r.reason;
+        EXPECT_EQ(r.image.pixels, baseline.image.pixels);
+        for (int component = 0; component < 3; ++component)
+            ExpectDamagedJpeg(
+                WithoutScans(whole, scans, [&](size_t i) { return c.scans[i].components[0] == component; }),
+                "component " + std::to_string(component) + " never scanned");
+    }
+}
+
+// Encoders write about ten scans. Each is a pass over the whole picture, and a file of thousands
+// takes minutes to read: one of more than 100 is refused, however sound its progression.
+TEST(PictureTest, JpegOfMoreThanAHundredScansIsRefused)
+{
+    // The DC of every component in one scan, then the AC coefficients of each component in bands.
+    auto script = [](int count) {
+        std::vector<plat::JpegScan> scans = {{{0, 1, 2}, 0, 0}};
+        for (int c = 0; c < 3; ++c) {
+            const int bands = (count - 1) / 3 + (c < (count - 1) % 3);
+            for (int b = 0; b < bands; ++b) scans.push_back({{c}, 1 + b * 63 / bands, (b + 1) * 63 / bands});
+        }
+        return scans;
+    };
+    const plat::Image src = Colourful(24, 16);
+    const std::vector<uint8_t> baselineBytes = plat::EncodeJpeg(src, 80);
+    const plat::DecodeResult baseline = plat::DecodePicture(baselineBytes.data(), baselineBytes.size());
+    ASSERT_TRUE(baseline.ok) << baseline.reason;
+    for (int count : {100, 101, 190}) {
+        SCOPED_TRACE(count);
+        const std::vector<uint8_t> bytes = plat::EncodeJpeg(src, 80, {true, script(count)});
+        ASSERT_EQ(JpegScans(bytes).size(), size_t(count));
+        const plat::DecodeResult r = plat::DecodePicture(bytes.data(), bytes.size());
+        if (count <= 100) {
+            ASSERT_TRUE(r.ok) << r.reason;
+            EXPECT_EQ(r.image.pixels, baseline.image.pixels);
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.reason.find("more than 100 scans"), std::string::npos) << r.reason;
         }
     }
 }
@@ -355,6 +503,70 @@ TEST(PictureTest, PlainPngRoadUnfiltersAsLibpngDoes)
         const plat::DecodeResult r = plat::DecodePicture(damaged.data(), damaged.size());
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.reason.find("damaged PNG"), std::string::npos) << r.reason;
+    }
+}
+
+// Whatever a PNG holds besides the game's rows, the plain road gives a picture only when libpng
+// gives the same one: a chunk type that is not four letters, which libpng refuses, and image data
+// reaching further back than the window its zlib header names, which zlib refuses and libdeflate
+// does not, are left to libpng.
+TEST(PictureTest, PlainPngRoadRefusesWhatLibpngRefuses)
+{
+    // 200 x 60 RGB rows all alike: the compressor reaches one row (601 bytes) back. A 5 x 4 one
+    // fits in the smallest window.
+    auto rowsOf = [](int width, int height) {
+        std::vector<uint8_t> row(1 + size_t(width) * 3);
+        for (size_t i = 1; i < row.size(); ++i) row[i] = uint8_t(i * 2654435761u >> 13);
+        std::vector<uint8_t> rows;
+        for (int y = 0; y < height; ++y) rows.insert(rows.end(), row.begin(), row.end());
+        return rows;
+    };
+    using Type = std::array<uint8_t, 4>;
+    auto chunk = [](Type type, bool afterData) {
+        plat::PngExtras extras;
+        extras.chunks.push_back({type, {1, 2, 3}, afterData});
+        return extras;
+    };
+    auto window = [](int bits) {
+        plat::PngExtras extras;
+        extras.windowBits = bits;
+        return extras;
+    };
+    struct Case
+    {
+        const char* what;
+        int width, height;
+        plat::PngExtras extras;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"ancillary chunk", 200, 60, chunk({'q', 'u', 'U', 'x'}, false), true},
+        {"digit in the type", 200, 60, chunk({'a', 'b', '1', 'd'}, false), false},
+        {"'[' in the type, after the data", 200, 60, chunk({'a', 'b', '[', 'd'}, true), false},
+        {"'`' in the type", 200, 60, chunk({'`', 'b', 'c', 'd'}, false), false},
+        {"'{' in the type, after the data", 200, 60, chunk({'a', 'b', 'c', '{'}, true), false},
+        {"'@' in the type", 200, 60, chunk({'@', 'b', 'c', 'd'}, false), false},
+        {"byte 0xE1 in the type", 200, 60, chunk({'a', 0xE1, 'c', 'd'}, false), false},
+        {"256-byte window, reached past", 200, 60, window(8), false},
+        {"512-byte window, reached past", 200, 60, window(9), false},
+        {"1 KiB window", 200, 60, window(10), true},
+        {"256-byte window, small picture", 5, 4, window(8), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> bytes =
+            plat::EncodePngRows(c.width, c.height, false, rowsOf(c.width, c.height), c.extras);
+        ASSERT_FALSE(bytes.empty());
+        const plat::DecodeResult libpng = plat::image::DecodePngWithLibpng(bytes.data(), bytes.size());
+        ASSERT_EQ(libpng.ok, c.ok) << libpng.reason;
+        const std::optional<plat::DecodeResult> plain =
+            plat::image::DecodePlainPng(bytes.data(), bytes.size());
+        if (plain) {
+            EXPECT_TRUE(libpng.ok) << "the plain road took what libpng refuses";
+            EXPECT_EQ(plain->image.pixels, libpng.image.pixels);
+        }
+        const plat::DecodeResult r = plat::DecodePicture(bytes.data(), bytes.size());
+        EXPECT_EQ(r.ok, c.ok) << r.reason;
     }
 }
 

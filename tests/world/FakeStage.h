@@ -28,6 +28,14 @@ struct FakeStage : C_StageLink
         if (busyOnCommand) ready = false;
     }
 
+    // What the picture operations answer: the key of a picture that has no template, or nothing.
+    std::string missingPicture;
+    template <class... T> std::string Picture(const char* name, const T&... values)
+    {
+        Record(name, values...);
+        return missingPicture;
+    }
+
     bool IsReady() const override { return ready; }
     int GetResult() const override { return result; }
     int GetChoice() const override { return choice; }
@@ -38,13 +46,13 @@ struct FakeStage : C_StageLink
 
     void SetBackgroundTint(int r, int g, int b, int a) override { Record("Tint", r, g, b, a); }
     void Fade(int r, int g, int b, int a, int ms) override { Record("Fade", r, g, b, a, ms); }
-    void ShowBackground(int n) override { Record("ShowBackground", n); }
+    std::string ShowBackground(int n) override { return Picture("ShowBackground", n); }
     void HideBackground() override { Record("HideBackground"); }
     void ShowPatternBackground(bool on) override { Record("ShowPatternBackground", on); }
     void Shake(int strength) override { Record("Shake", strength); }
-    void ShowEventPicture(int n, bool on) override { Record("ShowEventPicture", n, on); }
-    void ShowEndingPicture(int n, bool on) override { Record("ShowEndingPicture", n, on); }
-    void FadeEndingPicture(int n, bool in) override { Record("FadeEndingPicture", n, in); }
+    std::string ShowEventPicture(int n, bool on) override { return Picture("ShowEventPicture", n, on); }
+    std::string ShowEndingPicture(int n, bool on) override { return Picture("ShowEndingPicture", n, on); }
+    std::string FadeEndingPicture(int n, bool in) override { return Picture("FadeEndingPicture", n, in); }
     void ShowCaption(float x, float y, int ms, const std::string& text) override
     {
         Record("ShowCaption", x, y, ms, text);

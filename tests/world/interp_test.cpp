@@ -2,6 +2,7 @@
 // computer rule, and the run queue's limits.
 #include "ScriptWorld.h"
 
+#include "engine/Console.h"
 #include "engine/Random.h"
 #include "platform/Clock.h"
 
@@ -209,6 +210,33 @@ TEST_F(Interp, StageCommandsCallTheStageAndYieldOrWait)
             EXPECT_EQ(w.Run(d), 0) << k.record.command;
         }
         EXPECT_EQ(w.world.GetVariable(0), 1) << k.record.command;
+    }
+}
+
+TEST_F(Interp, APictureWithoutATemplateIsNamedOnTheConsoleAndTheScriptGoesOn)
+{
+    C_Console console;
+    const struct Case
+    {
+        C_DramaRecord record;
+        bool waits;
+    } cases[] = {{{2001, 9, 0, 0}, false},
+                 {{6050, 9, 1, 0}, false},
+                 {{6051, 9, 1, 0}, false},
+                 {{6065, 9, 1, 0}, true}};
+    for (const Case& k : cases) {
+        ScriptWorld w;
+        w.stage.missingPicture = "SCN_XX_0009.txt";
+        C_Drama& d = w.Add(50, {k.record, Mark(1)});
+        EXPECT_EQ(w.Run(d), k.waits ? 1 : 0) << k.record.command;
+        if (k.waits) {
+            EXPECT_EQ(w.Run(d), 0) << k.record.command;
+        }
+        EXPECT_EQ(w.world.GetVariable(0), 1) << k.record.command;
+        ASSERT_FALSE(console.GetLines().empty());
+        EXPECT_EQ(console.GetLines().front(), "Script 50: no template SCN_XX_0009.txt (command " +
+                                                  std::to_string(k.record.command) + "); nothing is drawn");
+        EXPECT_EQ(w.world.scriptLog.back(), console.GetLines().front());
     }
 }
 

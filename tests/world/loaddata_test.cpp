@@ -2,6 +2,7 @@
 #include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
 #include "sampleworld/SampleWorldData.h"
+#include "world/RecordText.h"
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
 
@@ -227,6 +228,35 @@ TEST_F(LoadData, OverlongNameWordsOfAPlayerKeyAreCutAndSaid)
     EXPECT_TRUE(Noted("Tevrin.ini: Player3: family name longer than 5 bytes, cut"));
     EXPECT_TRUE(Noted("Tevrin.ini: Player3: third name longer than 11 bytes, cut"));
     EXPECT_FALSE(Noted("given name"));
+}
+
+TEST_F(LoadData, AFieldThatOnlyLosesALoneLeadByteSaysSo)
+{
+    ItemDef cap;
+    cap.id = 1001;
+    cap.name = "Cap\xA4";
+    ASSERT_EQ(WriteNpcFile(At("npc.dat"), {{2002, "B"}, {1001, "Ed\xA4"}}), "");
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"Player2=AB\xA4 CD EF"}), "");
+    // A name of 16 bytes, one past its field, whose last byte is a lone lead byte.
+    std::string items;
+    ItemDef full;
+    full.id = 1002;
+    full.name = std::string(15, 'x');
+    ASSERT_EQ(BuildItemFile({full}, items), "");
+    items.insert(items.begin() + 4 + 15, static_cast<char>(0xA4 ^ kRecordTextMask));
+    std::string both;
+    ASSERT_EQ(BuildItemFile({cap}, both), "");
+    Raw("item.dat", both + items);
+    world.LoadWorld(dir.string());
+    EXPECT_STREQ(world.FindItem(1001)->name, "Cap");
+    EXPECT_EQ(std::string(world.FindItem(1002)->name), std::string(15, 'x'));
+    EXPECT_STREQ(world.FindCharacter(2002)->familyName, "AB");
+    EXPECT_STREQ(world.FindCharacter(1001)->fullName, "Ed");
+    EXPECT_TRUE(Noted("npc.dat: name of 1001 ends in a lone Big5 lead byte, dropped"));
+    EXPECT_TRUE(Noted("item.dat: item 1001: item name ends in a lone Big5 lead byte, dropped"));
+    EXPECT_TRUE(Noted("item.dat: item 1002: item name ends in a lone Big5 lead byte, dropped"));
+    EXPECT_TRUE(Noted("Tevrin.ini: Player2: family name ends in a lone Big5 lead byte, dropped"));
+    EXPECT_FALSE(Noted("longer than"));
 }
 
 TEST_F(LoadData, TextTableEdges)

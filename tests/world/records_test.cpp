@@ -141,17 +141,22 @@ TEST(RecordTextTest, FieldsHoldWholeBig5CharactersOnly)
     {
         const char* text;
         const char* kept;
-        bool whole;
+        const char* lost; // what the note says is left out, empty when nothing is
     } cases[] = {
-        {"abc", "abc", true},
-        {"abcd", "abc", false},
-        {"ab\xA4\x40", "ab", false}, // the character would end past the field
-        {"a\xA4\x40", "a\xA4\x40", true},
-        {"ab\xA4", "ab", false}, // a lone lead byte at the end is no character
+        {"abc", "abc", ""},
+        {"abcd", "abc", "longer than 3 bytes, cut"},
+        {"ab\xA4\x40", "ab", "longer than 3 bytes, cut"}, // the character would end past the field
+        {"a\xA4\x40", "a\xA4\x40", ""},
+        // A lone lead byte at the end is no character: only it goes, whether or not it would fit.
+        {"ab\xA4", "ab", "ends in a lone Big5 lead byte, dropped"},
+        {"abc\xA4", "abc", "ends in a lone Big5 lead byte, dropped"},
+        {"abcd\xA4", "abc", "longer than 3 bytes, cut"},
     };
     for (const Case& c : cases) {
         char field[4] = {'x', 'x', 'x', 'x'};
-        EXPECT_EQ(CopyTextField(field, sizeof field, c.text), c.whole) << c.text;
+        std::string lost = "stale";
+        EXPECT_EQ(CopyTextField(field, sizeof field, c.text, &lost), *c.lost == 0) << c.text;
         EXPECT_STREQ(field, c.kept) << c.text;
+        EXPECT_EQ(lost, c.lost) << c.text;
     }
 }

@@ -2,6 +2,9 @@
 
 #include "engine/Random.h"
 
+#include <climits>
+#include <functional>
+
 namespace {
 
 using Rules = RulesWorld;
@@ -574,4 +577,126 @@ TEST_F(Rules, StealingTwoCards)
     EXPECT_EQ(target.inventory[0][0], 0);
     // Nothing to take: nothing happens.
     steal();
+}
+
+TEST_F(Rules, MoneyHpAffectionsAppointmentsAndTheDayHoldAtTheEndsOfTheIntRange)
+{
+    constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+    C_Character& human = Member(0);
+    C_Character& computer = Member(1);
+    C_Character& opponent = Member(2);
+    C_MapEvent& place3 = AddEvent(89, 31, "");
+    AddEvent(46, 17, ""); // place 0
+    // The human (slot 0) duels slot 2: 1 a win, 2 a loss.
+    const auto duel = [&](int result) {
+        world.pendingEvent = 1656;
+        world.duelOpponent = 2;
+        human.variables[20] = result;
+        world.ApplyMiniGameResult(6);
+    };
+    const auto apply = [&](int card) { world.FindItem(card)->Apply(world, 2); };
+    struct Case
+    {
+        const char* what;
+        int32_t* field;
+        int32_t before;
+        std::function<void()> act;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {"a catch prize for the richest human", &human.stats[7], kMax,
+         [&] {
+             human.variables[20] = 1300;
+             world.ApplyMiniGameResult(1);
+         },
+         kMax},
+        {"a catch prize for the richest computer", &computer.stats[7], kMax,
+         [&] {
+             world.currentSlot = 1;
+             world.SetFlag(1654, 1, 0);
+         },
+         kMax},
+        {"a lost duel's fine on the deepest debt", &opponent.stats[7], kMin, [&] { duel(1); }, kMin},
+        {"a won duel's purse for the richest", &opponent.stats[7], kMax, [&] { duel(2); }, kMax},
+        {"a lost duel's wound at the lowest HP", &opponent.stats[6], kMin, [&] { duel(1); }, 0},
+        {"a sale by the richest", &human.stats[7], kMax,
+         [&] {
+             human.AddItem(world, 2001);
+             world.SellItem(2001, 0);
+         },
+         kMax},
+        {"a purchase at the lowest price", &human.stats[7], kMax,
+         [&] {
+             world.FindItem(2002)->price = kMin;
+             world.BuyItem(2002, 0);
+         },
+         kMax},
+        {"half of the richest target's money for the richest user", &human.stats[7], kMax,
+         [&] {
+             opponent.stats[7] = kMax;
+             apply(1021);
+         },
+         kMax},
+        {"card 1018 on the largest max HP", &opponent.stats[6], kMax,
+         [&] {
+             opponent.stats[0] = kMax;
+             apply(1018);
+             opponent.stats[0] = 0;
+         },
+         static_cast<int32_t>(kMax - 2 * int64_t{kMax} / 3)},
+        {"card 1017 at the lowest HP", &opponent.stats[6], kMin, [&] { apply(1017); }, 0},
+        {"card 1027 at the largest HP", &human.stats[6], kMax,
+         [&] {
+             human.stats[0] = kMax;
+             apply(1027);
+             human.stats[0] = 0;
+         },
+         kMax},
+        {"every met partner's affection raised", &human.affections[0], kMax,
+         [&] { world.AddAffectionToMet(3, 0); }, kMax},
+        {"a computer's date at the largest affection", &computer.affections[1], kMax,
+         [&] {
+             world.currentSlot = 1;
+             computer.SetAppointment(1, 3);
+             world.KeepAppointment(&place3);
+         },
+         100},
+        {"a computer's date with the largest appointment", &computer.appointments[3], kMax,
+         [&] {
+             world.currentSlot = 1;
+             EXPECT_EQ(world.KeepAppointment(&place3), -1);
+         },
+         0},
+        {"a human's date with the largest appointment", &human.appointments[0], kMax,
+         [&] {
+             human.kind = 1; // whose lists start 6 further on
+             world.party[0].row = 46;
+             world.party[0].column = 17;
+             world.SetFlag(866, 1, 0);
+             human.kind = 0;
+         },
+         0},
+        {"an appointment with the largest partner", &human.appointments[5], 0,
+         [&] { human.SetAppointment(kMax, 5); }, kMax},
+        {"the day advanced at the end of the range", &world.day, kMax, [&] { world.AdvanceDay(); }, kMax},
+    };
+    for (const Case& c : cases) {
+        world.currentSlot = 0;
+        *c.field = c.before;
+        c.act();
+        EXPECT_EQ(*c.field, c.after) << c.what;
+    }
+
+    // Sums read from the world hold too: a base stat with its outfit's bonus, the score totals.
+    human.stats[1] = kMax;
+    human.outfitBonus[1] = 4;
+    human.stats[2] = kMin;
+    human.outfitBonus[2] = -4;
+    std::fill(std::begin(human.scoresA), std::end(human.scoresA), kMax);
+    std::fill(std::begin(human.scoresB), std::end(human.scoresB), kMin);
+    EXPECT_EQ(human.GetStat(1), kMax);
+    EXPECT_EQ(world.GetStat(1, 0), kMax);
+    EXPECT_EQ(world.GetStat(2, 0), kMin);
+    EXPECT_EQ(world.GetScoreATotal(0), kMax);
+    EXPECT_EQ(world.GetScoreBTotal(0), kMin);
 }

@@ -246,6 +246,37 @@ TEST_F(StageTest, EndingPictureFadesInThenOutAndIsGone)
     EXPECT_TRUE(stage->IsReady());
 }
 
+TEST_F(StageTest, APictureThatNoTemplateHasIsNamedAndNothingIsDrawnInItsPlace)
+{
+    ui.missingTemplates = {"SCN_BG_0009.txt", "SCN_EN_0009.txt", "SCN_ED_0009.txt"};
+    stage->ShowBackground(1);
+    stage->ShowEventPicture(2, true);
+    stage->ShowEndingPicture(3, true);
+    EXPECT_EQ(stage->ShowBackground(9), "SCN_BG_0009.txt");
+    EXPECT_EQ(stage->ShowEventPicture(9, true), "SCN_EN_0009.txt");
+    EXPECT_EQ(stage->ShowEndingPicture(9, true), "SCN_ED_0009.txt");
+    EXPECT_TRUE(stage->IsReady());
+    // The pictures they replace are gone, and the tint goes with its background.
+    EXPECT_FALSE(Drawn("SCN_"));
+    EXPECT_FALSE(Drawn("0,70 800x462"));
+    // A fade of a missing ending picture keeps its time, showing nothing.
+    ui.gameSeconds = 1.0;
+    EXPECT_EQ(stage->FadeEndingPicture(9, true), "SCN_ED_0009.txt");
+    EXPECT_FALSE(stage->IsReady());
+    At(1.5);
+    EXPECT_FALSE(Drawn("SCN_ED_"));
+    At(2.01);
+    EXPECT_TRUE(stage->IsReady());
+    EXPECT_EQ(stage->FadeEndingPicture(9, false), "");
+    At(3.02);
+    EXPECT_TRUE(stage->IsReady());
+    // Pictures that have templates answer nothing and are drawn again.
+    EXPECT_EQ(stage->ShowBackground(1), "");
+    EXPECT_EQ(stage->ShowEventPicture(2, true), "");
+    EXPECT_EQ(stage->ShowEventPicture(9, false), "");
+    EXPECT_TRUE(Drawn("template SCN_BG_0001.txt"));
+}
+
 TEST_F(StageTest, PicturesAreReplacedByNumberAndHiddenByTheirSwitch)
 {
     stage->ShowEventPicture(12345, true);

@@ -45,6 +45,14 @@ TEST_F(SubScreenTest, BonusPointsRefuseUntilAllNineAreGivenThenGoOntoTheBaseStat
     EXPECT_EQ(Member(0).stats[2], 19);
     EXPECT_TRUE(s.IsReady());
     EXPECT_EQ(s.GetMode(), 0);
+
+    // A stat at the end of the int range keeps it.
+    Member(0).stats[2] = INT32_MAX;
+    s.OpenBonus();
+    for (int i = 0; i < 9; ++i) Click(s, plusX, plusY);
+    Click(s, okX, okY);
+    EXPECT_EQ(s.GetMode(), 0);
+    EXPECT_EQ(Member(0).stats[2], INT32_MAX);
 }
 
 // ---- gift ----

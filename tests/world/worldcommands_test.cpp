@@ -181,6 +181,33 @@ TEST_F(WorldCommands, AffectionAndScoreChanges)
     EXPECT_EQ(scores({6057, 10, 0, 0}, 235, 70), (std::pair{240, 80}));
 }
 
+TEST_F(WorldCommands, TheLargestValueAddedTwiceHoldsAndSoDoTheTotals)
+{
+    // Each change twice: money, stat 8 with 9, an affection and the four scores.
+    constexpr int32_t kMax = INT32_MAX;
+    std::vector<C_DramaRecord> records;
+    for (int32_t command : {6039, 6041, 6040, 6056, 6057, 6058, 6059})
+        for (int twice = 0; twice < 2; ++twice)
+            records.push_back({command, kMax, 0, command == 6040 ? 1001 << 16 : 0});
+    for (int i = 0; i < 3; ++i) records.push_back({6039, kMax, 1, 0}); // money down past the lowest
+    records.push_back(Mark(1));
+    C_Drama& d = s.Add(50, records);
+    s.Member().affections[0] = 10;
+    EXPECT_EQ(s.Run(d), 0);
+    const C_Character& m = s.Member();
+    EXPECT_EQ(m.stats[7], INT32_MIN);
+    EXPECT_EQ(m.stats[8], 999);
+    EXPECT_EQ(m.stats[9], 999);
+    EXPECT_EQ(m.affections[0], 100);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m.scoresA[i], 240) << i;
+        EXPECT_EQ(m.scoresB[i], kMax) << i;
+    }
+    EXPECT_EQ(m.GetScoreATotal(), 960);
+    EXPECT_EQ(m.GetScoreBTotal(), kMax);
+    EXPECT_EQ(s.world.GetScoreBTotal(-1), kMax);
+}
+
 TEST_F(WorldCommands, TestModesCompareTheValueWithTheOperand)
 {
     const Prepare money5 = [](C_Character& c) { c.stats[7] = 5; };

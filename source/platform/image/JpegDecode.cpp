@@ -13,11 +13,19 @@ namespace plat::image {
 
 namespace {
 
+// libjpeg's standard progression writes 10 scans (6 for a grey picture), and other encoders'
+// scripts about as many. Each scan is a pass over the whole picture's coefficients, so a file of
+// thousands of scans takes minutes to read: one of more than ten times what encoders write is
+// refused as soon as the scan past the limit begins.
+constexpr int kMaxScans = 100;
+
 struct ErrorManager
 {
     jpeg_error_mgr base;
+    jpeg_progress_mgr progress;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    unsigned scanned = 0; // bit c: component c was in a scan
 };
 
 void OnError(j_common_ptr cinfo)
@@ -29,11 +37,39 @@ void OnError(j_common_ptr cinfo)
 
 // Warnings are ignored, except that the data ends early, at the end of the file or at a marker
 // (the end marker of a file cut short and closed again, say): libjpeg would then make up the
-// missing rows, and a picture cut short is damaged, not a picture.
+// missing rows, and a picture cut short is damaged, not a picture. So is a progression whose scans
+// do not follow each other (one taken out): libjpeg would refine coefficients it never had.
 void OnMessage(j_common_ptr cinfo, int level)
 {
     const int code = cinfo->err->msg_code;
-    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) (*cinfo->err->error_exit)(cinfo);
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_BOGUS_PROGRESSION))
+        (*cinfo->err->error_exit)(cinfo);
+}
+
+// Called between libjpeg's steps through the data, so at least once in every scan after its header.
+void OnProgress(j_common_ptr common)
+{
+    const auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    auto* err = reinterpret_cast<ErrorManager*>(common->err);
+    if (cinfo->input_scan_number > kMaxScans) {
+        std::snprintf(err->message, sizeof err->message, "more than %d scans", kMaxScans);
+        std::longjmp(err->jump, 1);
+    }
+    for (int i = 0; i < cinfo->comps_in_scan; ++i)
+        err->scanned |= 1u << cinfo->cur_comp_info[i]->component_index;
+}
+
+// Once a file of several scans is read whole: libjpeg decodes a component no scan held as flat grey,
+// and a coefficient whose last bits never came as if they were 0. Either is a file cut short at a
+// scan's end (and closed again) or one with scans taken out.
+bool EveryScanCame(const jpeg_decompress_struct& cinfo, const ErrorManager& err)
+{
+    if (err.scanned != (1u << cinfo.num_components) - 1) return false;
+    if (!cinfo.progressive_mode) return true;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (cinfo.coef_bits[c][k] != 0) return false;
+    return true;
 }
 
 // Reads the header; true when width and height are known. Only plain data lives here.
@@ -53,7 +89,11 @@ bool ReadHeader(jpeg_decompress_struct& cinfo, ErrorManager& err, const uint8_t*
 bool ReadPixels(jpeg_decompress_struct& cinfo, ErrorManager& err, Argb* out, JSAMPLE* row, int width)
 {
     if (setjmp(err.jump)) return false;
-    jpeg_start_decompress(&cinfo);
+    jpeg_start_decompress(&cinfo); // reads every scan of a file of several
+    if (jpeg_has_multiple_scans(&cinfo) && !EveryScanCame(cinfo, err)) {
+        std::snprintf(err.message, sizeof err.message, "scans are missing");
+        return false;
+    }
     const bool cmyk = cinfo.out_color_space == JCS_CMYK;
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW rows[1] = {row};
@@ -85,6 +125,8 @@ DecodeResult DecodeJpeg(const uint8_t* data, size_t size)
     err.base.error_exit = OnError;
     err.base.emit_message = OnMessage;
     jpeg_create_decompress(&cinfo);
+    err.progress.progress_monitor = OnProgress;
+    cinfo.progress = &err.progress; // after jpeg_create_decompress, which clears it
     DecodeResult r;
     if (!ReadHeader(cinfo, err, data, size)) {
         r = Failure(std::string("damaged JPEG: ") + err.message);

@@ -30,7 +30,8 @@ void OnJpegError(j_common_ptr cinfo)
 }
 
 bool Compress(jpeg_compress_struct& cinfo, JpegError& err, const Image& image, int quality,
-              unsigned char** out, unsigned long* outSize, JSAMPLE* row)
+              const JpegLayout& layout, const std::vector<jpeg_scan_info>& scans, unsigned char** out,
+              unsigned long* outSize, JSAMPLE* row)
 {
     if (setjmp(err.jump)) return false;
     jpeg_mem_dest(&cinfo, out, outSize);
@@ -40,6 +41,12 @@ bool Compress(jpeg_compress_struct& cinfo, JpegError& err, const Image& image, i
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (!scans.empty()) {
+        cinfo.scan_info = scans.data();
+        cinfo.num_scans = static_cast<int>(scans.size());
+    } else if (layout.progressive) {
+        jpeg_simple_progression(&cinfo);
+    }
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         const Argb* src = &image.pixels[static_cast<size_t>(cinfo.next_scanline) * image.width];
@@ -239,6 +246,13 @@ std::vector<uint8_t> EncodePng(const Image& image, const PngLayout& layout)
 
 std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std::vector<uint8_t>& rows)
 {
+    return EncodePngRows(width, height, alpha, rows, PngExtras{});
+}
+
+std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std::vector<uint8_t>& rows,
+                                   const PngExtras& extras)
+{
+    if (extras.windowBits < 8 || extras.windowBits > 15) return {};
     if (width <= 0 || height <= 0 ||
         rows.size() != static_cast<size_t>(height) * (1 + static_cast<size_t>(width) * (alpha ? 4 : 3)))
         return {};
@@ -246,7 +260,7 @@ std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std:
     auto put32 = [&](uint32_t v) {
         for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
     };
-    auto chunk = [&](const char* type, const uint8_t* body, size_t size) {
+    auto chunk = [&](const auto* type, const uint8_t* body, size_t size) {
         put32(static_cast<uint32_t>(size));
         const size_t start = out.size();
         out.insert(out.end(), type, type + 4);
@@ -278,7 +292,17 @@ std::vector<uint8_t> EncodePngRows(int width, int height, bool alpha, const std:
     packed.resize(
         libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), packed.size()));
     if (packed.empty()) return {};
+    // The header's window (CINFO) and its check bits, so that the two bytes are a multiple of 31.
+    packed[0] = static_cast<uint8_t>((extras.windowBits - 8) << 4 | 8);
+    packed[1] = static_cast<uint8_t>(packed[1] & 0xE0);
+    packed[1] = static_cast<uint8_t>(packed[1] + (31 - (packed[0] * 256 + packed[1]) % 31) % 31);
+    auto extra = [&](bool afterData) {
+        for (const PngExtras::Chunk& c : extras.chunks)
+            if (c.afterData == afterData) chunk(c.type.data(), c.body.data(), c.body.size());
+    };
+    extra(false);
     chunk("IDAT", packed.data(), packed.size());
+    extra(true);
     chunk("IEND", nullptr, 0);
     return out;
 }
@@ -306,7 +330,24 @@ std::vector<uint8_t> EncodePng(const Image& image)
 
 std::vector<uint8_t> EncodeJpeg(const Image& image, int quality)
 {
+    return EncodeJpeg(image, quality, JpegLayout{});
+}
+
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality, const JpegLayout& layout)
+{
     if (!Valid(image)) return {};
+    std::vector<jpeg_scan_info> scans;
+    for (const JpegScan& s : layout.scans) {
+        jpeg_scan_info scan{};
+        if (s.components.empty() || s.components.size() > MAX_COMPS_IN_SCAN) return {};
+        scan.comps_in_scan = static_cast<int>(s.components.size());
+        std::copy(s.components.begin(), s.components.end(), scan.component_index);
+        scan.Ss = s.first;
+        scan.Se = s.last;
+        scan.Ah = s.high;
+        scan.Al = s.low;
+        scans.push_back(scan);
+    }
     jpeg_compress_struct cinfo{};
     JpegError err{};
     cinfo.err = jpeg_std_error(&err.base);
@@ -315,7 +356,7 @@ std::vector<uint8_t> EncodeJpeg(const Image& image, int quality)
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     std::vector<JSAMPLE> row(static_cast<size_t>(image.width) * 3);
-    const bool ok = Compress(cinfo, err, image, quality, &buffer, &size, row.data());
+    const bool ok = Compress(cinfo, err, image, quality, layout, scans, &buffer, &size, row.data());
     jpeg_destroy_compress(&cinfo);
     std::vector<uint8_t> out;
     if (ok && buffer) out.assign(buffer, buffer + size);

@@ -35,6 +35,13 @@ libdeflate_decompressor* Decompressor()
     return decompressor.get();
 }
 
+// libpng refuses a chunk whose type is not four ASCII letters.
+bool LetterType(const uint8_t* type)
+{
+    return std::all_of(type, type + 4,
+                       [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 uint8_t Paeth(int a, int b, int c)
 {
     const int p = a + b - c;
@@ -118,6 +125,7 @@ std::optional<DecodeResult> DecodePlainPng(const uint8_t* data, size_t size)
         if (length > 0x7FFFFFFF || length > size - at - 12) return std::nullopt;
         const uint8_t* type = data + at + 4;
         const uint8_t* body = type + 4;
+        if (!LetterType(type)) return std::nullopt;
         if (libdeflate_crc32(0, type, length + size_t{4}) != BigEndian(body + length)) return std::nullopt;
         if (std::memcmp(type, "IDAT", 4) == 0) {
             if (dataEnded) return std::nullopt;
@@ -151,6 +159,11 @@ std::optional<DecodeResult> DecodePlainPng(const uint8_t* data, size_t size)
     const size_t bpp = colour == 6 ? 4 : 3;
     const size_t stride = size_t{width} * bpp;
     const size_t filteredSize = size_t{height} * (stride + 1);
+    // A zlib header may name a window smaller than 32 KiB (libpng's writer does, for data that fits
+    // in it). libdeflate reaches back 32 KiB whatever it names, zlib only as far as named; so data
+    // longer than its named window is left to libpng, lest a reach past the window pass here.
+    const unsigned window = streamSize > 0 ? stream[0] >> 4 : 7;
+    if (window < 7 && size_t{256} << window < filteredSize) return std::nullopt;
     const size_t pixels = size_t{width} * height;
     const size_t bufferPixels = std::max(pixels, (filteredSize + 3) / 4) + width;
     r.image.width = static_cast<int>(width);

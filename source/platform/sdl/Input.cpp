@@ -59,6 +59,9 @@ struct InputSystem
     int pointerX = kScreenWidth / 2, pointerY = kScreenHeight / 2;
     int readX = kScreenWidth / 2, readY = kScreenHeight / 2;
     bool pointerKnown = false; // no motion yet: the pointer may be anywhere
+    // The pointer's point in the main window, from its motions and the warps.
+    int windowX = 0, windowY = 0;
+    bool windowPointKnown = false;
     int32_t wheel = 0;
 
     SDL_Joystick* joystick = nullptr;
@@ -115,6 +118,11 @@ void PointerFromWindow(uint32_t windowId, int x, int y)
         g_Input.pointerX = x;
         g_Input.pointerY = y;
         return;
+    }
+    if (window == sdl::MainWindow()) {
+        g_Input.windowX = x;
+        g_Input.windowY = y;
+        g_Input.windowPointKnown = true;
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -368,6 +376,10 @@ int32_t ReadMouse(MouseState& state)
     for (int i = 0; i < kMouseButtonCount; ++i)
         state.buttons[i] = g_Input.buttons[i] | g_Input.tappedButtons[i];
     std::memset(g_Input.tappedButtons, 0, sizeof g_Input.tappedButtons);
+    // A pointer beyond the screen (on a bar of the letterbox, or out of the window) goes back onto
+    // the edge it is held to: otherwise it would have to cross the bar again before a movement back
+    // moved the game's position.
+    if (g_Input.pointerX != x || g_Input.pointerY != y) WarpSystemCursor(x, y);
     return kInputOk;
 }
 
@@ -445,8 +457,7 @@ void WarpSystemCursor(int x, int y)
     g_Input.pointerKnown = true;
     g_Input.pointerX = x;
     g_Input.pointerY = y;
-    if (IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_Window* window = sdl::MainWindow();
+    SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? sdl::MainWindow() : nullptr;
     if (!window) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -458,8 +469,10 @@ void WarpSystemCursor(int x, int y)
         const int p = left + int(std::ceil(double(v) * extent / screen));
         return std::clamp(p, 0, std::max(size - 1, 0));
     };
-    SDL_WarpMouseInWindow(window, windowPoint(x, shown.left, shown.Width(), kScreenWidth, w),
-                          windowPoint(y, shown.top, shown.Height(), kScreenHeight, h));
+    g_Input.windowX = windowPoint(x, shown.left, shown.Width(), kScreenWidth, w);
+    g_Input.windowY = windowPoint(y, shown.top, shown.Height(), kScreenHeight, h);
+    g_Input.windowPointKnown = true;
+    if (!IsHeadless()) SDL_WarpMouseInWindow(window, g_Input.windowX, g_Input.windowY);
 }
 
 // ---- injection -----------------------------------------------------------------------------
@@ -503,6 +516,15 @@ void InjectWindowMousePosition(int x, int y)
     event.motion.x = x;
     event.motion.y = y;
     PushEvent(event);
+}
+
+void InjectWindowMouseMotion(int dx, int dy)
+{
+    if (!g_Input.windowPointKnown) return;
+    const auto moved = [](int from, int by) {
+        return int(std::clamp<int64_t>(int64_t(from) + by, INT32_MIN, INT32_MAX));
+    };
+    InjectWindowMousePosition(moved(g_Input.windowX, dx), moved(g_Input.windowY, dy));
 }
 
 void InjectMouseWheel(int notches)

@@ -34,7 +34,9 @@ bool InitLibrary()
 // The decoding runs on the feeding side (Refill, and the game thread when it opens or rewinds),
 // which keeps a ring of resampled samples ahead of the mixing side; Mix only takes from the ring.
 // The resampler is drained at the end of the file, so that every decoded sample is played and a
-// looping music comes back to its start on time.
+// looping music comes back to its start on time; and where the rate changes inside the file (two
+// streams put end to end), so that the part before plays out at its rate before a resampler from
+// the new rate takes over.
 struct MusicStream::Impl : mixer::Source
 {
     // About a third of a second ahead: several device callbacks and feeding rounds.
@@ -45,7 +47,9 @@ struct MusicStream::Impl : mixer::Source
     // The decoder's state, the feeding side's: Refill and Rewind take `decoding`.
     std::mutex decoding;
     mpg123_handle* handle = nullptr;
-    SwrContext* resampler = nullptr; // the file's rate to kMixRate, 16-bit stereo both
+    SwrContext* resampler = nullptr; // `rate` to kMixRate, 16-bit stereo both
+    long rate = 0;                   // of the part being decoded
+    long nextRate = 0;               // not 0: the resampler is drained, then made for this rate
     bool decoderDone = false;        // the decoder gave its last sample to the resampler
     bool drained = false;            // and the resampler its last one
     int emptyReads = 0;
@@ -72,14 +76,20 @@ struct MusicStream::Impl : mixer::Source
         }
     }
 
-    // Sets up the resampler from `rate`; false when it cannot be made.
-    bool OpenResampler(long rate)
+    // Sets up a new resampler from `from`; false, with the old one kept, when it cannot be made.
+    bool OpenResampler(long from)
     {
+        SwrContext* made = nullptr;
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kMixRate, &stereo, AV_SAMPLE_FMT_S16,
-                                static_cast<int>(rate), 0, nullptr) < 0 ||
-            swr_init(resampler) < 0)
+        if (swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, kMixRate, &stereo, AV_SAMPLE_FMT_S16,
+                                static_cast<int>(from), 0, nullptr) < 0 ||
+            swr_init(made) < 0) {
+            swr_free(&made);
             return false;
+        }
+        swr_free(&resampler);
+        resampler = made;
+        rate = from;
         // A block at the lowest rate grows the most; the filter's delay comes on top.
         const auto frames = static_cast<size_t>(
             av_rescale_rnd(static_cast<int64_t>(kBlockFrames), kMixRate, rate, AV_ROUND_UP));
@@ -87,23 +97,40 @@ struct MusicStream::Impl : mixer::Source
         return true;
     }
 
-    // Resamples into `resampled` what one decoded block gives, or, once the decoder is done, what
-    // the resampler still holds (nothing left: drained).
+    // After MPG123_NEW_FORMAT: the rate from here on (always 16-bit stereo, as asked at open). A
+    // new rate has the resampler drained first; a format that cannot be had ends the music there.
+    void TakeNewFormat()
+    {
+        long next = 0;
+        int channels = 0, encoding = 0;
+        if (mpg123_getformat(handle, &next, &channels, &encoding) != MPG123_OK || next <= 0 ||
+            channels != 2 || encoding != MPG123_ENC_SIGNED_16)
+            decoderDone = true;
+        else if (next != rate)
+            nextRate = next;
+    }
+
+    // Resamples into `resampled` what one decoded block gives, or, once the decoder is done or the
+    // rate changes, what the resampler still holds. Nothing left: drained, or a resampler from the
+    // new rate is made.
     void ResampleBlock()
     {
         const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(decoded.data())};
         int frames = 0;
-        if (!decoderDone) {
+        if (!decoderDone && nextRate == 0) {
             size_t got = 0;
             const int rc = mpg123_read(handle, reinterpret_cast<unsigned char*>(decoded.data()),
                                        decoded.size() * sizeof(int16_t), &got);
+            // What came with MPG123_NEW_FORMAT is still of the old format. MPG123_DONE at the
+            // end; any other code is damage. A decoder that keeps giving nothing is taken as
+            // finished too, so a refill never spins.
             frames = static_cast<int>(got / (2 * sizeof(int16_t)));
-            // MPG123_NEW_FORMAT: the format is fixed at open, keep reading. MPG123_DONE at the end;
-            // any other code is damage. A decoder that keeps giving nothing is taken as finished
-            // too, so a refill never spins.
             emptyReads = got == 0 ? emptyReads + 1 : 0;
-            if (rc != MPG123_NEW_FORMAT && (rc != MPG123_OK || emptyReads > kMaxEmptyReads))
+            if (rc == MPG123_NEW_FORMAT)
+                TakeNewFormat();
+            else if (rc != MPG123_OK)
                 decoderDone = true;
+            if (emptyReads > kMaxEmptyReads) decoderDone = true;
             if (frames == 0) return;
         }
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(resampled.data())};
@@ -111,7 +138,13 @@ struct MusicStream::Impl : mixer::Source
                                      frames > 0 ? in : nullptr, frames);
         pendingAt = 0;
         pendingEnd = made > 0 ? static_cast<size_t>(made) * 2 : 0;
-        if (frames == 0 && made <= 0) drained = true;
+        if (frames > 0 || made > 0) return;
+        if (decoderDone) {
+            drained = true;
+        } else { // the part before the new rate has played out
+            if (!OpenResampler(nextRate)) decoderDone = drained = true;
+            nextRate = 0;
+        }
     }
 
     // Fills the ring as far as it has room. The caller holds `decoding`.
@@ -207,6 +240,7 @@ void MusicStream::Rewind()
     std::lock_guard<std::mutex> decoding(m.decoding);
     mpg123_seek(m.handle, 0, SEEK_SET);
     swr_init(m.resampler); // forgets what it held of the old position
+    m.nextRate = 0;        // a start of another rate comes as a new format
     m.decoderDone = false;
     m.drained = false;
     m.emptyReads = 0;

@@ -1,0 +1,32 @@
+# One damaged byte in a key of the map's key list: a new game and a load of its save both go on,
+# the key named once on the console and its layers left empty.
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
+set(keys ${WORK}/world/data/MapInfo/SpriteElementIndex.bin)
+execute_process(COMMAND sed -i s/MAP_TREE/MAP_TREX/ ${keys} RESULT_VARIABLE code)
+file(STRINGS ${keys} damaged REGEX "MAP_TREX")
+if(NOT code EQUAL 0 OR NOT damaged)
+  message(FATAL_ERROR "the key list could not be damaged (${code})")
+endif()
+# (The ";" of the line is matched by "." : in a CMake list it would split the pattern in two.)
+set(noted "console SpriteElementIndex.bin: key \"MAP_TREX.txt\" names no template. [0-9]+ layers left empty")
+
+function(play name)
+  execute_process(COMMAND ${QVPLAY} --data ${WORK}/world --trace ${WORK}/${name}-trace.txt ${ARGN}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: qvplay exited with ${code}\n${out}\n${err}")
+  endif()
+  file(READ ${WORK}/${name}-trace.txt trace)
+  string(REGEX MATCHALL "\n[0-9]+ console SpriteElementIndex.bin: key \"MAP_TREX" lines "${trace}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${name}: the damaged key is named ${count} times, not once:\n${trace}")
+  endif()
+  set(trace "${trace}" PARENT_SCOPE)
+endfunction()
+
+play(new --seed 1 --new-game cc --frames 400 --save ${WORK}/slot.sav)
+expect(new "0 ${noted}" "[0-9]+ script 1" "400 save [^\n]+ ok")
+play(loaded --seed 2 --load ${WORK}/slot.sav --frames 900)
+expect(loaded "1 load [^\n]+ ok" "1 ${noted}" "[0-9]+ turn 0" "[0-9]+ roll [0-9]+")
