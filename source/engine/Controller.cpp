@@ -12,10 +12,21 @@
 
 #include "platform/Input.h"
 
+#include <utility>
+
 namespace {
 C_Controller* g_Controller = nullptr;
 
 constexpr char kTab = 9;
+
+// The keys that type a character into the console (scan code ranges, both ends included): the
+// main block's letters, digits, punctuation, Space, Tab, Backspace, Enter and Escape, and the
+// keypad's digits, operators and Enter. Modifiers, function keys, arrows and the keys above them
+// type nothing and stay the game's.
+constexpr std::pair<int, int> kTypingKeys[] = {
+    {0x01, 0x1C}, {0x1E, 0x29}, {0x2B, 0x35}, {0x37, 0x37}, {0x39, 0x39}, {0x47, 0x53},
+    {0x56, 0x56}, {0x7E, 0x7E}, {0x8D, 0x8D}, {0x9C, 0x9C}, {0xB5, 0xB5},
+};
 
 // The console's handling of the frame's typed characters and keys.
 void RunConsoleInput()
@@ -81,6 +92,7 @@ C_Controller* C_Controller::GetInstance()
 void C_Controller::Poll()
 {
     p_Keyboard->Poll();
+    TakeConsoleKeys();
     p_Mouse->Poll();
     if (joystickPolling) p_Joystick->Poll();
     RunConsoleInput();
@@ -88,8 +100,25 @@ void C_Controller::Poll()
     typedChars.clear();
 }
 
+void C_Controller::TakeConsoleKeys()
+{
+    const C_Console* console = C_Console::GetInstance();
+    const bool open = console && console->IsOpen();
+    for (const auto& [first, last] : kTypingKeys)
+        for (int k = first; k <= last; ++k) {
+            const int code = p_Keyboard->GetKeyState(k);
+            // Its release stays the console's too: the key is freed once it reads up.
+            if (code == kInputUp)
+                consoleKeys[static_cast<size_t>(k)] = false;
+            else if (open && code == kInputPressed)
+                consoleKeys[static_cast<size_t>(k)] = true;
+        }
+}
+
 int C_Controller::GetKeyState(int scanCode) const
 {
+    if (scanCode >= 0 && scanCode < plat::kKeyCount && consoleKeys[static_cast<size_t>(scanCode)])
+        return kInputUp;
     return p_Keyboard->GetKeyState(scanCode);
 }
 

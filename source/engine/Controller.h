@@ -7,6 +7,9 @@
 #include "engine/InputState.h"
 #include "engine/Vector2.h"
 
+#include "platform/Input.h"
+
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,8 @@ public:
     // input, the current state's input handler; then the typed characters are cleared.
     void Poll();
 
+    // While the console is open the keys that type into it are its own: a typing key pressed
+    // while it is open reads up (1) for the game until the key is up again.
     int GetKeyState(int scanCode) const;
     int GetMouseButtonState(int button) const;
     // This frame's mouse position on the screen (0 to 800, 0 to 600, y downward).
@@ -78,6 +83,9 @@ private:
     };
 
     void ReleaseAll();
+    // After the keyboard's poll: marks the typing keys pressed while the console is open, and
+    // frees those that are up again.
+    void TakeConsoleKeys();
 
     bool joystickPolling = false;
     std::unique_ptr<C_Keyboard> p_Keyboard;
@@ -86,4 +94,5 @@ private:
     std::vector<CursorEntry> cursors;
     std::string typedChars;
     bool textFieldFocus = false;
+    std::array<bool, plat::kKeyCount> consoleKeys{}; // by scan code: the console's until up again
 };

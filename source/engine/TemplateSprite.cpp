@@ -18,6 +18,9 @@ void C_TemplateSprite::SetTemplate(const std::string& key)
     sprite.reset();
     sprite = std::make_unique<C_Sprite>(t->texture, 0);
     frame = animation < static_cast<unsigned>(C_Template::kMaxAnimations) ? tmpl->firstFrame[animation] : 0;
+    // Shown at once: a sprite drawn before its first step (a card, a head over a place) would show
+    // the sheet's frame 0 otherwise.
+    sprite->SetFrame(static_cast<int>(frame));
     offsetX = t->offsetX;
     offsetY = t->offsetY;
 }

@@ -15,7 +15,7 @@ public:
     C_TemplateSprite(const C_TemplateSprite&) = delete;
     C_TemplateSprite& operator=(const C_TemplateSprite&) = delete;
 
-    // Another template; the animation index stays, the frame becomes its first frame.
+    // Another template; the animation index stays, the sprite shows that animation's first frame.
     void SetTemplate(const std::string& key);
     // Nothing for an index past the template's animations or the current one.
     void SetAnimation(unsigned i);

@@ -85,6 +85,21 @@ int WhitePixels(const plat::Image& shot, int x, int y, int w, int h)
     return PixelsNear(shot, x, y, w, h, 0xFFFFFFFF);
 }
 
+Box Extent(const plat::Image& shot, const Box& area, plat::Argb colour)
+{
+    int left = area.x + area.w, top = area.y + area.h, right = area.x - 1, bottom = area.y - 1;
+    for (int py = area.y; py < area.y + area.h; ++py)
+        for (int px = area.x; px < area.x + area.w; ++px)
+            if (Near(At(shot, px, py), colour)) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+    if (right < left) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 Sheets::Sheets(const std::string& folder) : world(folder)
 {
     const std::vector<uint8_t> bytes = ReadBytes(world + "/data/template/template.bin");

@@ -33,6 +33,10 @@ struct Box
     bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+// The smallest box holding the pixels of `area` near `colour` (each channel within 24): where a
+// label of that colour stands. Empty (w = 0) when there are none.
+Box Extent(const plat::Image& shot, const Box& area, plat::Argb colour);
+
 // The templates and pictures of a sample world folder (its template.bin and its picture database).
 class Sheets
 {

@@ -3,7 +3,8 @@
 # Two CTest cases with a longer time limit: each plays up to a few hundred frames of the whole game.
 if(TARGET qv-sampleworld)
   add_executable(e2e_board_tests ${CMAKE_CURRENT_LIST_DIR}/board_shot_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/opening_shot_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/opening_shot_test.cpp ${CMAKE_CURRENT_LIST_DIR}/ShotProbe.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp)
   target_include_directories(e2e_board_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools
     ${CMAKE_SOURCE_DIR}/tools/sampleworld)
   target_link_libraries(e2e_board_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)

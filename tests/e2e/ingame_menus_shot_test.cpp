@@ -1,9 +1,11 @@
 // The screenshots of the in-game screens (checks/qvplay_ingame_menus.cmake): the status pages, the
-// system menu's adjust, save and load pages, the item bag and the date choice, each as the scripted
-// input left it. Values that the season's events may change (stats, scores, money) are judged as
-// "a digit stands here"; what the input did (a tab, a slider step, a scroll) exactly.
-#include "ShotProbe.h"
+// system menu's adjust, save and load pages (and a refused load), the item bag and the date
+// choice, and an outfit worn from the bag on the portrait doll, each as the scripted input left it.
+// Values that the season's events may change (stats, scores, money) are judged as "a digit stands
+// here"; what the input did (a tab, a slider step, a scroll) exactly.
+#include "ShotText.h"
 
+#include "art/Palette.h"
 #include "sampleworld/SampleInGameLayout.h"
 #include "sampleworld/SampleMenuLayout.h"
 
@@ -56,6 +58,36 @@ TEST(InGameMenusShot, TheStatusPagesShowTheirTabTheMemberAndItsValues)
     EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_1.txt", 0, 0), 2) << "its tab";
 }
 
+TEST(InGameMenusShot, TheLitMemberTabLeavesTheTypeAndTheStarSignWhole)
+{
+    // The second member's lit tab stands beside the type, the third's beside the star sign: the
+    // frame stands whole with nothing written over it, and the label whole at its left.
+    struct Case
+    {
+        const char* shot;
+        int tab;
+        const char* key;
+        int x, y;
+        const char* what;
+    };
+    shot::Sheets& sheets = shot::WorldSheets();
+    for (const Case& c : {Case{"status-second", 1, "MNU_9_2.txt", 507, 248, "the type"},
+                          Case{"status-third", 2, "MNU_9_7.txt", 505, 278, "the star sign"}}) {
+        const plat::Image page = shot::Read(shot::Path(c.shot));
+        const int tabY = 184 + 50 * c.tab;
+        EXPECT_GE(sheets.DrawnAnimation(page, "MNU_9_6.txt", 552, tabY), 0) << c.shot << ": the lit tab";
+        const shot::Sheets::Match frame = sheets.Compare(page, "MNU_9_6.txt", 1, 552, tabY);
+        EXPECT_EQ(frame.matching, frame.solid) << c.shot << ": " << c.what << " written over the lit tab";
+        const int shown = sheets.DrawnAnimation(page, c.key, c.x, c.y);
+        ASSERT_GE(shown, 0) << c.shot << ": " << c.what;
+        const shot::Sheets::Match label = sheets.Compare(page, c.key, shown, c.x, c.y);
+        EXPECT_EQ(label.matching, label.solid) << c.shot << ": " << c.what << " drawn whole";
+        const shot::Box text = sheets.Covers(c.key, shown, c.x, c.y);
+        EXPECT_LE(text.x + text.w + 4, sheets.Covers("MNU_9_6.txt", 1, 552, tabY).x)
+            << c.shot << ": " << c.what << " runs up to the lit tab";
+    }
+}
+
 TEST(InGameMenusShot, TheAdjustPageStepsTheMusicSliderUnderTheMouse)
 {
     shot::Sheets& sheets = shot::WorldSheets();
@@ -94,6 +126,43 @@ TEST(InGameMenusShot, TheSavePageShowsTheNewSaveOnTheSecondPageOfSlots)
         << "the day's units";
 }
 
+// Row r of the save and load pages, as the page frames it.
+shot::Box SlotRow(int r)
+{
+    return {sample::kSlotRowX, sample::kSlotRowY + sample::kSlotRowPitch * r, sample::kSlotRowW,
+            sample::kSlotRowH};
+}
+
+TEST(InGameMenusShot, EverySlotRowSaysItsNumberAndHoldsItsPreviewInside)
+{
+    // Slots 3 and 4, one saved, one empty: each row says its number.
+    shot::Sheets& sheets = shot::WorldSheets();
+    for (const char* name : {"save-system-saved", "load-load-scrolled"}) {
+        const plat::Image rows = shot::Read(shot::Path(name));
+        for (int r = 0; r < 2; ++r) {
+            const int y = 244 + 122 * r + 61;
+            // A "6" would match more pixels where a "0" stands: the 0 must match whole.
+            const shot::Sheets::Match tens = sheets.Compare(rows, "MNU_3_4.txt", 0, sample::kSlotNumberX, y);
+            EXPECT_TRUE(tens.solid > 0 && tens.matching == tens.solid)
+                << name << ": row " << r << "'s slot number, tens: " << tens.matching << " of " << tens.solid;
+            EXPECT_EQ(sheets.DrawnAnimation(rows, "MNU_3_4.txt", sample::kSlotNumberX + 9, y), 3 + r)
+                << name << ": row " << r << "'s slot number, units";
+        }
+    }
+    // Slot 3's row, not under the mouse: its face, its name and its play time all stand within
+    // the row's frame, whose top and bottom run unbroken from corner to corner.
+    const plat::Image scrolled = shot::Read(shot::Path("load-load-scrolled"));
+    const shot::Box row = SlotRow(0);
+    EXPECT_EQ(sheets.DrawnAnimation(scrolled, "MNU_20_n0.txt", 247, 205), 0) << "slot 3's face";
+    EXPECT_TRUE(IsDigit(sheets.DrawnAnimation(scrolled, "MNU_3_4.txt", 458, 305))) << "its play time";
+    for (const int y : {row.y, row.y + row.h - 1}) {
+        int broken = 0;
+        for (int x = row.x + 8; x < row.x + row.w - 8; ++x)
+            broken += !shot::Near(shot::At(scrolled, x, y), qvart::palette::kWood, 12);
+        EXPECT_EQ(broken, 0) << "pixels of the row's frame at y " << y << " drawn over";
+    }
+}
+
 TEST(InGameMenusShot, TheLoadPageScrollsWithTheShopsPageButtonsAndAsks)
 {
     shot::Check("load-load-page", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
@@ -117,6 +186,30 @@ TEST(InGameMenusShot, TheLoadPageScrollsWithTheShopsPageButtonsAndAsks)
     shot::Check("load-loaded", {{"MNU_3_02.txt", 0, 0, -1, "the menu closed after the load"}});
 }
 
+TEST(InGameMenusShot, ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
+{
+    // Slot 3 (sound) and slot 4 (cut short): both show their preview, only slot 4 the red mark over
+    // the foot of its face.
+    constexpr plat::Argb kMark = 0xFFFF5050;
+    const plat::Image marked = shot::Read(shot::Path("refused-marked"));
+    shot::Check("refused-marked", {{"MNU_4_2.txt", 0, 0, 2, "slots 3-4"},
+                                   {"MNU_20_n0.txt", 247, 205, 0, "slot 3's face"},
+                                   {"MNU_20_n0.txt", 247, 327, 0, "slot 4's face"}});
+    EXPECT_GT(shot::PixelsNear(marked, 252, 418, 110, 24, kMark), 20) << "slot 4's mark";
+    EXPECT_EQ(shot::PixelsNear(marked, 252, 296, 110, 24, kMark), 0) << "no mark on slot 3";
+    EXPECT_GT(shot::WhitePixels(marked, 380, 332, 60, 22), 20) << "slot 4's name";
+    // Its load: the message box with its line over the load page.
+    shot::Check("refused-box", {{"MNU_3_02.txt", 0, 0, 0, "the load page under it"},
+                                {"MNU_2_5.txt", 0, 0, 0, "the message box"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("refused-box")), 287, 304, 235, 30), 40) << "its line";
+    // After its OK the menu is still open, as it was.
+    shot::Check("refused-closed", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
+                                   {"MNU_2_5.txt", 0, 0, -1, "the box gone"},
+                                   {"MNU_4_2.txt", 0, 0, 2, "still slots 3-4"}});
+    EXPECT_GT(shot::PixelsNear(shot::Read(shot::Path("refused-closed")), 252, 418, 110, 24, kMark), 20)
+        << "slot 4 still marked";
+}
+
 TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
 {
     shot::Check("save-bag", {{"MNU_2_0.txt", 0, 0, 0, "the bag"},
@@ -126,6 +219,9 @@ TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
     EXPECT_GE(
         shot::WorldSheets().DrawnAnimation(shot::Read(shot::Path("save-bag")), "MNU_2_i1.txt", 250, 201), 0)
         << "a card in the first cell";
+    // The date card under the mouse: its description in the box, clear of the box's frame and of
+    // the page's title.
+    shot::CheckItemTextBox("save-bag-hovered", 0, 343);
     shot::Check("save-bag-confirm", {{"MNU_2_5.txt", 0, 0, 0, "the confirmation"}});
     EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("save-bag-confirm")), 287, 304, 235, 30), 40)
         << "its question";
@@ -139,6 +235,20 @@ TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
     shot::Check("save-date-place", {{"MNU_10_1.txt", 0, 0, 0, "the place step"},
                                     {"MNU_10_4.txt", 172, 283, 0, "the first place under the mouse"},
                                     {"MNU_10_5.txt", 0, 0, 0, "its back button"}});
+}
+
+// The tracksuit bought at the clothes stall: the bag's outfit tab asks before it is worn, and then
+// the doll at the right edge (a girl, kind 1, drawn at x 600) wears it instead of the uniform.
+TEST(InGameMenusShot, AnOutfitFromTheBagIsWornAndTheDollShowsIt)
+{
+    shot::Check("outfit-bag", {{"MNU_2_1.txt", 0, 0, 2, "the outfits' tab"},
+                               {"MNU_2_i3.txt", 250, 201, 2, "the tracksuit in cell 0"}});
+    shot::Check("outfit-ask", {{"MNU_2_5.txt", 0, 0, 0, "the bag asks before it dresses"}});
+    // Kind 1 draws its clothes 21 px left of and 4 px below the doll; the tracksuit (3103) is
+    // clothes 2, the uniform (3110) clothes 9, each plus 20 for kind 1.
+    shot::Check("outfit-worn", {{"MNU_2_0.txt", 0, 0, -1, "the bag closed"},
+                                {"MD_CLOTHES_0022.txt", 579, 4, 0, "the tracksuit on the doll"},
+                                {"MD_CLOTHES_0029.txt", 579, 4, -1, "the uniform taken off"}});
 }
 
 } // namespace

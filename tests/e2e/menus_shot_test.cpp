@@ -2,6 +2,8 @@
 // shot, the sheet under a named point shows the state the scripted input put the page in.
 #include "ShotProbe.h"
 
+#include "sampleworld/SampleMenuLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -73,6 +75,31 @@ TEST(TitleMenusShot, TheFaceViewLightsTheArrowUnderTheMouseAndNumbersEveryPart)
     }
 }
 
+TEST(TitleMenusShot, TheFaceViewsPanelFramesItsRowsAndCoversTheNameView)
+{
+    const plat::Image face = shot::Read(shot::Path("title_setup-face"));
+    // The face stays in sight beside the panel.
+    EXPECT_EQ(shot::WorldSheets().DrawnAnimation(face, "MNU_12_n0.txt", 0, 0), 0) << "the face";
+    // The panel's frame runs down its right edge past every part's row: no row stands out of it.
+    const shot::Box panel = shot::WorldSheets().Covers("MNU_12_1.txt", 0, 0, 0);
+    const int x = panel.x + panel.w - 4;
+    for (int p = 0; p < 5; ++p) {
+        const int y = sample::kFaceViewY + sample::kFacePartY[p] + 14;
+        EXPECT_TRUE(shot::Near(shot::At(face, x, y), shot::At(face, x, y - 30)))
+            << "part " << p << "'s row over the frame at " << x << "," << y;
+    }
+    // The name view's fields, which this view leaves unwritten, lie under the panel: none of them
+    // shows empty.
+    constexpr plat::Argb kField = 0xFF305070;
+    for (int f = 1; f <= 3; ++f) {
+        const sample::MenuRect r = sample::FindRegion("images/menu12/TestInput.pcx", f);
+        int field = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) field += shot::Near(shot::At(face, x, y), kField, 4);
+        EXPECT_EQ(field, 0) << "name field " << f << " shows empty";
+    }
+}
+
 TEST(TitleMenusShot, TheBonusPageShowsThePointsGivenAsBarsAndDigits)
 {
     // Five points on the first stat, four on the fifth, none left; the fifth's give arrow hovered.
@@ -85,6 +112,16 @@ TEST(TitleMenusShot, TheBonusPageShowsThePointsGivenAsBarsAndDigits)
                                       {"MNU_13_2.txt", 410, 435, 0, "no points left"},
                                       {"MNU_13_4.txt", 637, 312, 1, "the fifth give arrow lit"},
                                       {"MNU_13_4.txt", 637, 128, 0, "the first give arrow unlit"}});
+}
+
+TEST(TitleMenusShot, TheBonusBarsLabelTheirPointsLargeEnoughToRead)
+{
+    // "+5" and "+4" in white strokes at least 12 px tall inside their bars.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image page = shot::Read(shot::Path("title_setup-bonus"));
+    for (const auto& [y, points] : {std::pair{136, 5}, {324, 4}})
+        EXPECT_GE(shot::Extent(page, sheets.Covers("MNU_13_1.txt", points - 1, 356, y), 0xFFFFFFFF).h, 12)
+            << "the label of " << points << " points";
 }
 
 TEST(TitleMenusShot, TheOpponentsPageTicksThePickedCandidate)
@@ -118,6 +155,66 @@ TEST(TitleMenusShot, TheOrderPageNamesEveryMemberUnderItsFace)
     EXPECT_EQ(turns, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(colours.size(), 3u);
     EXPECT_EQ(colours.count(-1), 0u);
+}
+
+// One human and three computers: the turn order and colour page deals the four colours, and each
+// player shows its colour alike as its swatch there, as its pawn on the board (the four stacked on
+// the start cell at the first turn: player 0 left, 1 right, 2 behind, 3 in front) and as its square
+// on the town map's panel. The party takes the page's turn order, so the member in turn position t
+// is player t.
+TEST(TitleMenusShot, EachPlayerHasOneColourOnTheSetupTheBoardAndTheTownMap)
+{
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image order = shot::Read(shot::Path("title_colours-order"));
+    const plat::Image board = shot::Read(shot::Path("title_colours-board"));
+    const plat::Image map = shot::Read(shot::Path("title_colours-map"));
+    EXPECT_EQ(sheets.DrawnAnimation(order, "MNU_15_0.txt", 0, 0), 0) << "the order page";
+    constexpr int kPawnX[4] = {372, 430, 400, 400}, kPawnY[4] = {276, 276, 256, 292};
+    constexpr int kSquareX[4] = {313, 524, 313, 524}, kSquareY[4] = {14, 14, 59, 59};
+    // Pixels of the w x h box at (x, y) of the swatch's colour, give or take the figures' shading.
+    const auto alike = [](const plat::Image& shot, int x, int y, int w, int h, plat::Argb colour) {
+        int n = 0;
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) n += shot::Near(shot::At(shot, px, py), colour, 48);
+        return n;
+    };
+    std::set<int> colours;
+    for (int i = 0; i < 4; ++i) {
+        const int colour = sheets.DrawnAnimation(order, "MNU_15_1.txt", 126 + 145 * i, 391);
+        const int player = sheets.DrawnAnimation(order, "MNU_15_3.txt", 145 + 142 * i, 317);
+        colours.insert(colour);
+        ASSERT_GE(player, 0) << "member " << i << "'s turn";
+        // The swatch's lower left, clear of its name; the pawn's coat; the square's lower left,
+        // clear of its letter: each a few pixels of one colour.
+        const plat::Argb swatch = shot::Mean(order, 126 + 145 * i + 6, 391 + 20, 8, 5);
+        const int pawn = alike(board, kPawnX[player] - 3, kPawnY[player] - 3, 7, 7, swatch);
+        const int square = alike(map, kSquareX[player] + 2, kSquareY[player] + 13, 5, 4, swatch);
+        EXPECT_GE(pawn, 4) << "member " << i << " (swatch " << colour << ", " << std::hex << swatch
+                           << ") is player " << player << ", whose pawn is "
+                           << shot::At(board, kPawnX[player], kPawnY[player]) << std::dec;
+        EXPECT_GE(square, 4) << "member " << i << " (swatch " << colour << ", " << std::hex << swatch
+                             << ") is player " << player << ", whose square on the town map is "
+                             << shot::At(map, kSquareX[player] + 4, kSquareY[player] + 15) << std::dec;
+    }
+    EXPECT_EQ(colours, (std::set<int>{0, 1, 2, 3})) << "four colours dealt";
+}
+
+TEST(TitleMenusShot, TheOrderPagesStartButtonStandsInsideThePanel)
+{
+    // The panel's wooden rim runs whole beneath and beside the button: at the button's columns
+    // and rows it has the colour it has elsewhere on the same row or column.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image order = shot::Read(shot::Path("title_setup-order"));
+    const int shown = sheets.DrawnAnimation(order, "MNU_15_4.txt", 0, 0);
+    ASSERT_GE(shown, 0) << "the start button";
+    const shot::Box button = sheets.Covers("MNU_15_4.txt", shown, 0, 0);
+    const int rimBottom = 566, rimRight = 766, rimLeft = 34; // the middle of the rim's 8 px
+    for (int x = button.x; x < button.x + button.w; x += 2)
+        EXPECT_TRUE(shot::Near(shot::At(order, x, rimBottom), shot::At(order, 400, rimBottom), 8))
+            << "the rim beneath the button at x " << x;
+    for (int y = button.y; y < button.y + button.h; y += 2)
+        EXPECT_TRUE(shot::Near(shot::At(order, rimRight, y), shot::At(order, rimLeft, y), 8))
+            << "the rim beside the button at y " << y;
 }
 
 TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)

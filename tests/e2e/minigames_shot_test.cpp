@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,32 @@ TEST(MiniGamesShot, EachGameInPlayShowsItsPanelsClockAndScore)
     const plat::Image duel = shot::Read(shot::Path("game6-play"));
     EXPECT_TRUE(IsDigit(shot::WorldSheets().DrawnAnimation(duel, "G_6_008.txt", 405, 28)))
         << "the duel's clock";
+}
+
+TEST(MiniGamesShot, TheQuizWritesEachAnswerInsideItsBox)
+{
+    // The answers of the right column (the sign of the answer given may lie over the left one's):
+    // the white text stands in the middle of its box's height, clear of its left edge. The box's
+    // edges are where its fill ends: up and down from a point right of the text, to the left
+    // from beside the text on its middle row.
+    const plat::Image play = shot::Read(shot::Path("game4-play"));
+    for (const Point at : {Point{415, 495}, Point{415, 530}}) {
+        const shot::Box text = shot::Extent(play, {at.x - 10, at.y - 10, 280, 40}, 0xFFFFFFFF);
+        ASSERT_GT(text.w, 0) << "no answer at " << at.x << "," << at.y;
+        const int fx = at.x + 200, fy = text.y + text.h / 2;
+        const plat::Argb fill = shot::At(play, fx, fy);
+        const auto edge = [&](int x, int y, int dx, int dy) {
+            while (shot::Near(shot::At(play, x + dx, y + dy), fill, 10)) x += dx, y += dy;
+            return dx ? x : y; // the last pixel of the fill
+        };
+        const int top = text.y - edge(fx, fy, 0, -1), bottom = edge(fx, fy, 0, 1) - (text.y + text.h - 1);
+        const int left = text.x - edge(text.x - 6, fy, -1, 0);
+        EXPECT_GE(left, 8) << "the answer at " << at.x << "," << at.y << " against its box's left edge";
+        EXPECT_GE(std::min(top, bottom), 4)
+            << "the answer at " << at.x << "," << at.y << ": " << top << " px above, " << bottom << " below";
+        EXPECT_LE(std::abs(top - bottom), 4)
+            << "the answer at " << at.x << "," << at.y << ": " << top << " px above, " << bottom << " below";
+    }
 }
 
 TEST(MiniGamesShot, EachResultScreenShowsTheResultTheGameHandsBack)

@@ -1,5 +1,7 @@
 // The opening of a game in which a computer plays first, through qvplay on the sample world: the
-// year's opening plays on the stage (its speaker's portrait and line), as it does for a human.
+// year's opening plays on the stage (its speaker's portrait and line), as it does for a human, and
+// its roulette runs over the roulette's board.
+#include "ShotProbe.h"
 #include "platform/Picture.h"
 
 #include "TempDir.h"
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,9 +32,11 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         SCOPED_TRACE(players);
         const std::string trace = (dir / (players + ".txt")).string();
         const std::string shot = (dir / (players + ".png")).string();
+        const std::string spin = (dir / (players + "-roulette.png")).string();
         const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
-                                    " --new-game " + players + " --seed 1 --frames 260 --trace " + trace +
-                                    " --shot 250:" + shot + " 2>" + (dir / "stderr.txt").string();
+                                    " --new-game " + players + " --seed 1 --frames 410 --trace " + trace +
+                                    " --shot 250:" + shot + " --shot 400:" + spin + " 2>" +
+                                    (dir / "stderr.txt").string();
         ASSERT_EQ(std::system(command.c_str()), 0);
 
         // The year's flag is raised, then the stage mode begins, then its script starts.
@@ -46,9 +51,10 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         EXPECT_TRUE(flagFirst);
         EXPECT_GT(FrameOf(lines, "script 1"), year);
         ASSERT_LT(FrameOf(lines, "script 1"), 250);
-        EXPECT_EQ(FrameOf(lines, "turn 0"), -1); // still in the opening at the shot
+        EXPECT_EQ(FrameOf(lines, "turn 0"), -1); // still in the opening at the shots
 
-        // The shot: the speaker's portrait at the lower left, its line beside it; no board.
+        // The first shot: the speaker's name at the lower left, its line beside it. (The line is
+        // the player's own, which shows no face: a player may be a boy or a girl.)
         std::ifstream f(shot, std::ios::binary);
         const std::vector<uint8_t> png{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
         const plat::DecodeResult frame = plat::DecodePicture(png.data(), png.size());
@@ -56,19 +62,27 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         const auto pixel = [&](int x, int y) {
             return frame.image.pixels[static_cast<size_t>(y) * 800 + x] & 0xFFFFFF;
         };
-        const plat::Argb portrait = pixel(40, 335);
-        EXPECT_GE((portrait >> 16) & 0xFF, 0xC0u) << std::hex << portrait;
-        EXPECT_GE(portrait & 0xFF, 0x90u) << std::hex << portrait;
-        int text = 0, green = 0;
+        int name = 0, text = 0;
+        for (int y = 442; y < 462; ++y)
+            for (int x = 45; x < 105; ++x) name += (pixel(x, y) & 0xFF) > 0x80;
         for (int y = 445; y < 465; ++y)
             for (int x = 155; x < 355; ++x) text += (pixel(x, y) & 0xFF) > 0x80;
-        for (int y = 0; y < 600; y += 4)
-            for (int x = 0; x < 800; x += 4) {
-                const plat::Argb p = pixel(x, y);
-                green += ((p >> 8) & 0xFF) > ((p >> 16) & 0xFF) + 20;
-            }
+        EXPECT_GT(name, 30);
         EXPECT_GT(text, 100);
-        EXPECT_LT(green, 100);
+
+        // The line and then the spinning roulette (its tick sounding) stand on the roulette's board,
+        // background 90, not on black or the town: all of the board but the name and the line's
+        // box, all but the highlight and the pointer while it spins.
+        const long tick = FrameOf(lines, "sound 8011.wav");
+        EXPECT_GT(tick, FrameOf(lines, "script 1"));
+        EXPECT_LT(tick, 400);
+        EXPECT_GT(tick + 240, 400) << "the roulette stops four seconds after its first tick";
+        shot::Sheets sheets((dir / "world").string());
+        for (const auto& [file, share] : {std::pair{shot, 0.75}, {spin, 0.95}}) {
+            const shot::Sheets::Match board = sheets.Compare(shot::Read(file), "SCN_BG_0090.txt", 0, 0, 0);
+            EXPECT_GT(board.matching, board.solid * share)
+                << file << ": " << board.matching << " of " << board.solid << " pixels of the board";
+        }
     }
 }
 

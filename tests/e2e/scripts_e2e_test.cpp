@@ -3,12 +3,16 @@
 // a stage that plays every effect at once.
 #include "PictureDatabase.h"
 #include "RecordingStates.h"
+#include "sampleworld/SampleWorldData.h"
 
 #include "engine/Model.h"
 #include "game/Game.h"
+#include "world/Drama.h"
 #include "world/FakeStage.h"
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
+
+#include "sampleworld/SampleCast.h"
 
 #include "platform/Clock.h"
 #include "platform/Trace.h"
@@ -166,4 +170,56 @@ TEST_F(ScriptsInTheGame, EverySampleWorldScriptRunsToItsEndAndTheYearReachesTheE
         EXPECT_TRUE(Traced("script " + std::to_string(id)));
     }
     for (const std::string& line : game->scriptLog) ADD_FAILURE() << line;
+}
+
+// The roulette's places are drawn on its board, background 90 of the sample world; the stage
+// shows the roulette over whatever background stands, so every script that starts one shows that
+// board first, and nothing between takes it away (hidden, or cleared for the profile or the gift).
+TEST_F(ScriptsInTheGame, EverySampleWorldRouletteStandsOnItsBoard)
+{
+    constexpr int kRouletteBoard = 90;
+    // The scripts without the pictures: the sample world's data files, Flags.dat among them, and
+    // the pictures the engine draws at start-up.
+    WriteSampleWorldData(dir.string());
+    ASSERT_EQ(qvtools::WritePictureDatabase(dir.string(), qvtools::EnginePictures()), "");
+    StartGame();
+    int roulettes = 0;
+    for (const auto& drama : game->dramas) {
+        int shown = 0;
+        for (int i = 0; i < drama->RecordCount(); ++i) {
+            const C_DramaRecord r = drama->RecordAt(i);
+            if (r.command == 2001) shown = r.a1;
+            if (r.command == 2010 || r.command == 2016 || r.command == 6005) shown = 0;
+            if (r.command != 2004) continue;
+            ++roulettes;
+            EXPECT_EQ(shown, kRouletteBoard)
+                << "the roulette of script " << drama->id << " (record " << i << ") on background " << shown;
+        }
+    }
+    EXPECT_GT(roulettes, 0);
+}
+
+TEST_F(ScriptsInTheGame, EverySampleWorldLineShowsTheFaceOfItsSpeakersSex)
+{
+    // The line's command picks the dialogue window's face (3001-3003 faces 1-3, 3004 face 0): the
+    // player's own lines one of the two empty faces, every other speaker's the face of its sex.
+    ASSERT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + dir.string() + " > /dev/null").c_str()), 0);
+    StartGame();
+    int lines = 0;
+    for (const auto& drama : game->dramas)
+        for (int i = 0; i < drama->RecordCount(); ++i) {
+            const C_DramaRecord r = drama->RecordAt(i);
+            if (r.command < 3001 || r.command > 3004) continue;
+            ++lines;
+            const int face = r.command == 3004 ? 0 : r.command - 3000;
+            const int expected = samplecast::FaceOf(r.a1);
+            if (expected == samplecast::kNoFace)
+                EXPECT_TRUE(face == 0 || face == samplecast::kNoFace)
+                    << "script " << drama->id << " record " << i << ": the player's own line shows face "
+                    << face;
+            else
+                EXPECT_EQ(face, expected)
+                    << "script " << drama->id << " record " << i << ": speaker " << r.a1;
+        }
+    EXPECT_GT(lines, 100);
 }

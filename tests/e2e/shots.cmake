@@ -3,6 +3,7 @@
 # with its own test filter on its folder (QV_SHOTS), after its runs (checks/ShotChecks.cmake).
 add_executable(e2e_screen_shots
   ${CMAKE_CURRENT_LIST_DIR}/ShotProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShotText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menus_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ingame_menus_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/subscreens_shot_test.cpp

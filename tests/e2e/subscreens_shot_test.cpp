@@ -1,13 +1,17 @@
 // The screenshots of the stage's screens (checks/qvplay_subscreens.cmake), each opened by its
 // script in the showcase state of qvplay-subscreens and worked by its input: the sheet under a
 // named point shows what the screen had to show at that moment.
-#include "ShotProbe.h"
+#include "ShotText.h"
 
+#include "art/Canvas.h"
+#include "art/Palette.h"
+#include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,15 @@ int HighlightedPlaces(const std::string& name)
                                                     51 + 84 * (p / 3)) >= 0;
     return found;
 }
+
+using qvart::palette::kInk;
+using qvart::palette::kInkSoft;
+using qvart::palette::kWhite;
+
+// The dialogue window's face, drawn at the window's corner.
+constexpr int kDialogueX = 0, kDialogueY = 360;
+// Where the dialogue window writes its line.
+constexpr shot::Box kLineBox{155, 445, 570, 115};
 
 // A partner not met yet: the first or the second kind's card, which look alike.
 bool NotMet(int animation)
@@ -46,6 +59,17 @@ TEST(SubScreensShot, TheBonusPointsShowThreeGivenToEachOfThreeStats)
                               {"MNU_13_2.txt", 283, 186, 0, "none given"},
                               {"MNU_13_2.txt", 410, 435, 0, "no points left"},
                               {"MNU_13_4.txt", 637, 358, 1, "talent's give arrow under the mouse"}});
+    // The page is the new-game one, in the middle of the season as well: its header says what it
+    // does, not where it comes from.
+    const plat::Image page = shot::Read(shot::Path("bonus-105"));
+    const shot::Box header{44, 50, 712, 44};
+    EXPECT_TRUE(shot::ShowsText(page, header, "分配獎勵點數", 26, kWhite)) << "the header";
+    EXPECT_FALSE(shot::ShowsText(page, header, "新遊戲", 26, kWhite))
+        << "a new game in the mid-season header";
+    // Each bar's "+3" in white strokes at least 12 px tall.
+    for (const int y : {136, 230, 371})
+        EXPECT_GE(shot::Extent(page, shot::WorldSheets().Covers("MNU_13_1.txt", 2, 356, y), 0xFFFFFFFF).h, 12)
+            << "the label of the bar at y " << y;
 }
 
 TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
@@ -73,6 +97,65 @@ TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
                                             {"SCN_SE_0014.txt", 251, 466, 1, "first"}});
     // Past the board, its summary runs in the dialogue box.
     shot::Check("results-240", {{"SCN_SE_0007.txt", 46, 120, -1, "the board closed"}});
+    // The columns stand in the party's order, which the setup deals apart from the colours: neither
+    // board tells its columns apart by a colour, which would be another player's as often as not.
+    for (const char* name : {"results-150", "results-of-the-year-150"}) {
+        const plat::Image board = shot::Read(shot::Path(name));
+        const plat::Argb first = shot::Mean(board, 212, 505, 90, 35);
+        for (int p = 1; p < 4; ++p) {
+            const plat::Argb column = shot::Mean(board, 212 + 124 * p, 505, 90, 35);
+            EXPECT_TRUE(shot::Near(column, first, 8)) << name << ": column " << p << " " << std::hex << column
+                                                      << ", column 0 " << first << std::dec;
+        }
+    }
+}
+
+TEST(SubScreensShot, TheResultsBoardsRuleNoLineThroughTheirDigits)
+{
+    // A rule crosses the paper left of the players' columns (x 150) where the paper at the
+    // board's left edge (x 56), on the same row, shows none. No row of digits or stamps may have
+    // one running through it.
+    struct Row
+    {
+        const char* key;
+        int x, y;
+        const char* what;
+    };
+    struct Board
+    {
+        const char* shot;
+        std::vector<Row> rows;
+    };
+    const Board boards[] = {
+        {"results-150",
+         {{"SCN_SE_0006.txt", 216, 300, "the score"},
+          {"SCN_SE_0004.txt", 233, 360, "the stamp"},
+          {"SCN_SE_0006.txt", 257, 413, "the rank"}}},
+        {"results-of-the-year-150",
+         {{"SCN_SE_0014.txt", 223, 288, "the first score"},
+          {"SCN_SE_0014.txt", 223, 324, "the second score"},
+          {"SCN_SE_0014.txt", 223, 361, "the third score"},
+          {"SCN_SE_0014.txt", 223, 399, "the fourth score"},
+          {"SCN_SE_0014.txt", 223, 436, "the total"},
+          {"SCN_SE_0014.txt", 251, 466, "the rank"}}},
+    };
+    shot::Sheets& sheets = shot::WorldSheets();
+    for (const Board& b : boards) {
+        const plat::Image image = shot::Read(shot::Path(b.shot));
+        const auto ruled = [&](int y) {
+            return !shot::Near(shot::At(image, 150, y), shot::At(image, 56, y), 8);
+        };
+        int rules = 0;
+        for (int y = 280; y < 520; ++y) rules += ruled(y);
+        EXPECT_GT(rules, 0) << b.shot << ": no rules between the rows";
+        for (const Row& r : b.rows) {
+            const int shown = sheets.DrawnAnimation(image, r.key, r.x, r.y);
+            ASSERT_GE(shown, 0) << b.shot << ": " << r.what;
+            const shot::Box drawn = sheets.Covers(r.key, shown, r.x, r.y);
+            for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
+                EXPECT_FALSE(ruled(y)) << b.shot << ": a rule through " << r.what << " at y " << y;
+        }
+    }
 }
 
 TEST(SubScreensShot, TheGiftAsksBeforeTheHoveredGiftIsGiven)
@@ -103,6 +186,7 @@ TEST(SubScreensShot, TheShopBuysSellsAndPagesWithTheButtonsTheSaveMenuShares)
                              {"MNU_4_4.txt", -100, 0, 1, "the next button lit"},
                              {"MNU_4_3.txt", -100, 0, 0, "the previous button unlit"},
                              {"MNU_2_i2.txt", 150, 201, -1, "no item on the second page"}});
+    shot::CheckItemTextBox("shop-35", -200, 143);
     const auto [mx, my] = sample::RegionCentre(sample::kShopMap, 4);
     EXPECT_TRUE(shot::WorldSheets()
                     .Covers("MNU_4_4.txt", 1, -100, 0)
@@ -126,6 +210,44 @@ TEST(SubScreensShot, ThePartnerChoiceShowsMetPartnersAndAsks)
     EXPECT_EQ(shot::WorldSheets().DrawnAnimation(asked, "SCN_SE_0010.txt", 92, 114), 7)
         << "the first partner";
     EXPECT_GT(shot::WhitePixels(asked, 280, 385, 220, 30), 40) << "the question";
+    // The hint beneath names the yes button by the label it wears.
+    const shot::Box hint{100, 488, 600, 36};
+    EXPECT_TRUE(shot::ShowsText(asked, hint, "「確定」", 20, kInk)) << "the hint quotes the yes button";
+    EXPECT_FALSE(shot::ShowsText(asked, hint, "「是」", 20, kInk)) << "the hint quotes a button nobody shows";
+}
+
+TEST(SubScreensShot, EveryLineShowsTheFaceOfItsSpeakersSex)
+{
+    // The player's own line shows none (a player may be a boy or a girl); then a girl's line, a
+    // boy's line, and a street meeting of the year, where a boy meets a girl partner.
+    shot::Check("faces-30",
+                {{"GUI_0001.txt", kDialogueX, kDialogueY, -1, "a face beside the player's own line"}});
+    shot::Check("faces-90", {{"GUI_0001.txt", kDialogueX, kDialogueY, samplecast::kGirlFace,
+                              "a girl's face for a girl"}});
+    shot::Check("faces-150",
+                {{"GUI_0001.txt", kDialogueX, kDialogueY, samplecast::kBoyFace, "a boy's face for a boy"}});
+    shot::Check("street-100", {{"SCN_BG_0002.txt", 0, 0, 0, "the street"},
+                               {"GUI_0001.txt", kDialogueX, kDialogueY, samplecast::kGirlFace,
+                                "a girl's face for the partner who meets a boy"}});
+    for (const char* name : {"faces-90", "street-100"})
+        EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path(name)), kLineBox.x, kLineBox.y, 300, 24), 40)
+            << name << ": the line";
+}
+
+TEST(SubScreensShot, AnEndingsLineStandsClearOfItsCaption)
+{
+    // The ending with the first partner: its picture's caption stands above the dialogue's line,
+    // which runs over a quiet band.
+    const plat::Image ending = shot::Read(shot::Path("ending-150"));
+    shot::Check("ending-150", {{"SCN_ED_1001.txt", 0, 0, 0, "the picture of ending 1001"}});
+    EXPECT_GT(shot::WhitePixels(ending, kLineBox.x, kLineBox.y, 200, 24), 40) << "the line";
+    const shot::Box above{0, 0, 800, kLineBox.y - 10};
+    EXPECT_TRUE(shot::ShowsText(ending, above, "結局 1001", 26, kInkSoft)) << "the caption's number";
+    EXPECT_TRUE(shot::ShowsText(ending, above, "和李安琪在一起", 36, kInk)) << "the caption";
+    const shot::Box line{kLineBox.x - 10, kLineBox.y - 10, kLineBox.w + 20, kLineBox.h + 20};
+    EXPECT_FALSE(shot::ShowsText(ending, line, "結局 1001", 26, kInkSoft))
+        << "the caption's number in the line";
+    EXPECT_FALSE(shot::ShowsText(ending, line, "和李安琪在一起", 36, kInk)) << "the caption in the line";
 }
 
 TEST(SubScreensShot, TheProfileShowsThePlayersValuesAndThePartner)

@@ -248,6 +248,101 @@ TEST_F(ControllerTest, ATabTypedIntoAFocusedTextFieldIsTheFieldsAndNotTheConsole
     EXPECT_EQ(controller->GetTypedChars(), "\t");
 }
 
+TEST_F(ControllerTest, KeysTypedIntoTheOpenConsoleAreItsOwnUntilTheyAreUp)
+{
+    // The window procedure's road for a key that types: its key state and its character.
+    auto type = [this](int scanCode, unsigned char c, bool down) {
+        plat::InjectKey(scanCode, down);
+        if (down) {
+            plat::Message m;
+            m.kind = plat::MessageKind::Char;
+            m.ch = c;
+            WndProc(m);
+        }
+        Frame();
+    };
+    constexpr int kF = 0x21, kP = 0x19, kS = 0x1F, kUp = 0xC8;
+    controller->OnChar('\t');
+    Frame();
+    ASSERT_TRUE(console->IsOpen());
+    // "fps" and Enter: the console runs the command, the game sees no key of it.
+    for (auto [key, c] : {std::pair{kF, 'f'}, {kP, 'p'}, {kS, 's'}, {kEnter, char(13)}}) {
+        SCOPED_TRACE(c);
+        type(key, c, true);
+        EXPECT_EQ(controller->GetKeyState(key), kInputUp);
+        Frame();
+        EXPECT_EQ(controller->GetKeyState(key), kInputUp);
+        type(key, c, false);
+        EXPECT_EQ(controller->GetKeyState(key), kInputUp);
+    }
+    EXPECT_TRUE(ConsoleHas("> FPS Turned On"));
+    // A key that types nothing stays the game's.
+    plat::InjectKey(kUp, true);
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kUp), kInputPressed);
+    plat::InjectKey(kUp, false);
+    Frame();
+
+    // F pressed while open and released after the console closed: no release reaches the game.
+    type(kF, 'f', true);
+    controller->OnChar('\t');
+    Frame();
+    ASSERT_FALSE(console->IsOpen());
+    EXPECT_EQ(controller->GetKeyState(kF), kInputUp);
+    type(kF, 'f', false);
+    EXPECT_EQ(controller->GetKeyState(kF), kInputUp);
+    Frame();
+    // Closed, the keys are the game's again.
+    const std::vector<int> expected{kInputPressed, kInputHeld, kInputReleased, kInputUp};
+    std::vector<int> codes;
+    for (const std::optional<bool> step :
+         {std::optional{true}, std::optional<bool>{}, std::optional{false}, std::optional<bool>{}}) {
+        if (step)
+            type(kF, 'f', *step);
+        else
+            Frame();
+        codes.push_back(controller->GetKeyState(kF));
+    }
+    EXPECT_EQ(codes, expected);
+    // A key held down before the console opened is not one typed into it.
+    plat::InjectKey(kS, true);
+    Frame();
+    controller->OnChar('\t');
+    Frame();
+    EXPECT_EQ(controller->GetKeyState(kS), kInputHeld);
+}
+
+TEST_F(ControllerTest, WhileTheConsoleIsOpenOnlyTheKeysThatTypeAreItsOwn)
+{
+    struct Case
+    {
+        int scanCode;
+        const char* what;
+        bool types;
+    };
+    const Case cases[] = {
+        {0x01, "Escape", true},    {0x02, "1", true},          {0x0E, "Backspace", true},
+        {0x0F, "Tab", true},       {0x10, "Q", true},          {0x1C, "Enter", true},
+        {0x1E, "A", true},         {0x22, "G", true},          {0x29, "`", true},
+        {0x2B, "\\", true},        {0x35, "/", true},          {0x39, "Space", true},
+        {0x47, "keypad 7", true},  {0x51, "keypad 3", true},   {0x9C, "keypad Enter", true},
+        {0xB5, "keypad /", true},  {0x1D, "Left Ctrl", false}, {0x2A, "Left Shift", false},
+        {0x38, "Left Alt", false}, {0x3B, "F1", false},        {0xC8, "Up", false},
+        {0xCB, "Left", false},     {0xD2, "Insert", false},
+    };
+    controller->OnChar('\t');
+    Frame();
+    ASSERT_TRUE(console->IsOpen());
+    for (const Case& c : cases) {
+        plat::InjectKey(c.scanCode, true);
+        Frame();
+        EXPECT_EQ(controller->GetKeyState(c.scanCode), c.types ? kInputUp : kInputPressed) << c.what;
+        plat::InjectKey(c.scanCode, false);
+        Frame();
+        Frame();
+    }
+}
+
 TEST_F(ControllerTest, MouseOverIncludesTheLeftAndTopEdgesOnly)
 {
     C_GameObject2D object;

@@ -155,7 +155,10 @@ class TemplateSpriteTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WriteTemplateFile(qvtools::EncodeTemplates(Records()));
+        std::vector<qvtools::TemplateRecord> records = Records();
+        // A still picture that is not the sheet's first frame, as most item cards are.
+        records.push_back({"FOURTH.txt", "anim-6-6-1.png", 0, 0, {{3, 3, 0.0f}, {1, 1, 0.0f}, {5, 5, 0.0f}}});
+        WriteTemplateFile(qvtools::EncodeTemplates(records));
         C_TemplateRegistry::GetInstance();
         timer = std::make_unique<C_Timer>();
         C_Timer::SetInstance(timer.get());
@@ -178,7 +181,7 @@ TEST_F(TemplateSpriteTest, FramesStepOnTheGameClockAndCycle)
 {
     Step(1.0); // the game has run a while: the first step comes at once
     C_TemplateSprite s("ANIM.txt");
-    EXPECT_EQ(s.GetSprite()->GetFrame(), 0); // the picture's frame 0 until the first step
+    EXPECT_EQ(s.GetSprite()->GetFrame(), 2); // the animation's first frame until the first step
     std::vector<unsigned> shown;
     std::vector<double> changedAt;
     unsigned last = 99;
@@ -217,6 +220,47 @@ TEST_F(TemplateSpriteTest, FramesStepOnTheGameClockAndCycle)
         s.Advance();
     }
     EXPECT_EQ(s.GetFrame(), before);
+}
+
+TEST_F(TemplateSpriteTest, ShowsTheFirstFrameOfItsAnimationFromTheStartWithoutAStep)
+{
+    // Drawn without a step in between, as a card shown over the board is: what is drawn is the
+    // frame the template names, not the sheet's frame 0.
+    struct Case
+    {
+        const char* what;
+        std::function<void(C_TemplateSprite&)> change;
+        unsigned animation;
+        int frame;
+    };
+    const Case cases[] = {
+        {"new", [](C_TemplateSprite&) {}, 0, 3},
+        {"another template", [](C_TemplateSprite& s) { s.SetTemplate("ANIM.txt"); }, 0, 2},
+        {"another template, the animation kept",
+         [](C_TemplateSprite& s) {
+             s.SetAnimation(2);
+             s.SetTemplate("ANIM.txt");
+         },
+         2, 4},
+        {"a template without animations", [](C_TemplateSprite& s) { s.SetTemplate("OFFSET.txt"); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        C_TemplateSprite s("FOURTH.txt");
+        c.change(s);
+        DrawLog rec;
+        plat::BeginScene();
+        plat::SpriteBegin();
+        s.Draw({0, 0});
+        plat::SpriteEnd();
+        plat::EndScene();
+        EXPECT_EQ(s.GetAnimation(), c.animation) << c.what;
+        EXPECT_EQ(s.GetFrame(), unsigned(c.frame)) << c.what;
+        ASSERT_EQ(rec.draws.size(), 1u) << c.what;
+        // Frames of the 6 x 1 sheet lie side by side: frame n starts at n frame widths.
+        const int width = s.GetSprite()->GetFrameWidth();
+        EXPECT_EQ(rec.draws[0].source.left, c.frame * width) << c.what;
+        EXPECT_EQ(rec.draws[0].source.right, (c.frame + 1) * width) << c.what;
+    }
 }
 
 TEST_F(TemplateSpriteTest, DrawsAtThePointPlusTheOffset)

@@ -30,8 +30,10 @@ inline constexpr Argb kGood = 0xFF4AA860; // right, found, full bar
 inline constexpr Argb kBad = 0xFFD84848;  // wrong, miss, hurt
 inline constexpr Argb kHeart = 0xFFE04868;
 
-// The four players, in slot colour order (red, blue, green, yellow).
-inline constexpr Argb kPlayers[4] = {0xFFD84040, 0xFF4068D0, 0xFF40A050, 0xFFE0B828};
+// The four players' colours by the board's colour slot (a pawn's body number mod 4, as the town
+// map names them): red, yellow, blue, white. Every picture of a player's colour draws it from here
+// (sampleworld/PlayerColours.h turns the setup's colours into slots).
+inline constexpr Argb kPlayers[4] = {0xFFD83030, 0xFFE8C020, 0xFF3060D8, 0xFFF4F4F4};
 
 // The town and the sky.
 inline constexpr Argb kSkyTop = 0xFF6AA8E8;

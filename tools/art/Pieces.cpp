@@ -14,7 +14,8 @@ int FitHeight(const std::string& utf8, double w, double h, int most)
     return std::max(height, 8) & ~1; // even heights: a Big5 character is two half cells
 }
 
-void Window(Canvas& c, double x, double y, double w, double h, const std::string& title, int titleHeight)
+void Window(Canvas& c, double x, double y, double w, double h, const std::string& title, int titleHeight,
+            double bandWidth)
 {
     const double r = std::min(14.0, std::min(w, h) / 4);
     c.Shadow(x + 3, y + 4, w, h, r, 5, kShadow);
@@ -25,7 +26,7 @@ void Window(Canvas& c, double x, double y, double w, double h, const std::string
     c.Fill(Paint::Vertical(y, y + h, kPaper, Mix(kPaper, kPaperDeep, 0.6)));
     if (!title.empty()) {
         const double band = titleHeight + 10;
-        c.RoundRect(x + rim + 6, y + rim + 6, w - 2 * rim - 12, band, 6);
+        c.RoundRect(x + rim + 6, y + rim + 6, bandWidth > 0 ? bandWidth : w - 2 * rim - 12, band, 6);
         c.Fill(Paint::Vertical(y, y + band, Shade(kButton, 0.2), kButton));
         c.Text(x + rim + 18, y + rim + 11, title, titleHeight, kWhite, Align::kLeft, 1.5,
                Shade(kButton, -0.5));

@@ -16,9 +16,10 @@ enum class ButtonState
     kDisabled
 };
 
-// A window: a soft shadow, a wooden rim and a paper face; with a title, a band across its top.
+// A window: a soft shadow, a wooden rim and a paper face; with a title, a band across its top
+// (or only `bandWidth` pixels of it from the left, when that is not 0).
 void Window(Canvas& c, double x, double y, double w, double h, const std::string& title = "",
-            int titleHeight = 24);
+            int titleHeight = 24, double bandWidth = 0);
 // A sunken field on paper (a text well, a list).
 void Well(Canvas& c, double x, double y, double w, double h, Argb fill = palette::kPaperDeep);
 // A rounded button with its label centred (textHeight 0: fitted to the button).

@@ -33,6 +33,22 @@ constexpr bool IsPartner(int id)
     return id >= 1001 && id <= 1012;
 }
 
+// The boys: the first and third players' characters and the partners of a kind-1 player.
+constexpr bool IsBoy(int id)
+{
+    return id == 2001 || id == 2003 || (id >= 1007 && id <= 1012);
+}
+
+// The dialogue window's faces (GUI_0001), one for each line command: "say0" shows face 0, "say"
+// 1, "say2" 2 and "say3" 3. Faces 0 and 1 are none: the board's messages and the narrator's and
+// the player's own lines ("say 0") show no face, since a player may be a boy or a girl. Every other
+// speaker's lines show the face of its sex.
+inline constexpr int kNoFace = 1, kGirlFace = 2, kBoyFace = 3;
+constexpr int FaceOf(int speaker)
+{
+    return speaker == 0 ? kNoFace : IsBoy(speaker) ? kBoyFace : kGirlFace;
+}
+
 // The computer players: the full name (texts 22-25), its family and given parts (texts 142-149)
 // and what the others call them (texts 36-39), with their faces (the face composer's parts) and
 // sets, wherever they are shown.

@@ -27,8 +27,11 @@ inline constexpr int kDateOriginY = 196;
 // The main panel's buttons, in screen coordinates.
 inline constexpr int kPanelButtonX = 12, kPanelButtonY = 222, kPanelButtonW = 190, kPanelButtonH = 50,
                      kPanelButtonPitch = 62;
-// The system menu's save rows, in screen coordinates (the row highlight's corner and size).
-inline constexpr int kSlotRowX = 246, kSlotRowY = 204, kSlotRowW = 290, kSlotRowH = 110, kSlotRowPitch = 122;
+// The system menu's save rows, in screen coordinates (the row highlight's corner and size): tall
+// enough for all the game writes into a row, from the face at its top to the play time at its foot.
+inline constexpr int kSlotRowX = 246, kSlotRowY = 204, kSlotRowW = 290, kSlotRowH = 120, kSlotRowPitch = 122;
+// Where the system menu writes a row's slot number, on the line of its play time (the game's place).
+inline constexpr int kSlotNumberX = 412;
 
 // The texts of the text table that the in-game screens show (questions and refusals), as UTF-8.
 std::vector<std::pair<uint32_t, std::string>> InGameMenuTexts();

@@ -60,7 +60,7 @@ std::vector<MenuMap> Build()
 
     MenuMap range{"images/menu15/testrange.pcx", 800, 600, {}};
     for (int i = 0; i < 4; ++i) range.rects.push_back({1 + i, 98 + 149 * i, 105, 140, 320});
-    range.rects.push_back({5, 620, 520, 140, 50});
+    range.rects.push_back(Ok(5)); // where the other pages have their OK, inside the page's rim
     maps.push_back(range);
 
     MenuMap colours{"images/menu15/testcolor.pcx", 100, 130, {}};

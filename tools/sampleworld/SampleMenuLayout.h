@@ -50,4 +50,10 @@ inline constexpr MenuRect kNextPage{0, 210, 325, 60, 30};
 inline constexpr MenuRect kPageMark{0, 400, 465, 110, 30}; // where the sheet puts it
 inline constexpr int kPageMarkFrames = 9;                  // blank, then the system menu's 8 pages
 
+// The description box of the item pages (the bag; the shop and the gift draw it 200 further left):
+// the frame sheet MNU_2_4 round the text box of 294 x 94 at (343, 40) that the game writes into,
+// leaving the text a margin. In the bag's screen coordinates.
+inline constexpr MenuRect kItemTextFrame{0, 333, 31, 314, 112};
+inline constexpr int kItemTextFrameShift = 200; // the shop's and the gift's box stands this far left
+
 } // namespace sample

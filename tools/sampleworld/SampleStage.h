@@ -39,15 +39,17 @@ inline constexpr BodyBox Body(int id)
 {
     return {FigureCentre(id) - 60, FigureCentre(id) + 60, 200};
 }
-// The body colour of character id (gift portraits id + 100 wear their partner's colour).
+// The body colour of character id (gift portraits id + 100 wear their partner's colour). The
+// players' characters 2001-2004 wear their own coats, not their players' colours, which the setup
+// deals apart from the characters.
 inline constexpr plat::Argb BodyColour(int id)
 {
-    constexpr plat::Argb kPlayers[] = {0xFF4070D0, 0xFFD05050, 0xFF40A060, 0xFFD0A030};
+    constexpr plat::Argb kCharacters[] = {0xFF4070D0, 0xFFD05050, 0xFF40A060, 0xFFD0A030};
     constexpr plat::Argb kPartners[] = {0xFFE890B0, 0xFF90C0E8, 0xFFC0E070, 0xFFE8B070,
                                         0xFFB090E0, 0xFF70D0C8, 0xFF5890C0, 0xFF98A858,
                                         0xFFC07850, 0xFF8878C8, 0xFF58A8A0, 0xFFB8B8B8};
     if (id >= 1101 && id <= 1112) id -= 100;
-    if (id >= 2001 && id <= 2004) return kPlayers[id - 2001];
+    if (id >= 2001 && id <= 2004) return kCharacters[id - 2001];
     if (id >= 1001 && id <= 1012) return kPartners[id - 1001];
     return 0xFFA0A0A0;
 }

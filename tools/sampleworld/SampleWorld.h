@@ -18,6 +18,10 @@ void WriteSampleWorldText(const std::string& dir);
 void WriteSampleWorldMedia(const std::string& dir);
 // The toolkit's pictures, templates and menu sounds.
 void WriteSampleWorldToolkit(const std::string& dir);
+// The labels of the yes and no buttons that the question boxes, the boards and the menus' questions
+// share; a text that asks for a press quotes them.
+inline constexpr const char* kYesLabel = "確定";
+inline constexpr const char* kNoLabel = "取消";
 // The map events (Events1.dat) of the town's places and the places' music. Throws std::runtime_error.
 void WriteSampleWorldRules(const std::string& dir);
 // The scenario stage's backgrounds, event and ending pictures and the characters' portraits.

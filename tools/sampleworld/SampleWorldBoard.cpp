@@ -126,11 +126,9 @@ void QueueBuildings()
 
 // ---- the pawns ----
 
-// The pawns' colours by slot (n mod 4): red, yellow, blue, white.
-constexpr Argb kPawnColours[4] = {0xFFD83030, 0xFFE8C020, 0xFF3060D8, 0xFFF4F4F4};
-
-// The figure of body n, in the colour of its slot; kind 1 (bodies 5-8) wears a skirt. Frames 0-3
-// stand facing a direction, 4-7 walk that way. The head's top lies under the hair picture.
+// The figure of body n, in the colour of its slot (n mod 4, the palette's kPlayers); kind 1
+// (bodies 5-8) wears a skirt. Frames 0-3 stand facing a direction, 4-7 walk that way. The head's
+// top lies under the hair picture.
 void QueuePawns()
 {
     for (int n = 1; n <= 8; ++n) {
@@ -138,7 +136,7 @@ void QueuePawns()
         // diamond's middle.
         StripSheet(Number("SD_%03d.txt", n), Number("pawn/body%d", n), 8, 48, 72, 40, 42,
                    [&](Canvas& c, int f) {
-                       Pawn(c, 24, 62, 64, kPawnColours[n % 4], n >= 5, f % 4, f >= 4, kSkins[n % 3]);
+                       Pawn(c, 24, 62, 64, kPlayers[n % 4], n >= 5, f % 4, f >= 4, kSkins[n % 3]);
                    });
     }
     for (int n = 1; n <= 20; ++n) {

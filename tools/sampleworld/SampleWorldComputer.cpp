@@ -12,6 +12,7 @@
 #include "platform/Encoding.h"
 #include "sampleworld/ArtSheets.h"
 #include "sampleworld/ArtSymbols.h"
+#include "sampleworld/PlayerColours.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleTownMap.h"
 
@@ -109,13 +110,12 @@ void QueueIcons()
         c.Text(21, 11, std::to_string(i), 10, kWhite, Align::kRight, 1, kHeart);
         Sheet(Number("MAPMAP_LV_%04d.txt", i), Number("mapmap/lv%02d.png", i), c.ToImage(), -11, 0);
     }
+    // By colour slot, as the game names the icons.
     const char* colours[4] = {"RED", "YELLOW", "BLUE", "WHITE"};
-    const Argb fills[4] = {0xFFE03030, 0xFFE8D030, 0xFF3050E0, 0xFFF4F4F4};
-    const char* letters[4] = {"紅", "黃", "藍", "白"};
     for (int c = 0; c < 4; ++c) {
         // Small: a pin whose point (bottom middle) marks the cell; big: the panel's colour square.
         Canvas pin(24, 36);
-        MapPin(pin, 12, 35, 20, fills[c], letters[c]);
+        MapPin(pin, 12, 35, 20, kPlayers[c], sampleplayers::kNames[c]);
         char small[40], smallKey[40], big[40], bigKey[40];
         std::snprintf(small, sizeof small, "mapmap/%s_s.png", colours[c]);
         std::snprintf(smallKey, sizeof smallKey, "MAPMAP_%s_S.txt", colours[c]);
@@ -124,9 +124,9 @@ void QueueIcons()
         Sheet(smallKey, small, pin.ToImage(), 0, 0);
         Canvas square(20, 20);
         square.RoundRect(1, 1, 18, 18, 4);
-        square.Fill(Paint::Vertical(0, 20, Shade(fills[c], 0.3), fills[c]), true);
-        square.Stroke(Shade(fills[c], -0.6), 1.5);
-        square.TextIn(0, 0, 20, 20, letters[c], 12, c == 3 ? kInk : kWhite);
+        square.Fill(Paint::Vertical(0, 20, Shade(kPlayers[c], 0.3), kPlayers[c]), true);
+        square.Stroke(Shade(kPlayers[c], -0.6), 1.5);
+        square.TextIn(0, 0, 20, 20, sampleplayers::kNames[c], 12, sampleplayers::LabelInk(c));
         Sheet(bigKey, big, square.ToImage(), 0, 0);
     }
     Canvas flag(30, 32);

@@ -121,8 +121,8 @@ std::vector<ItemDef> Items()
     } outfits[] = {{3103, "運動服", 0, 12}, {3104, "西裝", 1, 12}, {3110, "制服", 3, 3},
                    {3208, "洋裝", 2, 12},   {3209, "禮服", 3, 12}, {3210, "水手服", 1, 3}};
     for (const auto& o : outfits) {
+        // Bag kind 0: clicked in the bag, an outfit is worn (kind 5 would leave it only carried).
         ItemDef item = Item(o.id, 3, 600 + o.bonus * 100, o.name, "換上新衣服。");
-        item.bagKind = 5;
         item.bonuses[o.stat] = o.bonus;
         items.push_back(item);
     }
@@ -235,7 +235,8 @@ std::string GiftScripts()
             if (item.page != 2 || item.value <= 0) continue;
             const int flag = (partner - 967) * 50 + item.id;
             const std::string who = std::to_string(partner);
-            source += "script " + std::to_string(flag) + "\n  say " + who + " 3 \"謝謝你送的" +
+            source += "script " + std::to_string(flag) + "\n  say" +
+                      std::to_string(samplecast::FaceOf(partner)) + " " + who + " 3 \"謝謝你送的" +
                       plat::Cp950ToUtf8(item.name) + "！\"\n  affection " + std::to_string(item.value) +
                       " 0 1:" + who + "\n  end\n";
         }

@@ -21,6 +21,8 @@ using namespace sampleart;
 
 constexpr Argb kDark = 0xE0202838;
 constexpr Argb kCell = 0xFFF0E4CC;
+// The width of the status profile's labels left of the member tabs.
+constexpr int kBesideTabs = 44;
 
 // Digits 0-9 and the characters after them (a separator or a minus sign) as further animations.
 void DigitSheet(const std::string& key, const std::string& stem, int w, int h, Argb colour,
@@ -86,12 +88,16 @@ void MainPanel()
 
 void ItemBag()
 {
-    Image bg = Page("道具袋");
-    // The description box the bag writes the chosen item's text into: opaque, so the board does
-    // not show through the page behind the text.
-    Fill(bg, 343, 40, 294, 94, kDark | 0xFF000000);
-    Border(bg, 343, 40, 294, 94, kFrame, 2);
-    Text(bg, 290, 70, "說明", 18, kWhite);
+    // The description box stands in the middle of the page's top, inside the window: the title's
+    // band keeps to the left of it. The box is opaque, so the board does not show through the page
+    // behind the text; the frame round it is the sheet the stage's shop and gift share.
+    qvart::Canvas page(800, 600);
+    const sample::MenuRect box = sample::kItemTextFrame;
+    qvart::Window(page, 30, 12, 740, 558, "道具袋", 26, box.x - 15 - 44);
+    page.RoundRect(box.x + 1, box.y + 1, box.w - 2, box.h - 2, 9);
+    page.Fill(kDark | 0xFF000000);
+    page.Text(box.x - 50, 82, "說明", 18, kInk);
+    Image bg = page.ToImage();
     for (int i = 0; i < 10; ++i) Fill(bg, 250 + 140 * (i % 2), 201 + 50 * (i / 2), 138, 48, kCell);
     CloseBox(bg, false);
     Sheet("MNU_2_0.txt", "menu02/page.png", bg, 0, 0, 1);
@@ -128,9 +134,10 @@ void SystemMenu()
                 Text(bg, 380, Y + 2, "分", 14);
                 Text(bg, 465, Y + 2, "評", 14);
                 Text(bg, 400, Y + 31, "日期", 14);
-                Text(bg, 400, Y + 63, "時間", 14);
-                Text(bg, 487, Y + 63, "時", 14);
-                Text(bg, 520, Y + 63, "分", 14);
+                // The foot line: the slot's number, then the play time, level with their digits.
+                Text(bg, sample::kSlotNumberX - 32, Y + 61, "存檔", 14);
+                Text(bg, 487, Y + 61, "時", 14);
+                Text(bg, 520, Y + 61, "分", 14);
             }
         } else {
             const char* sliders[4] = {"音樂音量", "音效音量", "文字速度", "移動速度"};
@@ -207,10 +214,13 @@ void StatusPages()
                        tabs[i], i == f);
         }
     });
-    StripSheet("MNU_9_2.txt", "menu09/type", 4, 60, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
-        const char* types[4] = {"魅力型", "運氣型", "體力型", "氣質型"};
-        Centred(img, ox, oy, 60, 22, types[f], 14, kInk);
-    });
+    // The type (drawn at x 507) and the star sign (x 505) end 5 px before the lit member tab at
+    // x 552 and start as far after their captions: both frames cover x 503 to 546.
+    StripSheet("MNU_9_2.txt", "menu09/type", 4, kBesideTabs, 22, -4, 0,
+               [](Image& img, int f, int ox, int oy) {
+                   const char* types[4] = {"魅力型", "運氣型", "體力型", "氣質型"};
+                   Centred(img, ox, oy, kBesideTabs, 22, types[f], 14, kInk);
+               });
     DigitSheet("MNU_9_3.txt", "menu09/digits", 9, 16, kInk, "/-");
     StripSheet("MNU_9_4.txt", "menu09/level", 5, 80, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox, oy, 80, 22, 0xFFB04A78);
@@ -227,9 +237,10 @@ void StatusPages()
         c.TextIn(0, 52, 90, 18, samplecast::NameOf(id), 14, kInk);
     });
     Highlight("MNU_9_6.txt", "menu09/member.png", 150, 44, 2);
-    StripSheet("MNU_9_7.txt", "menu09/sign", 12, 60, 22, 0, 0, [](Image& img, int f, int ox, int oy) {
-        Centred(img, ox, oy, 60, 22, "星座" + std::to_string(f + 1), 14, kInk);
-    });
+    StripSheet("MNU_9_7.txt", "menu09/sign", 12, kBesideTabs, 22, -2, 0,
+               [](Image& img, int f, int ox, int oy) {
+                   Centred(img, ox, oy, kBesideTabs, 22, "星座" + std::to_string(f + 1), 14, kInk);
+               });
     StripSheet("MNU_9_8.txt", "menu09/computer", 4, 120, 130, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox + 4, oy + 4, 112, 122, 0xFF8090B0);
         Centred(img, ox, oy, 120, 130, samplecast::kRivals[f].name, 20);

@@ -7,6 +7,7 @@
 #include "art/Scenery.h"
 #include "art/Tones.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/PlayerColours.h"
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
 #include "sampleworld/SampleTown.h"
@@ -107,22 +108,33 @@ void Players()
     Dot("MNU_11_1.txt", "menu11/dot.png");
 }
 
+// The face composer's faces: 114 pixels high.
+constexpr double kComposerFaceScale = 114.0 / kFaceHeight;
+
 // The face parts: names, and where each one's picker stands on the face panel.
 constexpr const char* kPartNames[5] = {"髮型", "眼睛", "鼻子", "嘴巴", "衣服"};
 
 // Face layers of one set for the sheets "<prefix><letter>0-5.txt", placed (dx, dy) from the draw
 // point: the base, then each part as a strip of its variants on the whole face box, so that the
-// layers drawn over each other make one face.
-void FaceSet(const std::string& prefix, char letter, int dx, int dy)
+// layers drawn over each other make one face. A scale below 1 draws the face that much smaller,
+// its box's top edge kept and centred across it.
+void FaceSet(const std::string& prefix, char letter, int dx, int dy, double scale = 1.0)
 {
     const bool male = letter == 'i';
     const std::string set(1, letter);
-    Canvas base(kFaceWidth, kFaceHeight);
+    const int w = kFaceWidth, h = static_cast<int>(kFaceHeight * scale + 0.5);
+    const auto scaled = [scale](Canvas& c) {
+        c.Translate(kFaceWidth * (1 - scale) / 2, 0);
+        c.Scale(scale, scale);
+    };
+    Canvas base(w, h);
+    scaled(base);
     FaceBase(base, male, kSkins[0]);
     Sheet(prefix + set + "0.txt", "face/" + set + "base.png", base, dx, dy);
     for (int p = 0; p < 5; ++p)
         StripSheet(prefix + set + std::to_string(p + 1) + ".txt", "face/" + set + "part" + std::to_string(p),
-                   kFacePartVariants[p], kFaceWidth, kFaceHeight, dx, dy, [&](Canvas& c, int f) {
+                   kFacePartVariants[p], w, h, dx, dy, [&](Canvas& c, int f) {
+                       scaled(c);
                        switch (p) {
                        case 0:
                            FaceHair(c, f, male);
@@ -173,20 +185,28 @@ void Profile()
     Sheet("MNU_12_0.txt", "menu12/page.png", bg, 0, 0);
     Dot("MNU_12_8.txt", "menu12/dot.png");
 
-    // The face view's panel: part names, the arrows unlit, the buttons.
+    // The face view's panel covers the name view beside the face (this view writes no names, so
+    // their fields must not show empty), with the part rows inside its frame: part names, the
+    // arrows unlit, a few words on what they do, the buttons. The rows stand where the face map
+    // has their arrows; (ox, oy) is the map's origin on the panel.
     const int px = sample::kFaceViewX, py = sample::kFaceViewY;
-    Canvas panel(270, 380);
-    Window(panel, 0, 0, 263, 372); // room for its shadow inside the picture
+    const int left = 214, top = 100, width = 542, height = 456;
+    const int ox = px - left, oy = py - top;
+    Canvas panel(width + 7, height + 7); // room for its shadow inside the picture
+    Window(panel, 0, 0, width, height);
     for (int p = 0; p < 5; ++p) {
-        const int y = sample::kFacePartY[p];
-        Well(panel, 10, y - 2, 250, 32, WithAlpha(kPaperDeep, 0xC0));
-        Text(panel, 16, y + 4, kPartNames[p], 20);
-        Button(panel, 117, y, 28, 28, "", ButtonState::kNormal);
-        Arrow(panel, 117, y, 28, 28, 'l', kWhite);
-        Button(panel, 225, y, 28, 28, "", ButtonState::kNormal);
-        Arrow(panel, 225, y, 28, 28, 'r', kWhite);
+        const int y = oy + sample::kFacePartY[p];
+        Well(panel, ox + 10, y - 2, 250, 32, WithAlpha(kPaperDeep, 0xC0));
+        Text(panel, ox + 16, y + 4, kPartNames[p], 20);
+        Button(panel, ox + 117, y, 28, 28, "", ButtonState::kNormal);
+        Arrow(panel, ox + 117, y, 28, 28, 'l', kWhite);
+        Button(panel, ox + 225, y, 28, 28, "", ButtonState::kNormal);
+        Arrow(panel, ox + 225, y, 28, 28, 'r', kWhite);
     }
-    Sheet("MNU_12_1.txt", "menu12/facepanel.png", panel, px, py);
+    Text(panel, ox + 290, oy + 36, "換一換臉孔", 22);
+    const char* hints[3] = {"左右箭頭：換樣子", "完成：寫入角色", "返回：改名字"};
+    for (int i = 0; i < 3; ++i) Text(panel, ox + 290, oy + 84 + 30 * i, hints[i], 16, kInkSoft);
+    Sheet("MNU_12_1.txt", "menu12/facepanel.png", panel, left, top);
     const sample::MenuRect ok = sample::FindRegion("images/menu12/TestFace.pcx", 11);
     const sample::MenuRect back = sample::FindRegion("images/menu12/TestFace.pcx", 12);
     ButtonSheet("MNU_12_5.txt", "menu12/faceok", px + ok.x, py + ok.y, ok.w, ok.h, "完成");
@@ -200,17 +220,20 @@ void Profile()
     Digits("MNU_12_9.txt", "menu12/partdigits", 20, 28, kInk);
     Digits("MNU_12_10.txt", "menu12/birthdigits", 22, 32, kInk);
 
-    // The face on the name view, and the same parts for every other screen that shows a face.
+    // The face on the name view, and the same parts for every other screen that shows a face,
+    // small enough for a row of the save and load pages (the system menu draws it at the row's
+    // top, and the rows stand 122 apart).
     FaceSet("MNU_12_", 'i', 70, 150);
     FaceSet("MNU_12_", 'n', 70, 150);
-    FaceSet("MNU_20_", 'i', 0, 0);
-    FaceSet("MNU_20_", 'n', 0, 0);
+    FaceSet("MNU_20_", 'i', 0, 0, kComposerFaceScale);
+    FaceSet("MNU_20_", 'n', 0, 0, kComposerFaceScale);
 }
 
 void Bonus()
 {
     Canvas bg(800, 600);
-    Page(bg, "新遊戲：分配獎勵點數");
+    // The same page gives the season's bonus points in the middle of the year: no "new game" here.
+    Page(bg, "分配獎勵點數");
     const char* stats[6] = {"體力", "智力", "魅力", "氣質", "運氣", "才藝"};
     Text(bg, 173, 104, "原值", 18, kInkSoft);
     Text(bg, 268, 104, "加點", 18, kInkSoft);
@@ -223,13 +246,16 @@ void Bonus()
     Text(bg, 60, 490, "－ 收回一點　＋ 加上一點", 18, kInkSoft);
     Sheet("MNU_13_0.txt", "menu13/page.png", bg, 0, 0);
     Digits("MNU_13_2.txt", "menu13/digits", 20, 28, kInk);
+    // The bar fills the well's height, so that its "+N" reads at the size of the digits beside it;
+    // the bar of one point is wide enough for its label.
     StripSheet("MNU_13_1.txt", "menu13/bar", 9, 270, 24, 0, 0, [](Canvas& c, int f) {
-        c.RoundRect(1, 2, 30 * (f + 1) - 2, 20, 8);
-        c.Fill(Paint::Vertical(2, 22, Shade(kGood, 0.35), kGood), true);
+        const double w = 36 + 29 * f;
+        c.RoundRect(1, 1, w, 22, 8);
+        c.Fill(Paint::Vertical(1, 23, Shade(kGood, 0.35), kGood), true);
         c.Stroke(Shade(kGood, -0.5), 1.2);
         std::string label = "+";
         label += std::to_string(f + 1);
-        c.Text(8, 4, label, 16, kWhite, Align::kLeft, 1, Shade(kGood, -0.5));
+        c.TextIn(1, 0, 36, 24, label, 28, kWhite, 0.8, Shade(kGood, -0.6));
     });
     ButtonSheet("MNU_13_3.txt", "menu13/takeback", 0, 0, 28, 28, "－");
     ButtonSheet("MNU_13_4.txt", "menu13/give", 0, 0, 28, 28, "＋");
@@ -279,12 +305,15 @@ void Order()
     }
     Text(bg, 60, 470, "點選玩家可交換顏色。", 18, kInkSoft);
     Sheet("MNU_15_0.txt", "menu15/page.png", bg, 0, 0);
-    const char* colours[4] = {"紅", "藍", "綠", "黃"};
+    // The swatch of the setup's colour shows the colour the board gives it.
     auto swatch = [&](Canvas& c, double x, double y, double w, double h, int colour) {
+        const int slot = sampleplayers::SlotOfSetupColour(colour);
+        const Argb fill = kPlayers[slot];
         c.RoundRect(x + 1, y + 1, w - 2, h - 2, 6);
-        c.Fill(Paint::Vertical(y, y + h, Shade(kPlayers[colour], 0.3), kPlayers[colour]), true);
-        c.Stroke(Shade(kPlayers[colour], -0.5), 1.5);
-        c.TextIn(x, y, w, h, colours[colour], 20, kWhite, 1.2, Shade(kPlayers[colour], -0.5));
+        c.Fill(Paint::Vertical(y, y + h, Shade(fill, 0.3), fill), true);
+        c.Stroke(Shade(fill, -0.5), 1.5);
+        c.TextIn(x, y, w, h, sampleplayers::kNames[slot], 20, sampleplayers::LabelInk(slot), 1.2,
+                 slot == 3 ? kWhite : Shade(fill, -0.5));
     };
     StripSheet("MNU_15_1.txt", "menu15/colour", 4, 80, 30, 0, 0,
                [&](Canvas& c, int f) { swatch(c, 0, 0, 80, 30, f); });

@@ -393,6 +393,18 @@ std::string Stamp(const std::string& base, int w, int h, bool right)
     });
 }
 
+// The box of answer k (0-3) on the screen. The game writes the answers from (125, 495),
+// (415, 495), (125, 530) and (415, 530) in lines 20 px high: each box leaves 10 px before its
+// answer and 5 above and below it, and 5 px between the boxes.
+struct QuizBox
+{
+    int x, y, w, h;
+};
+QuizBox QuizAnswerBox(int k)
+{
+    return {(k % 2 ? 415 : 125) - 10, (k / 2 ? 530 : 495) - 5, 285, 30};
+}
+
 void QuizGame()
 {
     const std::string d = "minigame4/";
@@ -431,11 +443,13 @@ void QuizGame()
     board.RoundRect(100, 50, 600, 90, 10);
     board.Stroke(0xFF80A0FF, 3);
     for (int k = 0; k < 4; ++k) {
-        const double x = 98 + (k % 2 ? 312 : 22), y = 185 + (k / 2 ? 45 : 10);
-        board.RoundRect(x, y, 280, 30, 8);
+        const QuizBox b = QuizAnswerBox(k);
+        board.RoundRect(b.x, b.y - 300, b.w, b.h, 8);
         board.Fill(0x40FFFFFF, true);
         board.Stroke(0x80FFFFFF, 1.5);
-        board.Text(x - 2, y + 5, std::to_string(k + 1), 20, kGold, Align::kRight);
+        // The answer's key at the box's right end, clear of the answer written from its left.
+        board.Text(b.x + b.w - 8, b.y - 300 + (b.h - 20) / 2, std::to_string(k + 1), 20, kGold,
+                   Align::kRight);
     }
     Sheet("G_4_022.txt", d + "board.png", board.ToImage(), 0, 0);
     // The highlight over answer k, drawn at (98, 485): frames 0-3 lit (first row), 4-7 pressed
@@ -443,9 +457,8 @@ void QuizGame()
     Sheet("G_4_027.txt", d + "highlight-8-4-2.png",
           Grid(8, 4, 600, 80,
                [](Canvas& c, int f) {
-                   const int k = f % 4;
-                   const double x = k % 2 ? 312 : 22, y = k / 2 ? 45 : 10;
-                   c.RoundRect(x, y, 280, 30, 8);
+                   const QuizBox b = QuizAnswerBox(f % 4);
+                   c.RoundRect(b.x - 98, b.y - 485, b.w, b.h, 8);
                    c.Fill(f < 4 ? 0x60FFE060 : 0x90FF8000, true);
                    c.Stroke(kLitTop, 2.5);
                }),

@@ -137,6 +137,15 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
     }
 }
 
+// The dialogue window draws no frame of its own: the lower part of each place and ending is a
+// paper band under its text.
+void DialogueBand(Canvas& c)
+{
+    c.RoundRect(6, 436, kScreenWidth - 12, kScreenHeight - 442, 14);
+    c.Fill(WithAlpha(kPaper, 0xC8), true);
+    c.Stroke(WithAlpha(kWood, 0xE0), 3);
+}
+
 // A street scene of place n: sky, the place itself with its name on a sign, the ground; the lower
 // part stays quiet, since the dialogue window and the portraits stand there.
 Image Background(int n, const std::string& name)
@@ -238,11 +247,7 @@ Image Background(int n, const std::string& name)
         break;
     }
     }
-    // The dialogue window draws no frame of its own: the lower part of each place is a paper band
-    // under its text.
-    c.RoundRect(6, 436, kScreenWidth - 12, kScreenHeight - 442, 14);
-    c.Fill(WithAlpha(kPaper, 0xC8), true);
-    c.Stroke(WithAlpha(kWood, 0xE0), 3);
+    DialogueBand(c);
     return c.ToImage();
 }
 
@@ -336,14 +341,18 @@ Image EndingPicture(int n)
     Hills(c, kScreenWidth, 460, happy ? kGrassDark : 0xFF28343C, n);
     Ground(c, kScreenWidth, 460, kScreenHeight, happy ? kGrassDark : 0xFF28343C);
     if (happy) {
-        Heart(c, 400, 250, 170);
-        for (int i = 0; i < 8; ++i) Heart(c, 80 + i * 92, 90 + (i % 3) * 30, 26, 0xC0FFA0B0);
+        Heart(c, 400, 290, 170);
+        // Small ones on both sides of the big one.
+        for (int i = 0; i < 8; ++i)
+            if (i < 3 || i > 4) Heart(c, 80 + i * 92, 190 + (i % 3) * 30, 26, 0xC0FFA0B0);
     } else {
-        for (int i = 0; i < 5; ++i) Star(c, 160 + i * 120, 150 + (i % 2) * 50, 16, 0xFFE8E0C0);
+        for (int i = 0; i < 5; ++i) Star(c, 160 + i * 120, 210 + (i % 2) * 50, 16, 0xFFE8E0C0);
     }
-    Window(c, 140, 420, 520, 110);
-    c.TextIn(140, 430, 520, 40, "結局 " + std::to_string(kEndingPictures + n), 26, kInkSoft);
-    c.TextIn(140, 468, 520, 50, EndingLine(n), 36, kInk);
+    // The caption at the top: the ending's line runs in the dialogue window beneath.
+    Window(c, 140, 30, 520, 110);
+    c.TextIn(140, 40, 520, 40, "結局 " + std::to_string(kEndingPictures + n), 26, kInkSoft);
+    c.TextIn(140, 78, 520, 50, EndingLine(n), 36, kInk);
+    DialogueBand(c);
     return c.ToImage();
 }
 
@@ -416,7 +425,7 @@ void WriteSampleWorldStage(const std::string&)
 qvart::Look samplestage::LookOf(int id)
 {
     const int base = id >= 1101 && id <= 1112 ? id - 100 : id;
-    const bool male = base == 2001 || base == 2003 || (base >= 1007 && base <= 1012);
+    const bool male = samplecast::IsBoy(base);
     static constexpr int kMaleHair[6] = {0, 1, 2, 7, 8, 1};
     static constexpr int kFemaleHair[6] = {4, 3, 5, 6, 9, 4};
     const int k = base % 6;

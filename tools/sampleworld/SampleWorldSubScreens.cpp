@@ -109,38 +109,49 @@ void Results()
         c.Stroke(kGold, 3);
         c.TextIn(20, 2, 360, 56, titles[f], 34, kGold, 2, kWoodDark);
     });
-    // Boards drawn at (46, 120); the players' columns stand at screen x 202, 326, 451 and 575.
-    const auto board = [](const char* key, const char* picture,
-                          const std::vector<std::pair<int, std::string>>& rows) {
+    // Boards drawn at (46, 120); the players' columns stand at screen x 202, 326, 451 and 575. They
+    // follow the party's order, which the setup deals apart from the colours, so they wear none.
+    // A row is the screen's y of what the board shows there and how tall that is (the players'
+    // faces and names; digits, stamps); its caption stands in the middle of it, and the rule above
+    // it halfway between the row before and its own top, so that no rule crosses a digit.
+    struct Row
+    {
+        int y, h;
+        std::string caption;
+    };
+    const auto board = [](const char* key, const char* picture, const std::vector<Row>& rows) {
         Canvas c(708, 440);
         Window(c, 0, 0, 708, 440);
         for (int p = 0; p < 4; ++p) {
             const double x = 202 - 46 + 124 * p - 8;
-            Well(c, x, 12, 116, 416, WithAlpha(Shade(kPlayers[p], 0.75), 0xD0));
+            Well(c, x, 12, 116, 416, WithAlpha(kPaperDeep, 0xD0));
             c.Rect(x, 12, 116, 6);
-            c.Fill(kPlayers[p]);
+            c.Fill(kWood);
         }
         for (size_t i = 0; i < rows.size(); ++i) {
-            const double y = rows[i].first - 120;
+            const double y = rows[i].y - 120;
             if (i > 0) {
-                c.MoveTo(14, y - 8);
-                c.LineTo(694, y - 8);
+                const double rule = (rows[i - 1].y + rows[i - 1].h + rows[i].y) / 2.0 - 120;
+                c.MoveTo(14, rule);
+                c.LineTo(694, rule);
                 c.Stroke(WithAlpha(kWood, 0x60), 1);
             }
-            c.Text(18, y, rows[i].second, 20, kInk);
+            c.Text(18, i > 0 ? y + (rows[i].h - 20) / 2 : y, rows[i].caption, 20, kInk);
         }
         Sheet(key, picture, c, 0, 0);
     };
+    // The faces at y 116 and the names beneath them down to 273; digits 34 and 28 px tall; the
+    // stamps 40.
     board("SCN_SE_0007.txt", "scene/results_board.png",
-          {{140, "玩家"}, {300, "成績"}, {365, "及格"}, {413, "名次"}});
+          {{140, 133, "玩家"}, {300, 34, "成績"}, {360, 40, "及格"}, {413, 34, "名次"}});
     board("SCN_SE_0009.txt", "scene/results_board2.png",
-          {{140, "玩家"},
-           {288, "學業"},
-           {324, "運動"},
-           {361, "藝術"},
-           {399, "社交"},
-           {436, "合計"},
-           {466, "名次"}});
+          {{140, 133, "玩家"},
+           {288, 28, "學業"},
+           {324, 28, "運動"},
+           {361, 28, "藝術"},
+           {399, 28, "社交"},
+           {436, 28, "合計"},
+           {466, 28, "名次"}});
     // Stamps: a green ring for a pass, a red one for a fail.
     const auto stamp = [](const char* key, const char* picture, const char* label, Argb colour) {
         Canvas c(90, 40);
@@ -183,10 +194,12 @@ void ItemParts()
     // The frame of the text box: the bag draws it at (0, 0) and its box stands at x 343, the gift and
     // the shop draw it at (-200, 0) and theirs stands at x 143. Their grids do not stand 200 apart,
     // so the frame leaves the cells to each page.
+    const sample::MenuRect box = sample::kItemTextFrame;
+    const int shift = sample::kItemTextFrameShift;
     Canvas frame(800, 600);
-    frame.RoundRect(141, 37, 298, 98, 8);
+    frame.RoundRect(box.x - shift, box.y, box.w, box.h, 10);
     frame.Stroke(kGold, 3);
-    Sheet("MNU_2_4.txt", "menu02/frame.png", frame, 200, 0);
+    Sheet("MNU_2_4.txt", "menu02/frame.png", frame, shift, 0);
 
     std::vector<std::string> names[3];
     std::vector<int> ids[3];
@@ -226,12 +239,14 @@ void ItemParts()
 // A page of the item grid: the text box at (143, 40), the grid's cells, the close box.
 Canvas& ItemPage(Canvas& page, const std::string& title, int closeX)
 {
-    // The title on a sign at the window's top right, clear of the money line in its band.
+    // The title on a sign at the window's top right, clear of the money line in its band and of
+    // the text box.
     Window(page, 30, 150, 540, 345);
     page.RoundRect(44, 164, 512, 36, 6);
     page.Fill(Paint::Vertical(164, 200, kButtonTop, kButton));
-    Sign(page, 446, 100, 120, 46, title, 26);
-    Well(page, 143, 40, 294, 94, 0xFF3A4258);
+    Sign(page, 456, 100, 110, 46, title, 26);
+    const sample::MenuRect box = sample::kItemTextFrame;
+    Well(page, box.x - sample::kItemTextFrameShift + 1, box.y + 1, box.w - 2, box.h - 2, 0xFF3A4258);
     Well(page, 150, 201, 280, 250, WithAlpha(kPaperDeep, 0xF0));
     CloseBox(page, closeX, 404, ButtonState::kNormal);
     return page;
@@ -289,7 +304,7 @@ void PartnerChoice()
     for (int i = 0; i < 14; ++i)
         Heart(bg, 40 + (i * 137) % 740, 30 + (i * 89) % 540, 16 + i % 3 * 6, 0x40E04868);
     Sign(bg, 80, 30, 640, 50, "最後的選擇：你想和誰在一起？", 28, kRose);
-    bg.Text(400, 500, "點一下對方的照片，再按「是」確定。", 20, kInk, Align::kCentre);
+    bg.Text(400, 500, std::string("點一下對方的照片，再按「") + kYesLabel + "」。", 20, kInk, Align::kCentre);
     Sheet("SCN_SE_0012.txt", "scene/partner_back.png", bg, 0, 0);
     // Animations 0-5 the partners of kind-1 players, 7-12 those of kind-0 players, 6 and 13 not met.
     StripSheet("SCN_SE_0010.txt", "scene/partners", 14, 135, 175, 0, 0, [](Canvas& c, int f) {

@@ -8,6 +8,7 @@
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/SampleCast.h"
 
 #include <cmath>
 #include <filesystem>
@@ -115,15 +116,17 @@ void Icon(Canvas& c, int n)
     }
 }
 
-// The dialogue window's faces: eight people of the face composer's parts.
+// The dialogue window's faces, one a line command (samplecast::FaceOf): none for the board's
+// messages and the player's own lines, a girl's, a boy's.
 plat::Image DialogueFaces()
 {
-    static constexpr int kParts[8][5] = {{0, 0, 0, 0, 0}, {4, 2, 1, 1, 1}, {1, 3, 3, 2, 2}, {6, 1, 1, 0, 4},
-                                         {2, 0, 6, 4, 6}, {3, 2, 5, 3, 5}, {7, 4, 0, 2, 3}, {5, 1, 4, 1, 1}};
-    return Grid(8, 4, 120, 120, [](Canvas& c, int f) {
+    static constexpr int kGirl[5] = {4, 2, 1, 1, 1}, kBoy[5] = {1, 3, 3, 2, 2};
+    return Grid(4, 4, 120, 120, [](Canvas& c, int f) {
+        if (f != samplecast::kGirlFace && f != samplecast::kBoyFace) return;
         c.Scale(120.0 / kFaceHeight, 120.0 / kFaceHeight);
         c.Translate((kFaceHeight - kFaceWidth) / 2.0, 0);
-        Face(c, f % 2 == 0 && f != 4, kParts[f]);
+        const bool boy = f == samplecast::kBoyFace;
+        Face(c, boy, boy ? kBoy : kGirl);
     });
 }
 
@@ -132,8 +135,8 @@ plat::Image DialogueFaces()
 void WriteSampleWorldToolkit(const std::string& dir)
 {
     // Buttons: three cells (normal, hover, pressed), at most 72 pixels wide so yes and no never overlap.
-    AddSampleImage("menu02/yes-3-3-1.tga", ButtonStrip(72, 32, "確定"));
-    AddSampleImage("menu02/no-3-3-1.tga", ButtonStrip(72, 32, "取消"));
+    AddSampleImage("menu02/yes-3-3-1.tga", ButtonStrip(72, 32, kYesLabel));
+    AddSampleImage("menu02/no-3-3-1.tga", ButtonStrip(72, 32, kNoLabel));
 
     // The question box, drawn at (0, 0): its offset puts it around the text (287, 304) and the
     // buttons at y 370; the text is white, so the box is dark.
@@ -160,7 +163,7 @@ void WriteSampleWorldToolkit(const std::string& dir)
 
     // Faces of the dialogue window, drawn at the window's corner (0, 360): one animation each,
     // the picture just above the speaker's name.
-    Sheet("GUI_0001.txt", "gui/face-8-4-2.png", DialogueFaces(), 20, -40, 8);
+    Sheet("GUI_0001.txt", "gui/face-4-4-1.png", DialogueFaces(), 20, -40, 4);
     // The general window's own pictures (loaded by every dialogue window, shown by none): the
     // nine pieces of its frame, its title band and its icons.
     AddSampleImage("gui/white_pixel.png", Plain(1, 1, 0xFFFFFFFF));

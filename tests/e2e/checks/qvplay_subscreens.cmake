@@ -66,5 +66,10 @@ open(profile-after-choice 357 profile 280 "150" 250 390)
 open(profile 359 press 230 "60" 200 392)
 # The hairstyle slides in and out by itself in four seconds.
 open(hairstyle 358 "" 300 "20;120" 240 391)
+# Lines that close by themselves: the dialogue's faces (the player's own line, a girl's, a boy's),
+# a street meeting of the sample year, an ending over its picture.
+open(faces 206 "" 200 "30;90;150" 0)
+open(street 8521 "" 120 "100" 0)
+open(ending 3641 "" 200 "150" 0)
 
 check_shots(SubScreensShot.*)

@@ -1,8 +1,10 @@
 # The title and the new-game setup through qvplay on the sample world, with scripted input only:
 # the videos skipped, every setup page passed (a Big5 name typed) up to the request of the in-game
-# state; and the gallery opened, paged and left, then Quit. The trace must show each state, the
-# music and each menu sound; each screenshot must show its page as the input left it (judged by
-# SHOTS, menus_shot_test.cpp) and stays in WORK for a person to look at.
+# state; the gallery opened, paged and left, then Quit; and a game of one human and three
+# computers to the human's first turn and its town map, whose players must wear their setup's
+# colours. The trace must show each state, the music and each menu sound; each screenshot must
+# show its page as the input left it (judged by SHOTS, menus_shot_test.cpp) and stays in WORK for
+# a person to look at.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
@@ -42,5 +44,9 @@ expect(title_setup "12 state 3" "12 music 3001.mp3" "22 sound 8001.wav" "22 requ
 run(title_gallery 70 22:@gallery 30:@ending 40:@page2 47:@tab2 54:@title)
 expect(title_gallery "12 state 3" "17 sound 8001.wav" "25 sound 8003.wav" "36 sound 8004.wav"
   "43 sound 8007.wav" "50 sound 8002.wav" "57 sound 8001.wav" "57 request 7" "57 state 7")
+
+# One human and three computers from the title to the human's first turn and its town map.
+run(title_colours 1215 156:@order 1198:@board 1210:@map)
+expect(title_colours "159 request 5" "[0-9]+ turn 0" "1200 sound 8001.wav")
 
 check_shots(TitleMenusShot.*)
