@@ -25,6 +25,8 @@ function(qv_layer folder)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   add_executable(${name}_link_check ${CMAKE_SOURCE_DIR}/cmake/LinkCheck.cpp)
   target_link_libraries(${name}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+  # Only the link matters: leaving the debug sections out keeps it quick.
+  target_link_options(${name}_link_check PRIVATE LINKER:--strip-debug)
 endfunction()
 
 # source/packages: the readers of the packed data; depends on nothing but the C++ library.
