@@ -4,8 +4,8 @@
 // draw the sample world's own pictures and templates, written into a temporary folder.
 #include "SampleWorld.h"
 
-#include "FontDrawer.h"
-#include "ScreenOverlays.h"
+#include "Ui/FontDrawer.h"
+#include "Ui/ScreenOverlays.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture.h"
 #include "engine/Timer.h"

@@ -36,19 +36,31 @@ public:
     bool IsMiniGameIdle() override { return C_SmallGameHost::GetInstance()->IsIdle(); }
     int FinishMiniGame() override { return C_SmallGameHost::GetInstance()->Finish(); }
 
-    std::unique_ptr<C_MainPanel> MakeMainPanel() override { return MakeMainPanelScreen(); }
-    std::unique_ptr<C_ScenarioPopup> MakeCardRoulette() override { return MakeCardRouletteScreen(); }
+    // The screens the game's composition installed.
+    std::unique_ptr<C_MainPanel> MakeMainPanel() override
+    {
+        return Screens() ? Screens()->MakeMainPanelScreen() : nullptr;
+    }
+    std::unique_ptr<C_ScenarioPopup> MakeCardRoulette() override
+    {
+        return Screens() ? Screens()->MakeCardRouletteScreen() : nullptr;
+    }
     std::unique_ptr<C_ScenarioPopup> MakeDiscardDialog(int offer) override
     {
-        return MakeDiscardScreen(offer);
+        return Screens() ? Screens()->MakeDiscardScreen(offer) : nullptr;
     }
     std::unique_ptr<C_ScenarioPopup> MakeCharacterPick(const int32_t slots[3]) override
     {
-        return MakeCharacterPickScreen(slots);
+        return Screens() ? Screens()->MakeCharacterPickScreen(slots) : nullptr;
     }
-    std::unique_ptr<C_ScenarioPopup> MakeDateChoice() override { return MakeDateChoiceScreen(); }
+    std::unique_ptr<C_ScenarioPopup> MakeDateChoice() override
+    {
+        return Screens() ? Screens()->MakeDateChoiceScreen() : nullptr;
+    }
 
 private:
+    static C_ScenarioScreens* Screens() { return C_ScenarioScreens::GetInstance(); }
+
     C_ScenarioStage* p_Stage = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the in-game state routes its frames to besides the board: the scenario stage, the mini-game
 // host, the main panel and the four pop-up screens over the board. The game uses the engine's own
-// parts (ScenarioParts.cpp; the screens come from the factories of ScenarioScreens.h); tests
-// install theirs.
+// parts (ScenarioParts.cpp; the screens come from the factories the game installs, ScenarioScreens.h);
+// tests install theirs.
 #include "board/Installable.h"
 #include "world/WorldLinks.h"
 

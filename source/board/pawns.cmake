@@ -1,4 +1,4 @@
-list(APPEND QV_GAME_SOURCES
+list(APPEND QV_BOARD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoardCards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardPawnComputer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoardPawnHuman.cpp

@@ -1,6 +1,7 @@
 #include "engine/Console.h"
 
 #include "engine/AppGlobals.h"
+#include "engine/ConsoleScriptRunner.h"
 #include "engine/Error.h"
 #include "engine/Font.h"
 #include "engine/Model.h"
@@ -290,6 +291,16 @@ void C_Console::PushLine(const std::string& line)
 void C_Console::RequestQuit()
 {
     if (C_Model* model = C_Model::GetInstance()) model->ChangeState(kQuitState);
+}
+
+void C_Console::RunScript(int id)
+{
+    C_ConsoleScriptRunner* runner = C_ConsoleScriptRunner::GetInstance();
+    if (!runner || !runner->RunScript(id)) {
+        Reply("Run " + std::to_string(id) + ": scripts run only in the game (state 5)");
+        return;
+    }
+    open = 0;
 }
 
 void C_Console::RenderGrid()

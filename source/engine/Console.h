@@ -88,7 +88,7 @@ private:
     void CloseLog();
     // Steps that reach other parts of the game.
     void RequestQuit();
-    // "run": defined with the game's composition, which knows the world.
+    // "run": through the runner the game's composition installs (engine/ConsoleScriptRunner.h).
     void RunScript(int id);
     void RenderGrid();
     static std::string FrameRateText();

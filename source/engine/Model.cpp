@@ -9,6 +9,7 @@
 
 namespace {
 C_Model* g_model = nullptr;
+std::vector<C_Model::Registration> g_gameStates;
 std::vector<C_Model::Registration> g_testStates;
 int g_firstState = 0;
 std::function<void()> g_prepareFirstState;
@@ -27,7 +28,7 @@ C_Model::C_Model() : C_StateManager(kInitialState)
         timer = new C_Timer();
         C_Timer::SetInstance(timer);
         // 5. the states, in id order
-        for (const Registration& r : g_testStates.empty() ? GameStates() : g_testStates)
+        for (const Registration& r : g_testStates.empty() ? g_gameStates : g_testStates)
             RegisterState(r.first, r.second);
         // 6. the first state (a driver may ask for another, as a request of that state)
         if (g_firstState != 0) {
@@ -57,6 +58,11 @@ C_Model::~C_Model()
 C_Model* C_Model::GetInstance()
 {
     return g_model;
+}
+
+void C_Model::SetGameStates(std::vector<Registration> registrations)
+{
+    g_gameStates = std::move(registrations);
 }
 
 void C_Model::SetStateFactoriesForTest(std::vector<Registration> registrations)

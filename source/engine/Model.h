@@ -35,8 +35,9 @@ public:
     float GetFps() const { return fps; }
 
     using Registration = std::pair<int, Factory>;
-    // The game's own states, in id order; the game's composition supplies them.
-    static std::vector<Registration> GameStates();
+    // The game's own states, in id order: the game's composition installs them before it makes the
+    // model (an empty list removes them).
+    static void SetGameStates(std::vector<Registration> registrations);
     // Tests: the states the next model registers instead of the game's own (an empty list restores
     // the game's own).
     static void SetStateFactoriesForTest(std::vector<Registration> registrations);

@@ -1,9 +1,11 @@
 #include "game/Game.h"
 
 #include "Ui/FaceComposer.h"
+#include "board/ScenarioScreens.h"
 #include "engine/AppGlobals.h"
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
+#include "engine/ConsoleScriptRunner.h"
 #include "engine/Controller.h"
 #include "engine/Error.h"
 #include "engine/Model.h"
@@ -12,6 +14,7 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
+#include "game/GameParts.h"
 #include "minigames/SmallGameHost.h"
 #include "packages/ResourceArchive.h"
 
@@ -26,6 +29,14 @@
 
 namespace {
 C_Game* g_game = nullptr;
+
+// What the game implements for the folders below it, installed while the game stands.
+void InstallGameParts(bool on)
+{
+    C_Model::SetGameStates(on ? GameStates() : std::vector<C_Model::Registration>{});
+    C_ScenarioScreens::SetInstance(on ? &GameScenarioScreens() : nullptr);
+    C_ConsoleScriptRunner::SetInstance(on ? &GameScriptRunner() : nullptr);
+}
 } // namespace
 
 // ---- framework side ----
@@ -42,6 +53,7 @@ C_Game::C_Game()
     if (g_game) throw Error("C_Game created twice");
     g_game = this;
     SetInstance(this);
+    InstallGameParts(true);
     // The heap is made ready for the pictures before the first is loaded.
     plat::PrepareHeap();
     try {
@@ -79,6 +91,7 @@ C_Game::C_Game()
     } catch (...) {
         // A failed start-up still takes down what it made, so that the report is the only trace.
         Teardown();
+        InstallGameParts(false);
         g_game = nullptr;
         SetInstance(nullptr);
         throw;
@@ -88,6 +101,7 @@ C_Game::C_Game()
 C_Game::~C_Game()
 {
     Teardown();
+    InstallGameParts(false);
     g_game = nullptr;
     SetInstance(nullptr);
 }

@@ -1,5 +1,5 @@
 // The game's own states, as the model registers them.
-#include "engine/Model.h"
+#include "game/GameParts.h"
 
 #include "board/Scenario.h"
 #include "engine/EngineStates.h"
@@ -7,7 +7,7 @@
 #include "menus/MenuOfTitle.h"
 #include "menus/StateOfStartUp.h"
 
-std::vector<C_Model::Registration> C_Model::GameStates()
+std::vector<C_Model::Registration> GameStates()
 {
     return {
         // 1: C_Menu, the engine's test state

@@ -1,4 +1,4 @@
-list(APPEND QV_GAME_SOURCES
+list(APPEND QV_MENUS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LoadOnlyMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuOfGallery.cpp
@@ -10,7 +10,7 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StateOfStartUp.cpp
 )
 # The in-game screens.
-list(APPEND QV_GAME_SOURCES
+list(APPEND QV_MENUS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/InGameHost.h
   ${CMAKE_CURRENT_LIST_DIR}/InGameEngineHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveSlotInfo.cpp

@@ -1,5 +1,5 @@
 # Map events, the game rules and the save files.
-list(APPEND QV_GAME_SOURCES
+list(APPEND QV_WORLD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoardRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterSave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRules.cpp

@@ -1,4 +1,4 @@
-list(APPEND QV_GAME_SOURCES
+list(APPEND QV_WORLD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StageScreenKit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageRoulette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageBonus.cpp

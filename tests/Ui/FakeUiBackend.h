@@ -2,8 +2,8 @@
 // A scripted backend for the toolkit's tests: input and the game clock are plain fields, every
 // sound and draw is recorded as one line of text ("picture menu02/yes-3-3-1.tga 2 379,370 1x1
 // FFFFFFFF"), and pictures take their frame size from the numbers of their name.
-#include "GameObject2D.h"
-#include "UiBackend.h"
+#include "Ui/UiBackend.h"
+#include "engine/GameObject2D.h"
 
 #include <cstdio>
 #include <map>

@@ -1,8 +1,8 @@
-#include "Button.h"
 #include "FakeUiBackend.h"
-#include "MouseCursor.h"
-#include "YesNoBox.h"
-#include "YesNoButtons.h"
+#include "Ui/Button.h"
+#include "Ui/MouseCursor.h"
+#include "Ui/YesNoBox.h"
+#include "Ui/YesNoButtons.h"
 
 #include <gtest/gtest.h>
 

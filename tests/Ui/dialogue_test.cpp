@@ -1,6 +1,6 @@
-#include "BasicDig.h"
 #include "FakeUiBackend.h"
-#include "ScenarioDig.h"
+#include "Ui/BasicDig.h"
+#include "Ui/ScenarioDig.h"
 
 #include <gtest/gtest.h>
 

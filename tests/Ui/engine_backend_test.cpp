@@ -1,8 +1,8 @@
 // The toolkit over the real sprites, template registry and renderer, on the sample world's own
 // pictures and templates: what reaches the sprite batch.
-#include "MouseCursor.h"
-#include "ScreenOverlays.h"
-#include "YesNoBox.h"
+#include "Ui/MouseCursor.h"
+#include "Ui/ScreenOverlays.h"
+#include "Ui/YesNoBox.h"
 
 #include "SampleWorld.h"
 #include "TempDir.h"

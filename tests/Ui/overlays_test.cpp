@@ -1,7 +1,7 @@
 #include "FakeUiBackend.h"
-#include "MouseCursor.h"
-#include "ScreenOverlays.h"
-#include "YesNoBox.h"
+#include "Ui/MouseCursor.h"
+#include "Ui/ScreenOverlays.h"
+#include "Ui/YesNoBox.h"
 
 #include <gtest/gtest.h>
 

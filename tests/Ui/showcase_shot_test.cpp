@@ -1,10 +1,10 @@
 // The showcase state drawn by the real renderer (headless software device): two pictures are
 // written into the build folder for a person to look at, and a few facts about them are checked.
-#include "MouseCursor.h"
-#include "ScreenOverlays.h"
+#include "Ui/MouseCursor.h"
+#include "Ui/ScreenOverlays.h"
 #include "support/ToolkitShowcase.h"
 
-#include "FontDrawer.h"
+#include "Ui/FontDrawer.h"
 #include "engine/Timer.h"
 
 #include "platform/Clock.h"

@@ -4,7 +4,7 @@ qv_add_test(ui_toolkit_tests
     ${CMAKE_CURRENT_LIST_DIR}/overlays_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogue_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game)
+  LIBS qv_ui)
 
 # The toolkit over the real engine classes, on the sample world's pictures and templates.
 if(TARGET qv_packages)
@@ -18,7 +18,7 @@ if(TARGET qv_packages)
       ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleArt.cpp
       ${CMAKE_SOURCE_DIR}/tools/sampleworld/SampleWorldToolkit.cpp
       ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-    LIBS qv_game qv_tools)
+    LIBS qv_ui qv_tools)
   target_include_directories(ui_toolkit_engine_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/sampleworld)
   target_compile_definitions(ui_toolkit_engine_tests PRIVATE QV_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 endif()

@@ -7,4 +7,4 @@ qv_add_test(computer_tests
     ${CMAKE_CURRENT_LIST_DIR}/computeritems_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/world/WorldDoubles.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game qv_tools)
+  LIBS qv_board qv_tools)

@@ -452,4 +452,54 @@ TEST_F(ScenarioTest, QuitTakesQPressedWhileLeftAltIsHeld)
     }
 }
 
+// The engine's parts open the screens the game installed, each with what it is handed; with none
+// installed there are no screens.
+struct RecordingScreens : C_ScenarioScreens
+{
+    RecordingScreens() { SetInstance(this); }
+    ~RecordingScreens() override { SetInstance(nullptr); }
+    std::unique_ptr<C_MainPanel> MakeMainPanelScreen() override
+    {
+        made.push_back({"panel", 0});
+        return nullptr;
+    }
+    std::unique_ptr<C_ScenarioPopup> MakeCardRouletteScreen() override { return Popup("card", 0); }
+    std::unique_ptr<C_ScenarioPopup> MakeDiscardScreen(int offer) override { return Popup("discard", offer); }
+    std::unique_ptr<C_ScenarioPopup> MakeCharacterPickScreen(const int32_t slots[3]) override
+    {
+        pickSlots = {slots[0], slots[1], slots[2]};
+        return Popup("pick", 0);
+    }
+    std::unique_ptr<C_ScenarioPopup> MakeDateChoiceScreen() override { return Popup("date", 0); }
+    std::unique_ptr<C_ScenarioPopup> Popup(const std::string& what, int argument)
+    {
+        made.push_back({what, argument});
+        return std::make_unique<FakePopup>(result, draws);
+    }
+    std::vector<std::pair<std::string, int>> made;
+    std::vector<int32_t> pickSlots;
+    int result = 0, draws = 0;
+};
+
+TEST(ScenarioScreensTest, TheEnginePartsOpenTheScreensTheGameInstalled)
+{
+    C_ScenarioParts& parts = C_ScenarioParts::Engine();
+    const int32_t slots[3] = {2, -1, 0};
+    EXPECT_EQ(parts.MakeMainPanel(), nullptr);
+    EXPECT_EQ(parts.MakeCardRoulette(), nullptr);
+    EXPECT_EQ(parts.MakeDiscardDialog(1001), nullptr);
+    EXPECT_EQ(parts.MakeCharacterPick(slots), nullptr);
+    EXPECT_EQ(parts.MakeDateChoice(), nullptr);
+
+    RecordingScreens screens;
+    EXPECT_EQ(parts.MakeMainPanel(), nullptr);
+    EXPECT_NE(parts.MakeCardRoulette(), nullptr);
+    EXPECT_NE(parts.MakeDiscardDialog(1001), nullptr);
+    EXPECT_NE(parts.MakeCharacterPick(slots), nullptr);
+    EXPECT_NE(parts.MakeDateChoice(), nullptr);
+    EXPECT_EQ(screens.made, (std::vector<std::pair<std::string, int>>{
+                                {"panel", 0}, {"card", 0}, {"discard", 1001}, {"pick", 0}, {"date", 0}}));
+    EXPECT_EQ(screens.pickSlots, (std::vector<int32_t>{2, -1, 0}));
+}
+
 } // namespace

@@ -7,5 +7,5 @@ if(TARGET qv_packages)
       ${CMAKE_CURRENT_LIST_DIR}/transform2d_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/view_test.cpp
       ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-    LIBS qv_game qv_tools)
+    LIBS qv_engine qv_tools)
 endif()

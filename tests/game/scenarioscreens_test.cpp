@@ -3,6 +3,7 @@
 #include "menus/InGameFixture.h"
 
 #include "board/ScenarioScreens.h"
+#include "game/GameParts.h"
 #include "menus/MenuOfMain.h"
 
 #include <cstring>
@@ -15,6 +16,8 @@ namespace {
 class ScenarioScreensTest : public InGameTest
 {
 protected:
+    // The screens the game installs.
+    static C_ScenarioScreens& Screens() { return GameScenarioScreens(); }
     // A press and a release at (x, y).
     int PressAt(C_ScenarioPopup& popup, int x, int y)
     {
@@ -26,7 +29,7 @@ protected:
 
 TEST_F(ScenarioScreensTest, TheMainPanelIsTheOnePanelAndTakesTheRollKey)
 {
-    const std::unique_ptr<C_MainPanel> panel = MakeMainPanelScreen();
+    const std::unique_ptr<C_MainPanel> panel = Screens().MakeMainPanelScreen();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(C_MenuOfMain::GetInstance(), panel.get());
     EXPECT_FALSE(panel->IsRollRequested());
@@ -43,7 +46,7 @@ TEST_F(ScenarioScreensTest, TheRouletteSpinsTheCardsOfTheCurrentPlayersSpot)
     spot->cell = 4 * 60 + 7;
     spot->cards[3] = 1005;
     world.AddMapEvent(std::move(spot));
-    const std::unique_ptr<C_ScenarioPopup> roulette = MakeCardRouletteScreen();
+    const std::unique_ptr<C_ScenarioPopup> roulette = Screens().MakeCardRouletteScreen();
     for (int i = 1; i <= 40; ++i) {
         ui.gameSeconds = 0.06 * i;
         EXPECT_EQ(Frame(*roulette, 400, 300), 0);
@@ -53,14 +56,14 @@ TEST_F(ScenarioScreensTest, TheRouletteSpinsTheCardsOfTheCurrentPlayersSpot)
 
     // The first player stands on no spot: nothing to spin.
     world.currentSlot = 0;
-    EXPECT_EQ(MakeCardRouletteScreen()->Update(), -1);
+    EXPECT_EQ(Screens().MakeCardRouletteScreen()->Update(), -1);
 }
 
 TEST_F(ScenarioScreensTest, TheDiscardScreenOffersItsCardInTheLastCell)
 {
     const int cards[10] = {1001, 1002, 1003, 1005, 1007, 1017, 1026, 1030, 1001, 1002};
     for (int s = 0; s < 10; ++s) Member(0).inventory[0][s] = cards[s];
-    const std::unique_ptr<C_ScenarioPopup> discard = MakeDiscardScreen(1026);
+    const std::unique_ptr<C_ScenarioPopup> discard = Screens().MakeDiscardScreen(1026);
     ui.draws.clear();
     discard->Draw();
     // The ten carried cards, then card 1026 in cell 10.
@@ -83,7 +86,7 @@ TEST_F(ScenarioScreensTest, ThePickListsTheGivenSlotsInTheirOrder)
     for (int s = 0; s < 4; ++s) std::strcpy(Member(s).fullName, names[s]);
     // Two candidates, the last slot first: two boxes side by side.
     const int32_t two[3] = {3, -1, 1};
-    const std::unique_ptr<C_ScenarioPopup> pick = MakeCharacterPickScreen(two);
+    const std::unique_ptr<C_ScenarioPopup> pick = Screens().MakeCharacterPickScreen(two);
     ui.draws.clear();
     pick->Draw();
     std::vector<std::string> shown;
@@ -94,13 +97,13 @@ TEST_F(ScenarioScreensTest, ThePickListsTheGivenSlotsInTheirOrder)
 
     // A single candidate is taken at once.
     const int32_t one[3] = {-1, 2, -1};
-    EXPECT_EQ(MakeCharacterPickScreen(one)->Update(), 3);
+    EXPECT_EQ(Screens().MakeCharacterPickScreen(one)->Update(), 3);
 }
 
 TEST_F(ScenarioScreensTest, TheDateChoiceHasItsBackButton)
 {
     Member(0).affections[1] = 5;
-    const std::unique_ptr<C_ScenarioPopup> date = MakeDateChoiceScreen();
+    const std::unique_ptr<C_ScenarioPopup> date = Screens().MakeDateChoiceScreen();
     Frame(*date, 10, 10);
     ui.draws.clear();
     date->Draw();

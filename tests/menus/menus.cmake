@@ -4,7 +4,7 @@ qv_add_test(menus_title_tests
     ${CMAKE_CURRENT_LIST_DIR}/pages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game qv_tools)
+  LIBS qv_menus qv_tools)
 qv_add_test(menus_ingame_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/system_test.cpp
@@ -12,4 +12,4 @@ qv_add_test(menus_ingame_tests
     ${CMAKE_CURRENT_LIST_DIR}/screens_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/world/WorldDoubles.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game qv_tools)
+  LIBS qv_menus qv_tools)

@@ -7,4 +7,4 @@ qv_add_test(minigames_tests
     ${CMAKE_CURRENT_LIST_DIR}/game05_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game06_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game qv_tools)
+  LIBS qv_minigames qv_tools)

@@ -1,6 +1,6 @@
 #include "SubScreenShowcase.h"
 
-#include "MouseCursor.h"
+#include "Ui/MouseCursor.h"
 #include "world/GameWorld.h"
 #include "world/ScenarioStage.h"
 

@@ -1,8 +1,8 @@
 #include "ToolkitShowcase.h"
 
-#include "MouseCursor.h"
-#include "ScreenOverlays.h"
-#include "YesNoBox.h"
+#include "Ui/MouseCursor.h"
+#include "Ui/ScreenOverlays.h"
+#include "Ui/YesNoBox.h"
 
 #include "platform/Encoding.h"
 

@@ -5,7 +5,7 @@
 // while a row is under the mouse). Registered only by test programs, never among the game's states.
 #include "engine/GameState.h"
 
-#include "ScenarioDig.h"
+#include "Ui/ScenarioDig.h"
 
 class C_ToolkitShowcase : public C_GameState
 {

@@ -4,8 +4,8 @@
 #include "Ui/FakeUiBackend.h"
 #include "world/WorldDoubles.h"
 
-#include "ScenarioDig.h"
-#include "ScreenOverlays.h"
+#include "Ui/ScenarioDig.h"
+#include "Ui/ScreenOverlays.h"
 #include "world/ScenarioStage.h"
 #include "world/StagePortrait.h"
 #include "world/StageSubScreens.h"

@@ -6,4 +6,4 @@ qv_add_test(rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_kill_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game qv_tools)
+  LIBS qv_world qv_tools)

@@ -4,4 +4,4 @@ qv_add_test(world_subscreen_tests
     ${CMAKE_CURRENT_LIST_DIR}/subscreens_timed_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subscreens_input_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game qv_tools)
+  LIBS qv_world qv_tools)

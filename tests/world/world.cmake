@@ -8,6 +8,5 @@ qv_add_test(world_tests
     ${CMAKE_CURRENT_LIST_DIR}/assembler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/interp_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/worldcommands_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/console_run_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
-  LIBS qv_game qv_tools)
+  LIBS qv_world qv_tools)

@@ -3,7 +3,9 @@
 #include "ScriptWorld.h"
 
 #include "engine/Console.h"
+#include "engine/ConsoleScriptRunner.h"
 #include "engine/Model.h"
+#include "game/GameParts.h"
 
 #include "support/RecordingStates.h"
 
@@ -12,6 +14,7 @@
 TEST(ConsoleRunTest, RunQueuesTheScriptAndShowsTheStageInTheGame)
 {
     C_Model::SetStateFactoriesForTest(RecordingStates());
+    C_ConsoleScriptRunner::SetInstance(&GameScriptRunner());
     {
         ScriptWorld s;
         s.Add(12, {Mark(1)});
@@ -35,5 +38,6 @@ TEST(ConsoleRunTest, RunQueuesTheScriptAndShowsTheStageInTheGame)
         EXPECT_EQ(s.world.RunDramaQueue(), 0);
         EXPECT_EQ(s.world.GetVariable(0), 1);
     }
+    C_ConsoleScriptRunner::SetInstance(nullptr);
     C_Model::SetStateFactoriesForTest({});
 }

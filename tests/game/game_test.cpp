@@ -1,15 +1,18 @@
 #include "RecordingStates.h"
 #include "TempDir.h"
 
+#include "board/ScenarioScreens.h"
 #include "engine/AppGlobals.h"
 #include "engine/AudioManager.h"
 #include "engine/Console.h"
+#include "engine/ConsoleScriptRunner.h"
 #include "engine/Controller.h"
 #include "engine/Model.h"
 #include "engine/Timer.h"
 #include "engine/View.h"
 #include "engine/WindowProc.h"
 #include "game/Game.h"
+#include "game/GameParts.h"
 
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -80,12 +83,18 @@ TEST_F(GameTest, BuildsConsoleAndModelWithTheFirstStateAndTearsThemDown)
     ASSERT_NE(C_Model::GetInstance(), nullptr);
     EXPECT_EQ(C_Model::GetInstance()->GetCurrentStateId(), 2);
     EXPECT_FALSE(plat::IsSystemCursorShown());
+    // What the game implements for the folders below it is theirs while the game stands.
+    EXPECT_EQ(C_ScenarioScreens::GetInstance(), &GameScenarioScreens());
+    EXPECT_EQ(C_ConsoleScriptRunner::GetInstance(), &GameScriptRunner());
     EXPECT_THROW(C_Game second, Error);
     EXPECT_EQ(C_Game::GetInstance(), game.get()); // the refused second one changed nothing
+    EXPECT_EQ(C_ScenarioScreens::GetInstance(), &GameScenarioScreens());
     game.reset();
     EXPECT_EQ(C_Game::GetInstance(), nullptr);
     EXPECT_EQ(C_Model::GetInstance(), nullptr);
     EXPECT_EQ(C_Console::GetInstance(), nullptr);
+    EXPECT_EQ(C_ScenarioScreens::GetInstance(), nullptr);
+    EXPECT_EQ(C_ConsoleScriptRunner::GetInstance(), nullptr);
     EXPECT_EQ(g_stateLog.back(), "delete 2");
 }
 
@@ -107,6 +116,8 @@ TEST_F(GameTest, FailedStartUpLeavesNoInstanceBehind)
     EXPECT_EQ(C_Model::GetInstance(), nullptr);
     EXPECT_EQ(C_Console::GetInstance(), nullptr);
     EXPECT_EQ(C_Timer::GetInstance(), nullptr);
+    EXPECT_EQ(C_ScenarioScreens::GetInstance(), nullptr);
+    EXPECT_EQ(C_ConsoleScriptRunner::GetInstance(), nullptr);
 }
 
 TEST_F(GameTest, StartedOutsideItsDataFolderItStopsNamingTheArchiveAndTheFolder)
