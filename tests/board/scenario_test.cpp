@@ -4,6 +4,7 @@
 
 #include "board/BoardPawn.h"
 #include "board/Scenario.h"
+#include "board/ScenarioScreens.h"
 #include "packwriters/MapEventWriter.h"
 
 #include "Ui/ScenarioDig.h"
