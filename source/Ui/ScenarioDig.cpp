@@ -1,5 +1,7 @@
 #include "ScenarioDig.h"
 
+#include "engine/ScanCodes.h"
+
 C_ScenarioDig::C_ScenarioDig()
 {
     Init();

@@ -33,13 +33,6 @@ public:
     static constexpr double kOriginY = -78;
     // Seconds a turn message stays in the dialogue box.
     static constexpr float kMessageSeconds = 10.0f;
-    // Keyboard scan codes the human turn reads.
-    static constexpr int kKeyEscape = 1;
-    static constexpr int kKeySpace = 57;
-    static constexpr int kKeypad7 = 71;
-    static constexpr int kKeypad9 = 73;
-    static constexpr int kKeypad1 = 79;
-    static constexpr int kKeypad3 = 81;
 
     C_BoardPawn();
     ~C_BoardPawn();

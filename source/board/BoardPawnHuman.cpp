@@ -14,6 +14,8 @@
 #include "Ui/UiBackend.h"
 #include "Ui/YesNoBox.h"
 
+#include "engine/ScanCodes.h"
+
 #include "world/GameWorld.h"
 
 namespace {
@@ -36,14 +38,12 @@ constexpr double kArrowBox[4][4] = {
 
 bool YesChosen(C_YesNoBoard& yesNo)
 {
-    return yesNo.GetYesState() == kReleased ||
-           C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeySpace) == kReleased;
+    return yesNo.GetYesState() == kReleased || C_UiBackend::Get().GetKeyState(kKeySpace) == kReleased;
 }
 
 bool NoChosen(C_YesNoBoard& yesNo)
 {
-    return yesNo.GetNoState() == kReleased ||
-           C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeyEscape) == kReleased;
+    return yesNo.GetNoState() == kReleased || C_UiBackend::Get().GetKeyState(kKeyEscape) == kReleased;
 }
 
 } // namespace

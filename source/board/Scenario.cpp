@@ -6,6 +6,7 @@
 
 #include "engine/Console.h"
 #include "engine/Error.h"
+#include "engine/ScanCodes.h"
 
 #include "Ui/MouseCursor.h"
 #include "Ui/UiBackend.h"
@@ -18,9 +19,6 @@ namespace {
 
 C_Scenario* g_scenario = nullptr;
 
-constexpr int kKeyQ = 16;
-constexpr int kKeyG = 34;
-constexpr int kKeyLeftAlt = 56;
 constexpr int kQuitState = 7;
 
 // A pop-up's answer: 0 while it stays open; any other answer closes (deletes) it. A missing screen

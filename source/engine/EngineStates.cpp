@@ -4,6 +4,7 @@
 #include "engine/Controller.h"
 #include "engine/InputState.h"
 #include "engine/Model.h"
+#include "engine/ScanCodes.h"
 #include "engine/Timer.h"
 #include "engine/VideoPlayer.h"
 #include "engine/View.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kTitleState = 3;
 constexpr int kQuitState = 7;
-constexpr int kEscape = 1;
-constexpr int kKeyU = 22;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 void CloseConsole()
@@ -61,7 +60,7 @@ C_Menu::~C_Menu()
 
 void C_Menu::HandleInput()
 {
-    if (Pressed(kEscape)) Request(kQuitState);
+    if (Pressed(kKeyEscape)) Request(kQuitState);
     if (Pressed(kKeyU))
         if (C_Console* console = C_Console::GetInstance()) console->SetNoRender(true);
 }

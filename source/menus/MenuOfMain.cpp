@@ -7,6 +7,7 @@
 #include "menus/MenuOfSystem.h"
 
 #include "Ui/MouseCursor.h"
+#include "engine/ScanCodes.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>
@@ -21,8 +22,7 @@ constexpr double kSlideSpeed = 454.0; // pixels per second: a slide takes 0.5 s
 constexpr int kColumnWidth = 227;
 constexpr int kMapTop = 206;
 // Space, A, S, D and F choose buttons 1 to 5.
-constexpr int kKeys[C_MenuOfMain::kButtons] = {57, 30, 31, 32, 33};
-constexpr int kEscape = 1;
+constexpr int kKeys[C_MenuOfMain::kButtons] = {kKeySpace, kKeyA, kKeyS, kKeyD, kKeyF};
 constexpr int kRoll = 0, kBag = 1, kStatus = 2, kMiniMap = 3, kSystem = 4;
 
 bool IsMovementCard(int id)
@@ -145,7 +145,7 @@ void C_MenuOfMain::UpdateScreen()
         busy = 0;
         break;
     case kMiniMap:
-        if (Ui().GetKeyState(kEscape) == 3 || Pressed()) {
+        if (Ui().GetKeyState(kKeyEscape) == 3 || Pressed()) {
             SlidePanel(true);
             C_InGameHost::Get().CloseMiniMap();
             busy = 0;

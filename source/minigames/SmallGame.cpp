@@ -3,6 +3,7 @@
 #include "minigames/SmallGameBackend.h"
 
 #include "engine/Random.h"
+#include "engine/ScanCodes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -118,7 +119,7 @@ int C_SmallGame::AreaUnderMouse(const int (*areas)[4], int count)
 int C_SmallGame::NumberKey(int count, int& state)
 {
     for (int k = 1; k <= count; ++k) {
-        state = Backend().GetKeyState(1 + k);
+        state = Backend().GetKeyState(kKey1 - 1 + k);
         if (state == kHeld || state == kReleased) return k;
     }
     return 0;

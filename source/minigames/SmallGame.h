@@ -71,9 +71,7 @@ public:
     static std::vector<int> Digits(int value, int most);
 
     // Shared with the parts of a game (its figures and throwers) as well.
-    // Keys (scan codes) and input states.
-    static constexpr int kKeyEnter = 28, kKeySpace = 57, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205,
-                         kKeyDown = 208;
+    // Input states.
     static constexpr int kHeld = 0, kUp = 1, kReleased = 2, kPressed = 3;
     static C_SmallGameBackend& Backend();
     // Seeds the random generator from the timer's counter.

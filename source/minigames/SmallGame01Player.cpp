@@ -3,6 +3,8 @@
 #include "minigames/SmallGame.h"
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/ScanCodes.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -108,8 +110,8 @@ void C_SmallGame01_Player::Update()
     // button 1 for Right.
     int left, right;
     if (b.GetMouseButtonState(0) == Game::kUp && b.GetMouseButtonState(1) == Game::kUp) {
-        left = b.GetKeyState(Game::kKeyLeft);
-        right = b.GetKeyState(Game::kKeyRight);
+        left = b.GetKeyState(kKeyLeft);
+        right = b.GetKeyState(kKeyRight);
     } else {
         left = b.GetMouseButtonState(0);
         right = b.GetMouseButtonState(1);

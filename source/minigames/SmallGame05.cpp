@@ -2,6 +2,7 @@
 
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/ScanCodes.h"
 #include "engine/Utility.h"
 
 #include <numbers>

@@ -5,6 +5,7 @@
 #include "Ui/Colours.h"
 #include "Ui/MouseCursor.h"
 #include "Ui/YesNoBox.h"
+#include "engine/ScanCodes.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ std::string Format(const char* format, int value)
 
 void EscapeStep(int32_t& result)
 {
-    if (Ui().GetKeyState(1) != 3) return;
+    if (Ui().GetKeyState(kKeyEscape) != 3) return;
     Play(kBack);
     result = -1;
 }

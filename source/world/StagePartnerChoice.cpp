@@ -9,7 +9,6 @@
 using namespace stagescreen;
 
 namespace {
-constexpr int kEscape = 1;
 constexpr double kButtonX[3] = {92, 228, 364};
 
 double CandidateX(int i)
@@ -119,12 +118,12 @@ int C_StagePartnerChoice::Update()
                 break;
             }
         }
-    } else if (board->GetYesState() == 2 || Key(kSpace, 2)) {
+    } else if (board->GetYesState() == 2 || Key(kKeySpace, 2)) {
         Play("8001.wav");
         board->Show(false);
         choosing = true;
         Choose(hovered);
-    } else if (board->GetNoState() == 2 || Key(kEscape, 2)) {
+    } else if (board->GetNoState() == 2 || Key(kKeyEscape, 2)) {
         Play("8002.wav");
         board->Show(false);
         choosing = true;
