@@ -2,20 +2,17 @@
 #include "engine/Console.h"
 
 #include "engine/Model.h"
+#include "engine/StateIds.h"
 #include "world/GameWorld.h"
 
 #include <string>
-
-namespace {
-constexpr int kGameState = 5;
-} // namespace
 
 void C_Console::RunScript(int id)
 {
     // A script runs on the stage of the game itself; anywhere else there is nothing to run it.
     C_Model* model = C_Model::GetInstance();
     C_GameWorld* world = C_GameWorld::GetInstance();
-    if (!model || !world || model->GetCurrentStateId() != kGameState) {
+    if (!model || !world || model->GetCurrentStateId() != kStateBoard) {
         Reply("Run " + std::to_string(id) + ": scripts run only in the game (state 5)");
         return;
     }

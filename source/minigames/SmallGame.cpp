@@ -2,6 +2,7 @@
 
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/InputState.h"
 #include "engine/Random.h"
 #include "engine/ScanCodes.h"
 
@@ -95,13 +96,13 @@ void C_SmallGame::SetPhase(int n)
 bool C_SmallGame::IsPress()
 {
     C_SmallGameBackend& b = Backend();
-    return b.GetMouseButtonState(0) == kPressed || b.GetKeyState(kKeySpace) == kPressed ||
-           b.GetKeyState(kKeyEnter) == kPressed;
+    return b.GetMouseButtonState(0) == kInputPressed || b.GetKeyState(kKeySpace) == kInputPressed ||
+           b.GetKeyState(kKeyEnter) == kInputPressed;
 }
 
 bool C_SmallGame::KeyPressed(int scanCode)
 {
-    return Backend().GetKeyState(scanCode) == kPressed;
+    return Backend().GetKeyState(scanCode) == kInputPressed;
 }
 
 int C_SmallGame::AreaUnderMouse(const int (*areas)[4], int count)
@@ -120,7 +121,7 @@ int C_SmallGame::NumberKey(int count, int& state)
 {
     for (int k = 1; k <= count; ++k) {
         state = Backend().GetKeyState(kKey1 - 1 + k);
-        if (state == kHeld || state == kReleased) return k;
+        if (state == kInputHeld || state == kInputReleased) return k;
     }
     return 0;
 }

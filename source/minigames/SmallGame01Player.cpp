@@ -3,6 +3,7 @@
 #include "minigames/SmallGame.h"
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/InputState.h"
 #include "engine/ScanCodes.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ void C_SmallGame01_Player::Update()
     // The keys decide while both mouse buttons are up; otherwise button 0 stands for Left and
     // button 1 for Right.
     int left, right;
-    if (b.GetMouseButtonState(0) == Game::kUp && b.GetMouseButtonState(1) == Game::kUp) {
+    if (b.GetMouseButtonState(0) == kInputUp && b.GetMouseButtonState(1) == kInputUp) {
         left = b.GetKeyState(kKeyLeft);
         right = b.GetKeyState(kKeyRight);
     } else {
@@ -118,21 +119,21 @@ void C_SmallGame01_Player::Update()
     }
     switch (moveState) {
     case kStanding:
-        if (left == Game::kPressed)
+        if (left == kInputPressed)
             SetMoveState(kWalkingLeft);
-        else if (right == Game::kPressed)
+        else if (right == kInputPressed)
             SetMoveState(kWalkingRight);
         break;
     case kWalkingLeft:
-        if (left == Game::kUp)
+        if (left == kInputUp)
             SetMoveState(kStanding);
-        else if (right == Game::kPressed)
+        else if (right == kInputPressed)
             SetMoveState(kWalkingRight);
         break;
     case kWalkingRight:
-        if (right == Game::kUp)
+        if (right == kInputUp)
             SetMoveState(kStanding);
-        else if (left == Game::kPressed)
+        else if (left == kInputPressed)
             SetMoveState(kWalkingLeft);
         break;
     case kStunned:

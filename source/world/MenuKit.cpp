@@ -5,6 +5,7 @@
 #include "Ui/Colours.h"
 #include "Ui/MouseCursor.h"
 #include "Ui/YesNoBox.h"
+#include "engine/InputState.h"
 #include "engine/ScanCodes.h"
 #include "world/GameWorld.h"
 
@@ -41,7 +42,7 @@ C_GameWorld* World()
 
 bool Pressed(int button)
 {
-    return Ui().GetMouseButtonState(button) == 3;
+    return Ui().GetMouseButtonState(button) == kInputPressed;
 }
 
 void SetCursor(unsigned shape)
@@ -102,7 +103,7 @@ std::string Format(const char* format, int value)
 
 void EscapeStep(int32_t& result)
 {
-    if (Ui().GetKeyState(kKeyEscape) != 3) return;
+    if (Ui().GetKeyState(kKeyEscape) != kInputPressed) return;
     Play(kBack);
     result = -1;
 }

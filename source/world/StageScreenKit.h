@@ -4,6 +4,7 @@
 // grid of the gift and the shop.
 #include "Ui/Colours.h"
 #include "Ui/UiBackend.h"
+#include "engine/InputState.h"
 #include "engine/ScanCodes.h"
 #include "world/MenuKit.h"
 
