@@ -422,7 +422,7 @@ TEST_F(StageTest, ProfileClearsThePicturesAndPortraitsAndShowsThePattern)
     EXPECT_TRUE(C_PatternBackground::GetInstance()->IsVisible());
 }
 
-TEST_F(StageTest, SubScreensTheGameDoesNotHaveYetAreDoneAtOnce)
+TEST_F(StageTest, SubScreensTheFactoryDoesNotMakeAreDoneAtOnce)
 {
     missing = {1, 2, 3, 4, 5, 6, 7, 8};
     void (C_ScenarioStage::*opens[])() = {
