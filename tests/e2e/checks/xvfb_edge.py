@@ -47,7 +47,7 @@ def cross_at(s, x):
 SCREENS = {
     "the title": lambda s: near(s.at(10, 10), SKY) and near(s.at(330, 315), UNLIT),
     "the load page": lambda s: near(s.at(10, 10), PATTERN) and near(s.at(600, 72), TITLE_BAR) and
-    near(s.at(300, 260), FACE),
+    near(s.at(310, 240), FACE),
     "the question whether to load": lambda s: SCREENS["the load page"](s) and near(s.at(400, 350), BOX),
     "the board, the human's turn": lambda s: near(s.at(100, 245), ROLL_BUTTON) and near(s.at(10, 10), STATUS),
     "the town detached": lambda s: not near(s.at(100, 245), ROLL_BUTTON, 30) and cross_at(s, MIDDLE[0]),
