@@ -1,5 +1,6 @@
-// The save loader over any bytes: a file it refuses leaves the world exactly as it was, and a file
-// it takes is saved again by the world into a file that loads.
+// The save loader over any bytes: a file it refuses leaves the world exactly as it was, the slots'
+// previews judge the file as the loader does, and a file it takes is saved again by the world into a
+// file that loads.
 #include "FuzzTemp.h"
 #include "SaveFixture.h"
 
@@ -13,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = FuzzDir() + "/input.sav";
     FuzzWrite(path, data, size);
     const std::string before = WorldSnapshot(world);
-    if (world.Load(path) != 1) {
+    const bool sound = world.CheckSaveFile(path).empty();
+    const int loaded = world.Load(path);
+    if (sound != (loaded == 1)) __builtin_trap();
+    if (loaded != 1) {
         if (WorldSnapshot(world) != before) __builtin_trap();
         return 0;
     }

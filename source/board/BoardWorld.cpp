@@ -137,16 +137,19 @@ void C_BoardWorld::Start(int p)
     C_BoardServices::Get().PlayMusic(kBoardMusic);
 }
 
-bool C_BoardWorld::IsValidSaveRecord(const std::vector<int32_t>& record, int partySize)
+std::string C_BoardWorld::CheckSaveRecord(const std::vector<int32_t>& record)
 {
-    return CheckBoardRecord(record, partySize).empty();
+    if (!p_World) return "no world";
+    // The pawns' cells are judged on the map.
+    LoadMap();
+    return CheckBoardRecord(record, p_World->GetPartySize(), p_World->currentSlot, this);
 }
 
 void C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
 {
-    const std::string why = p_World ? CheckBoardRecord(record, p_World->GetPartySize()) : "no world";
+    const std::string why = CheckSaveRecord(record);
     if (!why.empty()) {
-        Note("the board's part of the save does not fit the party (" + why + "); the board stays as it was");
+        Note("the board's part of the save does not fit the game (" + why + "); the board stays as it was");
         return;
     }
     C_GameWorld& world = *p_World;
@@ -169,8 +172,7 @@ void C_BoardWorld::RestoreFromSave(const std::vector<int32_t>& record)
     for (int i = 0; i < n; ++i) SetupPlayerFromParty(i, world.GetOutfit(-1) % 100 - 1);
     // 4. the destination
     SetDestination(record[3], record[4]);
-    // 5. resume: the saved player's turn starts again
-    LoadMap();
+    // 5. resume: the saved player's turn starts again (the map was read for the check)
     follow = 1;
     followedPlayer = static_cast<int32_t>(currentPlayer);
     sequencerState = kTurns;

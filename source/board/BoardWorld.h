@@ -23,7 +23,7 @@ class C_GameWorld;
 class C_ScenarioDig;
 class C_UiTemplateSprite;
 
-class C_BoardWorld : public C_BoardLink
+class C_BoardWorld : public C_BoardLink, public C_MapLink
 {
 public:
     static constexpr int kPlaces = 13;
@@ -34,6 +34,8 @@ public:
     static constexpr float kCardSeconds = 2.0f;
     static constexpr float kMessageSeconds = 10.0f;
     static constexpr const char* kBoardMusic = "1011.mp3";
+    // The map files' folder in the data folder.
+    static constexpr const char* kMapFolder = "data/MapInfo/";
 
     // Sequencer states.
     enum
@@ -63,11 +65,13 @@ public:
     // A new game's first start, for the year of play 1-3 (nothing when the board already runs).
     void Start(int period);
     // Rebuilds the board from a save's board record and resumes the saved player's turn. The loader
-    // has checked the record by the same rule (IsValidSaveRecord); one that does not fit the party
-    // still changes nothing.
+    // has checked the record by the same rule (CheckSaveRecord); one that does not fit the party or
+    // the map still changes nothing but a console line.
     void RestoreFromSave(const std::vector<int32_t>& record) override;
-    // The save format's one check of a board record (CheckBoardRecord).
-    static bool IsValidSaveRecord(const std::vector<int32_t>& record, int partySize);
+    // The save format's one check of a board record (CheckBoardRecord) for the world's party and
+    // current slot, on this board's map (read first when it is not yet): why the board cannot take
+    // it, empty when it can.
+    std::string CheckSaveRecord(const std::vector<int32_t>& record);
     std::vector<int32_t> BuildSaveRecord() override;
     void ReleaseObjects();
     // Once a frame from the in-game state; both do nothing until the board runs.
@@ -144,7 +148,7 @@ public:
     // ---- grid ----
     int NeighbourCell(int row, int column, int direction) const;
     int NeighbourIndex(int cell, int direction) const;
-    bool IsCellWalkable(int cell) const;
+    bool IsCellWalkable(int cell) const override;
     int GetCellType(int cell) const;
     int GetCellValue(int cell) const;
     board::MapPoint GetCellPosition(int cell) const;
@@ -231,7 +235,7 @@ private:
     std::unique_ptr<C_UiTemplateSprite> p_CardSprite;
     std::unique_ptr<C_BoardMiniMap> p_MiniMap;
     std::vector<std::string> spriteKeys;
-    std::string mapFolder = "data/MapInfo/";
+    std::string mapFolder = kMapFolder;
     board::MapPoint view;
     board::MapPoint followOffset{kFollowX, kFollowY};
     board::MapPoint cardPosition{300, 180};

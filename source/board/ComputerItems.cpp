@@ -11,6 +11,7 @@
 #include "world/GameWorld.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,8 @@ void C_BoardPawn::ComputerChangeOutfit()
     if (!w || profile < 0 || profile > 3) return;
     const int outfit = kOutfits[profile];
     if (w->GetOutfit(-1) == outfit || !w->HasItem(outfit, -1)) return;
+    // Only what the player's kind may wear, as the item bag allows it.
+    if (!w->CanWearOutfit(w->GetMemberKind(-1), outfit)) return;
     const std::string message = OwnName() + Text(kTextChangesClothes) + w->GetItemName(outfit);
     w->ChangeOutfit(outfit, -1, 0);
     ShowText(message);
@@ -224,6 +227,19 @@ int SellAll(C_GameWorld& w, int id)
     return sold;
 }
 
+// The outfits the current member carries, each once, in rising id order.
+std::vector<int> CarriedOutfits(const C_GameWorld& w)
+{
+    std::vector<int> ids;
+    if (const C_Character* c = w.GetPartyMember(-1))
+        for (const auto& page : c->inventory)
+            for (int32_t id : page)
+                if (w.IsOutfit(id)) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 // Buys one copy of `id`; true when it is really in the bag (the money sufficed and there was room).
 bool BuyOne(C_GameWorld& w, int id)
 {
@@ -290,7 +306,7 @@ void C_BoardPawn::ComputerShop()
         const int wanted = kOutfits[profile];
         const int worn = w->GetOutfit(-1);
         const bool needed = worn != wanted && !w->HasItem(wanted, -1);
-        for (int id = 3101; id <= 3219; ++id) {
+        for (int id : CarriedOutfits(*w)) {
             if (profile == 0 && id == worn) continue;
             const int n = SellAll(*w, id);
             if (n > 0) sold += Entry(" ~5;", w->GetItemName(id), n);

@@ -11,4 +11,5 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Scenario.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TurnSequencer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WalkableCells.cpp
 )

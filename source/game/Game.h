@@ -4,6 +4,7 @@
 // side (records, flags, scripts, loaders, rules) in source/world/.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     C_ScreenOverlays* p_ScreenOverlays = nullptr;
     uint8_t archiveFlag = 0;
     // ---- end of framework side ----
+
+    // The town map's walkable cells, read by LoadData: the world's map link (p_MapLink).
+    std::unique_ptr<C_MapLink> p_TownMap;
 
     // ---- world side (source/world/): operations ----
     // Everything else of the world side is inherited from C_GameWorld (source/world/GameWorld.h).

@@ -1,4 +1,5 @@
 // The application object's start-up load: the shared managers first, then the world.
+#include "board/WalkableCells.h"
 #include "engine/AudioManager.h"
 #include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
@@ -122,6 +123,8 @@ int C_Game::LoadData()
     p_SettingsLink = &settings;
     const int result = LoadWorld(".");
     p_SettingsLink = nullptr;
+    p_TownMap = std::make_unique<C_WalkableCells>(folder);
+    p_MapLink = p_TownMap.get();
     p_AudioLink = &s_EngineAudio;
     p_StateLink = &s_EngineStates;
     return result;

@@ -175,7 +175,7 @@ void C_MenuOfItem::Input()
     hoveredCell = cell;
     if (tab == 1 || !Pressed()) return;
 
-    if (tab == 2 && (id <= 3111 ? kind != 1 : kind != 0)) return Refuse(kTextWrongKind);
+    if (tab == 2 && !world->CanWearOutfit(kind, id)) return Refuse(kTextWrongKind);
     if (tab == 0 && world->cardPhase != -1)
         return Refuse(world->cardPhase == 1 ? kTextCardsLocked : kTextCardPlayed);
     if (item->bagKind == 5) return;

@@ -174,7 +174,7 @@ void C_MenuOfMain::UseBagResult(int r)
     if (!world) return;
     const int id = r & 0xFFFF;
     const int high = (r >> 16) & 0xFFFF;
-    if (id > 3000) {
+    if (world->IsOutfit(id)) {
         world->ChangeOutfit(id, -1, 0);
         return;
     }

@@ -23,6 +23,13 @@ constexpr int kTextLoad = 108;
 constexpr int kTextOverwrite = 109;
 constexpr int kTextQuit = 110;
 constexpr int kTextTitle = 111;
+// A save the loader refuses: the mark of its row and the line of the box a refused load shows,
+// each with its own line where the text table has none.
+constexpr int kTextRefusedMark = 107;
+constexpr const char* kRefusedMark = "(damaged)";
+constexpr int kTextRefusedLoad = 112;
+constexpr const char* kRefusedLoad = "This save is damaged and cannot be loaded.";
+constexpr uint32_t kMarkColour = 0xFFFF5050;
 // A row's slot number, as two small digits on the row's foot line, left of the play time.
 constexpr int kSlotNumberX = 412;
 
@@ -96,13 +103,14 @@ void C_MenuOfSystem::ScanSlots(int s)
     for (int r = 0; r < 2; ++r) {
         const std::string path = SlotPath(2 * s + r + 1);
         s_Rows[r] = C_SaveSlotInfo{};
-        if (!path.empty()) ReadSaveSlotInfo(path, s_Rows[r]);
+        if (!path.empty()) ReadSaveSlotInfo(path, s_Rows[r], World());
     }
 }
 
 int C_MenuOfSystem::Update()
 {
     SetCursor(0);
+    if (UpdateBox(box, boxOpen)) return result;
     if (!confirmOpen) {
         Input();
         return result;
@@ -153,6 +161,10 @@ void C_MenuOfSystem::SaveOrLoad()
     host.HideLoading();
     if (!lastOk) {
         host.ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " could not be loaded");
+        // The player is told too, and the menu stays open.
+        Play(kRefuse);
+        box.Open(kTextRefusedLoad, kRefusedLoad);
+        boxOpen = 1;
         ScanSlots(scroll);
     }
 }
@@ -338,7 +350,11 @@ void C_MenuOfSystem::Draw()
             DrawNumber(info.fileDate, 455, Y + 29, 1);
             DrawSmallNumber(static_cast<int>(info.playSeconds / 3600), 458, Y + 61, 0);
             DrawSmallNumber(static_cast<int>(info.playSeconds / 60 % 60), 501, Y + 61, 2);
+            // A save the loader would refuse: the mark stands over the foot of its face.
+            if (info.refused)
+                Ui().DrawString(252, Y + 52, 0, Message(kTextRefusedMark, kRefusedMark), kMarkColour);
         }
     }
     if (confirmOpen) confirmation.Draw(confirmText);
+    if (boxOpen) box.Draw();
 }

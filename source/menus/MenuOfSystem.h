@@ -47,6 +47,8 @@ public:
     int GetScroll() const { return scroll; }
     int GetSlider(int k) const { return sliders[k]; }
     bool IsConfirmOpen() const { return confirmOpen != 0; }
+    // The message box of a refused load is up.
+    bool IsBoxOpen() const { return boxOpen != 0; }
     const std::string& GetConfirmText() const { return confirmText; }
     int GetHovered() const { return hovered; }
 
@@ -90,4 +92,6 @@ private:
     menu::Sheet upArrow;
     menu::Sheet downArrow;
     menu::C_Confirmation confirmation;
+    int32_t boxOpen = 0;
+    menu::C_MessageBox box;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/DataFile.h"
 #include "platform/Text.h"
+#include "world/GameWorld.h"
 #include "world/SaveFile.h"
 
 #include <vector>
@@ -46,18 +47,22 @@ void ParseSaveSlotInfo(const uint8_t* bytes, size_t size, C_SaveSlotInfo& out)
     if (!why.empty()) out.damaged = 1;
 }
 
-void ReadSaveSlotInfo(const std::string& path, C_SaveSlotInfo& out)
+void ReadSaveSlotInfo(const std::string& path, C_SaveSlotInfo& out, const C_GameWorld* world)
 {
     out = C_SaveSlotInfo{};
-    C_DataFile file(path, "rb");
-    if (!file.IsOpen()) return;
-    out.fileDate = file.Stamp();
-    if (file.Size() > kMaxSaveBytes) { // shows as damaged without being read
-        out.exists = 1;
-        out.damaged = 1;
-        return;
+    {
+        C_DataFile file(path, "rb");
+        if (!file.IsOpen()) return;
+        out.fileDate = file.Stamp();
+        if (file.Size() > kMaxSaveBytes) { // shows as damaged without being read
+            out.exists = 1;
+            out.damaged = 1;
+        } else {
+            std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
+            if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1)
+                bytes.clear();
+            ParseSaveSlotInfo(bytes.data(), bytes.size(), out);
+        }
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
-    if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1) bytes.clear();
-    ParseSaveSlotInfo(bytes.data(), bytes.size(), out);
+    if (out.exists && world) out.refused = world->CheckSaveFile(path).empty() ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class C_GameWorld;
+
 struct C_SaveSlotInfo
 {
     char name[12] = {};
@@ -19,10 +21,13 @@ struct C_SaveSlotInfo
     int32_t exists = 0; // 1 once the file's head was read
     // The chunks run past the file or do not move forward: what was read stays, the rest is 0.
     int32_t damaged = 0;
+    // 1 when the world's loader would refuse the file (the row is marked so).
+    int32_t refused = 0;
 };
 
 // Fills `out` from the bytes of a slot file (the date is not in them). A wrong magic or a head
 // cut short leaves the preview empty.
 void ParseSaveSlotInfo(const uint8_t* bytes, size_t size, C_SaveSlotInfo& out);
-// Reads slot file `path`; a file that cannot be opened leaves the preview empty.
-void ReadSaveSlotInfo(const std::string& path, C_SaveSlotInfo& out);
+// Reads slot file `path`; a file that cannot be opened leaves the preview empty. A save that
+// `world`'s loader would refuse (its own checks, C_GameWorld::CheckSaveFile) is marked refused.
+void ReadSaveSlotInfo(const std::string& path, C_SaveSlotInfo& out, const C_GameWorld* world);

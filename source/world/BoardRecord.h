@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+class C_MapLink;
+
 // The board's grid and its most players.
 inline constexpr int kBoardRecordRows = 120;
 inline constexpr int kBoardRecordColumns = 60;
 inline constexpr int kBoardRecordMaxPlayers = 4;
 
-// Why `record` cannot be the board of a party of `partySize`; empty when it can.
-std::string CheckBoardRecord(const std::vector<int32_t>& record, int partySize);
+// Why `record` cannot be the board of a party of `partySize` whose current slot is `currentSlot`:
+// the board resumes its current player's turn, so the two must be the same player, and a pawn on a
+// cell no one can walk would have no way to go, so every pawn must stand on a walkable cell of
+// `map` (null: the cells are not judged). Empty when it can.
+std::string CheckBoardRecord(const std::vector<int32_t>& record, int partySize, int currentSlot,
+                             const C_MapLink* map);

@@ -20,13 +20,11 @@ public:
     // The size of a character's record in a save file.
     static constexpr int kSaveRecordBytes = 8828;
     // The values the game draws and plays with: kinds 0-1, variants of face parts 0-4 (the face
-    // composer's sheets and the portrait's part pictures), star signs 0-11, types 0-3, outfits.
+    // composer's sheets and the portrait's part pictures), star signs 0-11, types 0-3.
     static constexpr int kKinds = 2;
     static constexpr int kLookVariants[5] = {10, 5, 8, 5, 7};
     static constexpr int kStarSigns = 12;
     static constexpr int kTypes = 4;
-    static constexpr int kFirstOutfit = 3101;
-    static constexpr int kLastOutfit = 3219;
 
     // With a line: its first word is the id, its second the full name. Then Reset.
     explicit C_Character(const char* line = nullptr);
@@ -63,7 +61,8 @@ public:
     bool Save(C_DataFile& file) const;
     bool Load(C_ByteReader& file, int version);
     // Why a record read from a save holds a value that nothing in the game can draw or play with
-    // (its kind, looks, star sign, type or outfit out of range); empty when every one fits.
+    // (its kind, looks, star sign or type out of range); empty when every one fits. What it wears
+    // is the world's to judge (C_GameWorld::CanWearOutfit), from the item records.
     std::string CheckSavedRanges() const;
 
     // Writes the family and given name and rebuilds the full name from them.

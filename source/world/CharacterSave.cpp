@@ -69,7 +69,5 @@ std::string C_Character::CheckSavedRanges() const
         why = outside("look " + std::to_string(k), looks[k], 0, kLookVariants[k] - 1);
     if (why.empty()) why = outside("star sign", starSign, 0, kStarSigns - 1);
     if (why.empty()) why = outside("type", type, 0, kTypes - 1);
-    // 0: no outfit worn.
-    if (why.empty() && outfit != 0) why = outside("outfit", outfit, kFirstOutfit, kLastOutfit);
     return why;
 }

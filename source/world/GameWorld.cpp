@@ -335,6 +335,19 @@ void C_GameWorld::ChangeOutfit(int item, int slot, int quiet)
     if (!quiet && p_BoardLink) p_BoardLink->SetPlayerClothes(slot, item % 100 - 1);
 }
 
+bool C_GameWorld::IsOutfit(int id) const
+{
+    const C_Item* item = FindItem(id);
+    return item && item->page == C_Item::kOutfitPage;
+}
+
+bool C_GameWorld::CanWearOutfit(int kind, int outfit) const
+{
+    if (outfit == 0) return true;
+    if (!IsOutfit(outfit)) return false;
+    return outfit <= kLastKindOneOutfit ? kind == 1 : kind == 0;
+}
+
 // ---- flags and variables ----
 
 bool C_GameWorld::TestFlag(int n) const

@@ -40,6 +40,12 @@ public:
     static constexpr int kPhotos = 48;
     static constexpr int kSpots = 18;
     static constexpr int kPlaces = 13;
+    // A play-through runs through three years of 52 days (each year's first day 1, 53 and 105): the
+    // day counter of a save lies within them.
+    static constexpr int kDaysPerYear = 52;
+    static constexpr int kYears = 3;
+    static constexpr int kFirstDay = 1;
+    static constexpr int kLastDay = kYears * kDaysPerYear;
 
     C_GameWorld();
     virtual ~C_GameWorld();
@@ -110,6 +116,13 @@ public:
     int UseItem(int item, int targetSlot, int slot, int argument);
     int GetOutfit(int slot) const;
     void ChangeOutfit(int item, int slot, int quiet);
+    // Whether `id` is an item of the outfit page (from the item records).
+    bool IsOutfit(int id) const;
+    // What a character of `kind` may wear: no outfit (0), or an item of the outfit page that fits
+    // the kind (outfits up to kLastKindOneOutfit are kind 1's, the later ones kind 0's). The item
+    // bag, the computer players and the saves' checks all judge by this one rule.
+    bool CanWearOutfit(int kind, int outfit) const;
+    static constexpr int kLastKindOneOutfit = 3111;
 
     // ---- flags and variables ----
     bool TestFlag(int n) const;
@@ -204,6 +217,9 @@ public:
     // Loads a save: the whole file is read and checked before anything changes. 1 when it was
     // loaded, 0 when it cannot be opened or is damaged (the world is then as it was).
     int Load(const std::string& path, int unused = 0);
+    // Why Load would refuse the save `path` (it cannot be opened, or it is damaged); empty when it
+    // would load it. The same checks as Load's and Save's, for the slots' previews.
+    std::string CheckSaveFile(const std::string& path) const;
     // The file of save slot 1-16: Saves/SaveNNNN.sav in the data folder.
     std::string GetSavePath(int slot) const;
     // A whole save into `path` (head, preview, the world's chunks) through "PATH.tmp", renamed over
@@ -263,6 +279,8 @@ public:
     C_BoardLink* p_BoardLink = nullptr;
     C_PanelLink* p_PanelLink = nullptr;
     C_SettingsLink* p_SettingsLink = nullptr;
+    // The town map the saves' pawns are judged on; without it their cells are not judged.
+    const C_MapLink* p_MapLink = nullptr;
 
 protected:
     // The special actions of flags 866, 1651-1656, 1658 and 3659 (the game rules).

@@ -9,6 +9,9 @@ class C_GameWorld;
 class C_Item
 {
 public:
+    // The inventory page of the outfits.
+    static constexpr int kOutfitPage = 3;
+
     // With a line: its blank-separated words fill id, name, page, price, text, value, the six
     // bonuses and the three bag fields in that order; a missing word leaves the field at 0.
     explicit C_Item(const char* line = nullptr);
@@ -25,7 +28,7 @@ public:
     int32_t id = 0;
     char name[16] = {};
     char text[128] = {};
-    int32_t page = 0; // 1-3: the inventory page
+    int32_t page = 0; // 1-3: the inventory page (1 cards, 2 gifts, kOutfitPage outfits)
     int32_t price = 0;
     int32_t value = 0;
     int32_t bonuses[6] = {};

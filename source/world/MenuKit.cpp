@@ -88,6 +88,13 @@ int ItemFrame(int id)
     return id % 1000 - 1;
 }
 
+std::string Message(int textId, const std::string& otherwise)
+{
+    const C_GameWorld* world = World();
+    const std::string text = world ? world->GetMessage(static_cast<uint32_t>(textId)) : std::string();
+    return text.empty() ? otherwise : text;
+}
+
 int HpBarFrame(int hp, int maxHp)
 {
     // In 64 bits: HP × 10 passes the int range long before HP does.
@@ -149,10 +156,9 @@ void C_Confirmation::Draw(const std::string& question)
 C_MessageBox::C_MessageBox() = default;
 C_MessageBox::~C_MessageBox() = default;
 
-void C_MessageBox::Open(int textId)
+void C_MessageBox::Open(int textId, const std::string& otherwise)
 {
-    const C_GameWorld* world = World();
-    box = std::make_unique<C_YesNoBox>(world ? world->GetMessage(static_cast<uint32_t>(textId)) : "", true);
+    box = std::make_unique<C_YesNoBox>(Message(textId, otherwise), true);
 }
 
 void C_MessageBox::Update()

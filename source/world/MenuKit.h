@@ -49,6 +49,8 @@ void DrawNumber(C_UiTemplateSprite& digits, long long value, double x, double y,
 // minus sign as animation `minusFrame` (skipped when negative). Returns the characters drawn.
 int DrawDigits(C_UiTemplateSprite& digits, const std::string& text, double x, double y, double pitch,
                int minusFrame = -1);
+// Text `textId` of the world's text table; `otherwise` when the table has none.
+std::string Message(int textId, const std::string& otherwise = {});
 // The frame 0-9 of an HP bar: HP × 10 ÷ max HP, truncated (0 without a max HP).
 int HpBarFrame(int hp, int maxHp);
 // printf-style text of one number ("%03d").
@@ -100,7 +102,8 @@ class C_MessageBox
 public:
     C_MessageBox();
     ~C_MessageBox();
-    void Open(int textId);
+    // The box shows text `textId`; `otherwise` when the text table has none.
+    void Open(int textId, const std::string& otherwise = {});
     bool IsOpen() const { return box != nullptr; }
     // Updates the open box and closes it once its button is pressed.
     void Update();

@@ -1,5 +1,7 @@
 // Save files: the head and preview chunk, the world's chunks (party, board, game), and the loader,
-// which reads and checks the whole file before the world changes.
+// which reads and checks the whole file before the world changes. One check judges a save: the
+// loader's of a file, the writer's of what it is about to write (so the game never writes a save it
+// would refuse) and the slots' previews'.
 //
 // A writer writes 'Prev', 'Npcs', 'Map_', 'Sys_'; the loader also takes 'Evt_' and skips every
 // other tag (an old 'Flag' chunk included) by its size.
@@ -17,7 +19,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -60,7 +64,8 @@ bool ReadSlot(C_ByteReader& in, C_PartySlot& s)
            in.ReadI32(s.row) && in.ReadI32(s.column) && in.ReadI32(s.colour);
 }
 
-// Everything a save holds, read and checked before any of it reaches the world.
+// Everything a save holds: what the loader reads from a file, or what the writer is about to write.
+// It is checked whole (CheckSaveContents) before any of it reaches the world or the disk.
 struct C_SaveContents
 {
     uint32_t version = 0;
@@ -79,8 +84,17 @@ struct C_SaveContents
     int32_t day = 0;
     int32_t destination = 0;
     int32_t cardPhase = 0;
-    std::vector<C_ByteReader> eventStates; // the payloads of the event chunks
+    std::vector<uint8_t> bytes;            // the file read
+    std::vector<C_ByteReader> eventStates; // the payloads of its event chunks
 };
+
+// The day a load gives the world, whose day is `current`: the preview's from the version on that
+// has it, else the game chunk's; a preview-less file of that version leaves the day as it is.
+int32_t LoadedDay(const C_SaveContents& c, int32_t current)
+{
+    if (c.version < kSaveVersion) return c.day;
+    return c.hasPrev ? c.previewDay : current;
+}
 
 std::string ReadParty(const C_GameWorld& world, C_ByteReader& in, size_t size, C_SaveContents& out)
 {
@@ -93,22 +107,11 @@ std::string ReadParty(const C_GameWorld& world, C_ByteReader& in, size_t size, C
     for (int i = 0; i < count; ++i) {
         C_PartySlot slot;
         ReadSlot(in, slot);
-        const std::string where = "slot " + std::to_string(i);
-        // Id 0 would mean the current member: a slot must name its character.
+        // Id 0 would mean the current member: a slot must name its character (checked with the rest).
         const C_Character* known = slot.character != 0 ? world.FindCharacter(slot.character) : nullptr;
-        if (!known) return where + ": unknown character " + std::to_string(slot.character);
-        for (size_t j = 0; j < out.party.size(); ++j)
-            if (out.party[j].character == slot.character)
-                return "character " + std::to_string(slot.character) + " in slots " + std::to_string(j) +
-                       " and " + std::to_string(i);
-        if (slot.controller < 0 || slot.controller > C_PartySlot::kComputerPlayers)
-            return where + ": controller " + std::to_string(slot.controller) + " not 0-4";
-        if (slot.colour < 0 || slot.colour >= C_PartySlot::kColours)
-            return where + ": colour " + std::to_string(slot.colour) + " not 0-3";
-        C_Character member = *known;
-        if (!member.Load(in, static_cast<int>(out.version))) return where + ": character record cut short";
-        const std::string why = member.CheckSavedRanges();
-        if (!why.empty()) return where + " (character " + std::to_string(slot.character) + "): " + why;
+        C_Character member = known ? *known : C_Character();
+        if (!member.Load(in, static_cast<int>(out.version)))
+            return "slot " + std::to_string(i) + ": character record cut short";
         out.party.push_back(slot);
         out.members.push_back(member);
     }
@@ -146,7 +149,7 @@ std::string ReadGame(C_ByteReader& in, size_t size, C_SaveContents& out)
     return {};
 }
 
-// Reads the whole save into `out`; returns why it is refused, empty when it is sound.
+// Reads the chunks of a save into `out`; returns why the bytes are no whole save, empty when they are.
 std::string ParseSave(const C_GameWorld& world, const std::vector<uint8_t>& bytes, C_SaveContents& out)
 {
     C_SaveChunks file(bytes.data(), bytes.size());
@@ -175,16 +178,70 @@ std::string ParseSave(const C_GameWorld& world, const std::vector<uint8_t>& byte
         }
         if (!why.empty()) return why;
     }
-    if (!why.empty()) return why;
-    if (!out.hasParty || !out.hasBoard || !out.hasGame) return "party, board or game chunk missing";
-    const int32_t players = static_cast<int32_t>(out.party.size());
-    const std::string board = CheckBoardRecord(out.board, players);
+    return why;
+}
+
+// The one judgement of a save, for the loader, the writer and the slots' previews: why `world`
+// cannot take `c`, empty when it can. Every value it passes is one the game can draw and play on.
+std::string CheckSaveContents(const C_GameWorld& world, const C_SaveContents& c)
+{
+    if (!c.hasParty || !c.hasBoard || !c.hasGame) return "party, board or game chunk missing";
+    const int32_t players = static_cast<int32_t>(c.party.size());
+    if (players < 1 || players > kMaxParty || c.members.size() != c.party.size())
+        return "party size out of range";
+    for (int32_t i = 0; i < players; ++i) {
+        const C_PartySlot& slot = c.party[static_cast<size_t>(i)];
+        const std::string where = "slot " + std::to_string(i);
+        // Id 0 would mean the current member: a slot must name its character.
+        if (slot.character == 0 || !world.FindCharacter(slot.character))
+            return where + ": unknown character " + std::to_string(slot.character);
+        for (int32_t j = 0; j < i; ++j)
+            if (c.party[static_cast<size_t>(j)].character == slot.character)
+                return "character " + std::to_string(slot.character) + " in slots " + std::to_string(j) +
+                       " and " + std::to_string(i);
+        if (slot.controller < 0 || slot.controller > C_PartySlot::kComputerPlayers)
+            return where + ": controller " + std::to_string(slot.controller) + " not 0-4";
+        if (slot.colour < 0 || slot.colour >= C_PartySlot::kColours)
+            return where + ": colour " + std::to_string(slot.colour) + " not 0-3";
+        const C_Character& member = c.members[static_cast<size_t>(i)];
+        const std::string who = where + " (character " + std::to_string(slot.character) + "): ";
+        const std::string why = member.CheckSavedRanges();
+        if (!why.empty()) return who + why;
+        if (!world.CanWearOutfit(member.kind, member.outfit))
+            return who + "outfit " + std::to_string(member.outfit) +
+                   (world.IsOutfit(member.outfit) ? " does not fit kind " + std::to_string(member.kind)
+                                                  : " is no item of the outfit page");
+    }
+    if (c.currentSlot < 0 || c.currentSlot >= players) return "current slot out of range";
+    const std::string board = CheckBoardRecord(c.board, players, c.currentSlot, world.p_MapLink);
     if (!board.empty()) return board;
-    if (out.currentSlot < 0 || out.currentSlot >= players) return "current slot out of range";
     // -1: no destination yet (the roulette's script command before any roulette was played); the
     // world holds it and every reader of the destination checks its range.
-    if (out.destination < -1 || out.destination >= C_GameWorld::kSpots) return "destination out of range";
+    if (c.destination < -1 || c.destination >= C_GameWorld::kSpots) return "destination out of range";
+    // A day past the last year's would never reach the days the year's events are booked for.
+    const int32_t d = LoadedDay(c, world.day);
+    if (d < C_GameWorld::kFirstDay || d > C_GameWorld::kLastDay)
+        return "day " + std::to_string(d) + " not " + std::to_string(C_GameWorld::kFirstDay) + "-" +
+               std::to_string(C_GameWorld::kLastDay);
     return {};
+}
+
+// Reads the save `path` into `out` and checks it: why it is refused, empty when it is sound.
+// `opened` tells whether the file could be opened at all.
+std::string ReadSave(const C_GameWorld& world, const std::string& path, C_SaveContents& out, bool& opened)
+{
+    std::vector<uint8_t>& bytes = out.bytes;
+    {
+        C_DataFile file(path, "rb");
+        opened = file.IsOpen();
+        if (!opened) return "cannot be opened";
+        if (file.Size() > kMaxSaveBytes) return "too large for a save";
+        bytes.resize(static_cast<size_t>(file.Size()));
+        if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1)
+            return "cannot be read";
+    }
+    const std::string why = ParseSave(world, bytes, out);
+    return why.empty() ? CheckSaveContents(world, out) : why;
 }
 
 // The rename itself must reach the disk too, or a crash could bring back the old directory entry.
@@ -248,20 +305,33 @@ bool C_GameWorld::WriteSaveHead(C_DataFile& file)
 bool C_GameWorld::Save(C_DataFile& file)
 {
     const int n = GetPartySize();
-    std::vector<int32_t> record;
+    auto contents = std::make_unique<C_SaveContents>();
+    C_SaveContents& c = *contents;
     if (p_BoardLink) {
-        record = p_BoardLink->BuildSaveRecord();
-    } else if (CheckBoardRecord(boardRecord, n).empty()) {
+        c.board = p_BoardLink->BuildSaveRecord();
+    } else if (CheckBoardRecord(boardRecord, n, currentSlot, p_MapLink).empty()) {
         // No board now: the board's part of the save loaded last goes back unchanged.
-        record = boardRecord;
+        c.board = boardRecord;
     } else {
         // No board yet: the players stand where the map events last put them.
         const C_Cell target = GetSpotCell(destination);
-        record = {5 * n + 6, n, currentSlot, target.row, target.column, kFirstRoulettePlace};
-        for (const C_PartySlot& s : party) record.insert(record.end(), {s.row, s.column, 0, 0, 0});
+        c.board = {5 * n + 6, n, currentSlot, target.row, target.column, kFirstRoulettePlace};
+        for (const C_PartySlot& s : party) c.board.insert(c.board.end(), {s.row, s.column, 0, 0, 0});
     }
-    // A board that does not fit the party would make a file no load takes: keep the old one.
-    const std::string why = CheckBoardRecord(record, n);
+    // What is about to be written, judged as the loader judges a file: a save the loader would
+    // refuse is not written at all, and the old file stays.
+    c.version = kSaveVersion;
+    c.hasPrev = c.hasParty = c.hasBoard = c.hasGame = true;
+    c.previewDay = c.day = day;
+    c.party = party;
+    for (int i = 0; i < n; ++i) {
+        const C_Character* member = Member(i);
+        c.members.push_back(member ? *member : C_Character());
+    }
+    c.currentSlot = currentSlot;
+    c.destination = destination;
+    c.cardPhase = cardPhase;
+    const std::string why = CheckSaveContents(*this, c);
     if (!why.empty()) {
         AddNote("save refused: " + why);
         file.Close();
@@ -269,22 +339,18 @@ bool C_GameWorld::Save(C_DataFile& file)
     }
     bool ok = WriteChunk(file, kSaveTagNpcs, [&] {
         std::string count;
-        AppendI32(count, GetPartySize());
+        AppendI32(count, n);
         if (!WriteAll(file, count)) return false;
-        for (int i = 0; i < GetPartySize(); ++i) {
-            const C_PartySlot& slot = party[static_cast<size_t>(i)];
+        for (int i = 0; i < n; ++i) {
             std::string bytes;
-            AppendSlot(bytes, slot);
-            C_Character blank;
-            blank.id = slot.character;
-            const C_Character* member = Member(i);
-            if (!WriteAll(file, bytes) || !(member ? *member : blank).Save(file)) return false;
+            AppendSlot(bytes, c.party[static_cast<size_t>(i)]);
+            if (!WriteAll(file, bytes) || !c.members[static_cast<size_t>(i)].Save(file)) return false;
         }
         return true;
     });
     ok = ok && WriteChunk(file, kSaveTagMap, [&] {
              std::string bytes;
-             AppendI32s(bytes, record.data(), record.size());
+             AppendI32s(bytes, c.board.data(), c.board.size());
              return WriteAll(file, bytes);
          });
     ok = ok && WriteChunk(file, kSaveTagSys, [&] {
@@ -302,26 +368,11 @@ bool C_GameWorld::Save(C_DataFile& file)
 
 int C_GameWorld::Load(const std::string& path, int)
 {
-    std::vector<uint8_t> bytes;
-    std::string why;
-    {
-        C_DataFile file(path, "rb");
-        if (!file.IsOpen()) {
-            plat::Trace("load", path + " failed");
-            return 0;
-        }
-        if (file.Size() > kMaxSaveBytes) {
-            why = "too large for a save";
-        } else {
-            bytes.resize(static_cast<size_t>(file.Size()));
-            if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1)
-                why = "cannot be read";
-        }
-    }
     auto contents = std::make_unique<C_SaveContents>();
-    if (why.empty()) why = ParseSave(*this, bytes, *contents);
+    bool opened = false;
+    const std::string why = ReadSave(*this, path, *contents, opened);
     if (!why.empty()) {
-        AddNote(path + ": damaged save (" + why + "), not loaded");
+        if (opened) AddNote(path + ": damaged save (" + why + "), not loaded");
         plat::Trace("load", path + " failed");
         return 0;
     }
@@ -331,10 +382,7 @@ int C_GameWorld::Load(const std::string& path, int)
     party = c.party;
     for (size_t i = 0; i < party.size(); ++i) *FindCharacter(party[i].character) = c.members[i];
     if (c.hasPrev) playSeconds = c.playSeconds;
-    if (c.version < kSaveVersion)
-        day = c.day;
-    else if (c.hasPrev)
-        day = c.previewDay;
+    day = LoadedDay(c, day);
     std::memcpy(globalFlags, c.flags.data(), sizeof globalFlags);
     std::memcpy(globalVariables, c.variables, sizeof globalVariables);
     currentSlot = c.currentSlot;
@@ -361,6 +409,13 @@ int C_GameWorld::Load(const std::string& path, int)
     if (p_PanelLink) p_PanelLink->SetPlayer(currentSlot);
     plat::Trace("load", path + " ok");
     return 1;
+}
+
+std::string C_GameWorld::CheckSaveFile(const std::string& path) const
+{
+    auto contents = std::make_unique<C_SaveContents>();
+    bool opened = false;
+    return ReadSave(*this, path, *contents, opened);
 }
 
 std::string C_GameWorld::GetSavePath(int slot) const

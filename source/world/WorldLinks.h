@@ -116,6 +116,16 @@ public:
     virtual C_PortraitDoll* GetPlayerDoll(int slot) = 0;
 };
 
+// The town map as the saves' checks ask it: whether a pawn may stand on a cell (row x 60 + column).
+// The board world answers from its own cells; the game installs a reader of the map file as the
+// world's map link, so that a save is judged the same with or without a board.
+class C_MapLink
+{
+public:
+    virtual ~C_MapLink() = default;
+    virtual bool IsCellWalkable(int cell) const = 0;
+};
+
 class C_PanelLink
 {
 public:

@@ -61,6 +61,15 @@ inline std::vector<qvtools::MapCell> GrassCells()
     return cells;
 }
 
+// Grass with the cells (row, column) of `road` walkable: where the saved pawns of a test may stand.
+inline std::vector<qvtools::MapCell> GrassWithRoad(std::initializer_list<std::pair<int, int>> road)
+{
+    std::vector<qvtools::MapCell> cells = GrassCells();
+    for (const auto& [row, column] : road)
+        cells[static_cast<size_t>(row * board::kColumns + column)].walkable = 1;
+    return cells;
+}
+
 class BoardTest : public ::testing::Test
 {
 protected:

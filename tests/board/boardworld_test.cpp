@@ -237,6 +237,7 @@ TEST_F(BoardWorldTest, SaveRecordRoundTrip)
               (std::vector<int32_t>{21, 3, 0, 46, 31, 4, 62, 27, 0, 0, 3, 62, 27, 3, 0, 0, 70, 12, 0, 2, 0}));
 
     delete &board;
+    WriteMap(GrassWithRoad({{62, 27}, {70, 12}}));
     C_BoardWorld& restored = Board();
     restored.RestoreFromSave(record);
     EXPECT_EQ(restored.BuildSaveRecord(), record);
@@ -251,8 +252,11 @@ TEST_F(BoardWorldTest, SaveRecordRoundTrip)
 TEST_F(BoardWorldTest, RecordsThatDoNotFitThePartyAreRefused)
 {
     world.party.resize(2);
+    world.currentSlot = 1;
+    WriteMap(GrassWithRoad({{62, 27}, {60, 40}}));
+    C_BoardWorld& board = Board();
     const std::vector<int32_t> good{16, 2, 1, 46, 31, 12, 62, 27, 0, 0, 0, 60, 40, 0, 1, 0};
-    EXPECT_TRUE(C_BoardWorld::IsValidSaveRecord(good, 2));
+    EXPECT_EQ(board.CheckSaveRecord(good), "");
     auto with = [&](size_t at, int32_t v) {
         auto r = good;
         r[at] = v;
@@ -269,11 +273,14 @@ TEST_F(BoardWorldTest, RecordsThatDoNotFitThePartyAreRefused)
         with(12, 60), // a pawn's column
         with(13, -1), // a counter
         std::vector<int32_t>(good.begin(), good.end() - 1),
+        with(2, 0),  // the current player is not the current slot
+        with(7, 28), // a pawn on a cell no one walks
     };
-    for (size_t i = 0; i < bad.size(); ++i) EXPECT_FALSE(C_BoardWorld::IsValidSaveRecord(bad[i], 2)) << i;
-    EXPECT_FALSE(C_BoardWorld::IsValidSaveRecord(good, 3));
+    for (size_t i = 0; i < bad.size(); ++i) EXPECT_NE(board.CheckSaveRecord(bad[i]), "") << i;
+    world.party.resize(3);
+    EXPECT_NE(board.CheckSaveRecord(good), "");
+    world.party.resize(2);
 
-    C_BoardWorld& board = Board();
     SetUpPlayers(2);
     board.RestoreFromSave(with(1, 4));
     EXPECT_FALSE(board.IsActive());

@@ -144,12 +144,20 @@ TEST_F(ComputerItemsTest, OutfitByProfile)
 {
     struct Case
     {
-        int profile, worn, carried;
+        int profile, kind, worn, carried;
         bool changes;
     } cases[] = {
-        {0, 3110, 3103, true}, {2, 3110, 3209, true}, {0, 3103, 3104, false}, {1, 3110, 3103, false}};
+        {0, 1, 3110, 3103, true},
+        {2, 0, 3210, 3209, true},
+        {0, 1, 3103, 3104, false},
+        {1, 1, 3110, 3103, false},
+        // Only what the player's kind may wear: 3103 is kind 1's, 3209 kind 0's.
+        {0, 0, 3210, 3103, false},
+        {2, 1, 3110, 3209, false},
+    };
     for (const Case& c : cases) {
         C_BoardPawn& pawn = Pawn({}, c.profile);
+        Member(0).kind = c.kind;
         Member(0).outfit = c.worn;
         Give(0, c.carried);
         pawn.ComputerChangeOutfit();
@@ -217,14 +225,18 @@ TEST_F(ComputerItemsTest, OutfitShop)
     // Profile 0 wearing its outfit sells the others it carries and buys nothing.
     C_BoardPawn& pawn = Pawn({}, 0, ShopMap(2));
     Member(0).outfit = 3103;
+    Item(3305, 3, 200); // an outfit of the world past the sample world's ids
+    Give(0, 3305);
     Give(0, 3110);
     Give(0, 3200, 2);
     Member(0).stats[7] = 0;
     pawn.ComputerShop();
     EXPECT_EQ(Copies(0, 3110), 0);
     EXPECT_EQ(Copies(0, 3200), 0);
+    EXPECT_EQ(Copies(0, 3305), 0);
     EXPECT_EQ(world.GetOutfit(0), 3103);
-    EXPECT_NE(BoxLine().find("[99] ~5;I3110~0; x 1 ~5;I3200~0; x 2~l;"), std::string::npos) << BoxLine();
+    EXPECT_NE(BoxLine().find("[99] ~5;I3110~0; x 1 ~5;I3200~0; x 2 ~5;I3305~0; x 1~l;"), std::string::npos)
+        << BoxLine();
     EXPECT_EQ(BoxLine().find("[100]"), std::string::npos);
 
     // Profile 1 without its outfit buys it, when the money allows.

@@ -1,10 +1,14 @@
-// Saves and the real board: the loader takes exactly the board records the board takes, a refused
-// save leaves the running game (party and pawns) as it was, and a board that does not fit the party
-// is not saved.
+// Saves and the real board: the loader takes exactly the board records the board takes (on the
+// town map the game reads for the loader), a refused save leaves the running game (party and pawns)
+// as it was, and a board that does not fit the party is not saved.
 #include "BoardFixture.h"
 #include "world/SaveFixture.h"
 
+#include "board/WalkableCells.h"
+#include "world/BoardRecord.h"
+
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -15,6 +19,11 @@ protected:
     {
         for (int i = 0; i < 4; ++i) world.party[static_cast<size_t>(i)].colour = i;
         world.party[3].controller = 2;
+        // The saved pawns stand on the road; the loader judges them on the map file, as the game's
+        // loader does.
+        WriteMap(GrassWithRoad({{62, 27}, {60, 40}}));
+        map = std::make_unique<C_WalkableCells>(dir.Path());
+        world.p_MapLink = map.get();
     }
     C_BoardWorld& Board() { return *C_BoardWorld::GetInstance(); }
     // A four-player game on the board.
@@ -31,15 +40,18 @@ protected:
     {
         const std::vector<C_PartySlot> four = world.party;
         const std::vector<int32_t> loaded = world.boardRecord;
+        const int32_t current = world.currentSlot;
         C_BoardLink* link = world.p_BoardLink;
         world.party.resize(2);
         world.p_BoardLink = nullptr;
-        world.boardRecord = {16, 2, 0, 46, 31, 12, 60, 40, 0, 0, 0, 62, 27, 0, 0, 0};
+        world.currentSlot = kTwoPlayersCurrent;
+        world.boardRecord = {16, 2, kTwoPlayersCurrent, 46, 31, 12, 60, 40, 0, 0, 0, 62, 27, 0, 0, 0};
         const std::string path = dir / "two.sav";
         EXPECT_TRUE(world.SaveGameFile(path));
         world.party = four;
         world.p_BoardLink = link;
         world.boardRecord = loaded;
+        world.currentSlot = current;
         std::string bytes = ReadFileBytes(path);
         const C_SaveChunk map = SaveChunks(bytes)[2];
         std::string chunk;
@@ -50,6 +62,9 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         return path;
     }
+    // The current slot of the two-player saves.
+    static constexpr int32_t kTwoPlayersCurrent = 1;
+    std::unique_ptr<C_WalkableCells> map;
 };
 
 TEST_F(SavedBoardTest, TheLoaderTakesExactlyTheRecordsTheBoardTakes)
@@ -80,6 +95,10 @@ TEST_F(SavedBoardTest, TheLoaderTakesExactlyTheRecordsTheBoardTakes)
         {"a pawn off the board", with(11, 120)},
         {"a word count that is not 5n + 6", with(0, 15)},
         {"a player short", std::vector<int32_t>(good.begin(), good.end() - 5)},
+        // The board would resume player 0's turn with the world's current member in slot 1.
+        {"the current player is not the current slot", with(2, 0)},
+        // A human's turn there would roll and find no way to go, and take no input again.
+        {"a pawn on a cell no one walks", with(11, 41)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,12 +109,16 @@ TEST_F(SavedBoardTest, TheLoaderTakesExactlyTheRecordsTheBoardTakes)
         const std::vector<int32_t> boardBefore = board.BuildSaveRecord();
 
         const std::string path = TwoPlayerSave(c.record);
-        const bool boardTakesIt = C_BoardWorld::IsValidSaveRecord(c.record, 2);
+        // The board's own rule on its own cells.
+        const bool boardTakesIt = CheckBoardRecord(c.record, 2, kTwoPlayersCurrent, &board).empty();
+        EXPECT_EQ(boardTakesIt, c.record == good); // every case but the first is damaged
+        const size_t notes = world.GetNotes().size();
         ASSERT_EQ(world.Load(path), boardTakesIt ? 1 : 0);
         if (!boardTakesIt) {
             EXPECT_TRUE(WorldSnapshot(world) == before);
             EXPECT_EQ(board.GetPlayerCount(), 4);
             EXPECT_EQ(board.BuildSaveRecord(), boardBefore);
+            EXPECT_EQ(world.GetNotes().size(), notes + 1); // one console line says why
             continue;
         }
         // Taken: two pawns for a party of two, and the next save loads again.

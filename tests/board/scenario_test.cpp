@@ -197,6 +197,8 @@ TEST_F(ScenarioTest, AGameFromASaveTakesTheSavedBoard)
     // A load from the title: no new pawns, no new start; the board comes from the save.
     world.duelOpponent = 512;
     world.boardRecord = {16, 2, 1, 46, 31, 7, 60, 40, 0, 2, 0, 62, 27, 0, 0, 0};
+    world.currentSlot = 1;
+    WriteMap(GrassWithRoad({{60, 40}, {62, 27}}));
     C_Scenario& s = Make();
     C_BoardWorld& board = *s.GetBoardWorld();
     ASSERT_EQ(board.GetPlayerCount(), 2);

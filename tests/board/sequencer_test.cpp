@@ -146,6 +146,8 @@ TEST_F(SequencerTest, ALoadedGameResumesTheSavedPlayersTurn)
 {
     world.party.resize(3);
     for (C_PartySlot& slot : world.party) slot.controller = 1;
+    world.currentSlot = 2;
+    WriteMap(GrassWithRoad({{62, 27}}));
     C_BoardWorld& board = *C_BoardWorld::GetInstance();
     board.RestoreFromSave({21, 3, 2, 0, 0, 12, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0, 62, 27, 0, 0, 0});
     ASSERT_TRUE(board.IsActive());

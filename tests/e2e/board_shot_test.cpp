@@ -4,6 +4,7 @@
 // saved play-through loaded with `--load` resumes the saved player's turn without the opening.
 #include "SampleStage.h"
 #include "SampleTown.h"
+#include "SampleTownMap.h"
 #include "board/MapFiles.h"
 #include "platform/Encoding.h"
 #include "platform/Picture.h"
@@ -190,7 +191,9 @@ TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
         slot.row = 62;
         slot.column = 27;
     }
-    world.party[1].row = 64;
+    // Player 1 alone on another cell of the roads.
+    world.party[1].row = sampletown::kResetRow;
+    world.party[1].column = sampletown::kResetColumn;
     world.currentSlot = 1;
     const std::string save = (dir / "year2.sav").string();
     ASSERT_TRUE(world.SaveGameFile(save));

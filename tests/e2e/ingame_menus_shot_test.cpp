@@ -1,8 +1,8 @@
 // The screenshots of the in-game screens (checks/qvplay_ingame_menus.cmake): the status pages, the
-// system menu's adjust, save and load pages, the item bag and the date choice, and an outfit worn
-// from the bag on the portrait doll, each as the scripted input left it. Values that the season's
-// events may change (stats, scores, money) are judged as "a digit stands here"; what the input did
-// (a tab, a slider step, a scroll) exactly.
+// system menu's adjust, save and load pages (and a refused load), the item bag and the date
+// choice, and an outfit worn from the bag on the portrait doll, each as the scripted input left it.
+// Values that the season's events may change (stats, scores, money) are judged as "a digit stands
+// here"; what the input did (a tab, a slider step, a scroll) exactly.
 #include "ShotText.h"
 
 #include "art/Palette.h"
@@ -184,6 +184,30 @@ TEST(InGameMenusShot, TheLoadPageScrollsWithTheShopsPageButtonsAndAsks)
     EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("load-load-ask")), 287, 304, 235, 30), 40)
         << "its question";
     shot::Check("load-loaded", {{"MNU_3_02.txt", 0, 0, -1, "the menu closed after the load"}});
+}
+
+TEST(InGameMenusShot, ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
+{
+    // Slot 3 (sound) and slot 4 (cut short): both show their preview, only slot 4 the red mark over
+    // the foot of its face.
+    constexpr plat::Argb kMark = 0xFFFF5050;
+    const plat::Image marked = shot::Read(shot::Path("refused-marked"));
+    shot::Check("refused-marked", {{"MNU_4_2.txt", 0, 0, 2, "slots 3-4"},
+                                   {"MNU_20_n0.txt", 247, 205, 0, "slot 3's face"},
+                                   {"MNU_20_n0.txt", 247, 327, 0, "slot 4's face"}});
+    EXPECT_GT(shot::PixelsNear(marked, 252, 418, 110, 24, kMark), 20) << "slot 4's mark";
+    EXPECT_EQ(shot::PixelsNear(marked, 252, 296, 110, 24, kMark), 0) << "no mark on slot 3";
+    EXPECT_GT(shot::WhitePixels(marked, 380, 332, 60, 22), 20) << "slot 4's name";
+    // Its load: the message box with its line over the load page.
+    shot::Check("refused-box", {{"MNU_3_02.txt", 0, 0, 0, "the load page under it"},
+                                {"MNU_2_5.txt", 0, 0, 0, "the message box"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("refused-box")), 287, 304, 235, 30), 40) << "its line";
+    // After its OK the menu is still open, as it was.
+    shot::Check("refused-closed", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
+                                   {"MNU_2_5.txt", 0, 0, -1, "the box gone"},
+                                   {"MNU_4_2.txt", 0, 0, 2, "still slots 3-4"}});
+    EXPECT_GT(shot::PixelsNear(shot::Read(shot::Path("refused-closed")), 252, 418, 110, 24, kMark), 20)
+        << "slot 4 still marked";
 }
 
 TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)

@@ -4,7 +4,9 @@
 //          [--trace FILE] [--until-request N] [--load FILE] [--save FILE] [--world FILE] [--new-game PLAYERS]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script, for a screenshot that could not be written (its frame never came, or the file
-// cannot be written) and for a world summary that could not be written. --help prints the usage and exits 0.
+// cannot be written), for a world summary that could not be written and for a save written in the
+// run (--save, or a slot of the system menu) that the game's loader would refuse. --help prints the
+// usage and exits 0.
 #include "InputScript.h"
 #include "NewGame.h"
 #include "WorldSummary.h"
@@ -225,11 +227,35 @@ int main(int argc, char** argv)
         }
     };
     bool worldWritten = true;
-    const auto saveAtEnd = [&options, &loaded, &worldWritten] {
+    // Every save the run writes must load again: each one is judged by the loader's own checks.
+    const auto runStart = std::filesystem::file_time_type::clock::now();
+    bool savesLoad = true;
+    const auto checkSaves = [&options, runStart, &savesLoad](const C_Game& game) {
+        const auto writtenNow = [runStart](const std::filesystem::path& path) {
+            std::error_code ec;
+            return std::filesystem::is_regular_file(path, ec) &&
+                   std::filesystem::last_write_time(path, ec) >= runStart;
+        };
+        std::vector<std::string> written;
+        if (!options.save.empty() && writtenNow(options.save)) written.push_back(options.save);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator("Saves", ec))
+            if (entry.path().extension() == ".sav" && writtenNow(entry.path()))
+                written.push_back(entry.path().string());
+        for (const std::string& path : written) {
+            const std::string why = game.CheckSaveFile(path);
+            if (why.empty()) continue;
+            std::cerr << "qvplay: the save " << path << " written in this run would not load: " << why
+                      << "\n";
+            savesLoad = false;
+        }
+    };
+    const auto saveAtEnd = [&options, &loaded, &worldWritten, &checkSaves] {
         C_Game* game = C_Game::GetInstance();
         const C_Model* model = C_Model::GetInstance();
         const bool playing = loaded || (model && model->GetCurrentStateId() == kStateBoard);
         if (game && playing && !options.save.empty()) game->SaveGameFile(options.save);
+        if (game) checkSaves(*game);
         // --world: the world as the run leaves it, whether or not a play-through is running.
         if (game && !options.world.empty()) {
             std::ofstream out(options.world, std::ios::binary | std::ios::trunc);
@@ -285,7 +311,7 @@ int main(int argc, char** argv)
     // A run that ended normally but could not give every screenshot asked for has failed; a fatal
     // report keeps its own code.
     if (!worldWritten) std::cerr << "qvplay: cannot write " << options.world << "\n";
-    if (code == 0 && (!shotsWritten || !worldWritten)) code = 2;
+    if (code == 0 && (!shotsWritten || !worldWritten || !savesLoad)) code = 2;
     plat::SetTraceSink(nullptr);
     trace.close();
     return code;

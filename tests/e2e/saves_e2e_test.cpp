@@ -129,6 +129,13 @@ TEST_F(SampleWorld, QvplayLoadsAndSavesAPlayThrough)
     world.SetDay(53);
     world.destination = 4;
     world.ResetForNewGame();
+    // The players stand where the board puts a new game's pawns, on the road.
+    const sampletown::TownMap town = sampletown::BuildTownMap();
+    ASSERT_TRUE(town.cells[sampletown::kStartRow * 60 + sampletown::kStartColumn].walkable);
+    for (C_PartySlot& slot : world.party) {
+        slot.row = sampletown::kStartRow;
+        slot.column = sampletown::kStartColumn;
+    }
     const std::string first = dir / "first.sav";
     ASSERT_TRUE(world.SaveGameFile(first));
 
@@ -140,13 +147,21 @@ TEST_F(SampleWorld, QvplayLoadsAndSavesAPlayThrough)
     // Five frames add no whole second of play: the same save comes out.
     EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(first));
 
-    // A damaged save is refused and the run goes on; with no play-through, nothing is saved.
+    // A damaged save is refused and the run goes on; with no play-through, nothing is saved. So is a
+    // save whose pawn stands off the roads, on the town's own map: its turn would find no way to go.
     std::ofstream(dir / "damaged.sav", std::ios::binary) << ReadFileBytes(first).substr(0, 100);
-    const std::string none = dir / "none.sav";
-    ASSERT_EQ(Qvplay("--frames 5 --load " + (dir / "damaged.sav") + " --save " + none + " --trace " +
-                     (dir / "trace.txt")),
-              0);
-    EXPECT_EQ(TraceLines("load"), std::vector<std::string>{"1 load " + (dir / "damaged.sav") + " failed"});
-    EXPECT_TRUE(TraceLines("save").empty());
-    EXPECT_FALSE(std::filesystem::exists(none));
+    ASSERT_FALSE(town.cells[0].walkable);
+    world.party[1].row = 0;
+    world.party[1].column = 0;
+    ASSERT_TRUE(world.SaveGameFile(dir / "offroad.sav"));
+    for (const std::string& damaged : {dir / "damaged.sav", dir / "offroad.sav"}) {
+        SCOPED_TRACE(damaged);
+        const std::string none = dir / "none.sav";
+        ASSERT_EQ(
+            Qvplay("--frames 5 --load " + damaged + " --save " + none + " --trace " + (dir / "trace.txt")),
+            0);
+        EXPECT_EQ(TraceLines("load"), std::vector<std::string>{"1 load " + damaged + " failed"});
+        EXPECT_TRUE(TraceLines("save").empty());
+        EXPECT_FALSE(std::filesystem::exists(none));
+    }
 }

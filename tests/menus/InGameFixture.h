@@ -49,6 +49,8 @@ protected:
                                    {109, "overwrite?"},
                                    {110, "quit?"},
                                    {111, "title?"},
+                                   {107, "damaged"},
+                                   {112, "cannot load"},
                                    {139, "fixed roll"}});
         MenuTest::SetUp();
         // id name page price text value bonuses(6) target-kind bag-kind
@@ -56,7 +58,7 @@ protected:
              {"1001 Forward 1 100 go", "1002 Back 1 100 back", "1003 Stay 1 100 stay", "1005 Warp 1 100 warp",
               "1007 Choose 1 100 choose", "1017 Attack 1 100 hit 0 0 0 0 0 0 0 2", "1026 Lucky 1 100 date",
               "1030 Debt 1 100 debt 0 0 0 0 0 0 0 0 5", "2008 Hanky 2 100 gift", "3110 Uniform 3 100 wear",
-              "3210 Sailor 3 100 wear"})
+              "3210 Sailor 3 100 wear", "3305 Gown 3 100 wear"})
             world.AddItem(std::make_unique<C_Item>(line));
         MakeParty({0, 0, 0, 0});
         world.startTick = 0;
@@ -74,6 +76,17 @@ protected:
         const int r = Frame(screen, yes ? 390 : 462, 380, 3);
         Frame(screen, yes ? 390 : 462, 380, 1);
         return r;
+    }
+    // The text of the text box at the question's place that a screen's draw shows: its open
+    // message box's line or its question.
+    template <class Screen> std::string BoxText(Screen& screen)
+    {
+        ui.draws.clear();
+        screen.Draw();
+        for (const std::string& d : ui.draws)
+            if (d.rfind("textbox ", 0) == 0 && d.find(" 287,304") != std::string::npos)
+                return d.substr(8, d.find(" 287,304") - 8);
+        return {};
     }
     template <class Screen> int Key(Screen& screen, int code)
     {

@@ -39,15 +39,6 @@ protected:
         int s = 0;
         for (int id : ids) Member(0).inventory[page][s++] = id;
     }
-    // The text of the open message box, as its draw shows it.
-    std::string Message(C_MenuOfItem& bag)
-    {
-        ui.draws.clear();
-        bag.Draw();
-        for (const std::string& d : ui.draws)
-            if (d.rfind("textbox ", 0) == 0) return d.substr(8, d.find(" 287,304") - 8);
-        return {};
-    }
 };
 
 TEST_F(BagTest, ShowsThePackedEntriesAndOnlyDescribesGifts)
@@ -83,6 +74,9 @@ TEST_F(BagTest, RefusalsComeInTheirOrderWithTheirTexts)
         {"movement card during a fixed roll", 0, 1001, 0, -1, 2, "fixed roll", C_MenuOfItem::kMessageOpen},
         {"usable card", 0, 1003, 0, -1, 0, "use card?", C_MenuOfItem::kAsking},
         {"outfit that fits", 2, 3210, 0, -1, 0, "wear it?", C_MenuOfItem::kAsking},
+        {"outfit of the kind past the sample world's", 2, 3305, 0, -1, 0, "wear it?", C_MenuOfItem::kAsking},
+        // Only an item of the outfit page is worn, whatever page of the bag it lies on.
+        {"a card on the outfit page", 2, 1003, 1, -1, 0, "does not fit", C_MenuOfItem::kMessageOpen},
     };
     for (const Case& c : cases) {
         Member(0) = C_Character("2001 P");
@@ -96,7 +90,7 @@ TEST_F(BagTest, RefusalsComeInTheirOrderWithTheirTexts)
         ClickCell(bag, 0);
         EXPECT_EQ(bag.GetState(), c.state) << c.what;
         if (!c.text.empty()) {
-            EXPECT_EQ(Message(bag), c.text) << c.what;
+            EXPECT_EQ(BoxText(bag), c.text) << c.what;
         }
         EXPECT_EQ(ui.sounds.empty(), c.text.empty()) << c.what;
         if (c.state == C_MenuOfItem::kMessageOpen) {
@@ -162,7 +156,7 @@ TEST_F(BagTest, TheDateCardIsRefusedWhenEveryPlaceIsBooked)
     for (int p = 0; p < 13; ++p) Member(0).appointments[p] = 1;
     C_MenuOfItem bag;
     ClickCell(bag, 0);
-    EXPECT_EQ(Message(bag), "all booked");
+    EXPECT_EQ(BoxText(bag), "all booked");
 }
 
 TEST_F(ScreensTest, ChoiceListRowsFollowTheMouse)

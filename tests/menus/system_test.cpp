@@ -7,6 +7,7 @@
 #include "world/SaveBytes.h"
 #include "world/WorldDoubles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -175,6 +176,9 @@ TEST_F(SystemMenuTest, ALoadThatFailsKeepsTheTitleMenuOpen)
     ASSERT_TRUE(menu.IsConfirmOpen());
     EXPECT_EQ(Answer(menu, true), 0);
     EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 1 could not be loaded"));
+    ASSERT_TRUE(menu.IsBoxOpen());
+    Answer(menu, false); // the box's one button stands where no would
+    ASSERT_FALSE(menu.IsBoxOpen());
     // The file vanished after the scan: nothing is loaded and nothing is reported as loaded.
     SlotControl(menu, 6);
     std::filesystem::remove(Slot(1));
@@ -214,6 +218,8 @@ TEST_F(SystemMenuTest, ALoadInAGameClosesTheMenuAndTheGamePlaysOnFromTheSave)
     EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 2 could not be loaded"));
     EXPECT_EQ(world.day, 70);
     EXPECT_EQ(board.restores, 0);
+    ASSERT_TRUE(menu.IsBoxOpen());
+    Answer(menu, false); // the box's OK
 
     EXPECT_EQ(LoadRow(menu, 6), -1);
     EXPECT_EQ(Member(2).stats[7], 1234);
@@ -228,6 +234,59 @@ TEST_F(SystemMenuTest, ALoadInAGameClosesTheMenuAndTheGamePlaysOnFromTheSave)
     world.p_ScenarioLink = nullptr;
     world.p_BoardLink = nullptr;
     world.p_PanelLink = nullptr;
+}
+
+// A save the loader would refuse is marked in its row; loading it shows the menus' message box,
+// whose button closes it, and the menu stays open and goes on: in the title's form and in a game.
+TEST_F(SystemMenuTest, ASaveTheLoaderRefusesIsMarkedAndItsLoadSaysSo)
+{
+    ASSERT_TRUE(world.SaveGameFile(Slot(2)));
+    // Slot 1: the same save with the party's first character unknown to the world. The party's
+    // payload follows the head, the preview of the one-letter name "P" (8 + 42 bytes) and its own
+    // chunk head; the count, then slot 0: a reserved word and the character.
+    std::vector<uint8_t> damaged = Bytes(Slot(2));
+    constexpr size_t kParty = 8 + 8 + 42 + 8;
+    ASSERT_EQ(damaged[kParty], 4);
+    ASSERT_EQ(damaged[kParty + 8] | damaged[kParty + 9] << 8, 2001);
+    damaged[kParty + 8] = 0x0F; // 9999 = 0x270F
+    damaged[kParty + 9] = 0x27;
+    WriteBytes(Slot(1), damaged);
+    for (bool fromTitle : {true, false}) {
+        SCOPED_TRACE(fromTitle ? "from the title" : "in a game");
+        C_MenuOfSystem menu(fromTitle);
+        if (!fromTitle) AdjustControl(menu, 2);
+        ASSERT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
+        EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(0).refused, 1);
+        EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(1).refused, 0);
+        // The mark over the foot of the first row's face, none in the second row.
+        ui.draws.clear();
+        menu.Draw();
+        std::vector<std::string> marks;
+        for (const std::string& d : ui.draws)
+            if (d.rfind("string damaged ", 0) == 0) marks.push_back(d);
+        EXPECT_EQ(marks, std::vector<std::string>{"string damaged 252,296 h0 FFFF5050"});
+
+        EXPECT_EQ(LoadRow(menu, 6), 0);
+        ASSERT_TRUE(menu.IsBoxOpen());
+        EXPECT_EQ(ui.sounds.back(), "8005.wav");
+        EXPECT_EQ(BoxText(menu), "cannot load");
+        // While the box is up only the box takes input: Escape does not close the menu.
+        EXPECT_EQ(Key(menu, 1), 0);
+        EXPECT_EQ(Answer(menu, false), 0);
+        EXPECT_FALSE(menu.IsBoxOpen());
+        // The menu goes on: the sound save loads.
+        EXPECT_EQ(LoadRow(menu, 7), fromTitle ? 999 : -1);
+    }
+    // A text table without the line: the box says it in the game's own words.
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const auto& t) { return t.first == 112; }),
+                texts.end());
+    ASSERT_EQ(qvtools::WriteTextFile(dir / "resource.dat", texts), "");
+    world.messages.Clear();
+    world.LoadMessages();
+    ASSERT_EQ(world.GetMessage(112), "");
+    C_MenuOfSystem menu(true);
+    EXPECT_EQ(LoadRow(menu, 6), 0);
+    EXPECT_EQ(BoxText(menu), "This save is damaged and cannot be loaded.");
 }
 
 TEST_F(SystemMenuTest, TheRowsListTheSixteenSlotsAndScrollingStopsAtBothEnds)

@@ -7,6 +7,7 @@
 #include "world/GameWorld.h"
 #include "world/SaveBytes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,6 +25,17 @@ inline void FillSaveParty(C_GameWorld& world)
     }
 }
 
+// A town map on which every cell is walkable but those of `blocked`.
+struct FakeMap : C_MapLink
+{
+    bool IsCellWalkable(int cell) const override
+    {
+        return cell >= 0 && cell < 120 * 60 &&
+               std::find(blocked.begin(), blocked.end(), cell) == blocked.end();
+    }
+    std::vector<int> blocked;
+};
+
 // A valid board record of n players (5n + 6 words).
 inline std::vector<int32_t> BoardRecord(int n)
 {
@@ -33,10 +45,13 @@ inline std::vector<int32_t> BoardRecord(int n)
 }
 
 // Fills the party's characters (2001-2004) and the game-wide fields. Slot 1 (character 2002,
-// "ABCDEFGH", kind 1) is current; the day is 53 and the destination 9.
+// "ABCDEFGH", kind 1) is current; the others are of kind 0; each wears an outfit of its kind (3110
+// kind 1's, 3210 kind 0's) but slot 2; the day is 53 and the destination 9.
 inline void FillSaveWorld(C_GameWorld& world)
 {
-    const int32_t outfits[4] = {3110, 3210, 0, 3110};
+    const int32_t outfits[4] = {3210, 3110, 0, 3210};
+    for (int id : {3110, 3210})
+        if (!world.FindItem(id)) AddTestItem(world, id, C_Item::kOutfitPage, 0);
     for (int s = 0; s < world.GetPartySize(); ++s) {
         C_Character& c = *world.GetPartyMember(s);
         c.outfit = outfits[s];

@@ -15,11 +15,13 @@ TEST(SaveKill, SlotHoldsAWholeSaveWheneverTheWriterDies)
     RulesWorld::FillRecords(world);
     FillSaveWorld(world);
     const std::string path = dir / "Saves/Save0001.sav";
-    world.day = 1;
+    // Each save is told apart by a game variable.
+    int32_t& mark = world.globalVariables[0];
+    mark = 1;
     ASSERT_TRUE(world.SaveGameFile(path));
 
     std::mt19937 moments(20050516);
-    int lastDay = 1;
+    int lastMark = 1;
     int newer = 0;
     int interrupted = 0; // rounds that killed a save half-way
     for (int round = 1; round <= 30; ++round) {
@@ -28,13 +30,13 @@ TEST(SaveKill, SlotHoldsAWholeSaveWheneverTheWriterDies)
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves again and again, each with another day, until it is killed; tells the parent
+            // Saves again and again, each told apart by its mark, until it is killed; tells the parent
             // once its first save of the round is whole, so that a slow disk still sees new saves.
             close(done[0]);
-            for (int day = 1000 * round;; ++day) {
-                world.day = day;
+            for (int n = 1000 * round;; ++n) {
+                mark = n;
                 if (!world.SaveGameFile(path)) _exit(3);
-                if (day == 1000 * round && write(done[1], "s", 1) != 1) _exit(4);
+                if (n == 1000 * round && write(done[1], "s", 1) != 1) _exit(4);
             }
         }
         close(done[1]);
@@ -54,11 +56,11 @@ TEST(SaveKill, SlotHoldsAWholeSaveWheneverTheWriterDies)
         RulesWorld::FillRecords(check);
         ASSERT_EQ(check.Load(path), 1) << "round " << round;
         // The old save, or one the child finished in this round.
-        EXPECT_TRUE(check.day == lastDay || (check.day >= 1000 * round && check.day < 1000 * (round + 1)))
-            << check.day;
-        if (check.day != lastDay) ++newer;
+        const int32_t loaded = check.globalVariables[0];
+        EXPECT_TRUE(loaded == lastMark || (loaded >= 1000 * round && loaded < 1000 * (round + 1))) << loaded;
+        if (loaded != lastMark) ++newer;
         if (std::filesystem::exists(path + ".tmp")) ++interrupted;
-        lastDay = check.day;
+        lastMark = loaded;
     }
     EXPECT_GT(newer, 0); // the children did finish saves
     std::printf("%d of 30 rounds killed a save half-way\n", interrupted);

@@ -11,7 +11,11 @@ struct Saves : RulesWorld
     {
         FillSaveWorld(world);
         board.record = BoardRecord(4);
+        // Cell (70, 40) is off the roads.
+        townMap.blocked = {kOffRoad};
+        world.p_MapLink = &townMap;
     }
+    static constexpr int kOffRoad = 70 * 60 + 40;
     // Saves the world into `name` in the test folder and returns the bytes.
     std::string SaveBytes(const std::string& name = "Save0001.sav")
     {
@@ -22,6 +26,7 @@ struct Saves : RulesWorld
     {
         std::ofstream(dir / name, std::ios::binary) << bytes;
     }
+    FakeMap townMap;
 };
 
 } // namespace
@@ -215,10 +220,25 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         {"board players other than the party", put(map.payload + 4, 3)},
         {"the board's current player out of range", put(map.payload + 8, 4)},
         {"a pawn off the board", put(map.payload + 24, 120)},
+        // Player 0 stands on (60, 40): moved to (70, 40), off the roads.
+        {"a pawn on a cell no one walks", put(map.payload + 24, 70)},
+        // The current slot is 1: the board would resume player 2's turn for slot 1's member.
+        {"the board's current player is not the current slot", put(map.payload + 8, 2)},
         {"the current slot past the party", put(sys.payload + 4 + 8192 + 40, 4)},
         {"a negative current slot", put(sys.payload + 4 + 8192 + 40, 0xFFFFFFFFu)},
         {"destination 18", put(sys.payload + 4 + 8192 + 48, 18)},
         {"destination -2", put(sys.payload + 4 + 8192 + 48, 0xFFFFFFFEu)},
+        // The day closes the preview; past the third year's last day (156) no booked event comes.
+        {"day 0", put(prev.payload + prev.size - 4, 0)},
+        {"day 157", put(prev.payload + prev.size - 4, 157)},
+        {"the int range's last day", put(prev.payload + prev.size - 4, 0x7FFFFFFFu)},
+        {"a negative day", put(prev.payload + prev.size - 4, 0x80000000u)},
+        {"an old file's day 157 in the game chunk",
+         [&](std::string b) {
+             PutU32At(b, 4, 20050515);
+             PutU32At(b, sys.payload + 4 + 8192 + 40 + 4, 157);
+             return b;
+         }},
         {"a game chunk of the wrong size",
          [&](std::string b) {
              PutU32At(b, sys.head + 4, sys.size - 4);
@@ -248,9 +268,12 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         {"star sign -1", put(recordAt(3) + 8824, 0xFFFFFFFFu)},
         {"type 4", put(recordAt(1) + 8816, 4)},
         {"type -1", put(recordAt(0) + 8816, 0xFFFFFFFFu)},
-        {"outfit 3100", put(recordAt(2) + 8812, 3100)},
-        {"outfit 3220", put(recordAt(1) + 8812, 3220)},
+        // What is worn must be an item of the outfit page that fits the kind.
+        {"an outfit with no item record", put(recordAt(2) + 8812, 3100)},
+        {"a gift worn", put(recordAt(0) + 8812, 2001)},
         {"outfit -1", put(recordAt(0) + 8812, 0xFFFFFFFFu)},
+        {"a kind 0 outfit worn by kind 1", put(recordAt(1) + 8812, 3210)},
+        {"a kind 1 outfit worn by kind 0", put(recordAt(3) + 8812, 3110)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,10 +358,12 @@ TEST_F(Saves, EdgeValuesOfTheRecordsLoadAndSaveAgain)
         {"look 4 of 6", record(1) + 56, 6},
         {"star sign 11", record(0) + 8824, 11},
         {"type 3", record(2) + 8816, 3},
-        {"kind 1", record(3) + 4, 1},
+        {"kind 1", record(2) + 4, 1}, // slot 2 wears nothing
         {"no outfit", record(1) + 8812, 0},
-        {"outfit 3101", record(0) + 8812, 3101},
-        {"outfit 3219", record(3) + 8812, 3219},
+        {"kind 1 in kind 1's outfit", record(1) + 8812, 3110},
+        {"kind 0 in kind 0's outfit", record(2) + 8812, 3210},
+        {"day 1", chunks[0].payload + chunks[0].size - 4, 1},
+        {"day 156, the third year's last", chunks[0].payload + chunks[0].size - 4, 156},
         {"controller 4", npcs + 4 + 8, 4},
         {"colour 3", npcs + 4 + 2 * (24 + 8828) + 20, 3},
         {"many rest turns", map + 4 * (6 + 9), 99},
@@ -385,4 +410,106 @@ TEST_F(Saves, ABoardThatDoesNotFitThePartyIsNotSaved)
         EXPECT_EQ(world.GetNotes().back(), c.note);
         EXPECT_EQ(trace, std::vector<std::string>{"save " + path + " failed"});
     }
+}
+
+TEST_F(Saves, SaveRefusesWhatTheLoaderWouldRefuse)
+{
+    const std::string path = dir / "Saves/Save0004.sav";
+    ASSERT_TRUE(world.SaveGameFile(path));
+    const std::string old = ReadFileBytes(path);
+    using Edit = std::function<void(C_GameWorld&, FakeBoard&)>;
+    const struct
+    {
+        const char* what;
+        Edit edit;
+        const char* note;
+    } cases[] = {
+        {"a kind 1 outfit worn by kind 0",
+         [](C_GameWorld& w, FakeBoard&) { w.GetPartyMember(0)->outfit = 3110; },
+         "save refused: slot 0 (character 2001): outfit 3110 does not fit kind 0"},
+        {"an outfit with no item record",
+         [](C_GameWorld& w, FakeBoard&) { w.GetPartyMember(3)->outfit = 3399; },
+         "save refused: slot 3 (character 2004): outfit 3399 is no item of the outfit page"},
+        {"day 0", [](C_GameWorld& w, FakeBoard&) { w.day = 0; }, "save refused: day 0 not 1-156"},
+        {"day 157", [](C_GameWorld& w, FakeBoard&) { w.day = 157; }, "save refused: day 157 not 1-156"},
+        {"the int range's last day", [](C_GameWorld& w, FakeBoard&) { w.day = INT32_MAX; },
+         "save refused: day 2147483647 not 1-156"},
+        {"the board's current player is not the current slot",
+         [](C_GameWorld&, FakeBoard& b) { b.record[2] = 2; },
+         "save refused: board's current player 2 is not the current slot 1"},
+        {"a pawn on a cell no one walks", [](C_GameWorld&, FakeBoard& b) { b.record[6] = 70; },
+         "save refused: player 0's cell (70, 40) not walkable"},
+        {"controller 5", [](C_GameWorld& w, FakeBoard&) { w.party[2].controller = 5; },
+         "save refused: slot 2: controller 5 not 0-4"},
+        {"hair 10", [](C_GameWorld& w, FakeBoard&) { w.GetPartyMember(3)->looks[0] = 10; },
+         "save refused: slot 3 (character 2004): look 0 10 not 0-9"},
+        {"a slot without its character", [](C_GameWorld& w, FakeBoard&) { w.party[2].character = 9999; },
+         "save refused: slot 2: unknown character 9999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        C_GameWorld w;
+        FillRecords(w);
+        FillSaveWorld(w);
+        FakeBoard b;
+        b.record = BoardRecord(4);
+        w.p_BoardLink = &b;
+        w.p_MapLink = &townMap;
+        c.edit(w, b);
+        EXPECT_FALSE(w.SaveGameFile(path));
+        EXPECT_TRUE(ReadFileBytes(path) == old); // byte for byte
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        ASSERT_FALSE(w.GetNotes().empty());
+        EXPECT_EQ(w.GetNotes().back(), c.note);
+    }
+}
+
+// A world's own outfits, past the sample world's ids, from its item file: each character wears one
+// of its kind, and the save of it loads (into another world of the same files) and saves again.
+TEST(OutfitSaves, OutfitsOfTheItemRecordsAreWornSavedAndLoaded)
+{
+    TempDir dir;
+    std::vector<qvtools::ItemDef> items;
+    for (int id : {3105, 3250, 3399, 3400}) {
+        qvtools::ItemDef outfit;
+        outfit.id = id;
+        outfit.name = "O" + std::to_string(id);
+        outfit.page = 3;
+        outfit.price = 500;
+        outfit.bonuses[1] = id % 10;
+        items.push_back(outfit);
+    }
+    ASSERT_EQ(qvtools::WriteItemFile(dir / "item.dat", items), "");
+    ASSERT_EQ(
+        qvtools::WriteNpcFile(dir / "npc.dat", {{2001, "Ann"}, {2002, "Bo"}, {2003, "Cy"}, {2004, "Di"}}),
+        "");
+    C_GameWorld world;
+    world.LoadWorld(dir.Path());
+    ASSERT_EQ(world.GetPartySize(), 4);
+    world.GetPartyMember(1)->SetGender(1);
+    const int worn[4] = {3399, 3105, 3250, 0}; // slot 1 is of kind 1, the others of kind 0
+    for (int s = 0; s < 4; ++s) {
+        ASSERT_EQ(world.CanWearOutfit(world.GetMemberKind(s), worn[s]), true) << s;
+        if (worn[s] == 0) continue;
+        world.GetPartyMember(s)->AddItem(world, worn[s]);
+        world.ChangeOutfit(worn[s], s, 1);
+    }
+    world.GetPartyMember(3)->AddItem(world, 3400); // carried, not worn
+    // No outfit of the other kind, and nothing but an outfit, is worn.
+    EXPECT_FALSE(world.CanWearOutfit(0, 3105));
+    EXPECT_FALSE(world.CanWearOutfit(1, 3250));
+    EXPECT_FALSE(world.CanWearOutfit(0, 3500));
+    const std::string path = dir / "Saves/Save0001.sav";
+    ASSERT_TRUE(world.SaveGameFile(path));
+
+    C_GameWorld loaded;
+    loaded.LoadWorld(dir.Path());
+    ASSERT_EQ(loaded.Load(path), 1);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(loaded.GetOutfit(s), worn[s]) << s;
+        EXPECT_EQ(loaded.GetStat(1, s), world.GetStat(1, s)) << s;
+    }
+    EXPECT_EQ(loaded.GetPartyMember(3)->inventory[2][0], 3400);
+    ASSERT_TRUE(loaded.SaveGameFile(dir / "again.sav"));
+    EXPECT_EQ(loaded.Load(dir / "again.sav"), 1);
 }

@@ -1,5 +1,6 @@
 # qvplay's command line as a person uses it: --help, refused values, and screenshots that cannot be
-# given fail the run (exit code 2) instead of passing silently.
+# given or a save of the run that would not load fail the run (exit code 2) instead of passing
+# silently.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 function(expect_exit expected what)
@@ -41,3 +42,15 @@ if(NOT err MATCHES "nothing was presented in frame 4" OR EXISTS ${WORK}/late.png
 endif()
 expect_exit(2 "a shot into a missing folder" --data world --frames 3 --shot 3:${WORK}/none/x.png)
 expect_exit(2 "a shot onto a folder" --data world --frames 3 --shot 3:${WORK}/folder)
+
+# A slot written in the run (its time says so) that the loader would refuse fails the run; one that
+# was there before the run is not the run's.
+file(MAKE_DIRECTORY ${WORK}/world/Saves)
+file(WRITE ${WORK}/world/Saves/Save0009.sav "not a save")
+expect_exit(0 "a damaged slot from before the run" --data world --frames 3)
+execute_process(COMMAND touch -d "+1 hour" ${WORK}/world/Saves/Save0009.sav)
+expect_exit(2 "a damaged slot written in the run" --data world --frames 3)
+if(NOT err MATCHES "the save Saves/Save0009.sav written in this run would not load: not a save file")
+  message(FATAL_ERROR "the slot that would not load is not reported:\n${err}")
+endif()
+file(REMOVE ${WORK}/world/Saves/Save0009.sav)

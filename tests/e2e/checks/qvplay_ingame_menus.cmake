@@ -1,9 +1,10 @@
 # The in-game screens through qvplay on the sample world, with scripted input only: a new game of
 # one human and one computer opens the panel's item bag (the date card used through the date
 # choice), the status pages and the system menu (the music one step up, slot 3 saved); a game of
-# three shows the status of the second and the third member; a run loads slot 3 from the title; a
-# last one buys an outfit at a clothes stall and wears it from the bag, and its world summary must
-# show it worn. The trace must show the save and the load with ok; each
+# three shows the status of the second and the third member; a run loads slot 3 from the title;
+# another refuses a damaged slot 4; a last one buys an outfit at a clothes stall and wears it from
+# the bag, and its world summary must show it worn. The trace must show the save and the load with
+# ok, and the refusal; each
 # screenshot must show its screen as the input left it (judged by SHOTS,
 # ingame_menus_shot_test.cpp) and stays in WORK for a person to look at.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
@@ -54,6 +55,22 @@ run(load --frames 70 --input ${INPUTS}/load.input --shot 25:@load-page.png --sho
 shots(load load-page load-scrolled load-ask loaded)
 expect(load "12 state 3" "21 sound 8001.wav" "29 sound 8004.wav" "34 sound 8003.wav"
   "41 load ./Saves/Save0003.sav ok" "41 request 5" "41 state 5")
+
+# Slot 4: slot 3's save cut short, which the loader refuses. Its row is marked; its load shows the
+# message box with the refusal sound, and after the box's OK the menu stays open.
+file(COPY_FILE ${WORK}/world/Saves/Save0003.sav ${WORK}/world/Saves/Save0004.sav)
+execute_process(COMMAND truncate -s 200 ${WORK}/world/Saves/Save0004.sav RESULT_VARIABLE cut)
+if(NOT cut EQUAL 0)
+  message(FATAL_ERROR "cannot cut slot 4's save")
+endif()
+run(refused --frames 60 --input ${INPUTS}/refused.input --shot 31:@marked.png --shot 45:@box.png
+  --shot 56:@closed.png)
+shots(refused marked box closed)
+expect(refused "34 sound 8003.wav" "41 load ./Saves/Save0004.sav failed" "41 sound 8005.wav"
+  "51 sound 8001.wav")
+if(trace MATCHES "request 5")
+  message(FATAL_ERROR "refused: the refused save was taken into a game:\n${trace}")
+endif()
 
 run(outfit --new-game hc --step 0.125 --frames 1745 --input ${INPUTS}/outfit.input --world @world.txt
   --shot 1714:@bag.png --shot 1721:@ask.png --shot 1740:@worn.png)
