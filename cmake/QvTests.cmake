@@ -18,7 +18,13 @@ function(qv_add_test name)
     list(APPEND env "QV_SAMPLEWORLD_ONCE=${QV_SAMPLEWORLD_ONCE}")
     set(fixture FIXTURES_REQUIRED qv_sampleworld)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}" ${fixture})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${fixture})
+  # The environment is set on the discovered cases by a file of their own: passed through the
+  # discovery's PROPERTIES, a list loses every entry but the first.
+  set(envfile ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${envfile} "if(DEFINED ${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
 endfunction()
 
 # The end-to-end cases start from a new sample world each. A ctest run writes it once

@@ -1,5 +1,6 @@
 // The script loader: an entry is checked, made into a script (cut to fit when damaged), searched,
 // and run once in a world.
+#include "FuzzTemp.h"
 #include "world/GameWorld.h"
 
 #include <cstddef>
@@ -9,6 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static C_GameWorld world;
+    // A script may record a photo: into the fuzzing folder, never the working folder.
+    static const bool placed = (world.folder = FuzzDir(), true);
+    (void)placed;
     const std::string damage = C_Drama::CheckEntry(data, size);
     C_Drama drama(data, size);
     for (int i = 0; i <= drama.StringCount(); ++i) {

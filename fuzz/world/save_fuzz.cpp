@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static C_GameWorld world;
-    static const bool filled = (FillSaveParty(world), true);
+    static const bool filled = (FillSaveParty(world), world.folder = FuzzDir(), true);
     (void)filled;
     const std::string path = FuzzDir() + "/input.sav";
     FuzzWrite(path, data, size);

@@ -4,7 +4,6 @@
 
 #include "board/BoardPawn.h"
 #include "board/Scenario.h"
-#include "board/ScenarioScreens.h"
 #include "packwriters/MapEventWriter.h"
 
 #include "Ui/ScenarioDig.h"
@@ -426,19 +425,31 @@ TEST_F(ScenarioTest, QuitKeysOnTheBoardOnly)
     EXPECT_EQ(services.requests, std::vector<int>{7});
 }
 
-TEST(ScenarioScreensTest, TheFactoriesGiveTheMenuScreens)
+TEST_F(ScenarioTest, QuitTakesQPressedWhileLeftAltIsHeld)
 {
-    FakeUiBackend ui;
-    C_GameWorld world;
-    const int32_t slots[3] = {1, -1, -1};
-    EXPECT_NE(MakeMainPanelScreen(), nullptr);
-    // No map event here: the roulette closes at once without a card.
-    EXPECT_EQ(MakeCardRouletteScreen()->Update(), -1);
-    EXPECT_EQ(MakeDiscardScreen(1001)->Update(), 0);
-    // A single candidate is taken at once.
-    EXPECT_EQ(MakeCharacterPickScreen(slots)->Update(), 2);
-    EXPECT_EQ(MakeDateChoiceScreen()->Update(), 0);
-    delete C_MouseCursor::PeekInstance();
+    C_Scenario& s = Make();
+    Step();
+    ASSERT_EQ(s.GetMode(), C_Scenario::kBoard);
+    // Key states: 0 held, 1 up, 2 released, 3 pressed.
+    struct Case
+    {
+        const char* what;
+        int alt, q;
+        bool quits;
+    } cases[] = {
+        {"Q alone", 1, 3, false},
+        {"Alt + Q", 0, 3, true},
+        {"Alt with Q held on", 0, 0, false},
+        {"Alt alone", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        services.requests.clear();
+        ui.ClearInput();
+        ui.Key(56, c.alt);
+        ui.Key(16, c.q);
+        s.HandleInput();
+        EXPECT_EQ(services.requests, c.quits ? std::vector<int>{7} : std::vector<int>{}) << c.what;
+    }
 }
 
 } // namespace

@@ -99,9 +99,11 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     // The human's turn waits for the roll: no second turn before the quit.
     EXPECT_EQ(FrameOf(lines, "turn 1"), -1);
     EXPECT_GT(FrameOf(lines, "mode 0"), newGame);
-    int switches = 0;
-    for (const std::string& line : lines) switches += line.find(" mode ") != std::string::npos;
-    EXPECT_GE(switches, 6);
+    // Each of the three scripts goes onto the stage (mode 1) and back onto the board (mode 0), once.
+    std::string switches;
+    for (const std::string& line : lines)
+        if (const size_t at = line.find(" mode "); at != std::string::npos) switches += line.substr(at + 6);
+    EXPECT_EQ(switches, "101010");
     // Left Alt with Q on the board ends the run.
     EXPECT_EQ(FrameOf(lines, "request 7"), 392);
 

@@ -1,6 +1,6 @@
 // Four computer players through qvplay on the sample world, with no input: the trace shows turns of
-// all four slots, their rolls, the cells they stop on and the events they meet, and two runs with
-// the same seed give the same trace.
+// all four slots, their rolls, the cells they stop on and the map events picked there, and two runs
+// with the same seed give the same trace.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,7 +42,7 @@ TEST(ComputerPlayTest, FourComputersPlayTheSameGameTwice)
     EXPECT_EQ(traces[0], traces[1]);
     std::set<std::string> turns;
     int rolls = 0, cells = 0, events = 0;
-    bool played = false;
+    std::string lastCell;
     std::istringstream lines(traces[0]);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
@@ -50,16 +50,26 @@ TEST(ComputerPlayTest, FourComputersPlayTheSameGameTwice)
         words >> frame >> kind;
         std::getline(words, rest);
         if (kind == "turn") turns.insert(rest);
-        played = played || kind == "turn";
         rolls += kind == "roll";
-        cells += kind == "cell";
-        // Map events and the scripts the day's schedule starts between turns.
-        events += kind == "event" || (played && kind == "script");
+        if (kind == "cell") {
+            ++cells;
+            std::istringstream slotAndCell(rest);
+            std::string slot;
+            slotAndCell >> slot >> lastCell;
+        }
+        // A map event is picked at the cell the pawn has just stopped on.
+        if (kind == "event") {
+            ++events;
+            EXPECT_EQ(rest.substr(1, rest.find(' ', 1) - 1), lastCell) << line;
+        }
     }
     EXPECT_EQ(turns.size(), 4u) << traces[0];
-    EXPECT_GE(rolls, 4);
-    EXPECT_GE(cells, 4);
-    EXPECT_GE(events, 1);
+    // Seed 4 in these 2500 frames: 20 turns of five rounds, each with its roll; the pawn of the last
+    // is still walking when the run ends, every other stops on one cell.
+    EXPECT_EQ(rolls, 20) << traces[0];
+    EXPECT_EQ(cells, 19) << traces[0];
+    // A map event at each of the 11 stops from the third round on.
+    EXPECT_EQ(events, 11) << traces[0];
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -195,4 +195,58 @@ TEST(Game06Test, TheComputerChoosesAtOnceAndReactsAfterItsDrawnDelay)
     EXPECT_EQ(game.GetPose(2), C_SmallGame06::kBlocking);
 }
 
+TEST(Game06Test, TheComputerHitsAWonBoutAndBlocksALostOneNineTimesInTen)
+{
+    struct Case
+    {
+        bool computerWins;
+        bool rightMove; // its draw of 1 to 100 is at most 90
+        int action;
+        uint32_t health1, health2;
+    } cases[] = {
+        {true, true, C_SmallGame06::kHit, 8, 10},
+        {true, false, C_SmallGame06::kBlock, 10, 10},
+        {false, true, C_SmallGame06::kBlock, 10, 10},
+        {false, false, C_SmallGame06::kHit, 10, 10},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::string(c.computerWins ? "won" : "lost") + (c.rightMove ? ", right" : ", wrong");
+        // The first seed whose draws (hand, delay, move) give the case's move.
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            ReferenceRand ref(seed);
+            ref.Int(1, 3);
+            ref.Int(50, 500);
+            if ((ref.Int(1, 100) <= 90) == c.rightMove) break;
+        }
+        FakeGameBackend fake;
+        C_SmallGame06 game;
+        game.Start();
+        ToPlay(fake, game);
+        plat::Srand(seed);
+        fake.Frame(game);
+        const int hand = game.GetHand(2);
+        ASSERT_NE(hand, 0) << what;
+        // The first player shows the hand that the computer's beats, or the one that beats it.
+        int mine = 1;
+        while (C_SmallGame06::HandWinner(mine, hand) != (c.computerWins ? 2 : 1)) ++mine;
+        Tap(fake, game, kZ + mine - 1);
+        ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() == C_SmallGame06::kReacting; }))
+            << what;
+        ASSERT_EQ(game.GetBoutWinner(), c.computerWins ? 2 : 1) << what;
+        ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetAction(2) != C_SmallGame06::kNoAction; }))
+            << what;
+        EXPECT_EQ(game.GetAction(2), c.action) << what;
+        EXPECT_EQ(game.GetPose(2),
+                  c.action == C_SmallGame06::kHit ? C_SmallGame06::kHitting : C_SmallGame06::kBlocking)
+            << what;
+        // The first player does not react: only the computer's own hit after a won bout costs health.
+        ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() == C_SmallGame06::kPause; }))
+            << what;
+        EXPECT_EQ(game.GetHealth(1), c.health1) << what;
+        EXPECT_EQ(game.GetHealth(2), c.health2) << what;
+    }
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 # A computer-only play-through of the sample year to the ending video: four computer players from
 # the first turn, and Enter every three seconds of game time (at a step of 1/8 s), which closes each
 # message as it comes and each player's profile of the endings, the one screen of the play-through
-# that waits for a press. The trace holds the year's events, the choice scenes and each player's
-# ending, and two runs with one seed leave the same trace and the same world.
+# that waits for a press. The trace holds the year's events, the map events of the stops, the
+# choice scenes and each player's ending, and two runs with one seed leave the same trace and the
+# same world.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 set(presses "")
@@ -60,6 +61,12 @@ list(LENGTH openings openingCount)
 list(LENGTH endings endingCount)
 if(NOT openingCount EQUAL 4 OR NOT endingCount EQUAL 4)
   message(FATAL_ERROR "the trace holds ${openingCount} openings and ${endingCount} endings, not one of each for each of the four players:\n${trace-1}")
+endif()
+# The map events the pawns meet on their stops: seed 7 picks 24 of them in the year.
+string(REGEX MATCHALL "[0-9]+ event [0-9]+ [0-9]+\n" mapEvents "${trace-1}")
+list(LENGTH mapEvents mapEventCount)
+if(NOT mapEventCount EQUAL 24)
+  message(FATAL_ERROR "the trace holds ${mapEventCount} map events, not the 24 of seed 7:\n${trace-1}")
 endif()
 list(GET lines -1 last)
 if(NOT last MATCHES "^([0-9]+) state 6$")

@@ -7,7 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
 
 # play(game, frame of a banner shot or "", frame of the play shot, of the result shot, the result
-# expected or "" for any)
+# expected)
 function(play game banner inplay result expected)
   set(trace ${WORK}/game${game}-trace.txt)
   set(args --data ${WORK}/world --frames 1400 --step 0.05 --input ${INPUTS}/game${game}.txt --trace ${trace}
@@ -27,7 +27,7 @@ function(play game banner inplay result expected)
   if(NOT s EQUAL 1 OR NOT r EQUAL 1)
     message(FATAL_ERROR "game ${game}: ${s} start and ${r} result lines in ${trace}")
   endif()
-  if(NOT expected STREQUAL "" AND NOT results MATCHES " ${expected}$")
+  if(NOT results MATCHES " ${expected}$")
     message(FATAL_ERROR "game ${game}: '${results}', expected the result ${expected}")
   endif()
   foreach(shot play result)
@@ -38,13 +38,17 @@ function(play game banner inplay result expected)
   message(STATUS "game ${game}: ${results}")
 endfunction()
 
-# The catch with a shot of its banner; the picture games find everything (their inputs aim at the
-# picture and the pair the run's seed picks).
-play(1 30 600 1110 "")
+# Each result is pinned: qvplay runs on its own clock, so every game is seeded with the same
+# counter reading and plays its script the same way in every run. The catch, with a shot of its
+# banner, scores what its walk catches; the picture games find everything (their inputs aim at the
+# picture and the pair the run's seed picks); the quiz and the comparison score the answers their
+# keys in turn get right; in the duel the computer wins on points by hitting the bouts it wins (a
+# computer that never hits could not win it).
+play(1 30 600 1110 340)
 play(2 "" 120 250 100)
 play(3 "" 100 200 100)
-play(4 "" 515 1230 "")
-play(5 "" 500 1230 "")
-play(6 "" 400 900 "")
+play(4 "" 515 1230 120)
+play(5 "" 500 1230 70)
+play(6 "" 400 900 2)
 
 check_shots(MiniGamesShot.*)

@@ -12,11 +12,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$work" && mkdir -p "$work"
 "$sampleworld" "$work/world" >/dev/null
 cd "$work/world"
+# python3 -B: the drivers import xvfb_screen.py from the checkout, which must not gain its byte code.
 cat >"$work/inner.sh" <<INNER
 #!/usr/bin/env bash
 set -u
 if [ -n "$wm" ]; then "$wm" >"$work/wm.log" 2>&1 & sleep 1; fi
-python3 "$here/$driver" "$game" "$work" $args
+python3 -B "$here/$driver" "$game" "$work" $args
 INNER
 chmod +x "$work/inner.sh"
 xvfb-run -a -s "-screen 0 ${size}x24" "$work/inner.sh" || { tail -n 20 "$work/game.log"; exit 1; }
