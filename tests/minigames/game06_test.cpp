@@ -231,7 +231,7 @@ TEST(Game06Test, TheComputerHitsAWonBoutAndBlocksALostOneNineTimesInTen)
         // The first player shows the hand that the computer's beats, or the one that beats it.
         int mine = 1;
         while (C_SmallGame06::HandWinner(mine, hand) != (c.computerWins ? 2 : 1)) ++mine;
-        Tap(fake, game, kZ + mine - 1);
+        Tap(fake, game, kKeyZ + mine - 1);
         ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() == C_SmallGame06::kReacting; }))
             << what;
         ASSERT_EQ(game.GetBoutWinner(), c.computerWins ? 2 : 1) << what;
