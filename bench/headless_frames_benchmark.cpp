@@ -4,6 +4,7 @@
 // the number of frames timed, after the videos are skipped and the title has settled.
 #include "InputScript.h"
 
+#include "engine/ScanCodes.h"
 #include "game/MainLoop.h"
 
 #include "platform/Clock.h"
@@ -65,9 +66,10 @@ void BM_TitleFrames(benchmark::State& state)
     // Escape in each of the four start-up videos.
     InputScript skipVideos;
     std::string error;
+    const std::string escape = " key " + std::to_string(kKeyEscape);
     for (int frame : {3, 6, 9, 12})
-        skipVideos.AddLine(std::to_string(frame) + " key 1 down", error),
-            skipVideos.AddLine(std::to_string(frame + 1) + " key 1 up", error);
+        skipVideos.AddLine(std::to_string(frame) + escape + " down", error),
+            skipVideos.AddLine(std::to_string(frame + 1) + escape + " up", error);
     double seconds = 0;
     long timed = 0;
     for (auto _ : state) {

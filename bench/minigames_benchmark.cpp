@@ -4,6 +4,8 @@
 // goal is a ratio of at most 3).
 #include "SampleWorld.h"
 
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture.h"
 #include "minigames/SmallGame01.h"
@@ -42,8 +44,8 @@ public:
     C_SmallGameBackend& engine = GetEngineSmallGameBackend();
     double GetGameSeconds() override { return seconds; }
     int64_t GetLastCounter() override { return 12345; }
-    int GetKeyState(int code) override { return press && code == 57 ? 3 : 1; }
-    int GetMouseButtonState(int) override { return 1; }
+    int GetKeyState(int code) override { return press && code == kKeySpace ? kInputPressed : kInputUp; }
+    int GetMouseButtonState(int) override { return kInputUp; }
     int GetMouseX() override { return 400; }
     int GetMouseY() override { return 300; }
     void SetMousePosition(int, int) override {}

@@ -1,5 +1,7 @@
 #include "BasicDig.h"
 
+#include "engine/InputState.h"
+
 C_BasicDig::C_BasicDig()
 {
     Init(0, 0, 200, 100, true, true, true, true, "gui/");
@@ -70,7 +72,7 @@ int C_BasicDig::HitZone(int mx, int my) const
 
 void C_BasicDig::TrackDrag()
 {
-    if (leftButton == 3) {
+    if (leftButton == kInputPressed) {
         zone = HitZone(mouseX, mouseY);
         lastMouseX = mouseX;
         lastMouseY = mouseY;
@@ -79,7 +81,7 @@ void C_BasicDig::TrackDrag()
 
 void C_BasicDig::UpdateDrag()
 {
-    if (leftButton == 0) {
+    if (leftButton == kInputHeld) {
         dx = mouseX - lastMouseX;
         dy = mouseY - lastMouseY;
         lastMouseX = mouseX;
@@ -113,7 +115,7 @@ void C_BasicDig::UpdateDrag()
         default:
             break;
         }
-    } else if (leftButton == 2) {
+    } else if (leftButton == kInputReleased) {
         if (zone > 0) zone = -1;
     }
     if (x < 0) x = 0;

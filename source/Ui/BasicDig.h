@@ -30,8 +30,6 @@ public:
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
     int GetZone() const { return zone; }
-    void SetFixed(bool flag) { fixed = flag ? 1 : 0; }
-    void SetText(const std::string& value) { text = value; }
 
 protected:
     void LoadImages();

@@ -42,13 +42,13 @@ void C_Button::Update()
 {
     C_UiBackend& ui = C_UiBackend::Get();
     if (!ui.IsMouseOver(*this)) {
-        state = 1;
+        state = kInputUp;
         ShowCell(0);
         labelColour = kLabelNormal;
     } else {
         state = ui.GetMouseButtonState(0);
         if (sprite) {
-            if (state == 0 || state == 2) {
+            if (state == kInputHeld || state == kInputReleased) {
                 ShowCell(2);
                 labelColour = kLabelPressed;
             } else {

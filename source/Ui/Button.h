@@ -4,6 +4,7 @@
 // code of the last update; 3 (pressed this frame over the button) is a click.
 #include "UiBackend.h"
 #include "engine/GameObject2D.h"
+#include "engine/InputState.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ public:
     void Draw() override;
 
     int GetState() const { return state; }
-    void ResetState() { state = 1; }
+    void ResetState() { state = kInputUp; }
     bool IsMouseOver() const;
 
     uint32_t GetLabelColour() const { return labelColour; }
@@ -42,7 +43,7 @@ private:
     double labelOffsetY = 0.0;
     uint32_t labelColour = kLabelNormal;
     std::unique_ptr<C_UiPicture> sprite;
-    int32_t state = 1;
+    int32_t state = kInputUp;
     uint8_t forcePressed = 0;
     std::string label;
 };

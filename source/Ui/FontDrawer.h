@@ -58,7 +58,6 @@ public:
 
     // Samples the game clock (once per frame).
     void Update();
-    float GetClock() const { return m_Clock; }
     void SetClock(float seconds) { m_Clock = seconds; }
 
     // Levels 1 to 10 give 0.14 down to 0.05 seconds per character; any other level is stored and
@@ -85,7 +84,6 @@ public:
     const std::vector<FontDescription>& GetFontDescriptions() const { return m_FontDescriptions; }
     // The runs of the last text box.
     const std::vector<TextRun>& GetTextRuns() const { return m_TextRuns; }
-    int GetLineGap() const { return m_LineGap; }
     // Glyphs rasterised by every font so far.
     int GetRasterisedGlyphs() const;
 

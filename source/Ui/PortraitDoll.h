@@ -51,11 +51,8 @@ public:
     void DrawSmallBodyAt(double x, double y);
     void ReleaseParts();
 
-    bool HasParts() const { return hasParts; }
     uint32_t GetSlideState() const { return slideState; }
     double GetX() const { return x; }
-    double GetSlotX() const { return slotX; }
-    double GetSlotY() const { return slotY; }
     uint32_t GetKind() const { return kind; }
     uint32_t GetHair() const { return hair; }
     uint32_t GetClothes() const { return clothes; }

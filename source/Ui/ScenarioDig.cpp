@@ -1,5 +1,8 @@
 #include "ScenarioDig.h"
 
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
+
 C_ScenarioDig::C_ScenarioDig()
 {
     Init();
@@ -81,13 +84,14 @@ void C_ScenarioDig::Update()
     C_UiBackend& ui = C_UiBackend::Get();
     switch (state) {
     case kTyping:
-        if (!inputLocked && (leftButton == 3 || ui.GetKeyState(kKeyEnter) == 3)) {
+        if (!inputLocked && (leftButton == kInputPressed || ui.GetKeyState(kKeyEnter) == kInputPressed)) {
             textStart = -1.0f;
             state = kComplete;
         }
         break;
     case kComplete:
-        if (!inputLocked && (leftButton == 3 || ui.GetKeyState(kKeyEnter) == 3)) Close();
+        if (!inputLocked && (leftButton == kInputPressed || ui.GetKeyState(kKeyEnter) == kInputPressed))
+            Close();
         break;
     case kChoice:
         UpdateChoice();
@@ -100,9 +104,9 @@ void C_ScenarioDig::Update()
 void C_ScenarioDig::HoverRow(int buttonState)
 {
     highlightPos = {textPos.x, textPos.y + kRowPitch * (highlighted - 1) - 2};
-    if (buttonState == 0) {
+    if (buttonState == kInputHeld) {
         hover = 2;
-    } else if (buttonState == 2) {
+    } else if (buttonState == kInputReleased) {
         chosen = highlighted;
         Close();
         highlighted = 0;
@@ -126,9 +130,9 @@ void C_ScenarioDig::UpdateChoice()
     // Without any row the keys have nothing to move through (and the wrap would divide by zero).
     if (choiceCount <= 0) return;
     C_UiBackend& ui = C_UiBackend::Get();
-    if (ui.GetKeyState(kKeyDown) == 2) {
+    if (ui.GetKeyState(kKeyDown) == kInputReleased) {
         highlighted = highlighted >= choiceCount ? 1 : highlighted + 1;
-    } else if (ui.GetKeyState(kKeyUp) == 2) {
+    } else if (ui.GetKeyState(kKeyUp) == kInputReleased) {
         highlighted = highlighted <= 1 ? choiceCount : highlighted - 1;
     }
     if (highlighted == 0) return;

@@ -20,9 +20,6 @@ public:
         kChoice = 3,
     };
 
-    static constexpr int kKeyEnter = 0x1C;
-    static constexpr int kKeyUp = 0xC8;
-    static constexpr int kKeyDown = 0xD0;
     static constexpr int kRowPitch = 27;
 
     C_ScenarioDig();

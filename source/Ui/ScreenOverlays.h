@@ -125,7 +125,6 @@ public:
     C_PatternBackground* GetBackground() const { return background; }
     C_FadeOverlay* GetFade() const { return fade; }
     C_YesNoBoard* GetBoard() const { return board; }
-    C_Tooltip* GetTooltip() const { return tooltip; }
     C_MouseCursor* GetCursor() const { return cursor; }
 
 private:

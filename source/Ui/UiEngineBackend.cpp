@@ -6,6 +6,7 @@
 #include "engine/Console.h"
 #include "engine/Controller.h"
 #include "engine/Error.h"
+#include "engine/InputState.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/TemplateSprite.h"
@@ -94,12 +95,12 @@ public:
     int GetMouseButtonState(int button) override
     {
         const C_Controller* c = C_Controller::GetInstance();
-        return c ? c->GetMouseButtonState(button) : 1;
+        return c ? c->GetMouseButtonState(button) : kInputUp;
     }
     int GetKeyState(int scanCode) override
     {
         const C_Controller* c = C_Controller::GetInstance();
-        return c ? c->GetKeyState(scanCode) : 1;
+        return c ? c->GetKeyState(scanCode) : kInputUp;
     }
     bool IsMouseOver(const C_GameObject2D& object) override
     {

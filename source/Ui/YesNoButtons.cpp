@@ -1,6 +1,7 @@
 #include "YesNoButtons.h"
 
 #include "UiBackend.h"
+#include "engine/InputState.h"
 
 C_YesNoButtons::C_YesNoButtons(const S_YesNoLayout& layout, bool okOnly)
     : yes(std::make_unique<C_Button>(kYesPicture)), noFirst(layout.noFirst)
@@ -20,8 +21,8 @@ int C_YesNoButtons::Update()
 {
     yes->Update();
     if (no) no->Update();
-    if (yes->GetState() == 3) return 1;
-    if (no && no->GetState() == 3) return 2;
+    if (yes->GetState() == kInputPressed) return 1;
+    if (no && no->GetState() == kInputPressed) return 2;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "Ui/MouseCursor.h"
 #include "Ui/UiBackend.h"
+#include "engine/InputState.h"
 
 namespace board {
 
@@ -88,7 +89,7 @@ void C_BoardWorld::UpdateCamera()
     C_UiBackend& ui = C_UiBackend::Get();
     C_MouseCursor* cursor = C_MouseCursor::GetInstance();
     C_BoardPawn* current = GetCurrentPawn();
-    const bool rightPressed = ui.GetMouseButtonState(1) == 3;
+    const bool rightPressed = ui.GetMouseButtonState(1) == kInputPressed;
     const bool choosing = current && (current->GetHumanPhase() == 1 || current->IsChoosingDirection());
     if (follow && !freeScroll) {
         if (const C_BoardPawn* followed = GetPawn(followedPlayer)) {

@@ -1,12 +1,14 @@
 #pragma once
 // The town map's geometry: 120 rows of 60 diamond cells in staggered rows, each cell's 100 x 50 box,
 // the four diagonal neighbours and the point-to-cell rule. Map pixels: x to the right, y down.
+#include "world/BoardRecord.h"
+
 #include <cstdint>
 
 namespace board {
 
-inline constexpr int kRows = 120;
-inline constexpr int kColumns = 60;
+inline constexpr int kRows = kBoardRecordRows;
+inline constexpr int kColumns = kBoardRecordColumns;
 inline constexpr int kCells = kRows * kColumns;
 inline constexpr int kCellWidth = 100;
 inline constexpr int kCellHeight = 50;

@@ -33,13 +33,6 @@ public:
     static constexpr double kOriginY = -78;
     // Seconds a turn message stays in the dialogue box.
     static constexpr float kMessageSeconds = 10.0f;
-    // Keyboard scan codes the human turn reads.
-    static constexpr int kKeyEscape = 1;
-    static constexpr int kKeySpace = 57;
-    static constexpr int kKeypad7 = 71;
-    static constexpr int kKeypad9 = 73;
-    static constexpr int kKeypad1 = 79;
-    static constexpr int kKeypad3 = 81;
 
     C_BoardPawn();
     ~C_BoardPawn();
@@ -58,7 +51,6 @@ public:
     // the walk timing, the step histories, the path finder and the dialogue box keep their values.
     void Init();
     void SetIndex(int i) { index = i; }
-    int GetIndex() const { return index; }
     void SetDialogueBox(C_ScenarioDig* box) { p_DialogueBox = box; }
     void SetComputer(bool on) { computer = on ? 1 : 0; }
     bool IsComputer() const { return computer != 0; }
@@ -146,8 +138,6 @@ public:
     uint32_t GetRolled() const { return rolled; }
     uint32_t GetWalked() const { return walked; }
     void SetSteps(uint32_t rolledSteps, uint32_t walkedSteps);
-    bool IsStepMode() const { return stepMode != 0; }
-    uint32_t GetAutoWalkDirection() const { return autoWalkDirection; }
     // Other players on the landing cell, in index order (the human turn's meeting question).
     const std::vector<int32_t>& GetPlayersHere() const { return playersHere; }
 

@@ -14,13 +14,12 @@
 #include "Ui/UiBackend.h"
 #include "Ui/YesNoBox.h"
 
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
+
 #include "world/GameWorld.h"
 
 namespace {
-
-// Input state codes.
-constexpr int kReleased = 2;
-constexpr int kPressed = 3;
 
 // The directions a corridor may go on in after a step in direction d, in the order examined; the
 // way back (3 - d) is never one of them.
@@ -36,14 +35,14 @@ constexpr double kArrowBox[4][4] = {
 
 bool YesChosen(C_YesNoBoard& yesNo)
 {
-    return yesNo.GetYesState() == kReleased ||
-           C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeySpace) == kReleased;
+    return yesNo.GetYesState() == kInputReleased ||
+           C_UiBackend::Get().GetKeyState(kKeySpace) == kInputReleased;
 }
 
 bool NoChosen(C_YesNoBoard& yesNo)
 {
-    return yesNo.GetNoState() == kReleased ||
-           C_UiBackend::Get().GetKeyState(C_BoardPawn::kKeyEscape) == kReleased;
+    return yesNo.GetNoState() == kInputReleased ||
+           C_UiBackend::Get().GetKeyState(kKeyEscape) == kInputReleased;
 }
 
 } // namespace
@@ -288,14 +287,14 @@ void C_BoardPawn::ChooseStep()
         static constexpr int kKeys[4] = {kKeypad3, kKeypad1, kKeypad9, kKeypad7};
         int chosen = -1;
         for (int d = 0; d < 4; ++d)
-            if (ui.GetKeyState(kKeys[d]) == kPressed) {
+            if (ui.GetKeyState(kKeys[d]) == kInputPressed) {
                 if (board->IsArrowShown(d)) chosen = d;
                 break;
             }
         const int candidate = chosen >= 0 ? chosen : hovered;
         if (candidate >= 0) {
             cursor->SetShape(C_MouseCursor::kHand);
-            if (chosen < 0 && ui.GetMouseButtonState(0) != kReleased) return;
+            if (chosen < 0 && ui.GetMouseButtonState(0) != kInputReleased) return;
             const uint32_t d = static_cast<uint32_t>(candidate);
             board->EndFreeScroll();
             autoWalkDirection = d;

@@ -28,8 +28,7 @@ std::string FourDigits(int n)
     return b;
 }
 
-// The save's board record is checked against the same grid and number of players.
-static_assert(kBoardRecordRows == board::kRows && kBoardRecordColumns == board::kColumns);
+// The save's board record is checked against the same number of players (its grid is the board's).
 static_assert(kBoardRecordMaxPlayers == C_BoardWorld::kMaxPlayers);
 
 // The walk factor of speed settings 1 to 10.

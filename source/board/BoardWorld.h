@@ -108,7 +108,6 @@ public:
     // ---- state ----
     int GetPendingAction() const { return cardState; }
     int GetSequencerState() const { return sequencerState; }
-    int GetOpeningStep() const { return openingStep; }
     int GetTurnStep() const { return turnStep; }
     bool IsActive() const { return active != 0; }
     bool IsShown() const { return shown != 0; }
@@ -178,7 +177,6 @@ public:
     bool IsFreeScroll() const { return freeScroll != 0; }
     // Leaves free scrolling (unless `keep`) when the turn moves on.
     void EndFreeScroll(bool keep = false);
-    bool IsFollowing() const { return follow != 0; }
     int GetFollowedPlayer() const { return followedPlayer; }
 
 private:

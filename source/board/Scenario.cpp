@@ -1,11 +1,15 @@
 #include "board/Scenario.h"
 
+#include "board/BoardGeometry.h"
 #include "board/BoardServices.h"
 #include "board/BoardWorld.h"
 #include "board/MapFiles.h"
 
 #include "engine/Console.h"
 #include "engine/Error.h"
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
+#include "engine/StateIds.h"
 
 #include "Ui/MouseCursor.h"
 #include "Ui/UiBackend.h"
@@ -17,11 +21,6 @@
 namespace {
 
 C_Scenario* g_scenario = nullptr;
-
-constexpr int kKeyQ = 16;
-constexpr int kKeyG = 34;
-constexpr int kKeyLeftAlt = 56;
-constexpr int kQuitState = 7;
 
 // A pop-up's answer: 0 while it stays open; any other answer closes (deletes) it. A missing screen
 // counts as closed without a choice.
@@ -199,13 +198,13 @@ void C_Scenario::HandleInput()
 {
     if (mode != kBoard) return;
     C_UiBackend& ui = C_UiBackend::Get();
-    if (ui.GetKeyState(kKeyLeftAlt) == 0 && ui.GetKeyState(kKeyQ) == 3)
-        C_BoardServices::Get().RequestState(kQuitState);
+    if (ui.GetKeyState(kKeyLeftAlt) == kInputHeld && ui.GetKeyState(kKeyQ) == kInputPressed)
+        C_BoardServices::Get().RequestState(kStateQuit);
     // A test key: the map event of date place 1 (cell 0 without an appointment there).
-    if (ui.GetKeyState(kKeyG) == 3 && p_World) {
+    if (ui.GetKeyState(kKeyG) == kInputPressed && p_World) {
         C_Cell cell;
         p_World->GetAppointmentCell(cell, 1, p_World->currentSlot);
-        p_World->EnterMapEvent(cell.row * 60 + cell.column);
+        p_World->EnterMapEvent(board::CellIndex(cell.row, cell.column));
     }
 }
 

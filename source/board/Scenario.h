@@ -49,7 +49,6 @@ public:
     int GetMiniGame() const { return miniGame; }
 
     C_BoardWorld* GetBoardWorld() const { return p_Board; }
-    C_MainPanel* GetMainPanel() const { return p_MainPanel.get(); }
 
     // Whether a script of the current player plays on the stage: always for a human; for a computer
     // only scripts 0-999, 1900-1920 and 3601-3655 (the others run without one).

@@ -40,7 +40,6 @@ public:
 
     uint32_t GetStep() const { return step; }
     uint32_t GetAlpha() const { return alpha; }
-    uint32_t GetTotal() const { return total; }
     uint32_t GetHatchIndex() const { return hatchIndex; }
     bool IsHatched() const { return hatched != 0; }
     double GetFigureY() const { return figureY; }

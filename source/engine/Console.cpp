@@ -6,6 +6,7 @@
 #include "engine/Font.h"
 #include "engine/Model.h"
 #include "engine/Sprite.h"
+#include "engine/StateIds.h"
 #include "engine/TextFile.h"
 #include "engine/Timer.h"
 #include "engine/Utility.h"
@@ -27,7 +28,6 @@ constexpr double kSlideSpeed = 700.0;
 constexpr int kTextX = 13;
 constexpr uint32_t kInputColour = 0xFFFFFFFF;
 constexpr uint32_t kLineColour = 0xFF00FF00;
-constexpr int kQuitState = 7;
 constexpr double kPi = 3.14159265358979323846;
 
 const char* OnOff(uint8_t value)
@@ -145,11 +145,6 @@ void C_Console::Update()
         AppendText(FrameRateText());
         Flush();
     }
-}
-
-void C_Console::HandleInput()
-{
-    // (the frame's typed characters come from the controller)
 }
 
 void C_Console::HandleInput(std::string_view typed)
@@ -290,7 +285,7 @@ void C_Console::PushLine(const std::string& line)
 
 void C_Console::RequestQuit()
 {
-    if (C_Model* model = C_Model::GetInstance()) model->ChangeState(kQuitState);
+    if (C_Model* model = C_Model::GetInstance()) model->ChangeState(kStateQuit);
 }
 
 void C_Console::RunScript(int id)

@@ -47,7 +47,6 @@ public:
 
     // Per frame, from the controller's poll, while open: the characters typed this frame
     // (8 deletes, 13 runs the line, 27 empties it, anything else is typed).
-    void HandleInput();
     void HandleInput(std::string_view typed);
     // Per frame, from the model: keeps the panel's last lines, slides the panel, echoes the
     // frame rate while the game is not drawn.

@@ -56,7 +56,6 @@ public:
     void InitPointerCursor();
 
     void SetJoystickEnabled(bool enabled);
-    bool IsJoystickEnabled() const { return joystickPolling; }
 
     // A character the window procedure passes on: a tab toggles the console; every character is
     // kept for this frame's input handlers. While a text field has the focus a tab is the field's
@@ -65,12 +64,10 @@ public:
     std::string GetTypedChars() const { return typedChars; }
     // Set by the screen whose text field takes the typed text, for as long as it has the focus.
     void SetTextFieldFocus(bool focused) { textFieldFocus = focused; }
-    bool HasTextFieldFocus() const { return textFieldFocus; }
 
     // After every activation message: the devices follow the application's active flag.
     static void SetAcquired();
 
-    C_Keyboard* GetKeyboard() const { return p_Keyboard.get(); }
     C_Mouse* GetMouse() const { return p_Mouse.get(); }
     C_Joystick* GetJoystick() const { return p_Joystick.get(); }
 

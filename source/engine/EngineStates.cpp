@@ -4,6 +4,8 @@
 #include "engine/Controller.h"
 #include "engine/InputState.h"
 #include "engine/Model.h"
+#include "engine/ScanCodes.h"
+#include "engine/StateIds.h"
 #include "engine/Timer.h"
 #include "engine/VideoPlayer.h"
 #include "engine/View.h"
@@ -12,10 +14,6 @@
 
 namespace {
 
-constexpr int kTitleState = 3;
-constexpr int kQuitState = 7;
-constexpr int kEscape = 1;
-constexpr int kKeyU = 22;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 void CloseConsole()
@@ -61,7 +59,7 @@ C_Menu::~C_Menu()
 
 void C_Menu::HandleInput()
 {
-    if (Pressed(kEscape)) Request(kQuitState);
+    if (Pressed(kKeyEscape)) Request(kStateQuit);
     if (Pressed(kKeyU))
         if (C_Console* console = C_Console::GetInstance()) console->SetNoRender(true);
 }
@@ -93,7 +91,7 @@ void C_AviState::Update()
     if (stage < 3)
         ++stage;
     else
-        Request(kTitleState);
+        Request(kStateTitle);
 }
 
 void C_AviState::Draw()
@@ -125,7 +123,7 @@ void C_AviEndState::HandleInput()
 
 void C_AviEndState::Update()
 {
-    if (p_Player->Update() == -1) Request(kTitleState);
+    if (p_Player->Update() == -1) Request(kStateTitle);
 }
 
 void C_AviEndState::Draw()
@@ -137,6 +135,6 @@ void C_AviEndState::Draw()
 
 C_Quit::C_Quit()
 {
-    tag = kQuitState;
+    tag = kStateQuit;
     plat::PostQuit();
 }

@@ -37,8 +37,6 @@ public:
     void Update() override;
     void Draw() override;
 
-    int GetStage() const { return stage; }
-
 private:
     std::unique_ptr<C_VideoPlayer> p_Player;
     uint8_t playing = 0;

@@ -38,14 +38,13 @@ public:
     int Draw(float x, float y, uint32_t colour, const char* text, float scaleX, float scaleY,
              uint32_t drawFlags);
 
-    uint32_t GetFlags() const { return m_Flags; }
     uint32_t GetAtlasSize() const { return m_AtlasWidth; }
-    float GetTextScale() const { return m_TextScale; }
     const std::string& LastReason() const { return m_LastReason; }
 
 private:
     char m_Face[80] = {};
     uint32_t m_Height = 0;
+    // Stored as the font was made; no drawing reads it.
     uint32_t m_Flags = 0;
     bool m_HasDevice = false;
     plat::Texture m_Atlas;

@@ -1,6 +1,6 @@
 #pragma once
-// The four input state codes every key and mouse button is read as. Callers compare against the
-// numbers themselves, so these values are fixed.
+// The four input state codes every key and mouse button is read as. Callers compare against these
+// names; the values stay fixed all the same, since the tests' fake input gives them as numbers.
 #include <cstdint>
 
 inline constexpr int kInputHeld = 0;     // down at the last poll and at this one

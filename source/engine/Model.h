@@ -1,6 +1,7 @@
 #pragma once
 // The one state manager of the program, made by C_Game: it also runs the console's and the timer's
 // update each frame and keeps the frame-rate figure.
+#include "engine/StateIds.h"
 #include "engine/StateManager.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class C_Model : public C_StateManager
 {
 public:
     // The first state of every run.
-    static constexpr int kInitialState = 2;
+    static constexpr int kInitialState = kStateVideos;
 
     C_Model();
     ~C_Model() override;

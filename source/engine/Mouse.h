@@ -35,7 +35,6 @@ public:
     // This frame's position; the next poll moves on from a position set here.
     int GetX() const { return states[currentIndex].x; }
     int GetY() const { return states[currentIndex].y; }
-    int GetZ() const { return states[currentIndex].z; }
     // Replaces this frame's position (whole pixels: the point is truncated) and moves the system
     // pointer there.
     void SetPosition(const C_Vector2* position);

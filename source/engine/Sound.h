@@ -39,7 +39,6 @@ public:
     static bool IsMusicOff();
 
     const std::string& GetFileName() const { return fileName; }
-    bool GetLoop() const { return loop; }
     // The stream behind this music (null when inert).
     const plat::MusicStream* GetStream() const { return p_Stream.get(); }
 

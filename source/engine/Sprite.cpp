@@ -46,11 +46,6 @@ void C_Sprite::SetDefaultColorKey(uint32_t key)
     g_defaultColorKey = key;
 }
 
-uint32_t C_Sprite::GetDefaultColorKey()
-{
-    return g_defaultColorKey;
-}
-
 void C_Sprite::SetAnimationParameters(int total, int cols, int rowCount)
 {
     if (total <= 0 || cols <= 0 || rowCount <= 0) return;

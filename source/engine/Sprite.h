@@ -23,7 +23,6 @@ public:
 
     // The key recorded by sprites made with key 0; C_Game sets opaque magenta at start.
     static void SetDefaultColorKey(uint32_t key);
-    static uint32_t GetDefaultColorKey();
 
     // A value of 0 or less changes nothing; rows * columns < total throws.
     void SetAnimationParameters(int total, int columns, int rows);
@@ -46,7 +45,6 @@ public:
     uint32_t GetColorKey() const { return colorKey; }
     plat::IntRect GetSourceRect() const { return {srcLeft, srcTop, srcRight, srcBottom}; }
     C_Texture* GetTexture() const { return p_Texture.get(); }
-    bool OwnsTexture() const { return ownsTexture != 0; }
 
     // The frame grid a name gives: total, columns, rows (1, 1, 1 with fewer than three dashes).
     struct Grid
@@ -72,5 +70,4 @@ private:
     int srcTop = 0;
     int srcRight = 0;
     int srcBottom = 0;
-    uint8_t ownsTexture = 1;
 };

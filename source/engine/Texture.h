@@ -19,7 +19,6 @@ public:
     C_Texture& operator=(const C_Texture&) = delete;
 
     std::string GetFileName() const { return fileName; }
-    uint8_t GetMultipleLevel() const { return multipleLevel; }
     // The picture's own size, from the cache entry.
     int GetWidth() const;
     int GetHeight() const;
@@ -35,5 +34,6 @@ public:
 private:
     const plat::Texture* p_Texture;
     std::string fileName;
+    // As the texture was asked for; the cache entry holds the one compared, so nothing reads this.
     uint8_t multipleLevel;
 };

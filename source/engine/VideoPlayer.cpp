@@ -2,6 +2,7 @@
 
 #include "engine/Controller.h"
 #include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 #include "engine/Transform2D.h"
 
 #include "platform/Audio.h"
@@ -9,7 +10,6 @@
 #include "platform/Video.h"
 
 namespace {
-constexpr int kEscape = 1;
 constexpr plat::Argb kOpaqueBlack = 0xFF000000u;
 constexpr plat::Argb kOpaqueWhite = 0xFFFFFFFFu;
 } // namespace
@@ -50,7 +50,7 @@ int C_VideoPlayer::Update()
         return state;
     }
     C_Controller* controller = C_Controller::GetInstance();
-    if (skippable && controller && controller->GetKeyState(kEscape) == kInputPressed) state = -1;
+    if (skippable && controller && controller->GetKeyState(kKeyEscape) == kInputPressed) state = -1;
 
     // The frame is decoded even in the frame of a skip.
     bool ended = true;

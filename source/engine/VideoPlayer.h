@@ -31,7 +31,6 @@ public:
     void Draw();
 
     const plat::Texture& GetTexture() const { return texture; }
-    bool IsVideoOpen() const { return p_Video != nullptr; }
 
 private:
     std::unique_ptr<plat::VideoDecoder> p_Video;

@@ -30,9 +30,6 @@ public:
     uint8_t IsWindowed() const { return windowedFlag; }
     void SetClearEnabled(uint8_t enabled) { clearEnabled = enabled; }
     void SetClearColor(uint32_t argb) { clearColor = argb; }
-    uint8_t GetClearEnabled() const { return clearEnabled; }
-    uint32_t GetClearColor() const { return clearColor; }
-    C_Sprite* GetLoadingSprite() const { return p_LoadingSprite.get(); }
 
     // Where the loading animation is drawn.
     static constexpr double kLoadingX = 545;

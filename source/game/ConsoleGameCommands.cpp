@@ -3,11 +3,10 @@
 
 #include "engine/ConsoleScriptRunner.h"
 #include "engine/Model.h"
+#include "engine/StateIds.h"
 #include "world/GameWorld.h"
 
 namespace {
-constexpr int kGameState = 5;
-
 class C_GameScriptRunner final : public C_ConsoleScriptRunner
 {
 public:
@@ -16,7 +15,7 @@ public:
         // A script runs on the stage of the game itself; anywhere else there is nothing to run it.
         C_Model* model = C_Model::GetInstance();
         C_GameWorld* world = C_GameWorld::GetInstance();
-        if (!model || !world || model->GetCurrentStateId() != kGameState) return false;
+        if (!model || !world || model->GetCurrentStateId() != kStateBoard) return false;
         // Raises the event flag, which queues its script, and shows the in-game state's script stage.
         world->SetFlag(id, 1, 0);
         if (world->p_ScenarioLink) world->p_ScenarioLink->SetMode(1, 0);

@@ -4,6 +4,7 @@
 #include "board/Scenario.h"
 #include "engine/EngineStates.h"
 #include "engine/GameState.h"
+#include "engine/StateIds.h"
 #include "menus/MenuOfTitle.h"
 #include "menus/StateOfStartUp.h"
 
@@ -11,18 +12,18 @@ std::vector<C_Model::Registration> GameStates()
 {
     return {
         // 1: C_Menu, the engine's test state
-        {1, [] { return static_cast<C_GameState*>(new C_Menu()); }},
+        {kStateTestMenu, [] { return static_cast<C_GameState*>(new C_Menu()); }},
         // 2: C_AviState, the start-up videos
-        {2, [] { return static_cast<C_GameState*>(new C_AviState()); }},
+        {kStateVideos, [] { return static_cast<C_GameState*>(new C_AviState()); }},
         // 3: C_MenuOfTitle, the title menu
-        {3, [] { return static_cast<C_GameState*>(new C_MenuOfTitle()); }},
+        {kStateTitle, [] { return static_cast<C_GameState*>(new C_MenuOfTitle()); }},
         // 4: C_StateOfStartUp, the new-game setup
-        {4, [] { return static_cast<C_GameState*>(new C_StateOfStartUp()); }},
+        {kStateSetup, [] { return static_cast<C_GameState*>(new C_StateOfStartUp()); }},
         // 5: C_Scenario, the game itself
-        {5, [] { return static_cast<C_GameState*>(new C_Scenario()); }},
+        {kStateBoard, [] { return static_cast<C_GameState*>(new C_Scenario()); }},
         // 6: C_AviEndState, the credits video
-        {6, [] { return static_cast<C_GameState*>(new C_AviEndState()); }},
+        {kStateEnding, [] { return static_cast<C_GameState*>(new C_AviEndState()); }},
         // 7: C_Quit
-        {7, [] { return static_cast<C_GameState*>(new C_Quit()); }},
+        {kStateQuit, [] { return static_cast<C_GameState*>(new C_Quit()); }},
     };
 }

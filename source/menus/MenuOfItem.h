@@ -44,7 +44,6 @@ public:
     int GetHoveredCell() const { return hoveredCell; }
     const std::string& GetDescription() const { return description; }
     int GetEntry(int i) const { return entries[i].id; }
-    C_MenuOfTarget* GetPick() const { return pick.get(); }
     C_MenuOfDate* GetDate() const { return date.get(); }
     C_MenuOfChoice* GetChoice() const { return choice.get(); }
 

@@ -7,6 +7,9 @@
 #include "menus/MenuOfSystem.h"
 
 #include "Ui/MouseCursor.h"
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
+#include "engine/StateIds.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>
@@ -21,8 +24,7 @@ constexpr double kSlideSpeed = 454.0; // pixels per second: a slide takes 0.5 s
 constexpr int kColumnWidth = 227;
 constexpr int kMapTop = 206;
 // Space, A, S, D and F choose buttons 1 to 5.
-constexpr int kKeys[C_MenuOfMain::kButtons] = {57, 30, 31, 32, 33};
-constexpr int kEscape = 1;
+constexpr int kKeys[C_MenuOfMain::kButtons] = {kKeySpace, kKeyA, kKeyS, kKeyD, kKeyF};
 constexpr int kRoll = 0, kBag = 1, kStatus = 2, kMiniMap = 3, kSystem = 4;
 
 bool IsMovementCard(int id)
@@ -145,7 +147,7 @@ void C_MenuOfMain::UpdateScreen()
         busy = 0;
         break;
     case kMiniMap:
-        if (Ui().GetKeyState(kEscape) == 3 || Pressed()) {
+        if (Ui().GetKeyState(kKeyEscape) == kInputPressed || Pressed()) {
             SlidePanel(true);
             C_InGameHost::Get().CloseMiniMap();
             busy = 0;
@@ -156,8 +158,8 @@ void C_MenuOfMain::UpdateScreen()
         if (r == 0) return;
         systemMenu.reset();
         busy = 0;
-        if (r == 1) C_MenuHost::Get().RequestState(3);
-        if (r == 2) C_MenuHost::Get().RequestState(7);
+        if (r == 1) C_MenuHost::Get().RequestState(kStateTitle);
+        if (r == 2) C_MenuHost::Get().RequestState(kStateQuit);
         break;
     }
     default:
@@ -191,7 +193,7 @@ void C_MenuOfMain::Input()
     int chosen = 0;
     bool byKey = false;
     for (int i = 0; i < kButtons && chosen == 0; ++i)
-        if (Ui().GetKeyState(kKeys[i]) == 3) chosen = i + 1;
+        if (Ui().GetKeyState(kKeys[i]) == kInputPressed) chosen = i + 1;
     byKey = chosen != 0;
     if (!byKey) {
         buttons[button]->SetAnimation(0);

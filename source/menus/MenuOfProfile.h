@@ -38,7 +38,6 @@ public:
     bool IsFaceView() const { return faceView != 0; }
     bool IsBoxOpen() const { return box.IsOpen(); }
     int GetKindChoice() const { return kindChoice; }
-    int GetType() const { return type; }
     int GetBirthday() const { return birthday; }
     const int32_t* GetParts() const { return parts; }
     int GetHoveredPart() const { return hoveredPart; }

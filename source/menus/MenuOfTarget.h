@@ -26,7 +26,6 @@ public:
     void Draw();
 
     int GetHovered() const { return hovered; }
-    int GetCount() const { return count; }
 
 private:
     struct Box

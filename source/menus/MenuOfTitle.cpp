@@ -4,6 +4,7 @@
 #include "menus/MenuOfGallery.h"
 
 #include "Ui/MouseCursor.h"
+#include "engine/StateIds.h"
 #include "world/GameWorld.h"
 
 #include <string>
@@ -47,7 +48,7 @@ void C_MenuOfTitle::Update()
             }
             host.StopMusic(kMusic);
             host.UnloadMusic(kMusic);
-            host.RequestState(5);
+            host.RequestState(kStateBoard);
         }
         return;
     }
@@ -74,7 +75,7 @@ void C_MenuOfTitle::Choose(int option)
         host.StopMusic(kMusic);
         host.UnloadMusic(kMusic);
         host.ShowLoading();
-        host.RequestState(4);
+        host.RequestState(kStateSetup);
         break;
     case 1:
         // The world's destination is still set as the system menu has always found it; the
@@ -86,7 +87,7 @@ void C_MenuOfTitle::Choose(int option)
         gallery = std::make_unique<C_MenuOfGallery>();
         break;
     case 3:
-        host.RequestState(7);
+        host.RequestState(kStateQuit);
         break;
     }
 }

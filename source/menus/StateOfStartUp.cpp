@@ -2,6 +2,7 @@
 
 #include "Ui/MenuHost.h"
 #include "engine/Error.h"
+#include "engine/StateIds.h"
 #include "menus/MenuOfBonus.h"
 #include "menus/MenuOfOrder.h"
 #include "menus/MenuOfPlayers.h"
@@ -159,7 +160,7 @@ void C_StateOfStartUp::OrderDone()
     world->SetDay(year == 0 ? 1 : year == 1 ? 53 : 105);
     world->ResetForNewGame();
     handedOver = true;
-    C_MenuHost::Get().RequestState(5);
+    C_MenuHost::Get().RequestState(kStateBoard);
 }
 
 void C_StateOfStartUp::Draw()

@@ -28,9 +28,7 @@ public:
     void Render();
 
     void SetAcceleration(const C_Vector2& a) { acceleration = a; }
-    const C_Vector2& GetAcceleration() const { return acceleration; }
     bool IsActive() const { return active != 0; }
-    bool IsFlying() const { return flying != 0; }
     float GetStartTime() const { return startTime; }
     const C_Vector2& GetCurrentScale() const { return currentScale; }
     int32_t GetKind() const { return kind; }

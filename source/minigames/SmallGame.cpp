@@ -2,7 +2,9 @@
 
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/InputState.h"
 #include "engine/Random.h"
+#include "engine/ScanCodes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -94,13 +96,13 @@ void C_SmallGame::SetPhase(int n)
 bool C_SmallGame::IsPress()
 {
     C_SmallGameBackend& b = Backend();
-    return b.GetMouseButtonState(0) == kPressed || b.GetKeyState(kKeySpace) == kPressed ||
-           b.GetKeyState(kKeyEnter) == kPressed;
+    return b.GetMouseButtonState(0) == kInputPressed || b.GetKeyState(kKeySpace) == kInputPressed ||
+           b.GetKeyState(kKeyEnter) == kInputPressed;
 }
 
 bool C_SmallGame::KeyPressed(int scanCode)
 {
-    return Backend().GetKeyState(scanCode) == kPressed;
+    return Backend().GetKeyState(scanCode) == kInputPressed;
 }
 
 int C_SmallGame::AreaUnderMouse(const int (*areas)[4], int count)
@@ -118,8 +120,8 @@ int C_SmallGame::AreaUnderMouse(const int (*areas)[4], int count)
 int C_SmallGame::NumberKey(int count, int& state)
 {
     for (int k = 1; k <= count; ++k) {
-        state = Backend().GetKeyState(1 + k);
-        if (state == kHeld || state == kReleased) return k;
+        state = Backend().GetKeyState(kKey1 - 1 + k);
+        if (state == kInputHeld || state == kInputReleased) return k;
     }
     return 0;
 }

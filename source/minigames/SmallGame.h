@@ -59,7 +59,6 @@ public:
     float GetNow() const { return now; }
     int GetScore() const { return score; }
     bool IsCountUpPending() const { return countUpPending != 0; }
-    const C_SmallGameBanner& GetBanner() const { return *banner; }
 
     // The music every game plays during its instructions and on its result screen.
     static constexpr const char* kInstructionMusic = "2004.mp3";
@@ -71,10 +70,6 @@ public:
     static std::vector<int> Digits(int value, int most);
 
     // Shared with the parts of a game (its figures and throwers) as well.
-    // Keys (scan codes) and input states.
-    static constexpr int kKeyEnter = 28, kKeySpace = 57, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205,
-                         kKeyDown = 208;
-    static constexpr int kHeld = 0, kUp = 1, kReleased = 2, kPressed = 3;
     static C_SmallGameBackend& Backend();
     // Seeds the random generator from the timer's counter.
     static void Seed();

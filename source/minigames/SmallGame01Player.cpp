@@ -3,6 +3,9 @@
 #include "minigames/SmallGame.h"
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -107,30 +110,30 @@ void C_SmallGame01_Player::Update()
     // The keys decide while both mouse buttons are up; otherwise button 0 stands for Left and
     // button 1 for Right.
     int left, right;
-    if (b.GetMouseButtonState(0) == Game::kUp && b.GetMouseButtonState(1) == Game::kUp) {
-        left = b.GetKeyState(Game::kKeyLeft);
-        right = b.GetKeyState(Game::kKeyRight);
+    if (b.GetMouseButtonState(0) == kInputUp && b.GetMouseButtonState(1) == kInputUp) {
+        left = b.GetKeyState(kKeyLeft);
+        right = b.GetKeyState(kKeyRight);
     } else {
         left = b.GetMouseButtonState(0);
         right = b.GetMouseButtonState(1);
     }
     switch (moveState) {
     case kStanding:
-        if (left == Game::kPressed)
+        if (left == kInputPressed)
             SetMoveState(kWalkingLeft);
-        else if (right == Game::kPressed)
+        else if (right == kInputPressed)
             SetMoveState(kWalkingRight);
         break;
     case kWalkingLeft:
-        if (left == Game::kUp)
+        if (left == kInputUp)
             SetMoveState(kStanding);
-        else if (right == Game::kPressed)
+        else if (right == kInputPressed)
             SetMoveState(kWalkingRight);
         break;
     case kWalkingRight:
-        if (right == Game::kUp)
+        if (right == kInputUp)
             SetMoveState(kStanding);
-        else if (left == Game::kPressed)
+        else if (left == kInputPressed)
             SetMoveState(kWalkingLeft);
         break;
     case kStunned:

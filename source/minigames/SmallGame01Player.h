@@ -49,8 +49,6 @@ public:
     int GetScore() const { return score; }
     int GetMoveState() const { return moveState; }
     const Popup& GetPopup(int i) const { return popups[i]; }
-    const C_Vector2& GetTimePanelPosition() const { return timePanelPosition; }
-    const C_Vector2& GetScorePanelPosition() const { return scorePanelPosition; }
     C_SmallGameSprite& GetBody() { return *body; }
 
 private:

@@ -21,7 +21,7 @@ C_SmallGame::Setup Game02Setup()
 C_SmallGamePicture::Rules Game02Rules()
 {
     C_SmallGamePicture::Rules r;
-    r.clickState = 3;
+    r.clickState = kInputPressed;
     r.area[0] = 22;
     r.area[1] = 22;
     r.area[2] = 777;

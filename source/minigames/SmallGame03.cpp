@@ -21,7 +21,7 @@ C_SmallGame::Setup Game03Setup()
 C_SmallGamePicture::Rules Game03Rules()
 {
     C_SmallGamePicture::Rules r;
-    r.clickState = 2; // on the release of the button
+    r.clickState = kInputReleased;
     r.area[0] = 420;
     r.area[1] = 20;
     r.area[2] = 780;

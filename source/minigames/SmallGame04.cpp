@@ -2,6 +2,8 @@
 
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 #include "engine/Utility.h"
 
 #include <numbers>
@@ -151,11 +153,11 @@ void C_SmallGame04::HandleInput()
     if (const int k = AreaUnderMouse(kAnswerAreas, 4)) {
         SetHighlight(k, unsigned(k - 1));
         const int button = b.GetMouseButtonState(0);
-        if (button == kHeld) {
+        if (button == kInputHeld) {
             highlight->SetAnimation(unsigned(k + 3));
             return;
         }
-        if (button == kReleased) {
+        if (button == kInputReleased) {
             chosen = k;
             CheckAnswer();
             return;
@@ -191,18 +193,18 @@ void C_SmallGame04::HandleInput()
     }
 
     const int enter = b.GetKeyState(kKeyEnter);
-    if (enter == kHeld) {
+    if (enter == kInputHeld) {
         highlight->SetAnimation(unsigned(highlighted + 3));
         return;
     }
-    if (enter == kReleased) {
+    if (enter == kInputReleased) {
         chosen = highlighted;
         CheckAnswer();
         return;
     }
     int state = 0;
     if (const int k = NumberKey(4, state)) {
-        if (state == kHeld) {
+        if (state == kInputHeld) {
             SetHighlight(k, unsigned(k + 3));
         } else {
             chosen = k;

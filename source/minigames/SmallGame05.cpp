@@ -2,6 +2,8 @@
 
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 #include "engine/Utility.h"
 
 #include <numbers>
@@ -163,11 +165,11 @@ void C_SmallGame05::HandleInput()
     if (const int k = AreaUnderMouse(kButtonAreas, 3)) {
         Highlight(k);
         const int button = b.GetMouseButtonState(0);
-        if (button == kHeld) {
+        if (button == kInputHeld) {
             buttons[k - 1]->SetAnimation(2);
             return;
         }
-        if (button == kReleased) {
+        if (button == kInputReleased) {
             chosen = k;
             CheckAnswer();
             return;
@@ -196,19 +198,19 @@ void C_SmallGame05::HandleInput()
     }
 
     const int enter = b.GetKeyState(kKeyEnter);
-    if (enter == kHeld) {
+    if (enter == kInputHeld) {
         // With nothing highlighted there is no button to press down.
         if (highlighted >= 1 && highlighted <= 3) buttons[highlighted - 1]->SetAnimation(2);
         return;
     }
-    if (enter == kReleased) {
+    if (enter == kInputReleased) {
         chosen = highlighted;
         CheckAnswer();
         return;
     }
     int state = 0;
     if (const int k = NumberKey(3, state)) {
-        if (state == kHeld) {
+        if (state == kInputHeld) {
             highlighted = k;
             buttons[k - 1]->SetAnimation(2);
         } else {

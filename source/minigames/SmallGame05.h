@@ -52,7 +52,6 @@ public:
     bool WasLastAnswerRight() const { return lastAnswerRight != 0; }
     bool HasHitSoundPlayed() const { return hitSoundPlayed != 0; }
     const C_Vector2& GetFlyingPosition() const { return flyingPosition; }
-    float GetFlyingAngle() const { return flyingAngle; }
     unsigned GetSignAnimation() const;
 
 protected:

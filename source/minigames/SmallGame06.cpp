@@ -2,14 +2,14 @@
 
 #include "minigames/SmallGameBackend.h"
 
+#include "engine/ScanCodes.h"
 #include "engine/Utility.h"
 
 namespace {
 
 // First player: Z, X, C choose the hands, W hits, Q blocks. Second player: ",", ".", "/" and O, P.
-constexpr int kHandKeys1[3] = {44, 45, 46};
-constexpr int kHandKeys2[3] = {51, 52, 53};
-constexpr int kKeyW = 17, kKeyQ = 16, kKeyO = 24, kKeyP = 25;
+constexpr int kHandKeys1[3] = {kKeyZ, kKeyX, kKeyC};
+constexpr int kHandKeys2[3] = {kKeyComma, kKeyPeriod, kKeySlash};
 
 // Where each pose stands: standing, showing, hitting, blocking, hurt.
 constexpr double kTargets1[5][2] = {{0, 205}, {50, 205}, {270, 110}, {0, 205}, {-50, 205}};

@@ -60,10 +60,6 @@ public:
     int GetPose(int player) const { return player == 1 ? pose1 : pose2; }
     uint32_t GetHealth(int player) const { return player == 1 ? health1 : health2; }
     float GetComputerDelay() const { return computerDelay; }
-    const C_Vector2& GetFighterPosition(int player) const
-    {
-        return player == 1 ? fighter1Position : fighter2Position;
-    }
     unsigned GetResultBannerAnimation() const;
 
 protected:

@@ -35,7 +35,6 @@ public:
 
     // The game object in slot n - 1 (null when none).
     C_SmallGame* GetGame(int n) const;
-    int GetCurrentGame() const { return currentGame; }
     int GetLastGame() const { return lastGame; }
 
     // The games' own classes.

@@ -6,6 +6,7 @@
 
 #include "Ui/HitMap.h"
 #include "engine/GameObject2D.h"
+#include "engine/InputState.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,16 +30,13 @@ public:
 
     const std::vector<Find>& GetFinds() const { return finds; }
     bool IsCursorFree() const { return cursorFree != 0; }
-    float GetCursorX() const { return cursorX; }
-    float GetCursorY() const { return cursorY; }
     int32_t GetMissAlpha() const { return missAlpha; }
     int GetPicture() const { return picture; }
-    const C_HitMap& GetRegionMap() const { return regionMap; }
 
     struct Rules
     {
-        // The click is taken on this input state of mouse button 0 (3 pressed, 2 released).
-        int clickState = 3;
+        // The click is taken on this input state of mouse button 0.
+        int clickState = kInputPressed;
         // Where a click counts: left, top, right, bottom, bounds included.
         int area[4] = {0, 0, 0, 0};
         // The hit map's left edge on the screen.

@@ -54,13 +54,6 @@ public:
         out = static_cast<int32_t>(u);
         return true;
     }
-    bool ReadU16(uint16_t& out)
-    {
-        if (Remaining() < 2) return false;
-        out = GetU16(p_Data + position);
-        position += 2;
-        return true;
-    }
     bool ReadBytes(void* out, size_t n)
     {
         if (Remaining() < n) return false;

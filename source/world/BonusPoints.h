@@ -29,7 +29,6 @@ public:
     // The digits of `value` 24 pixels apart, the first at (x, y).
     void DrawNumber(int value, double x, double y);
 
-    int GetBase(int i) const { return base[i]; }
     int GetBonus(int i) const { return bonus[i]; }
     int GetPointsLeft() const { return pointsLeft; }
     int GetHovered() const { return hovered; }

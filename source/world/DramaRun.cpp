@@ -4,6 +4,7 @@
 #include "world/DramaRunner.h"
 
 #include "engine/Random.h"
+#include "engine/StateIds.h"
 #include "platform/Clock.h"
 #include "platform/Trace.h"
 
@@ -141,7 +142,7 @@ bool C_DramaRunner::Resume(int& result)
         if (flag != -1)
             world.SetFlag(flag, 1, 0);
         else if (world.p_StateLink)
-            world.p_StateLink->ChangeState(6); // the ending video
+            world.p_StateLink->ChangeState(kStateEnding);
         break;
     }
     case 6005: {

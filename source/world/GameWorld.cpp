@@ -2,6 +2,7 @@
 
 #include "engine/Saturate.h"
 #include "platform/Trace.h"
+#include "world/BoardRecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +77,8 @@ C_MapEvent* C_GameWorld::FindMapEventHere() const
 {
     const int slot = ResolveSlot(-1);
     if (slot < 0) return nullptr;
-    const int cell = party[static_cast<size_t>(slot)].row * 60 + party[static_cast<size_t>(slot)].column;
+    const int cell =
+        party[static_cast<size_t>(slot)].row * kBoardRecordColumns + party[static_cast<size_t>(slot)].column;
     for (const auto& event : mapEvents)
         if (event->cell == cell) return event.get();
     return nullptr;

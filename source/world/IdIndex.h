@@ -15,7 +15,6 @@ public:
         entries.clear();
         sorted = true;
     }
-    void Reserve(size_t n) { entries.reserve(n); }
     size_t Size() const { return entries.size(); }
 
     void Add(Id id, Value value)

@@ -14,6 +14,7 @@
 #include "packages/PackFile.h"
 #include "platform/Paths.h"
 #include "platform/Trace.h"
+#include "world/BoardRecord.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>
@@ -185,8 +186,8 @@ void C_GameWorld::AddMapEvent(int c, const std::string& code)
     auto event = std::make_unique<C_MapEvent>(text.c_str());
     // The board's list decides where the place is, whatever its definition says.
     event->cell = c;
-    event->row = c / 60;
-    event->column = c % 60;
+    event->row = c / kBoardRecordColumns;
+    event->column = c % kBoardRecordColumns;
     const int number = StringToInt(code);
     event->computerSkip = (number == 1 || number == 38 || number == 39 || number == 40) ? 1 : 0;
     AddMapEvent(std::move(event));

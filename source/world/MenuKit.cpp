@@ -5,6 +5,8 @@
 #include "Ui/Colours.h"
 #include "Ui/MouseCursor.h"
 #include "Ui/YesNoBox.h"
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 #include "world/GameWorld.h"
 
 #include <algorithm>
@@ -40,7 +42,7 @@ C_GameWorld* World()
 
 bool Pressed(int button)
 {
-    return Ui().GetMouseButtonState(button) == 3;
+    return Ui().GetMouseButtonState(button) == kInputPressed;
 }
 
 void SetCursor(unsigned shape)
@@ -108,7 +110,7 @@ std::string Format(const char* format, int value)
 
 void EscapeStep(int32_t& result)
 {
-    if (Ui().GetKeyState(1) != 3) return;
+    if (Ui().GetKeyState(kKeyEscape) != kInputPressed) return;
     Play(kBack);
     result = -1;
 }

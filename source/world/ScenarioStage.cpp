@@ -502,7 +502,7 @@ C_StageSubScreen* C_ScenarioStage::BeginSubScreen(int newMode)
     std::unique_ptr<C_StageSubScreen>& slot = subScreens[newMode - 1];
     slot = MakeStageSubScreen(newMode);
     if (!slot) {
-        // A kind the game does not have yet: done at once, so that the script goes on.
+        // Only a test's factory makes nothing: done at once, so that the script goes on.
         mode = kStageModeNone;
         ready = true;
     }

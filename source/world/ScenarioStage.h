@@ -105,7 +105,6 @@ public:
     double GetBackgroundScaleY() const { return scaleY; }
     const std::string& GetCaption() const { return caption; }
     const C_ScenarioDig& GetDialogue() const { return *dialogue; }
-    const std::vector<int>& GetEndingScenes() const { return endingScenes; }
 
 private:
     C_ScenarioStage();
@@ -121,8 +120,8 @@ private:
     // old screen of the kind gone and the mode set.
     bool StartOpening(int kind);
     void OpenResults(int variant);
-    // Makes the screen of the new mode; returns the new sub-screen (null when the kind
-    // does not exist yet: the stage is then ready again at once).
+    // Makes the screen of the new mode; returns the new sub-screen (null only from a test's factory:
+    // the stage is then ready again at once).
     C_StageSubScreen* BeginSubScreen(int newMode);
     // Clears the stage for the full-screen sub-screens: pictures, portraits, the pattern on.
     void ClearForSubScreen(bool endingPicture);

@@ -16,8 +16,6 @@ public:
     int Update() override;
     void Draw() override;
 
-    const C_BonusPoints& GetPoints() const { return points; }
-
 private:
     C_BonusPoints points;
 };

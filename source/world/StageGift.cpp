@@ -47,13 +47,13 @@ void C_StageGift::Choose()
         if (!item) return;
         hoveredText = item->text;
         hovered = cell;
-        if (Mouse(3)) {
+        if (Mouse(kInputPressed)) {
             Play("8003.wav");
             state = 1;
         }
     } else if (OverClose(x, y)) {
         closeHovered = true;
-        if (Mouse(3)) {
+        if (Mouse(kInputPressed)) {
             Play("8002.wav");
             result = -1;
         }

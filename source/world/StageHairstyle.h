@@ -24,8 +24,6 @@ public:
     double GetPanelX() const { return panelX; }
     const std::string& GetPanelKey() const { return panelKey; }
     const std::string& GetHairKey() const { return hairKey; }
-    double GetHairOffsetX() const { return hairX; }
-    double GetHairOffsetY() const { return hairY; }
 
 private:
     bool done = false;

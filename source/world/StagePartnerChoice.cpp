@@ -9,7 +9,6 @@
 using namespace stagescreen;
 
 namespace {
-constexpr int kEscape = 1;
 constexpr double kButtonX[3] = {92, 228, 364};
 
 double CandidateX(int i)
@@ -112,19 +111,19 @@ int C_StagePartnerChoice::Update()
             C_Button& button = *p_Buttons[i];
             button.Update();
             if (button.IsMouseOver()) hovered = i;
-            if (button.GetState() == 3 && hovered != kNone && IsChoosable(hovered)) {
+            if (button.GetState() == kInputPressed && hovered != kNone && IsChoosable(hovered)) {
                 board->Show(true);
                 choosing = false;
                 Play("8001.wav");
                 break;
             }
         }
-    } else if (board->GetYesState() == 2 || Key(kSpace, 2)) {
+    } else if (board->GetYesState() == kInputReleased || Key(kKeySpace, kInputReleased)) {
         Play("8001.wav");
         board->Show(false);
         choosing = true;
         Choose(hovered);
-    } else if (board->GetNoState() == 2 || Key(kEscape, 2)) {
+    } else if (board->GetNoState() == kInputReleased || Key(kKeyEscape, kInputReleased)) {
         Play("8002.wav");
         board->Show(false);
         choosing = true;

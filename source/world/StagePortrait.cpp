@@ -48,11 +48,6 @@ const C_StagePortrait::Point& C_StagePortrait::Spot(int spot) const
     return spot == 0 ? stand0 : spot == 1 ? stand1 : stand2;
 }
 
-C_StagePortrait::Point C_StagePortrait::GetStandSpot(int spot) const
-{
-    return Spot(spot);
-}
-
 float C_StagePortrait::SlideTime(const Point& from, const Point& to)
 {
     return static_cast<float>(std::fabs(to.x - from.x) * kSecondsPerPixel);

@@ -69,9 +69,6 @@ public:
     Point GetTarget() const { return target; }
     float GetAlpha() const { return alpha; }
     float GetDuration() const { return duration; }
-    int GetMoveMotion() const { return moveMotion; }
-    Point GetStandSpot(int spot) const;
-    Point GetOffScreenSpot() const { return offScreen; }
 
 private:
     // The stand spot of a spot number 0-2.
@@ -94,6 +91,7 @@ private:
     int32_t state = kHidden;
     int32_t enterMotion = 0;
     int32_t exitMotion = 0;
+    // Set (always to 0) when the stage moves the portrait; a move always slides, so nothing reads it.
     int32_t moveMotion = 0;
     std::unique_ptr<C_UiTemplateSprite> sprite;
 };

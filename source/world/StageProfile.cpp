@@ -55,7 +55,9 @@ int C_StageProfile::Update()
 {
     if (done) return 0;
     now = Now();
-    if (now - startTime > inputDelay && (Key(kSpace, 3) || Key(kEnter, 3) || Mouse(3))) done = true;
+    if (now - startTime > inputDelay &&
+        (Key(kKeySpace, kInputPressed) || Key(kKeyEnter, kInputPressed) || Mouse(kInputPressed)))
+        done = true;
     return 0;
 }
 

@@ -99,7 +99,8 @@ int C_StageResults::Update()
     if (done) return 0;
     now = Now();
     const float e = now - startTime;
-    const bool released = Key(kSpace, 2) || Key(kEnter, 2) || Mouse(2);
+    const bool released =
+        Key(kKeySpace, kInputReleased) || Key(kKeyEnter, kInputReleased) || Mouse(kInputReleased);
     if (e > timeLimit || (e > 2.0f && released)) {
         done = true;
         if (C_GameWorld* world = World()) {

@@ -32,7 +32,6 @@ public:
     std::string GetText() const override { return summary; }
 
     int GetVariant() const { return variant; }
-    int GetValue(int slot) const { return value[slot]; }
     int GetRank(int slot) const { return rank[slot]; }
 
     // Ranks `count` values: the highest unranked value next (a later slot on a tie); equal values

@@ -26,7 +26,6 @@ public:
     int GetResult() const override { return cell + 1; }
 
     int GetCell() const { return cell; }
-    float GetJumpInterval() const { return jumpInterval; }
     double GetX() const { return x; }
     double GetY() const { return y; }
     // Where the highlight of place i stands.

@@ -4,6 +4,8 @@
 // grid of the gift and the shop.
 #include "Ui/Colours.h"
 #include "Ui/UiBackend.h"
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 #include "world/MenuKit.h"
 
 #include <cstdint>
@@ -17,10 +19,6 @@ namespace stagescreen {
 using menu::Play;
 using menu::Ui;
 using menu::World;
-
-// The scan codes of Space and Enter.
-inline constexpr int kSpace = 57;
-inline constexpr int kEnter = 28;
 
 // The stage the world knows (null when none).
 C_StageLink* Stage();

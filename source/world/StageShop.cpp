@@ -119,7 +119,7 @@ void C_StageShop::Input()
     closeHovered = previousHovered = nextHovered = 0;
     hoveredCell = -1;
     const int x = Ui().GetMouseX(), y = Ui().GetMouseY();
-    const bool pressed = Mouse(3);
+    const bool pressed = Mouse(kInputPressed);
     if (OverClose(x, y)) {
         HideTooltip();
         closeHovered = 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The factories of the stage's sub-screens, one per kind. A factory that answers null (a test's)
-// stands for a sub-screen the game does not have: the stage then counts it as done at once.
+// The factories of the stage's sub-screens, one per kind. The game makes all eight; a test's factory
+// may answer null, and the stage then counts that sub-screen as done at once.
 #include "world/StageSubScreen.h"
 
 #include <functional>

@@ -1,14 +1,11 @@
 #include "FakeUiBackend.h"
 #include "Ui/BasicDig.h"
 #include "Ui/ScenarioDig.h"
+#include "engine/ScanCodes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kEnter = C_ScenarioDig::kKeyEnter;
-constexpr int kUp = C_ScenarioDig::kKeyUp;
-constexpr int kDown = C_ScenarioDig::kKeyDown;
 
 // One frame of the owner: the input of this frame, the update, then the draw.
 struct Window
@@ -20,7 +17,7 @@ struct Window
     {
         ui.gameSeconds = t;
         ui.buttons[0] = left;
-        ui.Key(kEnter, enter);
+        ui.Key(kKeyEnter, enter);
         dig.Update();
         ui.draws.clear();
         dig.Draw();
@@ -121,7 +118,8 @@ TEST(ScenarioDigTest, KeysWrapThroughTheRowsOutsideTheTextArea)
         int key;
         int state;
         int highlighted;
-    } steps[] = {{kUp, 2, 3}, {kDown, 2, 1}, {kUp, 2, 3}, {kDown, 2, 1}, {kDown, 2, 2}, {kDown, 3, 2}};
+    } steps[] = {{kKeyUp, 2, 3},   {kKeyDown, 2, 1}, {kKeyUp, 2, 3},
+                 {kKeyDown, 2, 1}, {kKeyDown, 2, 2}, {kKeyDown, 3, 2}};
     for (const Step& s : steps) {
         w.ui.Key(s.key, s.state);
         w.Frame(1);
@@ -140,7 +138,7 @@ TEST(ScenarioDigTest, ChoiceWithoutRowsIgnoresTheKeys)
     Window w;
     w.dig.ShowChoice(0, "");
     w.ui.mouseX = 100;
-    w.ui.Key(kDown, 2);
+    w.ui.Key(kKeyDown, 2);
     w.Frame(1);
     EXPECT_EQ(w.dig.GetHighlighted(), 0);
     EXPECT_TRUE(w.dig.IsActive());

@@ -4,11 +4,11 @@
 #include "PawnFixture.h"
 
 #include "Ui/ScenarioDig.h"
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 
 namespace {
 
-constexpr int kReleased = 2;
-constexpr int kPressed = 3;
 constexpr int kLanding = 65 * 60 + 28;
 
 class HumanTurnTest : public PawnTest
@@ -54,7 +54,7 @@ protected:
     // Chooses direction d with its keypad key and waits until the figure stands.
     void Walk(C_BoardWorld& board, int key)
     {
-        KeyFrame(board, key, kPressed);
+        KeyFrame(board, key, kInputPressed);
         EXPECT_TRUE(pawn->IsWalking());
         ASSERT_TRUE(FramesUntil(board, [&] { return !pawn->IsWalking(); }));
         Frame(board);
@@ -75,19 +75,19 @@ TEST_F(HumanTurnTest, RollWalkTakeBackAndConfirmToTheMapEvent)
     EXPECT_TRUE(board.IsArrowShown(3));
     EXPECT_EQ(board.GetArrowAnimation(3), 0u);
     // A closed direction's key does nothing.
-    KeyFrame(board, C_BoardPawn::kKeypad1, kPressed);
+    KeyFrame(board, kKeypad1, kInputPressed);
     EXPECT_FALSE(pawn->IsWalking());
 
     // One key walks the corridor's three cells and stops: end the move here?
-    Walk(board, C_BoardPawn::kKeypad3);
+    Walk(board, kKeypad3);
     EXPECT_EQ(pawn->GetCellIndex(), kLanding);
     EXPECT_EQ(pawn->GetRemainingSteps(), 0u);
     EXPECT_TRUE(Asking());
     EXPECT_TRUE(Shows(board, "T200")); // on a cell of value 0 the question alone, not twice
     // Escape acts on release: back on the start cell, walked 0, no back arrow.
-    KeyFrame(board, C_BoardPawn::kKeyEscape, kPressed);
+    KeyFrame(board, kKeyEscape, kInputPressed);
     EXPECT_TRUE(Asking());
-    KeyFrame(board, C_BoardPawn::kKeyEscape, kReleased);
+    KeyFrame(board, kKeyEscape, kInputReleased);
     EXPECT_FALSE(Asking());
     EXPECT_EQ(pawn->GetCellIndex(), 62 * 60 + 27);
     EXPECT_EQ(pawn->GetWalked(), 0u);
@@ -102,15 +102,15 @@ TEST_F(HumanTurnTest, RollWalkTakeBackAndConfirmToTheMapEvent)
     Frame(board);
     EXPECT_EQ(board.GetArrowAnimation(0), 1u); // under the mouse
     EXPECT_FALSE(pawn->IsWalking());
-    ui.buttons[0] = kReleased;
+    ui.buttons[0] = kInputReleased;
     Frame(board);
     ASSERT_TRUE(FramesUntil(board, [&] { return !pawn->IsWalking(); }));
     Frame(board);
     ASSERT_TRUE(Asking());
     // Space acts on release too; then the landing cell's event runs for the player.
-    KeyFrame(board, C_BoardPawn::kKeySpace, kPressed);
+    KeyFrame(board, kKeySpace, kInputPressed);
     EXPECT_EQ(pawn->GetHumanPhase(), 3u);
-    KeyFrame(board, C_BoardPawn::kKeySpace, kReleased);
+    KeyFrame(board, kKeySpace, kInputReleased);
     EXPECT_EQ(pawn->GetHumanPhase(), 4u);
     EXPECT_FALSE(pawn->IsStepCounterShown());
     Frame(board);
@@ -129,7 +129,7 @@ TEST_F(HumanTurnTest, TypeZeroCellsAreCrossedAndAForkStopsTheWalk)
     {
         C_BoardWorld& board = Start();
         Roll(board, 1);
-        Walk(board, C_BoardPawn::kKeypad3);
+        Walk(board, kKeypad3);
         EXPECT_EQ(pawn->GetCellIndex(), kLanding);
         EXPECT_EQ(pawn->GetWalked(), 1u);
         EXPECT_TRUE(Asking());
@@ -143,18 +143,18 @@ TEST_F(HumanTurnTest, TypeZeroCellsAreCrossedAndAForkStopsTheWalk)
     LayRoad(cells, 64, 28, 2, 3);
     C_BoardWorld& board = Start();
     Roll(board, 5);
-    Walk(board, C_BoardPawn::kKeypad3);
+    Walk(board, kKeypad3);
     EXPECT_EQ(pawn->GetCellIndex(), 64 * 60 + 28);
     EXPECT_EQ(pawn->GetWalked(), 2u);
     EXPECT_FALSE(Asking());
     EXPECT_TRUE(pawn->IsChoosingDirection());
     EXPECT_EQ(board.GetArrowAnimation(3), 2u); // the way back
     // Up-right: the branch's two cells, then its dead end stops the walk with one step left.
-    Walk(board, C_BoardPawn::kKeypad9);
+    Walk(board, kKeypad9);
     EXPECT_EQ(pawn->GetCellIndex(), 62 * 60 + 29);
     EXPECT_EQ(pawn->GetWalked(), 4u);
     // The back arrow takes the whole branch back.
-    KeyFrame(board, C_BoardPawn::kKeypad1, kPressed);
+    KeyFrame(board, kKeypad1, kInputPressed);
     EXPECT_EQ(pawn->GetCellIndex(), 64 * 60 + 28);
     EXPECT_EQ(pawn->GetWalked(), 2u);
 }
@@ -165,7 +165,7 @@ TEST_F(HumanTurnTest, ASharedStopAsksWhetherToMeet)
     {
         int type;
         int answer; // the key released: Space (yes) or Escape (no); 0 when nothing is asked
-    } cases[] = {{1, C_BoardPawn::kKeySpace}, {2, C_BoardPawn::kKeyEscape}, {3, 0}};
+    } cases[] = {{1, kKeySpace}, {2, kKeyEscape}, {3, 0}};
     for (const Case& c : cases) {
         SetCellType(cells, 65, 28, c.type);
         world.party[0].row = world.party[0].column = 0;
@@ -173,17 +173,17 @@ TEST_F(HumanTurnTest, ASharedStopAsksWhetherToMeet)
         C_BoardWorld& board = Start(2);
         board.GetPawn(1)->PlaceOnCell(65, 28);
         Roll(board, 3);
-        Walk(board, C_BoardPawn::kKeypad3);
-        KeyFrame(board, C_BoardPawn::kKeySpace, kReleased);
+        Walk(board, kKeypad3);
+        KeyFrame(board, kKeySpace, kInputReleased);
         Frame(board);
         EXPECT_EQ(Asking(), c.answer != 0) << c.type;
         if (c.answer) {
             EXPECT_TRUE(Shows(board, "T72"));
             EXPECT_EQ(world.party[0].row, 0); // no event while asking
-            KeyFrame(board, c.answer, kReleased);
+            KeyFrame(board, c.answer, kInputReleased);
             EXPECT_FALSE(Asking());
         }
-        if (c.answer == C_BoardPawn::kKeySpace) {
+        if (c.answer == kKeySpace) {
             EXPECT_EQ(world.pickSlots[0], 1);
             EXPECT_EQ(world.pickSlots[1], -1);
             EXPECT_EQ(world.pickSlots[2], -1);

@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/Model.h"
 #include "engine/Mouse.h"
+#include "engine/ScanCodes.h"
 #include "game/MainLoop.h"
 
 #include "platform/FrameHooks.h"
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kEscape = 1;
 
 struct Seen
 {
@@ -40,8 +39,8 @@ public:
     {
         const C_Controller* c = C_Controller::GetInstance();
         g_cursorSet = c->GetMouse()->GetCursorSprite() != nullptr;
-        g_seen.push_back({c->GetKeyState(kEscape), c->GetMouseButtonState(0), c->GetMouseX(), c->GetMouseY(),
-                          c->GetTypedChars()});
+        g_seen.push_back({c->GetKeyState(kKeyEscape), c->GetMouseButtonState(0), c->GetMouseX(),
+                          c->GetMouseY(), c->GetTypedChars()});
     }
 };
 

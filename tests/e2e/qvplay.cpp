@@ -223,7 +223,7 @@ int main(int argc, char** argv)
             C_Game* game = C_Game::GetInstance();
             game->SetFlag(4, 1, 0);
             game->duelOpponent = 512;
-            if (C_Model* model = C_Model::GetInstance()) model->ChangeState(5);
+            if (C_Model* model = C_Model::GetInstance()) model->ChangeState(kStateBoard);
         }
     };
     bool worldWritten = true;
@@ -253,7 +253,7 @@ int main(int argc, char** argv)
     const auto saveAtEnd = [&options, &loaded, &worldWritten, &checkSaves] {
         C_Game* game = C_Game::GetInstance();
         const C_Model* model = C_Model::GetInstance();
-        const bool playing = loaded || (model && model->GetCurrentStateId() == 5);
+        const bool playing = loaded || (model && model->GetCurrentStateId() == kStateBoard);
         if (game && playing && !options.save.empty()) game->SaveGameFile(options.save);
         if (game) checkSaves(*game);
         // --world: the world as the run leaves it, whether or not a play-through is running.
@@ -286,7 +286,7 @@ int main(int argc, char** argv)
     // ---- new game: the play-through starts in the in-game state, as the setup leaves it ----
     if (options.newGame) {
         const NewGamePlayers players = *options.newGame;
-        C_Model::SetFirstStateForRun(5, [players] {
+        C_Model::SetFirstStateForRun(kStateBoard, [players] {
             if (C_Game* game = C_Game::GetInstance()) StartNewGame(*game, players);
         });
     }

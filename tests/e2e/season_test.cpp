@@ -4,6 +4,7 @@
 // the world the run left (the endings' own test on the summary's affections and stats). The title's
 // gallery afterwards shows exactly the endings the runs reached on its second tab. And a scripted
 // human who dates one partner reaches that partner's ending.
+#include "engine/ScanCodes.h"
 #include "platform/Picture.h"
 #include "sampleworld/SampleWorldData.h"
 #include "world/StageEndings.h"
@@ -102,7 +103,7 @@ void WritePresses(const std::string& path)
 {
     std::ofstream f(path);
     for (int frame = 24; frame < 20000; frame += 24)
-        f << frame << " key 28 down\n" << frame + 1 << " key 28 up\n";
+        f << frame << " key " << kKeyEnter << " down\n" << frame + 1 << " key " << kKeyEnter << " up\n";
 }
 
 int RunQvplay(const std::string& args, const std::string& errors)

@@ -6,6 +6,7 @@
 #include "engine/Joystick.h"
 #include "engine/Keyboard.h"
 #include "engine/Mouse.h"
+#include "engine/ScanCodes.h"
 #include "engine/WindowProc.h"
 
 #include "platform/Input.h"
@@ -19,9 +20,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kEscape = 1;
-constexpr int kEnter = 28;
 
 class ControllerTest : public ::testing::Test
 {
@@ -72,23 +70,23 @@ TEST_F(ControllerTest, EveryKeyAndButtonReadsUpBeforeTheFirstPoll)
 TEST_F(ControllerTest, KeyAndButtonCodesOverASequenceOfPolls)
 {
     // Before the first poll, then: pressed, held, held, released, up.
-    std::vector<int> keyCodes{controller->GetKeyState(kEnter)};
+    std::vector<int> keyCodes{controller->GetKeyState(kKeyEnter)};
     std::vector<int> buttonCodes{controller->GetMouseButtonState(0)};
     const std::optional<bool> steps[] = {true, std::nullopt, std::nullopt, false, std::nullopt};
     for (const std::optional<bool>& step : steps) {
         if (step) {
-            plat::InjectKey(kEnter, *step);
+            plat::InjectKey(kKeyEnter, *step);
             plat::InjectMouseButton(0, *step);
         }
         Frame();
-        keyCodes.push_back(controller->GetKeyState(kEnter));
+        keyCodes.push_back(controller->GetKeyState(kKeyEnter));
         buttonCodes.push_back(controller->GetMouseButtonState(0));
     }
     const std::vector<int> expected{kInputUp,   kInputPressed,  kInputHeld,
                                     kInputHeld, kInputReleased, kInputUp};
     EXPECT_EQ(keyCodes, expected);
     EXPECT_EQ(buttonCodes, expected);
-    EXPECT_EQ(controller->GetKeyState(kEscape), kInputUp);
+    EXPECT_EQ(controller->GetKeyState(kKeyEscape), kInputUp);
 }
 
 TEST_F(ControllerTest, AKeyOrButtonTappedBetweenTwoPollsReadsPressedThenReleased)
@@ -101,8 +99,8 @@ TEST_F(ControllerTest, AKeyOrButtonTappedBetweenTwoPollsReadsPressedThenReleased
         std::function<int()> state;
     };
     const Tap taps[] = {
-        {[](bool down) { plat::InjectKey(kEscape, down); },
-         [this] { return controller->GetKeyState(kEscape); }},
+        {[](bool down) { plat::InjectKey(kKeyEscape, down); },
+         [this] { return controller->GetKeyState(kKeyEscape); }},
         {[](bool down) { plat::InjectMouseButton(0, down); },
          [this] { return controller->GetMouseButtonState(0); }},
         {[](bool down) { plat::InjectMouseButton(1, down); },
@@ -168,18 +166,18 @@ TEST_F(ControllerTest, ASetPositionMovesThePointerAndMovementContinuesFromThere)
 
 TEST_F(ControllerTest, AnInactiveWindowAnswersAsAtTheLastPoll)
 {
-    plat::InjectKey(kEscape, true);
+    plat::InjectKey(kKeyEscape, true);
     plat::InjectMousePosition(410, 300);
     Frame();
-    ASSERT_EQ(controller->GetKeyState(kEscape), kInputPressed);
+    ASSERT_EQ(controller->GetKeyState(kKeyEscape), kInputPressed);
 
     g_ActiveFlag = 0;
     C_Controller::SetAcquired();
-    plat::InjectKey(kEscape, false);
+    plat::InjectKey(kKeyEscape, false);
     plat::InjectMousePosition(420, 300);
     for (int i = 0; i < 3; ++i) {
         Frame();
-        EXPECT_EQ(controller->GetKeyState(kEscape), kInputPressed);
+        EXPECT_EQ(controller->GetKeyState(kKeyEscape), kInputPressed);
         EXPECT_EQ(controller->GetMouseX(), 410);
     }
 
@@ -187,13 +185,13 @@ TEST_F(ControllerTest, AnInactiveWindowAnswersAsAtTheLastPoll)
     g_ActiveFlag = 1;
     C_Controller::SetAcquired();
     Frame();
-    EXPECT_EQ(controller->GetKeyState(kEscape), kInputReleased);
+    EXPECT_EQ(controller->GetKeyState(kKeyEscape), kInputReleased);
     EXPECT_EQ(controller->GetMouseX(), 420);
 }
 
 TEST_F(ControllerTest, AFailedReadIsReportedAndPollingGoesOn)
 {
-    plat::InjectKey(kEnter, true);
+    plat::InjectKey(kKeyEnter, true);
     plat::InjectMouseButton(1, true);
     plat::InjectMousePosition(420, 300);
     Frame();
@@ -204,7 +202,7 @@ TEST_F(ControllerTest, AFailedReadIsReportedAndPollingGoesOn)
     plat::InjectMousePosition(427, 300);
     Frame();
     // The previous poll stays current: codes and position as they were.
-    EXPECT_EQ(controller->GetKeyState(kEnter), kInputPressed);
+    EXPECT_EQ(controller->GetKeyState(kKeyEnter), kInputPressed);
     EXPECT_EQ(controller->GetMouseButtonState(1), kInputPressed);
     EXPECT_EQ(controller->GetMouseX(), 420);
     // One line for the keyboard, none for the mouse.
@@ -212,7 +210,7 @@ TEST_F(ControllerTest, AFailedReadIsReportedAndPollingGoesOn)
     EXPECT_EQ(console->GetLines().front(), "lost keyboard: DIERR_INPUTLOST");
 
     Frame();
-    EXPECT_EQ(controller->GetKeyState(kEnter), kInputHeld);
+    EXPECT_EQ(controller->GetKeyState(kKeyEnter), kInputHeld);
     EXPECT_EQ(controller->GetMouseX(), 427);
     EXPECT_EQ(console->GetLines().size(), linesBefore + 1);
 }
@@ -261,12 +259,11 @@ TEST_F(ControllerTest, KeysTypedIntoTheOpenConsoleAreItsOwnUntilTheyAreUp)
         }
         Frame();
     };
-    constexpr int kF = 0x21, kP = 0x19, kS = 0x1F, kUp = 0xC8;
     controller->OnChar('\t');
     Frame();
     ASSERT_TRUE(console->IsOpen());
     // "fps" and Enter: the console runs the command, the game sees no key of it.
-    for (auto [key, c] : {std::pair{kF, 'f'}, {kP, 'p'}, {kS, 's'}, {kEnter, char(13)}}) {
+    for (auto [key, c] : {std::pair{kKeyF, 'f'}, {kKeyP, 'p'}, {kKeyS, 's'}, {kKeyEnter, char(13)}}) {
         SCOPED_TRACE(c);
         type(key, c, true);
         EXPECT_EQ(controller->GetKeyState(key), kInputUp);
@@ -277,20 +274,20 @@ TEST_F(ControllerTest, KeysTypedIntoTheOpenConsoleAreItsOwnUntilTheyAreUp)
     }
     EXPECT_TRUE(ConsoleHas("> FPS Turned On"));
     // A key that types nothing stays the game's.
-    plat::InjectKey(kUp, true);
+    plat::InjectKey(kKeyUp, true);
     Frame();
-    EXPECT_EQ(controller->GetKeyState(kUp), kInputPressed);
-    plat::InjectKey(kUp, false);
+    EXPECT_EQ(controller->GetKeyState(kKeyUp), kInputPressed);
+    plat::InjectKey(kKeyUp, false);
     Frame();
 
     // F pressed while open and released after the console closed: no release reaches the game.
-    type(kF, 'f', true);
+    type(kKeyF, 'f', true);
     controller->OnChar('\t');
     Frame();
     ASSERT_FALSE(console->IsOpen());
-    EXPECT_EQ(controller->GetKeyState(kF), kInputUp);
-    type(kF, 'f', false);
-    EXPECT_EQ(controller->GetKeyState(kF), kInputUp);
+    EXPECT_EQ(controller->GetKeyState(kKeyF), kInputUp);
+    type(kKeyF, 'f', false);
+    EXPECT_EQ(controller->GetKeyState(kKeyF), kInputUp);
     Frame();
     // Closed, the keys are the game's again.
     const std::vector<int> expected{kInputPressed, kInputHeld, kInputReleased, kInputUp};
@@ -298,18 +295,18 @@ TEST_F(ControllerTest, KeysTypedIntoTheOpenConsoleAreItsOwnUntilTheyAreUp)
     for (const std::optional<bool> step :
          {std::optional{true}, std::optional<bool>{}, std::optional{false}, std::optional<bool>{}}) {
         if (step)
-            type(kF, 'f', *step);
+            type(kKeyF, 'f', *step);
         else
             Frame();
-        codes.push_back(controller->GetKeyState(kF));
+        codes.push_back(controller->GetKeyState(kKeyF));
     }
     EXPECT_EQ(codes, expected);
     // A key held down before the console opened is not one typed into it.
-    plat::InjectKey(kS, true);
+    plat::InjectKey(kKeyS, true);
     Frame();
     controller->OnChar('\t');
     Frame();
-    EXPECT_EQ(controller->GetKeyState(kS), kInputHeld);
+    EXPECT_EQ(controller->GetKeyState(kKeyS), kInputHeld);
 }
 
 TEST_F(ControllerTest, WhileTheConsoleIsOpenOnlyTheKeysThatTypeAreItsOwn)
@@ -394,7 +391,7 @@ TEST_F(ControllerTest, DevicesAndTheHubAreSingleInstances)
     EXPECT_EQ(message([] { C_Joystick second; }), "C_Joystick created twice");
     // The first ones still work.
     Frame();
-    EXPECT_EQ(controller->GetKeyState(kEnter), kInputUp);
+    EXPECT_EQ(controller->GetKeyState(kKeyEnter), kInputUp);
 }
 
 TEST_F(ControllerTest, NoJoystickAttachedMeansNoJoystickLine)

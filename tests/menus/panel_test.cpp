@@ -2,6 +2,7 @@
 // bag's result.
 #include "InGameFixture.h"
 
+#include "engine/ScanCodes.h"
 #include "menus/MenuOfItem.h"
 #include "menus/MenuOfMain.h"
 #include "menus/MenuOfStatus.h"
@@ -13,8 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr int kSpace = 57, kA = 30, kS = 31, kD = 32, kF = 33, kEscape = 1;
 
 // A board that records each card the world asks it about.
 struct RecordingBoard : FakeBoard
@@ -90,20 +89,20 @@ TEST_F(PanelTest, KeysAndPressesActOnlyWhileTheColumnIsInAndNothingIsUnderWay)
 {
     C_MenuOfMain panel;
     panel.SlidePanel(false);
-    Key(panel, kS);
+    Key(panel, kKeyS);
     EXPECT_EQ(panel.GetBusy(), 0); // during a slide
     At(panel, 1.0);
     panel.SlidePanel(true);
     At(panel, 2.0);
 
     ClearLogs();
-    Key(panel, kS);
+    Key(panel, kKeyS);
     EXPECT_EQ(panel.GetBusy(), 3);
     EXPECT_NE(panel.GetStatus(), nullptr);
     EXPECT_EQ(ui.sounds, std::vector<std::string>{"8001.wav"});
-    Key(panel, kA); // the status screen is open: no bag
+    Key(panel, kKeyA); // the status screen is open: no bag
     EXPECT_EQ(panel.GetItemBag(), nullptr);
-    Key(panel, kEscape);
+    Key(panel, kKeyEscape);
     EXPECT_EQ(panel.GetBusy(), 0);
     EXPECT_EQ(panel.GetStatus(), nullptr);
 
@@ -115,7 +114,7 @@ TEST_F(PanelTest, KeysAndPressesActOnlyWhileTheColumnIsInAndNothingIsUnderWay)
     ClickAt(panel, sample::kMainPanelMap, 5, 0, sample::kMainPanelOriginY);
     ASSERT_NE(panel.GetSystemMenu(), nullptr);
     EXPECT_EQ(panel.GetSystemMenu()->GetPage(), C_MenuOfSystem::kAdjust);
-    Key(panel, kEscape);
+    Key(panel, kKeyEscape);
     EXPECT_EQ(panel.GetSystemMenu(), nullptr);
 }
 
@@ -123,25 +122,25 @@ TEST_F(PanelTest, TheRollButtonAsksForTheRollUntilTheTurnTakesIt)
 {
     C_MenuOfMain panel;
     world.cardPhase = 0;
-    Key(panel, kSpace);
+    Key(panel, kKeySpace);
     EXPECT_TRUE(panel.IsRollRequested());
     EXPECT_EQ(world.cardPhase, -1);
-    Key(panel, kF);
+    Key(panel, kKeyF);
     EXPECT_EQ(panel.GetSystemMenu(), nullptr); // still under way
     panel.ClearRollRequest();
     EXPECT_FALSE(panel.IsRollRequested());
-    Key(panel, kF);
+    Key(panel, kKeyF);
     EXPECT_NE(panel.GetSystemMenu(), nullptr);
 }
 
 TEST_F(PanelTest, TheMiniMapSlidesTheColumnOutUntilEscape)
 {
     C_MenuOfMain panel;
-    Key(panel, kD);
+    Key(panel, kKeyD);
     EXPECT_EQ(inGame.calls, std::vector<std::string>{"open mini-map"});
     At(panel, 1.0);
     EXPECT_FALSE(panel.IsShown());
-    Key(panel, kEscape);
+    Key(panel, kKeyEscape);
     EXPECT_EQ(inGame.calls.back(), "close mini-map");
     EXPECT_EQ(panel.GetBusy(), 0);
     At(panel, 2.0);

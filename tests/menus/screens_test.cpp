@@ -3,6 +3,7 @@
 #include "InGameFixture.h"
 
 #include "engine/Random.h"
+#include "engine/ScanCodes.h"
 #include "menus/MenuOfCard.h"
 #include "menus/MenuOfChoice.h"
 #include "menus/MenuOfDate.h"
@@ -206,7 +207,7 @@ TEST_F(ScreensTest, StatusRelationsFollowTheShownMembersKind)
     EXPECT_EQ(DrawsOf("MNU_9_4.txt"), std::vector<std::string>{"4 440,276 1x1 FFFFFFFF"});
     for (auto [value, level] : {std::pair{20, 0}, {21, 1}, {60, 2}, {80, 3}, {100, 4}})
         EXPECT_EQ(C_MenuOfStatus::RelationLevel(value), level);
-    EXPECT_EQ(Key(status, 1), -1);
+    EXPECT_EQ(Key(status, kKeyEscape), -1);
 }
 
 TEST_F(ScreensTest, StatusHpBarOfTheLargestHpIsFull)

@@ -2,6 +2,7 @@
 // adjust page's sliders and questions.
 #include "InGameFixture.h"
 
+#include "engine/ScanCodes.h"
 #include "menus/MenuOfSystem.h"
 #include "world/SaveBytes.h"
 #include "world/WorldDoubles.h"
@@ -109,7 +110,7 @@ TEST_F(SystemMenuTest, SavingIntoAnEmptySlotWritesTheHeadAndItsPreviewAtOnce)
     SlotControl(menu, 6);
     ASSERT_TRUE(menu.IsConfirmOpen());
     EXPECT_EQ(menu.GetConfirmText(), "overwrite?");
-    Key(menu, 1); // Escape does not close a question
+    Key(menu, kKeyEscape); // does not close a question
     EXPECT_TRUE(menu.IsConfirmOpen());
     Answer(menu, false);
     EXPECT_FALSE(menu.IsConfirmOpen());
@@ -306,7 +307,7 @@ TEST_F(SystemMenuTest, TheRowsListTheSixteenSlotsAndScrollingStopsAtBothEnds)
     // From the title the tabs do not react: the Adjust page cannot be reached.
     SlotControl(menu, 3);
     EXPECT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
-    EXPECT_EQ(Key(menu, 1), -1);
+    EXPECT_EQ(Key(menu, kKeyEscape), -1);
 }
 
 TEST_F(SystemMenuTest, TheRowsDrawTheirPreviews)

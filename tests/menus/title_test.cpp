@@ -1,6 +1,7 @@
 // The title, its gallery and the face composer, driven with scripted mouse input.
 #include "MenuFixture.h"
 
+#include "engine/ScanCodes.h"
 #include "menus/MenuOfGallery.h"
 #include "menus/MenuOfTitle.h"
 
@@ -109,7 +110,7 @@ TEST_F(TitleTest, LoadOpensTheLoadOnlySystemMenuAndEscapeClosesIt)
     Click(title, kTitleMap, 2);
     EXPECT_TRUE(title.IsSystemMenuOpen());
     EXPECT_TRUE(C_PatternBackground::GetInstance()->IsVisible());
-    ui.Key(1, 3);
+    ui.Key(kKeyEscape, 3);
     title.Update();
     EXPECT_FALSE(title.IsSystemMenuOpen());
     EXPECT_FALSE(C_PatternBackground::GetInstance()->IsVisible());

@@ -3,6 +3,7 @@
 // fields, keys and mouse buttons are set per frame (a press or a release turns into held or up
 // after the frame, as the controller's codes do), every piece of music and sound is recorded as
 // one line ("play sound 6001.wav"), and every draw as one line ("G_1_014.txt 6 500,300").
+#include "engine/ScanCodes.h"
 #include "minigames/SmallGame.h"
 #include "minigames/SmallGameBackend.h"
 
@@ -70,9 +71,9 @@ public:
     // Presses and releases the "go on" key (Enter) in two frames.
     void Press(C_SmallGame& game)
     {
-        KeyDown(28);
+        KeyDown(kKeyEnter);
         Frame(game);
-        KeyUp(28);
+        KeyUp(kKeyEnter);
         Frame(game);
     }
 

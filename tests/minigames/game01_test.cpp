@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kLeft = 203;
-constexpr int kRight = 205;
-
 TEST(Game01Test, ThrowRateAndItemKindTables)
 {
     FakeGameBackend fake;
@@ -73,25 +70,25 @@ TEST(Game01Test, WalksByTheKeysOrTheMouseAndStopsShortOfTheEdges)
         player.Update();
         fake.AfterFrame();
     };
-    fake.KeyDown(kLeft);
+    fake.KeyDown(kKeyLeft);
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_EQ(player.GetMoveState(), C_SmallGame01_Player::kWalkingLeft);
     EXPECT_DOUBLE_EQ(player.GetCenter().x, 56);
     // Right pressed while Left is held walks right; releasing Right stands, Left still held.
-    fake.KeyDown(kRight);
+    fake.KeyDown(kKeyRight);
     frame();
     EXPECT_EQ(player.GetMoveState(), C_SmallGame01_Player::kWalkingRight);
     for (int i = 0; i < 100; ++i) frame();
     EXPECT_DOUBLE_EQ(player.GetCenter().x, 744);
-    fake.KeyUp(kRight);
+    fake.KeyUp(kKeyRight);
     frame();
     EXPECT_EQ(player.GetMoveState(), C_SmallGame01_Player::kWalkingRight); // released is not yet up
     frame();
     EXPECT_EQ(player.GetMoveState(), C_SmallGame01_Player::kStanding);
-    EXPECT_EQ(fake.GetKeyState(kLeft), 0);
+    EXPECT_EQ(fake.GetKeyState(kKeyLeft), 0);
 
     // With a mouse button down the buttons stand for the keys: button 1 is Right.
-    fake.KeyUp(kLeft);
+    fake.KeyUp(kKeyLeft);
     frame();
     fake.ButtonDown(0);
     frame();
@@ -185,17 +182,17 @@ TEST(Game01Test, AWholeGameThroughTheHostEndsAtFiftySecondsAndHandsBackTheScore)
         host.Render();
         fake.AfterFrame();
     };
-    fake.KeyDown(57);
+    fake.KeyDown(kKeySpace);
     frame();
     while (game.GetPhase() != C_SmallGame::kPlay) frame();
     const float playStart = game.GetPhaseStart();
     // Walk to and fro under the throws.
     int n = 0;
     while (game.GetPhase() == C_SmallGame::kPlay) {
-        if (n % 64 == 0) fake.KeyDown(kLeft);
-        if (n % 64 == 20) fake.KeyUp(kLeft);
-        if (n % 64 == 32) fake.KeyDown(kRight);
-        if (n % 64 == 52) fake.KeyUp(kRight);
+        if (n % 64 == 0) fake.KeyDown(kKeyLeft);
+        if (n % 64 == 20) fake.KeyUp(kKeyLeft);
+        if (n % 64 == 32) fake.KeyDown(kKeyRight);
+        if (n % 64 == 52) fake.KeyUp(kKeyRight);
         ++n;
         frame();
     }

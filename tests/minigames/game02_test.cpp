@@ -33,9 +33,9 @@ std::string GameThreeMap()
 // Skips the instructions and the banner.
 void ToPlay(FakeGameBackend& fake, C_SmallGame& game)
 {
-    fake.KeyDown(28);
+    fake.KeyDown(kKeyEnter);
     fake.Frame(game);
-    fake.KeyUp(28);
+    fake.KeyUp(kKeyEnter);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kPlay; }));
 }
 
@@ -210,9 +210,9 @@ TEST(Game03Test, SlidesThePicturesInAndCountsOnlyReleasesOnTheRightPicture)
     host.Start(3);
     auto& game = *static_cast<C_SmallGame03*>(host.GetGame(3));
     EXPECT_EQ(game.GetPicture(), 15);
-    fake.KeyDown(28);
+    fake.KeyDown(kKeyEnter);
     fake.Frame(game);
-    fake.KeyUp(28);
+    fake.KeyUp(kKeyEnter);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetNow() - game.GetPhaseStart() >= 2.5f; }));
     EXPECT_NEAR(game.GetLeftPosition().x, -117.157, 0.001);
     EXPECT_NEAR(game.GetRightPosition().x, 517.157, 0.001);

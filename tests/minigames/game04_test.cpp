@@ -23,13 +23,11 @@
 
 namespace {
 
-constexpr int kEnter = 28, kUp = 200, kLeft = 203, kRight = 205, kDown = 208;
-
 void ToPlay(FakeGameBackend& fake, C_SmallGame& game)
 {
-    fake.KeyDown(kEnter);
+    fake.KeyDown(kKeyEnter);
     fake.Frame(game);
-    fake.KeyUp(kEnter);
+    fake.KeyUp(kKeyEnter);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kPlay; }));
 }
 
@@ -121,9 +119,9 @@ TEST(Game04Test, NoAnswerInEightSecondsIsWrongAndTheNextQuestionFollows)
     const int first = game.GetCurrentQuestion();
     // Enter released in the very frame the 8 s run out is not taken.
     ASSERT_TRUE(fake.RunUntil(game, [&] { return fake.seconds + 1.0 / 16 - t0 >= 8.0; }));
-    fake.KeyDown(kRight);
+    fake.KeyDown(kKeyRight);
     fake.Frame(game);
-    fake.KeyUp(kEnter);
+    fake.KeyUp(kKeyEnter);
     fake.Frame(game);
     EXPECT_EQ(game.GetQuizState(), C_SmallGame04::kFeedback);
     // The arm comes down over 0.1 s: at 0.0625 s it has gone 5/8 of the way.
@@ -153,7 +151,8 @@ TEST(Game04Test, KeysAndTheMouseHighlightAndAnswer)
     ToPlay(fake, game);
     ToAnswering(fake, game);
     // One key a frame: nothing, Right, Right, Down, Left, Up.
-    const std::pair<int, int> moves[] = {{kRight, 1}, {kRight, 2}, {kDown, 4}, {kLeft, 3}, {kUp, 1}};
+    const std::pair<int, int> moves[] = {
+        {kKeyRight, 1}, {kKeyRight, 2}, {kKeyDown, 4}, {kKeyLeft, 3}, {kKeyUp, 1}};
     for (auto [key, highlighted] : moves) {
         fake.KeyDown(key);
         fake.Frame(game);
@@ -163,13 +162,13 @@ TEST(Game04Test, KeysAndTheMouseHighlightAndAnswer)
     }
     // The key "3" held shows answer 3 pressed; its release answers 3.
     const int correct = game.GetQuestion(game.GetCurrentQuestion()).correct;
-    fake.KeyDown(4);
+    fake.KeyDown(kKey1 + 2);
     fake.Frame(game);
     fake.draws.clear();
     fake.Frame(game);
     EXPECT_EQ(game.GetHighlighted(), 3);
     EXPECT_EQ(fake.DrawsOf("G_4_027.txt"), (std::vector<std::string>{"G_4_027.txt 6 98,485"}));
-    fake.KeyUp(4);
+    fake.KeyUp(kKey1 + 2);
     fake.Frame(game);
     EXPECT_EQ(game.GetQuizState(), C_SmallGame04::kFeedback);
     EXPECT_EQ(game.GetScore(), correct == 3 ? 10 : 0);
@@ -199,7 +198,7 @@ TEST(Game04Test, KeysAndTheMouseHighlightAndAnswer)
     fake.mouseY = 10;
     ToAnswering(fake, game);
     const int wrongBefore = fake.Played("6020.wav");
-    fake.KeyUp(kEnter);
+    fake.KeyUp(kKeyEnter);
     fake.Frame(game);
     EXPECT_EQ(fake.Played("6020.wav"), wrongBefore + 1);
     EXPECT_DOUBLE_EQ(game.GetSignPosition().x, 390);
@@ -271,7 +270,7 @@ TEST(Game04Test, TheLeadInEndsWhenTheQuestionIsTypedOutAndKeepsItsColourCodes)
     while (game.GetQuizState() == C_SmallGame04::kLeadIn) fake.Frame(game);
     EXPECT_FLOAT_EQ(game.GetQuizStateTime() - start, 1.0f);
 
-    fake.KeyUp(kEnter); // a wrong answer, then the next question
+    fake.KeyUp(kKeyEnter); // a wrong answer, then the next question
     fake.Frame(game);
     while (game.GetQuizState() != C_SmallGame04::kLeadIn) fake.Frame(game);
     ASSERT_NE(game.GetCurrentQuestion(), 17);
@@ -305,9 +304,9 @@ TEST(Game04Test, AWholeQuizEndsAtFiftySixSecondsAndHandsBackTheScore)
     while (game.GetPhase() == C_SmallGame::kPlay) {
         if (game.GetQuizState() == C_SmallGame04::kAnswering) {
             const int k = game.GetQuestion(game.GetCurrentQuestion()).correct;
-            fake.KeyDown(1 + k);
+            fake.KeyDown(kKey1 - 1 + k);
             fake.Frame(game);
-            fake.KeyUp(1 + k);
+            fake.KeyUp(kKey1 - 1 + k);
             ++right;
         }
         fake.Frame(game);

@@ -10,14 +10,12 @@
 
 namespace {
 
-constexpr int kEnter = 28, kLeft = 203, kRight = 205;
-
 void ToAnswering(FakeGameBackend& fake, C_SmallGame05& game)
 {
     if (game.GetPhase() < C_SmallGame::kPlay) {
-        fake.KeyDown(kEnter);
+        fake.KeyDown(kKeyEnter);
         fake.Frame(game);
-        fake.KeyUp(kEnter);
+        fake.KeyUp(kKeyEnter);
     }
     ASSERT_TRUE(fake.RunUntil(game, [&] {
         return game.GetPhase() == C_SmallGame::kPlay && game.GetQuizState() == C_SmallGame05::kAnswering;
@@ -67,9 +65,9 @@ TEST(Game05Test, EachQuestionSeedsAgainFromTheCounter)
     EXPECT_EQ(game.GetQuestionNumber(), 1);
     game.Start();
     ToAnswering(fake, game);
-    fake.KeyDown(2); // button 1: the left is greater, right
+    fake.KeyDown(kKey1); // button 1: the left is greater, right
     fake.Frame(game);
-    fake.KeyUp(2);
+    fake.KeyUp(kKey1);
     fake.Frame(game);
     EXPECT_EQ(game.GetRightAnswers(), 1);
     EXPECT_EQ(game.GetScore(), 10);
@@ -118,7 +116,8 @@ TEST(Game05Test, ArrowsWrapAroundTheButtonsAndEnterAnswersTheHighlightedOne)
     C_SmallGame05 game;
     game.Start();
     ToAnswering(fake, game);
-    const std::pair<int, int> moves[] = {{kLeft, 1}, {kLeft, 3}, {kRight, 1}, {kRight, 2}, {kRight, 3}};
+    const std::pair<int, int> moves[] = {
+        {kKeyLeft, 1}, {kKeyLeft, 3}, {kKeyRight, 1}, {kKeyRight, 2}, {kKeyRight, 3}};
     for (auto [key, highlighted] : moves) {
         fake.KeyDown(key);
         fake.Frame(game);
@@ -127,10 +126,10 @@ TEST(Game05Test, ArrowsWrapAroundTheButtonsAndEnterAnswersTheHighlightedOne)
         EXPECT_EQ(game.GetHighlighted(), highlighted) << key;
     }
     const bool right = game.GetQuestion().answer == 2;
-    fake.KeyDown(kEnter);
+    fake.KeyDown(kKeyEnter);
     fake.Frame(game);
     fake.Frame(game); // held: button 3 pressed down
-    fake.KeyUp(kEnter);
+    fake.KeyUp(kKeyEnter);
     fake.Frame(game);
     EXPECT_EQ(game.GetQuizState(), C_SmallGame05::kFeedback);
     EXPECT_EQ(game.WasLastAnswerRight(), right);
@@ -139,7 +138,7 @@ TEST(Game05Test, ArrowsWrapAroundTheButtonsAndEnterAnswersTheHighlightedOne)
     // Enter released with nothing highlighted is a wrong answer.
     ToAnswering(fake, game);
     const int wrong = fake.Played("6017.wav");
-    fake.KeyUp(kEnter);
+    fake.KeyUp(kKeyEnter);
     fake.Frame(game);
     EXPECT_EQ(fake.Played("6017.wav"), wrong + 1);
     EXPECT_EQ(game.GetSignAnimation(), 0u);

@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr int kZ = 44, kX = 45, kDot = 52, kSlash = 53, kW = 17, kQ = 16, kO = 24, kP = 25;
-
 void ToPlay(FakeGameBackend& fake, C_SmallGame06& game)
 {
-    fake.KeyDown(28);
+    fake.KeyDown(kKeyEnter);
     fake.Frame(game);
-    fake.KeyUp(28);
+    fake.KeyUp(kKeyEnter);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kPlay; }));
 }
 
@@ -63,10 +61,10 @@ TEST(Game06Test, HitsCostTwoThreeOrOneAndABlockOrNoReactionCostsNothing)
         int pose2;
         const char* sound;
     } cases[] = {
-        {"hit, no reaction", kW, 0, 8, C_SmallGame06::kHurt, "6015.wav"},
-        {"hit against a hit", kW, kO, 7, C_SmallGame06::kHurt, "6015.wav"},
-        {"hit against a block", kW, kP, 9, C_SmallGame06::kBlocking, "6016.wav"},
-        {"the winner blocks", kQ, 0, 10, C_SmallGame06::kStanding, nullptr},
+        {"hit, no reaction", kKeyW, 0, 8, C_SmallGame06::kHurt, "6015.wav"},
+        {"hit against a hit", kKeyW, kKeyO, 7, C_SmallGame06::kHurt, "6015.wav"},
+        {"hit against a block", kKeyW, kKeyP, 9, C_SmallGame06::kBlocking, "6016.wav"},
+        {"the winner blocks", kKeyQ, 0, 10, C_SmallGame06::kStanding, nullptr},
         {"no reaction in 3 s", 0, 0, 10, C_SmallGame06::kStanding, nullptr},
     };
     for (const Case& c : cases) {
@@ -75,7 +73,7 @@ TEST(Game06Test, HitsCostTwoThreeOrOneAndABlockOrNoReactionCostsNothing)
         game.SetAgainstComputer(false);
         game.Start();
         ToPlay(fake, game);
-        Bout(fake, game, kZ, kSlash, c.react1, c.react2); // rock beats scissors: the first player wins
+        Bout(fake, game, kKeyZ, kKeySlash, c.react1, c.react2); // rock beats scissors: the first player wins
         EXPECT_EQ(game.GetBoutWinner(), 1) << c.what;
         EXPECT_EQ(game.GetBoutState(), C_SmallGame06::kPause) << c.what;
         EXPECT_EQ(game.GetHealth(2), c.health2) << c.what;
@@ -84,7 +82,7 @@ TEST(Game06Test, HitsCostTwoThreeOrOneAndABlockOrNoReactionCostsNothing)
             EXPECT_EQ(fake.Played(c.sound), 1) << c.what;
         }
         EXPECT_EQ(fake.Played("6015.wav") + fake.Played("6016.wav"), c.sound ? 1 : 0) << c.what;
-        if (c.react1 == 0 || c.react2 == kP || c.react1 == kW) {
+        if (c.react1 == 0 || c.react2 == kKeyP || c.react1 == kKeyW) {
             EXPECT_EQ(game.GetPose(2), c.pose2) << c.what;
         }
         // The pause ends with the gong and a new bout.
@@ -104,7 +102,7 @@ TEST(Game06Test, ADrawnBoutIsPlayedAgainWithoutTheGong)
     EXPECT_EQ(game.GetBoutState(), C_SmallGame06::kChoosing);
     EXPECT_EQ(fake.Played("6013.wav"), 0);
     // A hand against none wins the hands.
-    Bout(fake, game, kX, 0, 0, 0);
+    Bout(fake, game, kKeyX, 0, 0, 0);
     EXPECT_EQ(game.GetBoutWinner(), 1);
 }
 
@@ -118,11 +116,11 @@ TEST(Game06Test, AKnockOutEndsTheDuelWithTheOtherPlayersWin)
     ToPlay(fake, game);
     // The second player wins every bout with paper against rock and hits: 2 points a bout.
     for (int bout = 0; bout < 4; ++bout) {
-        Bout(fake, game, kZ, kDot, 0, kO);
+        Bout(fake, game, kKeyZ, kKeyPeriod, 0, kKeyO);
         ToChoosing(fake, game);
     }
     EXPECT_EQ(game.GetHealth(1), 2u);
-    Bout(fake, game, kZ, kDot, kW, kO); // a hit against a hit: 3 more, but not below 0
+    Bout(fake, game, kKeyZ, kKeyPeriod, kKeyW, kKeyO); // a hit against a hit: 3 more, but not below 0
     EXPECT_EQ(game.GetHealth(1), 0u);
     EXPECT_EQ(game.GetBoutState(), C_SmallGame06::kKnockOut);
     const float knockedOut = game.GetNow();
@@ -156,7 +154,7 @@ TEST(Game06Test, AtSixtyOneSecondsEqualHealthIsADraw)
         while (game.GetPhase() == C_SmallGame::kPlay) {
             if (computer && game.GetBoutState() == C_SmallGame06::kChoosing && game.GetHand(1) == 0 &&
                 game.GetHand(2) != 0)
-                fake.KeyDown(kZ + game.GetHand(2) - 1);
+                fake.KeyDown(kKeyZ + game.GetHand(2) - 1);
             fake.Frame(game);
         }
         EXPECT_EQ(game.GetHealth(1), 10u);
@@ -183,7 +181,7 @@ TEST(Game06Test, TheComputerChoosesAtOnceAndReactsAfterItsDrawnDelay)
     EXPECT_EQ(game.GetHand(2), hand);
     EXPECT_EQ(hand, 1);
     // The first player shows paper and wins: the computer should block.
-    Tap(fake, game, kX);
+    Tap(fake, game, kKeyX);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() == C_SmallGame06::kReacting; }));
     EXPECT_EQ(game.GetBoutWinner(), 1);
     const float reactStart = game.GetNow();
@@ -233,7 +231,7 @@ TEST(Game06Test, TheComputerHitsAWonBoutAndBlocksALostOneNineTimesInTen)
         // The first player shows the hand that the computer's beats, or the one that beats it.
         int mine = 1;
         while (C_SmallGame06::HandWinner(mine, hand) != (c.computerWins ? 2 : 1)) ++mine;
-        Tap(fake, game, kZ + mine - 1);
+        Tap(fake, game, kKeyZ + mine - 1);
         ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetBoutState() == C_SmallGame06::kReacting; }))
             << what;
         ASSERT_EQ(game.GetBoutWinner(), c.computerWins ? 2 : 1) << what;

@@ -48,7 +48,7 @@ struct StubFactory
 // Skips the instructions with a press and plays until the result screen.
 void ToResult(FakeGameBackend& fake, C_SmallGame& game)
 {
-    fake.KeyDown(57);
+    fake.KeyDown(kKeySpace);
     fake.Frame(game);
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kResult; }));
 }
@@ -155,7 +155,7 @@ TEST(MiniGameCommonTest, LoadsItsMusicAndSoundsAndUnloadsOnlyTheMusic)
 
 TEST(MiniGameCommonTest, InstructionsEndOnAPressOrAfterTwentySeconds)
 {
-    for (int press : {57, 28, -1, 0}) { // Space, Enter, mouse button 0, none
+    for (int press : {kKeySpace, kKeyEnter, -1, 0}) { // Space, Enter, mouse button 0, none
         FakeGameBackend fake;
         StubGame game(1);
         game.Start();

@@ -3,6 +3,7 @@
 #include "world/StageFixture.h"
 
 #include "engine/Random.h"
+#include "engine/ScanCodes.h"
 #include "engine/Utility.h"
 
 #include <cmath>
@@ -81,12 +82,12 @@ TEST_F(StageTest, CommandsWhileBusyAreDropped)
 TEST_F(StageTest, ALineClosesWithTwoPressesAndAChoiceReportsTheRowPicked)
 {
     stage->Say(0, "", "hello", 100.0f);
-    ui.Key(C_ScenarioDig::kKeyEnter, 3);
+    ui.Key(kKeyEnter, 3);
     At(0.1); // the whole text at once
     EXPECT_FALSE(stage->IsReady());
-    ui.Key(C_ScenarioDig::kKeyEnter, 0);
+    ui.Key(kKeyEnter, 0);
     At(0.2);
-    ui.Key(C_ScenarioDig::kKeyEnter, 3);
+    ui.Key(kKeyEnter, 3);
     At(0.3); // closed
     EXPECT_TRUE(stage->IsReady());
     ui.ClearInput();
@@ -421,7 +422,7 @@ TEST_F(StageTest, ProfileClearsThePicturesAndPortraitsAndShowsThePattern)
     EXPECT_TRUE(C_PatternBackground::GetInstance()->IsVisible());
 }
 
-TEST_F(StageTest, SubScreensTheGameDoesNotHaveYetAreDoneAtOnce)
+TEST_F(StageTest, SubScreensTheFactoryDoesNotMakeAreDoneAtOnce)
 {
     missing = {1, 2, 3, 4, 5, 6, 7, 8};
     void (C_ScenarioStage::*opens[])() = {

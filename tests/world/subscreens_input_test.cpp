@@ -4,6 +4,7 @@
 
 #include "Ui/PortraitDoll.h"
 #include "Ui/YesNoBox.h"
+#include "engine/ScanCodes.h"
 #include "world/StageGift.h"
 #include "world/StagePartnerChoice.h"
 #include "world/StageShop.h"
@@ -353,7 +354,7 @@ TEST_F(PartnerChoiceTest, AHumanClicksACandidateAndConfirmsWithSpace)
     EXPECT_FALSE(choice.IsChoosing());
     EXPECT_TRUE(C_YesNoBoard::GetInstance()->IsVisible());
     EXPECT_TRUE(Drew(choice, "textbox [33] 285,390 235x65 h0 FFFFFFFF start -1"));
-    Step(choice, x, y, 1, 57, 2);
+    Step(choice, x, y, 1, kKeySpace, 2);
     EXPECT_EQ(Stage().GetPartnerChoice(0), 9);
     EXPECT_FALSE(C_YesNoBoard::GetInstance()->IsVisible());
     EXPECT_EQ(choice.GetCurrentSlot(), 1);
@@ -390,7 +391,7 @@ TEST_F(PartnerChoiceTest, AHumanWhoLikesNobodyCanStillTakeCandidateZero)
     EXPECT_TRUE(Drew(choice, "SCN_SE_0011.txt 0 92,114"));
     Press(choice, x, y);
     ASSERT_FALSE(choice.IsChoosing());
-    Step(choice, x, y, 1, 57, 2);
+    Step(choice, x, y, 1, kKeySpace, 2);
     EXPECT_EQ(Stage().GetPartnerChoice(0), 1);
     EXPECT_TRUE(choice.IsDone());
 }
@@ -403,7 +404,7 @@ TEST_F(PartnerChoiceTest, NoOrEscapeOnTheBoardGoesBackToChoosing)
     choice.Start();
     const auto [x, y] = Candidate(0);
     Press(choice, x, y);
-    Step(choice, 0, 0, 1, 1, 2); // Escape released
+    Step(choice, 0, 0, 1, kKeyEscape, 2); // released
     EXPECT_TRUE(choice.IsChoosing());
     EXPECT_EQ(Stage().GetPartnerChoice(0), 0);
     Press(choice, x, y);

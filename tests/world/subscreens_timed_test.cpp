@@ -4,6 +4,7 @@
 
 #include "Ui/PortraitDoll.h"
 #include "engine/Random.h"
+#include "engine/ScanCodes.h"
 #include "engine/Utility.h"
 #include "world/StageHairstyle.h"
 #include "world/StageProfile.h"
@@ -224,12 +225,12 @@ TEST_F(SubScreenTest, ResultsCloseOnAReleaseAfterTwoSecondsOrByThemselvesAfterTe
     results.Begin();
     ui.ClearInput();
     ui.gameSeconds = kT0 + 1.9;
-    ui.Key(57, 2);
+    ui.Key(kKeySpace, 2);
     results.Update();
     EXPECT_FALSE(results.IsDone());
     Frame(results, kT0 + 2.1, 0, 0, 3); // a press is not a release
     EXPECT_FALSE(results.IsDone());
-    for (int key : {57, 28}) {
+    for (int key : {kKeySpace, kKeyEnter}) {
         C_StageResults r;
         ui.gameSeconds = kT0;
         r.Begin();
@@ -289,14 +290,14 @@ TEST_F(SubScreenTest, ProfileClosesOnlyOnANewPressAfterTwoSeconds)
     profile.Start();
     ui.ClearInput();
     ui.gameSeconds = kT0 + 1.9;
-    ui.Key(57, 3);
+    ui.Key(kKeySpace, 3);
     profile.Update();
     EXPECT_FALSE(profile.IsDone());
-    ui.Key(57, 0); // held down since then
+    ui.Key(kKeySpace, 0); // held down since then
     ui.gameSeconds = kT0 + 2.1;
     profile.Update();
     EXPECT_FALSE(profile.IsDone());
-    for (int key : {57, 28}) {
+    for (int key : {kKeySpace, kKeyEnter}) {
         C_StageProfile p;
         ui.gameSeconds = kT0;
         p.Start();

@@ -1,0 +1,33 @@
+#pragma once
+// The keys the game reads, by DirectInput scan code (PC set-1 codes, 0x80 added for the extended
+// keys): the index into the key state that every key read takes.
+
+inline constexpr int kKeyEscape = 1;
+inline constexpr int kKey1 = 2; // the digit row's 1; the digits 2 to 9 follow it
+inline constexpr int kKeyQ = 16;
+inline constexpr int kKeyW = 17;
+inline constexpr int kKeyU = 22;
+inline constexpr int kKeyO = 24;
+inline constexpr int kKeyP = 25;
+inline constexpr int kKeyEnter = 28;
+inline constexpr int kKeyA = 30;
+inline constexpr int kKeyS = 31;
+inline constexpr int kKeyD = 32;
+inline constexpr int kKeyF = 33;
+inline constexpr int kKeyG = 34;
+inline constexpr int kKeyZ = 44;
+inline constexpr int kKeyX = 45;
+inline constexpr int kKeyC = 46;
+inline constexpr int kKeyComma = 51;
+inline constexpr int kKeyPeriod = 52;
+inline constexpr int kKeySlash = 53;
+inline constexpr int kKeyLeftAlt = 56;
+inline constexpr int kKeySpace = 57;
+inline constexpr int kKeypad7 = 71;
+inline constexpr int kKeypad9 = 73;
+inline constexpr int kKeypad1 = 79;
+inline constexpr int kKeypad3 = 81;
+inline constexpr int kKeyUp = 200;
+inline constexpr int kKeyLeft = 203;
+inline constexpr int kKeyRight = 205;
+inline constexpr int kKeyDown = 208;
