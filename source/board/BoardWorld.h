@@ -69,8 +69,8 @@ public:
     // the map still changes nothing but a console line.
     void RestoreFromSave(const std::vector<int32_t>& record) override;
     // The save format's one check of a board record (CheckBoardRecord) for the world's party and
-    // current slot, on this board's map (read first when it is not yet): why the board cannot take
-    // it, empty when it can.
+    // current slot, on this board's map (which it reads here if the board has not read it before):
+    // why the board cannot take it, empty when it can.
     std::string CheckSaveRecord(const std::vector<int32_t>& record);
     std::vector<int32_t> BuildSaveRecord() override;
     void ReleaseObjects();

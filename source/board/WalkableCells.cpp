@@ -3,8 +3,9 @@
 #include "board/BoardWorld.h"
 #include "board/MapFiles.h"
 
-C_WalkableCells::C_WalkableCells(const std::string& folder)
+void C_WalkableCells::Read() const
 {
+    read = true;
     // The damaged parts of the file are the board's to report when it reads the map.
     board::Notes notes;
     std::vector<board::MapCellRecord> records;
@@ -18,6 +19,7 @@ C_WalkableCells::C_WalkableCells(const std::string& folder)
 
 bool C_WalkableCells::IsCellWalkable(int cell) const
 {
+    if (!read) Read();
     return cell >= 0 && static_cast<size_t>(cell) < walkable.size() &&
            walkable[static_cast<size_t>(cell)] != 0;
 }

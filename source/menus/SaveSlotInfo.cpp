@@ -50,19 +50,19 @@ void ParseSaveSlotInfo(const uint8_t* bytes, size_t size, C_SaveSlotInfo& out)
 void ReadSaveSlotInfo(const std::string& path, C_SaveSlotInfo& out, const C_GameWorld* world)
 {
     out = C_SaveSlotInfo{};
-    {
-        C_DataFile file(path, "rb");
-        if (!file.IsOpen()) return;
-        out.fileDate = file.Stamp();
-        if (file.Size() > kMaxSaveBytes) { // shows as damaged without being read
-            out.exists = 1;
-            out.damaged = 1;
-        } else {
-            std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
-            if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1)
-                bytes.clear();
-            ParseSaveSlotInfo(bytes.data(), bytes.size(), out);
-        }
+    C_DataFile file(path, "rb");
+    if (!file.IsOpen()) return;
+    out.fileDate = file.Stamp();
+    if (file.Size() > kMaxSaveBytes) { // shows as damaged without being read; no load takes it
+        out.exists = 1;
+        out.damaged = 1;
+        out.refused = world ? 1 : 0;
+        return;
     }
-    if (out.exists && world) out.refused = world->CheckSaveFile(path).empty() ? 0 : 1;
+    std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
+    const bool read = bytes.empty() || file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) == 1;
+    if (!read) bytes.clear();
+    ParseSaveSlotInfo(bytes.data(), bytes.size(), out);
+    // The loader's own judgement of the bytes just read (a file that cannot be read, it refuses).
+    if (out.exists && world) out.refused = !read || !world->CheckSaveBytes(bytes).empty() ? 1 : 0;
 }

@@ -29,5 +29,5 @@ struct C_SaveSlotInfo
 // cut short leaves the preview empty.
 void ParseSaveSlotInfo(const uint8_t* bytes, size_t size, C_SaveSlotInfo& out);
 // Reads slot file `path`; a file that cannot be opened leaves the preview empty. A save that
-// `world`'s loader would refuse (its own checks, C_GameWorld::CheckSaveFile) is marked refused.
+// `world`'s loader would refuse (its own checks, C_GameWorld::CheckSaveBytes) is marked refused.
 void ReadSaveSlotInfo(const std::string& path, C_SaveSlotInfo& out, const C_GameWorld* world);

@@ -220,6 +220,8 @@ public:
     // Why Load would refuse the save `path` (it cannot be opened, or it is damaged); empty when it
     // would load it. The same checks as Load's and Save's, for the slots' previews.
     std::string CheckSaveFile(const std::string& path) const;
+    // The same judgement of the bytes of a save already read.
+    std::string CheckSaveBytes(const std::vector<uint8_t>& bytes) const;
     // The file of save slot 1-16: Saves/SaveNNNN.sav in the data folder.
     std::string GetSavePath(int slot) const;
     // A whole save into `path` (head, preview, the world's chunks) through "PATH.tmp", renamed over

@@ -226,6 +226,13 @@ std::string CheckSaveContents(const C_GameWorld& world, const C_SaveContents& c)
     return {};
 }
 
+// Reads the bytes of a save into `out` and checks them: why it is refused, empty when it is sound.
+std::string JudgeSave(const C_GameWorld& world, const std::vector<uint8_t>& bytes, C_SaveContents& out)
+{
+    const std::string why = ParseSave(world, bytes, out);
+    return why.empty() ? CheckSaveContents(world, out) : why;
+}
+
 // Reads the save `path` into `out` and checks it: why it is refused, empty when it is sound.
 // `opened` tells whether the file could be opened at all.
 std::string ReadSave(const C_GameWorld& world, const std::string& path, C_SaveContents& out, bool& opened)
@@ -240,8 +247,7 @@ std::string ReadSave(const C_GameWorld& world, const std::string& path, C_SaveCo
         if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1)
             return "cannot be read";
     }
-    const std::string why = ParseSave(world, bytes, out);
-    return why.empty() ? CheckSaveContents(world, out) : why;
+    return JudgeSave(world, bytes, out);
 }
 
 // The rename itself must reach the disk too, or a crash could bring back the old directory entry.
@@ -416,6 +422,13 @@ std::string C_GameWorld::CheckSaveFile(const std::string& path) const
     auto contents = std::make_unique<C_SaveContents>();
     bool opened = false;
     return ReadSave(*this, path, *contents, opened);
+}
+
+std::string C_GameWorld::CheckSaveBytes(const std::vector<uint8_t>& bytes) const
+{
+    if (bytes.size() > kMaxSaveBytes) return "too large for a save";
+    auto contents = std::make_unique<C_SaveContents>();
+    return JudgeSave(*this, bytes, *contents);
 }
 
 std::string C_GameWorld::GetSavePath(int slot) const
