@@ -62,6 +62,40 @@ TEST_F(InputTest, EveryKeyOfTheKeyboardReachesItsScanCodeAndNoOther)
     }
 }
 
+// The keys the game reads, sent as the window system sends them and named by it, each with the
+// DirectInput scan code the game must read for it. The codes are written out here, not taken from
+// the key table, so that two keys swapped in the table fail.
+TEST_F(InputTest, TheKeysTheGameReadsGiveTheirDirectInputCodes)
+{
+    const struct
+    {
+        const char* key;
+        int dik;
+    } cases[] = {
+        {"Keypad 1", 0x4F}, {"Keypad 3", 0x51}, {"Keypad 7", 0x47}, {"Keypad 9", 0x49}, {"Up", 0xC8},
+        {"Left", 0xCB},     {"Right", 0xCD},    {"Down", 0xD0},     {"Space", 0x39},    {"Return", 0x1C},
+        {"Escape", 0x01},   {"Tab", 0x0F},      {"Q", 0x10},        {"W", 0x11},        {"Left Alt", 0x38},
+        {"A", 0x1E},        {"S", 0x1F},        {"D", 0x20},        {"F", 0x21},        {"G", 0x22},
+        {"U", 0x16},        {"1", 0x02},        {"9", 0x0A},        {"Z", 0x2C},        {"X", 0x2D},
+        {"C", 0x2E},        {"O", 0x18},        {"P", 0x19},        {",", 0x33},        {".", 0x34},
+        {"/", 0x35},
+    };
+    uint8_t state[plat::kKeyCount];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(plat::InjectWindowKey(c.key, true));
+        Pump();
+        ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+        for (int code = 0; code < plat::kKeyCount; ++code)
+            ASSERT_EQ(state[code], code == c.dik ? plat::kDown : 0) << "code " << code;
+        ASSERT_TRUE(plat::InjectWindowKey(c.key, false));
+        Pump();
+        ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
+        ASSERT_EQ(state[c.dik], 0);
+    }
+    EXPECT_FALSE(plat::InjectWindowKey("no such key", true));
+}
+
 TEST_F(InputTest, AKeyTappedBetweenTwoReadsIsDownInTheNextReadOnly)
 {
     uint8_t state[plat::kKeyCount];

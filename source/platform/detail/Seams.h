@@ -81,6 +81,10 @@ void SetTextRecorder(TextRecorder* recorder);
 
 // The next `count` reads of `device` fail with `result` (the device itself stays as it is).
 void FailNextReads(InputDevice device, int32_t result, int count = 1);
+// Queues the key event the window system sends for the key it names `name` (its own key names:
+// "Keypad 7", "Left Alt", "Return", ","), the way a real keyboard's key takes: the key table turns
+// it into a scan code as the pump takes it. False for a name the window system does not know.
+bool InjectWindowKey(const char* name, bool down);
 // Attaches a virtual joystick (seen by JoystickCount and OpenJoystick also headless); returns its
 // index, or -1. Detached again by CloseInput.
 int AttachVirtualJoystick(int axes, int buttons, int povs);

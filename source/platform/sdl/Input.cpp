@@ -245,6 +245,18 @@ bool PushEvent(SDL_Event& event)
     return SDL_PushEvent(&event) >= 0;
 }
 
+bool PushKey(SDL_Scancode code, bool down)
+{
+    if (code == SDL_SCANCODE_UNKNOWN || !g_Input.open) return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    if (SDL_Window* window = sdl::MainWindow()) event.key.windowID = SDL_GetWindowID(window);
+    return PushEvent(event);
+}
+
 } // namespace
 
 namespace detail {
@@ -484,15 +496,7 @@ bool IsKeyCode(int dik)
 
 bool InjectKey(int dik, bool down)
 {
-    SDL_Scancode code = sdl::SdlFromScanCode(dik);
-    if (code == SDL_SCANCODE_UNKNOWN || !g_Input.open) return false;
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = code;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    if (SDL_Window* window = sdl::MainWindow()) event.key.windowID = SDL_GetWindowID(window);
-    return PushEvent(event);
+    return PushKey(sdl::SdlFromScanCode(dik), down);
 }
 
 void InjectMousePosition(int x, int y)
@@ -586,6 +590,12 @@ void SetVirtualJoystickPov(int index, int pov, uint32_t hundredthsOfDegree)
 {
     if (VirtualStick* stick = GetVirtual(index))
         SDL_JoystickSetVirtualHat(stick->handle, pov, HatFromPov(hundredthsOfDegree));
+}
+
+bool InjectWindowKey(const char* name, bool down)
+{
+    // The window system's own name of the key, so that the key table is not asked which key it is.
+    return name && PushKey(SDL_GetScancodeFromName(name), down);
 }
 
 void DetachVirtualJoystick(int index)
