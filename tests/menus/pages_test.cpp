@@ -213,6 +213,47 @@ TEST_F(ProfileTest, BirthdaySteppingWrapsAndClamps)
     }
 }
 
+TEST_F(ProfileTest, EveryMonthsLastDayCanBeChosenAndTheDaysWrapAtIt)
+{
+    // The days of each month, written out here: February has 29.
+    constexpr int kDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const auto stepDay = [this](int button) { Click(*page, kInputMap, 11, 0, 0, button); };
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(month);
+        page->Reset();
+        for (int i = 1; i < month; ++i) Click(*page, kInputMap, 10);
+        ASSERT_EQ(page->GetBirthday(), month * 100 + 1);
+        stepDay(1); // back from day 1: the last day
+        EXPECT_EQ(page->GetBirthday(), month * 100 + kDays[month]);
+        stepDay(0); // on from the last day: day 1
+        EXPECT_EQ(page->GetBirthday(), month * 100 + 1);
+        for (int day = 2; day <= kDays[month]; ++day) {
+            stepDay(0);
+            ASSERT_EQ(page->GetBirthday(), month * 100 + day);
+        }
+        stepDay(0);
+        EXPECT_EQ(page->GetBirthday(), month * 100 + 1);
+    }
+    // 31 August is shown, and the month steps keep or clamp the last day.
+    const struct
+    {
+        int button, to;
+    } steps[] = {{1, 731}, {0, 831}, {0, 930}, {1, 830}, {1, 730}};
+    page->Reset();
+    for (int i = 1; i < 8; ++i) Click(*page, kInputMap, 10);
+    stepDay(1);
+    ASSERT_EQ(page->GetBirthday(), 831);
+    ui.draws.clear();
+    page->Draw();
+    EXPECT_EQ(DrawsOf("MNU_12_10.txt"),
+              (std::vector<std::string>{"0 327,348 1x1 FFFFFFFF", "8 351,348 1x1 FFFFFFFF",
+                                        "3 411,348 1x1 FFFFFFFF", "1 435,348 1x1 FFFFFFFF"}));
+    for (const auto& step : steps) {
+        Click(*page, kInputMap, 10, 0, 0, step.button);
+        EXPECT_EQ(page->GetBirthday(), step.to) << "month button " << step.button;
+    }
+}
+
 TEST_F(ProfileTest, KindChoiceDrawsANewFaceOnlyWhenItChanges)
 {
     Click(*page, kInputMap, 4);

@@ -221,6 +221,46 @@ TEST_F(ScreensTest, StatusHpBarOfTheLargestHpIsFull)
     EXPECT_EQ(DrawsOf("MNU_1_9.txt"), std::vector<std::string>{"9 271,431 1x1 FFFFFFFF"});
 }
 
+// An outfit's bonus on each of the six stats in turn: the status page and the world's stat read show
+// it on that stat and on no other, and a bonus on stat 0 raises the max HP.
+TEST_F(ScreensTest, AWornOutfitsBonusShowsOnItsOwnStat)
+{
+    MakeParty({0});
+    // Each stat's place on the profile page, in stat order.
+    const std::pair<int, int> places[6] = {{287, 336}, {362, 336}, {362, 366},
+                                           {287, 366}, {287, 396}, {362, 396}};
+    for (int bonused = 0; bonused < 6; ++bonused) {
+        SCOPED_TRACE(bonused);
+        const int id = 3101 + bonused;
+        std::string line = std::to_string(id) + " Outfit 3 100 wear 0";
+        for (int i = 0; i < 6; ++i) line += i == bonused ? " 7" : " 0";
+        world.AddItem(std::make_unique<C_Item>(line.c_str()));
+        C_Character& m = Member(0);
+        for (int i = 0; i < 6; ++i) m.stats[i] = 11 + i;
+        m.AddItem(world, id);
+        world.ChangeOutfit(id, 0, 1);
+        ASSERT_EQ(world.GetOutfit(0), id);
+        C_MenuOfStatus status;
+        ui.draws.clear();
+        status.Draw();
+        const std::vector<std::string> digits = DrawsOf("MNU_9_3.txt");
+        ASSERT_GE(digits.size(), 12u);
+        for (int i = 0; i < 6; ++i) {
+            const int shown = 11 + i + (i == bonused ? 7 : 0);
+            const auto [x, y] = places[i];
+            EXPECT_EQ(digits[2 * i], std::to_string(shown / 10) + " " + std::to_string(x) + "," +
+                                         std::to_string(y) + " 1x1 FFFFFFFF")
+                << "stat " << i;
+            EXPECT_EQ(digits[2 * i + 1], std::to_string(shown % 10) + " " + std::to_string(x + 9) + "," +
+                                             std::to_string(y) + " 1x1 FFFFFFFF")
+                << "stat " << i;
+            EXPECT_EQ(world.GetStat(i, 0), shown) << "stat " << i;
+            EXPECT_EQ(m.GetStat(i), shown) << "stat " << i;
+        }
+        EXPECT_EQ(m.GetMaxHp(), 11 + 30 + (bonused == 0 ? 7 : 0));
+    }
+}
+
 // The profile page of a human, then of a computer: every value at its place, in its digit frames.
 TEST_F(ScreensTest, StatusProfilePageDrawsEachValueInItsPlace)
 {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 // Items 1 to 10: 40 x 40 squares at (60k, 100); a stray value 11 at (60, 300).
@@ -162,9 +164,25 @@ TEST(Game02Test, TenFindsEndThePlayTwoSecondsLaterWithAHundred)
     host.Start(2);
     C_SmallGame& game = *host.GetGame(2);
     ToPlay(fake, game);
-    for (int k = 1; k <= 10; ++k) Click(fake, game, 60 * k + 20, 120);
+    // The play screen's score without leading zeros, up to the three digits of 100.
+    const auto shownScore = [&] {
+        fake.draws.clear();
+        fake.Frame(game);
+        return fake.DrawsOf("G_2_006.txt");
+    };
+    EXPECT_EQ(shownScore(), std::vector<std::string>{"G_2_006.txt 0 410,545"});
+    const std::map<int, std::vector<std::string>> shown = {
+        {1, {"G_2_006.txt 1 380,545", "G_2_006.txt 0 410,545"}},
+        {9, {"G_2_006.txt 9 380,545", "G_2_006.txt 0 410,545"}},
+        {10, {"G_2_006.txt 1 350,545", "G_2_006.txt 0 380,545", "G_2_006.txt 0 410,545"}},
+    };
+    for (int k = 1; k <= 10; ++k) {
+        Click(fake, game, 60 * k + 20, 120);
+        if (k < 10 && shown.count(k)) EXPECT_EQ(shownScore(), shown.at(k)) << k << " found";
+    }
     EXPECT_EQ(game.GetScore(), 100);
     const float last = game.GetNow() - 1.0f / 16;
+    EXPECT_EQ(shownScore(), shown.at(10));
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kResult; }));
     EXPECT_FLOAT_EQ(game.GetNow() - last, 2.0f);
     EXPECT_EQ(fake.Played("6003.wav"), 1);

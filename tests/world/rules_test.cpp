@@ -543,6 +543,28 @@ TEST_F(Rules, ItemEffects)
               1); // no such target slot: the user's own effects still work
 }
 
+// Each HP card by its amount, from a value where no limit is reached (max HP 36 and 40).
+TEST_F(Rules, HpCardsTakeOrGiveTheirOwnAmount)
+{
+    const struct
+    {
+        int card, slot, hp, after;
+    } cases[] = {
+        {1017, 2, 36, 24}, // a third of 36
+        {1018, 2, 36, 12}, // two thirds of 36
+        {1027, 0, 10, 30}, // half of 40
+        {1027, 0, 39, 40}, // but not past the max
+        {1028, 0, 1, 40},
+    };
+    Member(0).stats[0] = 10;
+    Member(2).stats[0] = 6;
+    for (const auto& c : cases) {
+        Member(c.slot).stats[6] = c.hp;
+        world.FindItem(c.card)->Apply(world, 2);
+        EXPECT_EQ(Member(c.slot).stats[6], c.after) << c.card << " from " << c.hp;
+    }
+}
+
 TEST_F(Rules, StealingTwoCards)
 {
     C_Character& target = Member(2);

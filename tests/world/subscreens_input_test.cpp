@@ -225,6 +225,44 @@ TEST_F(ShopTest, BuyingAfterYesPaysAndPutsTheItemInTheBag)
     EXPECT_EQ(Member(0).inventory[0][0], 0);
 }
 
+TEST_F(ShopTest, MoneyEqualToThePriceBuysAndOneLessIsRefused)
+{
+    // 2011 costs 125.
+    const struct
+    {
+        int money;
+        bool bought;
+        int left;
+    } cases[] = {{125, true, 0}, {124, false, 124}, {126, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        world.mapEvents.clear();
+        PlaceStore({2011});
+        Money(c.money);
+        Member(0).inventory[1][0] = 0;
+        ui.sounds.clear();
+        C_StageShop shop;
+        Click(shop, 160, 210);
+        if (c.bought) {
+            ASSERT_EQ(shop.GetState(), C_StageShop::kConfirming);
+            Click(shop, kYesX, kButtonY);
+            EXPECT_EQ(ui.sounds, (std::vector<std::string>{"8003.wav", "8001.wav"}));
+        } else {
+            EXPECT_EQ(shop.GetState(), C_StageShop::kMessage);
+            EXPECT_EQ(ui.sounds, std::vector<std::string>{"8005.wav"});
+            EXPECT_TRUE(Drew(shop, "textbox [74] 287,304 235x65 h0 FFFFFFFF start -1"));
+        }
+        EXPECT_EQ(Member(0).stats[7], c.left);
+        EXPECT_EQ(Member(0).inventory[1][0], c.bought ? 2011 : 0);
+        // The world's own purchase takes the same line: exactly the price is enough.
+        Money(c.money);
+        Member(0).inventory[1][0] = 0;
+        world.BuyItem(2011, 0);
+        EXPECT_EQ(Member(0).stats[7], c.left);
+        EXPECT_EQ(Member(0).inventory[1][0], c.bought ? 2011 : 0);
+    }
+}
+
 TEST_F(ShopTest, SellingPaysHalfThePriceAndTheListClosesUpAtOnce)
 {
     Member(0).inventory[1][0] = 2011;
