@@ -159,6 +159,40 @@ TEST_F(HumanTurnTest, TypeZeroCellsAreCrossedAndAForkStopsTheWalk)
     EXPECT_EQ(pawn->GetWalked(), 2u);
 }
 
+// A corridor that runs into the map's right edge, with steps to spare: the walk goes on past the
+// corridor's cells only as far as the grid goes. Beyond (15, 59) lies no cell; a neighbour taken
+// as a plain index would be (17, 0), which is laid walkable here as a trap.
+TEST_F(HumanTurnTest, ACorridorIntoTheMapsEdgeEndsTheWalkOnItsLastCell)
+{
+    LayRoad(cells, 10, 57, 0, 6); // (10, 57), (11, 57), (12, 58), (13, 58), (14, 59), (15, 59)
+    LayRoad(cells, 17, 0, 0, 3);
+    C_BoardWorld& board = Start();
+    pawn->PlaceOnCell(10, 57);
+    Roll(board, 9);
+    Walk(board, kKeypad3);
+    EXPECT_EQ(pawn->GetCellIndex(), 15 * 60 + 59);
+    EXPECT_EQ(pawn->GetWalked(), 5u);
+    EXPECT_FALSE(Asking());
+    // Only the way back is open; a key for a direction off the map does nothing.
+    ASSERT_TRUE(pawn->IsChoosingDirection());
+    for (int d = 0; d < 3; ++d) EXPECT_FALSE(board.IsArrowShown(d)) << d;
+    EXPECT_TRUE(board.IsArrowShown(3));
+    EXPECT_EQ(board.GetArrowAnimation(3), 2u);
+    for (int key : {kKeypad3, kKeypad9}) {
+        KeyFrame(board, key, kInputPressed);
+        EXPECT_FALSE(pawn->IsWalking()) << key;
+    }
+    // A figure sent off the map by force is put back on the cell it left.
+    pawn->StartWalk(0, 1);
+    ASSERT_TRUE(FramesUntil(board, [&] { return !pawn->IsWalking(); }));
+    EXPECT_EQ(pawn->GetCellIndex(), 15 * 60 + 59);
+    // The back arrow takes the move back to its start.
+    Frame(board);
+    KeyFrame(board, kKeypad7, kInputPressed);
+    EXPECT_EQ(pawn->GetCellIndex(), 10 * 60 + 57);
+    EXPECT_EQ(pawn->GetWalked(), 0u);
+}
+
 TEST_F(HumanTurnTest, ASharedStopAsksWhetherToMeet)
 {
     struct Case

@@ -46,7 +46,9 @@ TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
     ASSERT_EQ(rolls.size(), 2u);
     EXPECT_GT(rolls[0], turn0[0]);
     EXPECT_EQ(FramesOf(lines, "cell 0 3626").size(), 1u); // (60, 26): the fork
-    EXPECT_EQ(FramesOf(lines, "cell 0 3804").size(), 1u); // (63, 24): five steps out
+    // (63, 24): five steps out. Fatal, since its frame is read below: a walk that went elsewhere
+    // fails here instead of reading past the end of an empty list.
+    ASSERT_EQ(FramesOf(lines, "cell 0 3804").size(), 1u);
     // Player 1's turn in between.
     ASSERT_EQ(FramesOf(lines, "turn 1").size(), 2u);
     EXPECT_GT(FramesOf(lines, "turn 1")[0], FramesOf(lines, "cell 0 3804")[0]);
