@@ -234,6 +234,24 @@ TEST_F(CardsTest, TheShuffleCardLeavesTheGameWhenPlayed)
     }
 }
 
+TEST_F(CardsTest, DamageCardsAreRefusedAtOnePercentHpAndTakenAboveIt)
+{
+    const struct
+    {
+        int card, hp;
+        bool takesEffect;
+    } cases[] = {{1017, 1, false}, {1017, 2, true}, {1018, 1, false}, {1018, 2, true}};
+    for (const auto& c : cases) {
+        C_BoardWorld& b = Board();
+        C_Character& target = *world.GetPartyMember(1);
+        target.stats[0] = 70; // max HP 100: HP is the percentage
+        target.stats[6] = c.hp;
+        EXPECT_EQ(b.UseItemCard(c.card, 0, 1, 0), c.takesEffect) << c.card << " at " << c.hp << " HP";
+        EXPECT_EQ(b.GetFollowUpCard(), c.takesEffect ? 0 : 10);
+        delete C_BoardWorld::PeekInstance();
+    }
+}
+
 TEST_F(CardsTest, WarpsOnAMapWithoutStopsMoveNobody)
 {
     C_BoardWorld& b = Board(false);

@@ -205,7 +205,8 @@ TEST_F(ScreensTest, StatusRelationsFollowTheShownMembersKind)
     EXPECT_EQ(DrawsOf("MNU_9_020.txt").size(), 1u);
     EXPECT_EQ(DrawsOf("MNU_9_5.txt"), std::vector<std::string>{"8 440,201 1x1 FFFFFFFF"});
     EXPECT_EQ(DrawsOf("MNU_9_4.txt"), std::vector<std::string>{"4 440,276 1x1 FFFFFFFF"});
-    for (auto [value, level] : {std::pair{20, 0}, {21, 1}, {60, 2}, {80, 3}, {100, 4}})
+    for (auto [value, level] :
+         {std::pair{20, 0}, {21, 1}, {40, 1}, {41, 2}, {60, 2}, {61, 3}, {80, 3}, {81, 4}, {100, 4}})
         EXPECT_EQ(C_MenuOfStatus::RelationLevel(value), level);
     EXPECT_EQ(Key(status, kKeyEscape), -1);
 }

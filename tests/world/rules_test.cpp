@@ -551,6 +551,8 @@ TEST_F(Rules, HpCardsTakeOrGiveTheirOwnAmount)
         int card, slot, hp, after;
     } cases[] = {
         {1017, 2, 36, 24}, // a third of 36
+        {1017, 2, 13, 1},  // one HP left: not knocked out
+        {1017, 2, 12, 0},  // none left: knocked out
         {1018, 2, 36, 12}, // two thirds of 36
         {1027, 0, 10, 30}, // half of 40
         {1027, 0, 39, 40}, // but not past the max
@@ -563,6 +565,7 @@ TEST_F(Rules, HpCardsTakeOrGiveTheirOwnAmount)
         world.FindItem(c.card)->Apply(world, 2);
         EXPECT_EQ(Member(c.slot).stats[6], c.after) << c.card << " from " << c.hp;
     }
+    EXPECT_EQ(board.resets, std::vector<int>{2}) << "only the card that left no HP knocks out";
 }
 
 TEST_F(Rules, StealingTwoCards)

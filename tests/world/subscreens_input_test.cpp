@@ -263,6 +263,19 @@ TEST_F(ShopTest, MoneyEqualToThePriceBuysAndOneLessIsRefused)
     }
 }
 
+TEST_F(ShopTest, TheLastFreeSlotOfTheItemsPageTakesThePurchase)
+{
+    PlaceStore({2011});
+    Money(500);
+    for (int i = 0; i < 9; ++i) Member(0).inventory[1][i] = 2001 + i;
+    C_StageShop shop;
+    Click(shop, 160, 210);
+    ASSERT_EQ(shop.GetState(), C_StageShop::kConfirming);
+    Click(shop, kYesX, kButtonY);
+    EXPECT_EQ(Member(0).inventory[1][9], 2011);
+    EXPECT_EQ(Member(0).stats[7], 375);
+}
+
 TEST_F(ShopTest, SellingPaysHalfThePriceAndTheListClosesUpAtOnce)
 {
     Member(0).inventory[1][0] = 2011;
