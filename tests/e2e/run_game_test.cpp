@@ -83,7 +83,9 @@ TEST_F(RunGameTest, FatalErrorInAStateIsReportedOnStderrAndExitsOne)
     EXPECT_NE(err.find("Engine Exception: C_RecordingState::Update(): broken\nstate.cpp\nLine 42"),
               std::string::npos)
         << err;
+    ASSERT_FALSE(traced.empty());
     EXPECT_EQ(traced.back(), "3 box C_RecordingState::Update(): broken\nstate.cpp\nLine 42");
+    ASSERT_FALSE(g_stateLog.empty());
     EXPECT_EQ(g_stateLog.back(), "delete 2"); // the teardown still ran
     EXPECT_EQ(C_Game::GetInstance(), nullptr);
 }
