@@ -191,7 +191,9 @@ Image Background(int n, const std::string& name)
             c.Rect(320, 150, 20, 280), c.Rect(460, 150, 20, 280);
             c.Fill(0xFFD04030);
         }
-        if (n == At(kGarden) || n == kDate)
+        if (n == kDate) // hearts in the sky; the ground beneath stays quiet for the dialogue
+            for (int i = 0; i < 5; ++i) Heart(c, 110 + i * 145, 80 + (i % 2) * 70, 40, 0xC0FF90B0);
+        if (n == At(kGarden))
             for (int i = 0; i < 30; ++i)
                 Flower(c, 30 + (i * 97) % 740, horizon + 40 + (i * 53) % 150, 14, kPlayers[i % 4]);
         Sign(c, 300, 260, 200, 56, name, 34);
