@@ -45,7 +45,7 @@ constexpr int kBandTop = 436;       // the paper band the backgrounds draw under
 constexpr int kWaitFrames = 400;    // at most this long (20 s of game time) to the first line
 constexpr int kShotDelay = 2;       // frames after the line opened: its first characters are out
 constexpr double kFrameStep = 0.05; // three times the game's pace
-constexpr double kLitAtLeast = 0.9; // of the screen above the band
+constexpr double kLitAtLeast = 0.9; // of the screen above the band, and of the band
 
 // The commands that may put a line in the dialogue box: the four lines, the composed message, and
 // the changes of stats, affections and scores, which report themselves to a human in a line.
