@@ -85,6 +85,22 @@ TEST(Game04Test, ReadsTheQuestionFileAndRefusesADamagedOne)
     }
 }
 
+// The file has no count: the writer writes exactly the records the quiz reads, no fewer (the quiz
+// would refuse the file) and no more (the rest would never be asked).
+TEST(Game04Test, TheWriterWritesOnlyAsManyQuestionsAsTheQuizReads)
+{
+    WorkFolder folder;
+    const std::string path = folder / quizfile::kPath;
+    std::vector<qvtools::QuizRecord> records = WorkFolder::Questions();
+    for (const size_t n : {records.size() - 1, records.size() + 6}) {
+        records.resize(n, records.front());
+        EXPECT_FALSE(qvtools::WriteQuizFile(path, records)) << n;
+    }
+    records.resize(size_t{quizfile::kQuestions});
+    ASSERT_TRUE(qvtools::WriteQuizFile(path, records));
+    EXPECT_EQ(quizfile::Load(path).size(), records.size());
+}
+
 TEST(Game04Test, AsksEveryQuestionOnceThenStartsOver)
 {
     WorkFolder folder;

@@ -1,5 +1,7 @@
 #include "minigames/QuizWriter.h"
 
+#include "minigames/QuizFile.h"
+
 #include "TemplateWriter.h"
 
 namespace qvtools {
@@ -30,6 +32,7 @@ std::vector<uint8_t> EncodeQuiz(const std::vector<QuizRecord>& records)
 
 bool WriteQuizFile(const std::string& path, const std::vector<QuizRecord>& records)
 {
+    if (records.size() != size_t{quizfile::kQuestions}) return false;
     return WriteBytes(path, EncodeQuiz(records));
 }
 

@@ -16,7 +16,8 @@ struct QuizRecord
 };
 
 std::vector<uint8_t> EncodeQuiz(const std::vector<QuizRecord>& records);
-// Writes the records to `path`, creating its folders. False on failure.
+// Writes the records to `path`, creating its folders. False on failure, and for a list of any other
+// length than the quiz reads (quizfile::kQuestions): it reads that many records and no more.
 bool WriteQuizFile(const std::string& path, const std::vector<QuizRecord>& records);
 
 } // namespace qvtools

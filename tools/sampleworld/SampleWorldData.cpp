@@ -226,7 +226,8 @@ std::vector<TextRecord> Texts()
 }
 
 // The gifts' events: the flag (partner - 967) x 50 + gift that the gift screen raises runs the
-// partner's thanks, and the affection grows by the gift's worth (its item value).
+// partner's thanks, and the affection grows by the gift's worth (its item value). The thanks stand
+// on the dates' background (6), as the date that led to the gift did.
 std::string GiftScripts()
 {
     std::string source;
@@ -235,10 +236,10 @@ std::string GiftScripts()
             if (item.page != 2 || item.value <= 0) continue;
             const int flag = (partner - 967) * 50 + item.id;
             const std::string who = std::to_string(partner);
-            source += "script " + std::to_string(flag) + "\n  say" +
+            source += "script " + std::to_string(flag) + "\n  background 6\n  say" +
                       std::to_string(samplecast::FaceOf(partner)) + " " + who + " 3 \"謝謝你送的" +
                       plat::Cp950ToUtf8(item.name) + "！\"\n  affection " + std::to_string(item.value) +
-                      " 0 1:" + who + "\n  end\n";
+                      " 0 1:" + who + "\n  hidebackground\n  end\n";
         }
     return source;
 }

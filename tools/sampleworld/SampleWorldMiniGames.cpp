@@ -10,6 +10,7 @@
 #include "art/Things.h"
 #include "art/Tones.h"
 #include "media/WaveWriter.h"
+#include "minigames/QuizFile.h"
 #include "minigames/QuizWriter.h"
 #include "minigames/RegionMaps.h"
 #include "platform/Encoding.h"
@@ -688,8 +689,10 @@ std::vector<qvtools::QuizRecord> Questions()
         r.correct = f.correct;
         out.push_back(r);
     }
-    // Sums and products: the right answer moves through the four places.
-    for (int i = 0; out.size() < 80; ++i) {
+    // Sums and products, up to the number of questions the quiz reads: the file has no count, and
+    // the quiz takes exactly that many records, so a question past them would never be asked. The
+    // right answer moves through the four places.
+    for (int i = 0; out.size() < size_t{quizfile::kQuestions}; ++i) {
         const int a = 3 + (i * 7) % 17;
         const int b = 2 + (i * 5) % 13;
         const bool times = i % 3 == 2;

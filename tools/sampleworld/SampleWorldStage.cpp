@@ -27,7 +27,9 @@ constexpr int kScreenHeight = 600;
 
 // ---- backgrounds ----
 
-// Backgrounds are numbered by the town's places' codes (sampletown::CodeOf), and these few others.
+// Backgrounds are numbered by the town's places' codes (sampletown::CodeOf), and these few others:
+// the dates (each date place's events are the same, so they stand on one picture of their own) and
+// the mini-games' announcements and results (played wherever a game was started).
 enum Other
 {
     kTownSquare = 1,
@@ -35,6 +37,8 @@ enum Other
     kHome,
     kNightStreet,
     kSeaRoad,
+    kDate,
+    kGames,
 };
 
 constexpr int At(PlaceName place)
@@ -60,12 +64,14 @@ Setting SettingOf(int n)
     case At(kPark):
     case At(kHill):
     case At(kGarden):
+    case kDate:
         return Setting::kGreen;
     case kSeaRoad:
     case At(kBeach):
     case At(kHarbour):
         return Setting::kSea;
     case kTownSquare:
+    case kGames:
     case At(kDateSquare):
     case At(kFountain):
         return Setting::kPlaza;
@@ -185,6 +191,8 @@ Image Background(int n, const std::string& name)
             c.Rect(320, 150, 20, 280), c.Rect(460, 150, 20, 280);
             c.Fill(0xFFD04030);
         }
+        if (n == kDate) // hearts in the sky; the ground beneath stays quiet for the dialogue
+            for (int i = 0; i < 5; ++i) Heart(c, 110 + i * 145, 80 + (i % 2) * 70, 40, 0xC0FF90B0);
         if (n == At(kGarden))
             for (int i = 0; i < 30; ++i)
                 Flower(c, 30 + (i * 97) % 740, horizon + 40 + (i * 53) % 150, 14, kPlayers[i % 4]);
@@ -402,6 +410,8 @@ void WriteSampleWorldStage(const std::string&)
     QueueBackground(kHome, "家");
     QueueBackground(kNightStreet, "夜晚的街道");
     QueueBackground(kSeaRoad, "海邊道路");
+    QueueBackground(kDate, "約會");
+    QueueBackground(kGames, "小遊戲");
     for (const Place& place : kPlaces) QueueBackground(CodeNumber(place), place.name);
 
     for (int n = 1; n <= 4; ++n) {
