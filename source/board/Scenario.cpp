@@ -5,7 +5,7 @@
 #include "board/BoardWorld.h"
 #include "board/MapFiles.h"
 
-#include "engine/Console.h"
+#include "engine/DataNote.h"
 #include "engine/Error.h"
 #include "engine/InputState.h"
 #include "engine/ScanCodes.h"
@@ -181,7 +181,7 @@ void C_Scenario::StartMiniGame(int game)
         // A game that cannot load (a damaged quiz file) is one that did not start, not the end of
         // the play-through: the host stays idle, so the next update hands back its result 0 and the
         // follow-up scripts play.
-        if (C_Console* console = C_Console::GetInstance()) *console << e.GetMessage() << C_Console::endl;
+        NoteData(e.GetMessage());
     }
     if (game == 6 && p_World) {
         const int opponent = p_World->duelOpponent;

@@ -1,5 +1,7 @@
 #include "engine/AudioManager.h"
 
+#include "engine/DataNote.h"
+#include "engine/Error.h"
 #include "engine/Sound.h"
 #include "engine/Wave.h"
 
@@ -107,7 +109,15 @@ void C_AudioManager::LoadSound(const std::string& name)
 {
     const std::string key = SoundKey(name);
     if (sounds.count(key)) return;
-    sounds.emplace(key, std::make_unique<C_Wave>(key, true));
+    std::unique_ptr<C_Wave> wave;
+    try {
+        wave = std::make_unique<C_Wave>(key, true);
+    } catch (const Error& e) {
+        // A sound that cannot be read plays nothing: it stays loaded without a wave, and is noted
+        // once however often it is loaded again.
+        if (unreadable.insert(key).second) NoteData(e.GetMessage() + "; it plays nothing");
+    }
+    sounds.emplace(key, std::move(wave));
 }
 
 void C_AudioManager::PlaySound(const std::string& name)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class C_Sound;
@@ -40,13 +41,15 @@ public:
     // Once per frame: every loaded music takes its events, in key order.
     void Update();
 
+    // A sound file that cannot be read is noted once (console and stderr) and plays nothing.
     void LoadSound(const std::string& name);
     void PlaySound(const std::string& name);
     void StopSound(const std::string& name);
     // The sound's buffer stays cached: a later load of the same name does not read the file again.
     void UnloadSound(const std::string& name);
 
-    // The loaded music or sound of a name (null when not loaded).
+    // The loaded music or sound of a name (null when not loaded, or for a sound that could not be
+    // read).
     C_Sound* FindMusic(const std::string& name) const;
     C_Wave* FindSound(const std::string& name) const;
 
@@ -54,5 +57,6 @@ private:
     uint32_t musicVolume = 97;
     uint32_t soundVolume = 88;
     std::map<std::string, std::unique_ptr<C_Sound>> music;
-    std::map<std::string, std::unique_ptr<C_Wave>> sounds;
+    std::map<std::string, std::unique_ptr<C_Wave>> sounds; // null for a sound that cannot be read
+    std::set<std::string> unreadable;                      // the sounds noted as unreadable
 };

@@ -1,6 +1,6 @@
 #include "engine/Sound.h"
 
-#include "engine/Console.h"
+#include "engine/DataNote.h"
 #include "engine/Error.h"
 
 #include "platform/Music.h"
@@ -20,9 +20,7 @@ C_Sound::C_Sound(const std::string& key)
     fileName = "./sounds/" + key;
     p_Stream = plat::MusicStream::Open(plat::ResolvePath(fileName));
     if (!p_Stream) {
-        if (C_Console* console = C_Console::GetInstance())
-            *console << "C_Sound(): failed, possibly no sound card, disabling sound: " << fileName
-                     << C_Console::endl;
+        NoteData("C_Sound(): failed, possibly no sound card, disabling sound: " + fileName);
         g_musicOff = true;
     }
 }

@@ -74,12 +74,19 @@ C_ResourceArchive::C_ResourceArchive(const std::string& name, int mode) : name(n
 {
     database = RecordDbOpen(name, mode);
     if (!database) openError = RecordDbLastError();
+    if (database && database->blocks->extent % kBlockSize != 0) {
+        cutShort = name + ".dat is cut short: " + std::to_string(database->blocks->extent) +
+                   " bytes, not a whole number of " + std::to_string(kBlockSize) + "-byte blocks";
+        RecordDbClose(database, false);
+        database = nullptr;
+    }
     if (!instance) instance = this;
 }
 
 std::string C_ResourceArchive::OpenFailure() const
 {
     if (database) return {};
+    if (!cutShort.empty()) return cutShort;
     if (openError == kRecordDbErrLocked) return name + ".lock locks the database";
     std::vector<std::string> missing;
     for (const char* suffix : {".hst", ".dat"}) {
@@ -109,9 +116,17 @@ C_ResourceArchive::~C_ResourceArchive()
 const uint8_t* C_ResourceArchive::ReadEntry(const std::string& key)
 {
     FreeEntry();
-    if (!database) return nullptr;
+    if (!database) {
+        entryFailure = "the picture archive is not open";
+        return nullptr;
+    }
     const int h = RecordDbOpenFile(database, key, 2);
-    if (h < 0) return nullptr;
+    if (h < 0) {
+        const int code = RecordDbLastError();
+        entryFailure =
+            code == kRecordDbErrNoName ? "not in the archive" : name + ".hst: " + RecordDbErrorText(code);
+        return nullptr;
+    }
     const int32_t size = RecordDbGetFileSize(database, h);
     if (size >= 0) {
         // At least one byte, so that an empty entry is still a valid pointer.
@@ -125,12 +140,17 @@ const uint8_t* C_ResourceArchive::ReadEntry(const std::string& key)
             entrySize = size;
         }
     }
+    if (!entry)
+        entryFailure = size < 0 || storage
+                           ? name + ".hst, " + name + ".dat: " + RecordDbErrorText(RecordDbLastError())
+                           : "out of memory";
     RecordDbCloseFile(database, h);
     return entry;
 }
 
 void C_ResourceArchive::FreeEntry()
 {
+    entryFailure.clear();
     entry = nullptr;
     entrySize = 0;
 }

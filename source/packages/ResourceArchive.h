@@ -30,11 +30,15 @@ public:
     // valid until the next ReadEntry, FreeEntry or the archive's destruction; the caller never frees
     // them. An empty stored file gives a non-null pointer and size 0.
     const uint8_t* ReadEntry(const std::string& key);
+    // Why the last ReadEntry gave null: "not in the archive" for a key that is not stored, else
+    // what kept the stored file from being read. Empty after one that succeeded.
+    const std::string& EntryFailure() const { return entryFailure; }
     const uint8_t* EntryData() const { return entry; }
     int32_t EntrySize() const { return entrySize; }
     void FreeEntry();
 
-    // True when the database was opened.
+    // True when the database was opened and its block file holds whole blocks (one cut short
+    // would make every stored file unreadable, so it is refused as a whole).
     bool IsOpen() const { return database != nullptr; }
     // Why the database could not be opened, naming the file ("orv.hst is missing", "orv.dat cannot
     // be read: Permission denied", ...); empty when it is open.
@@ -49,7 +53,9 @@ public:
 private:
     C_RecordDb* database = nullptr;
     std::string name;
-    int openError = 0;        // the record database's error code of a failed open
+    int openError = 0;    // the record database's error code of a failed open
+    std::string cutShort; // what is wrong with a block file that does not hold whole blocks
+    std::string entryFailure;
     uint8_t* entry = nullptr; // points into storage while an entry is held
     int32_t entrySize = 0;
     // Kept from one entry to the next, so that reading pictures one after another does not

@@ -14,6 +14,9 @@ struct DecodeResult
     bool ok = false;
     std::string reason; // set when !ok: what is wrong with the bytes
     Image image;
+    // When !ok but the header was read and its size is one we decode: that size (else 0).
+    int statedWidth = 0;
+    int statedHeight = 0;
 };
 
 // Picks the format by content: PNG and JPEG by their signatures, BMP by "BM", otherwise TGA

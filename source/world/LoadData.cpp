@@ -20,10 +20,12 @@ std::string Path(const std::string& folder, const char* name)
     return plat::ResolvePath(folder + "/" + name);
 }
 
-// Reads the record file NAME whole and parses it; false when it cannot be read. A missing file is
-// silent; one that is there but cannot be read is noted.
+// Reads the record file NAME whole and parses it; false when it cannot be read. One that is there
+// but cannot be read is noted; a missing one is noted with what the game goes without (`without`),
+// or is silent when that is null (the settings file, whose absence leaves the defaults).
 template <class Reader, class Records>
-bool ReadRecordFile(const std::string& folder, const char* name, Reader reader, Records& out, C_Notes& notes)
+bool ReadRecordFile(const std::string& folder, const char* name, Reader reader, Records& out, C_Notes& notes,
+                    const char* without = nullptr)
 {
     std::vector<uint8_t> bytes;
     std::string why;
@@ -31,7 +33,10 @@ bool ReadRecordFile(const std::string& folder, const char* name, Reader reader, 
     bool read = ReadWholeFile(folder + "/" + name, bytes, &why);
     if (!read && why.empty()) read = ReadWholeFile(Path(folder, name), bytes, &why);
     if (!read) {
-        if (!why.empty()) notes.push_back(std::string(name) + ": " + why + ", left out");
+        if (!why.empty())
+            notes.push_back(std::string(name) + ": " + why + ", left out");
+        else if (without)
+            notes.push_back(std::string(name) + ": missing, " + without);
         return false;
     }
     reader(bytes.data(), bytes.size(), out, notes);
@@ -60,7 +65,7 @@ int C_GameWorld::LoadWorld(const std::string& dataFolder)
     LoadMessages();
 
     party.clear();
-    // Without npc.dat at all (no characters) the blanks are made silently, as for any missing file.
+    // Without npc.dat at all (no characters, noted once as missing) the blanks are made silently.
     const bool reportMissing = !characters.empty();
     static constexpr int kControllers[4] = {0, 2, 3, 4};
     for (int i = 0; i < 4; ++i) {
@@ -91,7 +96,7 @@ void C_GameWorld::LoadItems()
 {
     std::vector<std::unique_ptr<C_Item>> read;
     C_Notes lines;
-    ReadRecordFile(folder, "item.dat", ReadItemRecords, read, lines);
+    ReadRecordFile(folder, "item.dat", ReadItemRecords, read, lines, "no items");
     for (auto& item : read) AddItem(std::move(item));
     for (const auto& n : lines) AddNote(n);
 }
@@ -100,7 +105,7 @@ void C_GameWorld::LoadCharacters()
 {
     std::vector<std::unique_ptr<C_Character>> read;
     C_Notes lines;
-    ReadRecordFile(folder, "npc.dat", ReadNpcRecords, read, lines);
+    ReadRecordFile(folder, "npc.dat", ReadNpcRecords, read, lines, "no characters");
     for (auto& character : read) AddCharacter(std::move(character));
     for (const auto& n : lines) AddNote(n);
 }
@@ -109,7 +114,7 @@ void C_GameWorld::LoadDramaNames()
 {
     C_TextRecords names;
     C_Notes lines;
-    ReadRecordFile(folder, "pcevent.dat", ReadNameRecords, names, lines);
+    ReadRecordFile(folder, "pcevent.dat", ReadNameRecords, names, lines, "no script names");
     for (const auto& [id, name] : names)
         if (C_Drama* drama = FindDrama(static_cast<int>(id))) drama->SetName(name);
     for (const auto& n : lines) AddNote(n);
@@ -118,7 +123,7 @@ void C_GameWorld::LoadDramaNames()
 void C_GameWorld::LoadMessages()
 {
     C_Notes lines;
-    ReadRecordFile(folder, "resource.dat", ReadTextRecords, messages, lines);
+    ReadRecordFile(folder, "resource.dat", ReadTextRecords, messages, lines, "no texts");
     for (const auto& n : lines) AddNote(n);
 }
 

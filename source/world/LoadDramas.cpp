@@ -10,9 +10,11 @@ void C_GameWorld::LoadDramas()
     const std::string spelled = folder + "/Flags.dat";
     int32_t loaded = pack.Load(spelled);
     if (!loaded && pack.Missing()) loaded = pack.Load(plat::ResolvePath(spelled));
-    // A missing pack is silent like every missing record file; one that is there but cannot be
-    // read, or holds no scripts, is noted.
-    if (!loaded && pack.Missing()) return;
+    // A missing pack, one that cannot be read and one that holds no scripts are each noted.
+    if (!loaded && pack.Missing()) {
+        AddNote("Flags.dat: missing, no scripts");
+        return;
+    }
     if (!loaded || !pack.Reason().empty()) {
         AddNote("Flags.dat: " + pack.Reason() + ", no scripts");
         return;

@@ -60,3 +60,11 @@ add_test(NAME qvplay.DamagedMapKeyGoesOn
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-damaged-map-key -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_damaged_map_key.cmake)
 set_tests_properties(qvplay.DamagedMapKeyGoesOn PROPERTIES TIMEOUT 300)
+# Damaged pictures of four folders and an empty board sound: the human game plays to its end; a cut
+# archive stops start-up naming its file.
+add_test(NAME qvplay.DamagedPicturesAndSoundGoOn
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DORVCAT=$<TARGET_FILE:orvcat> -DORVPACK=$<TARGET_FILE:orvpack> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
+    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-damaged-pictures
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_damaged_pictures.cmake)
+set_tests_properties(qvplay.DamagedPicturesAndSoundGoOn PROPERTIES TIMEOUT 600)

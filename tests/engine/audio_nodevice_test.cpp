@@ -57,8 +57,13 @@ TEST(AudioNoDeviceTest, AnUnplayableMusicSwitchesAllMusicOff)
     ASSERT_TRUE(folder.Mp3("good.mp3"));
     qvtools::WriteBytes(folder / "sounds/Music/bad.mp3", std::vector<uint8_t>(2000, 'x'));
     C_AudioManager manager;
+    testing::internal::CaptureStderr();
     manager.LoadMusic("bad.mp3", false);
     manager.LoadMusic("good.mp3", false); // built inert: music is off for the run
+    // Named once, on stderr as on the console.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "C_Sound(): failed, possibly no sound card, disabling sound: ./sounds/Music/bad.mp3\n");
+    EXPECT_EQ(CountLines(console, "C_Sound(): failed"), 1);
     manager.PlayMusic("good.mp3");
     EXPECT_TRUE(C_Sound::IsMusicOff());
     EXPECT_FALSE(manager.IsMusicPlaying("good.mp3"));

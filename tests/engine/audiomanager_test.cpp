@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -127,10 +128,26 @@ TEST_F(AudioManagerTest, SoundsPlayByNameFromTheCache)
     EXPECT_EQ(trace, (std::vector<std::string>{"sound 8001.wav", "sound 8001.wav"}));
 }
 
-TEST_F(AudioManagerTest, UnreadableSoundThrows)
+TEST_F(AudioManagerTest, AnUnreadableSoundIsNotedOnceAndPlaysNothing)
 {
-    EXPECT_THROW(manager->LoadSound("none.wav"), Error);
+    folder.Wave("8001.wav");
+    std::filesystem::create_directories(folder / "sounds/Sound");
+    std::ofstream(folder / "sounds/Sound/8009.wav", std::ios::binary).flush(); // empty
+    testing::internal::CaptureStderr();
+    for (const char* name : {"8009.wav", "none.wav", "8001.wav"}) EXPECT_NO_THROW(manager->LoadSound(name));
+    manager->UnloadSound("8009.wav");
+    EXPECT_NO_THROW(manager->LoadSound("8009.wav")); // loaded again: read again, not noted again
+    EXPECT_NO_THROW(manager->PlaySound("8009.wav"));
+    EXPECT_NO_THROW(manager->StopSound("none.wav"));
+    manager->PlaySound("8001.wav");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "C_Wave::Load(): Sound/8009.wav: mmioDescend WAVE failure; it plays nothing\n"
+                    "C_Wave::Load(): Sound/none.wav: mmioOpen failure; it plays nothing\n");
+    EXPECT_EQ(manager->FindSound("8009.wav"), nullptr);
     EXPECT_EQ(manager->FindSound("none.wav"), nullptr);
+    // The unreadable ones play nothing, the others as before.
+    EXPECT_EQ(trace, (std::vector<std::string>{"sound 8001.wav"}));
+    EXPECT_TRUE(manager->FindSound("8001.wav")->GetVoice()->IsPlaying());
 }
 
 } // namespace

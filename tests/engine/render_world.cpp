@@ -14,6 +14,9 @@ public:
         auto png = [](const plat::Image& i) { return plat::EncodePng(i); };
         std::vector<uint8_t> damaged = tga(FlatFrames(8, 8, 1, 1));
         damaged.resize(damaged.size() / 2);
+        // A few bytes changed inside the pixel data of a whole PNG: its header still holds.
+        std::vector<uint8_t> broken = png(FlatFrames(10, 10, 2, 1));
+        for (size_t i = broken.size() - 20; i < broken.size() - 16; ++i) broken[i] ^= 0x5A;
         testworld::Enter({
             {"loadinganimation-12-2-6.tga", tga(FlatFrames(128, 128, 2, 6))},
             {"x-7-2-3.png", png(FlatFrames(10, 10, 2, 3))},
@@ -24,6 +27,7 @@ public:
             {"white.png", png({10, 10, std::vector<plat::Argb>(100, 0xFFFFFFFF)})},
             {"anim-6-6-1.png", png(FlatFrames(8, 8, 6, 1))},
             {"damaged.tga", damaged},
+            {"broken-2-2-1.png", broken},
         });
     }
     void TearDown() override { testworld::Leave(); }

@@ -84,51 +84,60 @@ TEST(TextureTest, CacheSharesCountsAndPurgesUnusedPictures)
     EXPECT_EQ(C_Texture::CachedCount(), 0);
 }
 
-TEST(TextureTest, FailuresNameThePictureAndLeaveTheCacheAsItWas)
+TEST(TextureTest, AMismatchedColourKeyThrowsAndLeavesTheCacheAsItWas)
 {
     C_Texture::Purge(true);
     C_Texture unkeyed("key.png", 0, 0);
-    struct Case
-    {
-        const char* name;
-        uint32_t key;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"key.png", 0xFFFF00FF,
-         "C_Texture(): tried to load same texture with different multipleLevel or colorKey"},
-        {"missing.png", 0, "CreateNewTexture(): D3DXCreateTextureFromFileEx ./images/missing.png"},
-        {"damaged.tga", 0, "CreateNewTexture(): D3DXCreateTextureFromFileEx ./images/damaged.tga"},
-    };
-    for (const Case& c : cases) {
-        try {
-            C_Texture t(c.name, 0, c.key);
-            ADD_FAILURE() << c.name << " accepted";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.GetMessage().rfind(c.message, 0), 0u) << e.GetMessage();
-        }
+    try {
+        C_Texture t("key.png", 0, 0xFFFF00FF);
+        ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.GetMessage(),
+                  "C_Texture(): tried to load same texture with different multipleLevel or colorKey");
     }
     EXPECT_EQ(C_Texture::CachedCount(), 1);
     EXPECT_EQ(C_Texture::UseCount("key.png"), 1);
 }
 
-TEST(TextureTest, AFailedLoadKeepsItsTextAndSaysWhyOnItsOwnLine)
+// A picture that cannot be read is drawn as nothing at the size its header states, or at the
+// smallest that holds its frame grid, and named once on stderr (and the console) for the run.
+TEST(TextureTest, AnUnreadablePictureStandsInAtItsSizeAndIsNotedOnce)
 {
     C_Texture::Purge(true);
-    for (const char* name : {"missing.png", "damaged.tga"}) {
+    struct Case
+    {
+        const char* name;
+        int width, height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing.png", 1, 1, "not in the archive"},
+        {"missing-6-3-2.png", 3, 2, "not in the archive"},
+        {"damaged.tga", 8, 8, "damaged TGA: run-length data truncated"},
+        {"broken-2-2-1.png", 20, 10, "damaged PNG: IDAT: incorrect data check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         testing::internal::CaptureStderr();
-        try {
-            C_Texture t(name, 0, 0);
-            ADD_FAILURE() << name << " accepted";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.GetMessage(),
-                      std::string("CreateNewTexture(): D3DXCreateTextureFromFileEx ./images/") + name);
-            EXPECT_EQ(e.GetKind(), 2);
+        {
+            C_Sprite first(c.name, 0);
+            EXPECT_EQ(first.GetTexture()->GetWidth(), c.width);
+            EXPECT_EQ(first.GetTexture()->GetHeight(), c.height);
+            C_Sprite second(c.name, 0); // shared from the cache
+            EXPECT_EQ(C_Texture::UseCount(c.name), 2);
         }
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said.rfind(std::string("./images/") + name + ": ", 0), 0u) << said;
-        EXPECT_EQ(said.back(), '\n') << said;
+        C_Texture::Purge(false);
+        EXPECT_EQ(C_Texture::UseCount(c.name), -1);
+        C_Texture again(c.name, 0, 0); // made again after a purge: neither read nor noted again
+        EXPECT_EQ(again.GetWidth(), c.width);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("./images/") + c.name + ": " + c.why + "; drawn as nothing\n");
     }
+    // The forced purge of shut-down forgets the failures: the next run reads the archive again.
+    C_Texture::Purge(true);
+    testing::internal::CaptureStderr();
+    C_Texture reread("missing.png", 0, 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
 
 class SpriteDrawTest : public ::testing::Test
@@ -182,6 +191,20 @@ TEST_F(SpriteDrawTest, RotatedScaledSpriteIsDrawnWhereTheTransformPutsIt)
     const plat::Image faded =
         Frame(0xFF000000, [&] { white.Render(&p, nullptr, nullptr, nullptr, 0x80FFFFFF); });
     EXPECT_EQ(At(faded, 105, 105), 0xFF808080u);
+}
+
+TEST_F(SpriteDrawTest, AnUnreadablePictureDrawsNothing)
+{
+    C_Texture::Purge(true);
+    testing::internal::CaptureStderr();
+    C_Sprite broken("broken-2-2-1.png", 0);
+    testing::internal::GetCapturedStderr();
+    broken.SetFrame(1);
+    const C_Vector2 p{10, 10};
+    const plat::Image img =
+        Frame(0xFF0000FF, [&] { broken.Render(&p, nullptr, nullptr, nullptr, 0xFFFFFFFF); });
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(At(img, x, y), 0xFF0000FFu) << x << "," << y;
 }
 
 TEST_F(SpriteDrawTest, ColourKeyedPixelsAreTransparent)

@@ -130,3 +130,27 @@ TEST(ResourceArchiveTest, PackerStoresOneFolderLevelAndSkipsHiddenAndLinks)
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(keys, (std::vector<std::string>{"./images/a.png", "./images/sub/b.tga"}));
 }
+
+TEST(ResourceArchiveTest, AFailedReadSaysWhyAndACutBlockFileIsRefusedWhole)
+{
+    TempDir dir;
+    ASSERT_TRUE(WriteRecordDb(dir / "orv", {{"./images/a.png", std::string(600, 'a')}}));
+    {
+        C_ResourceArchive archive(dir / "orv", 1);
+        ASSERT_TRUE(archive.IsOpen());
+        EXPECT_EQ(archive.ReadEntry("./images/none.png"), nullptr);
+        EXPECT_EQ(archive.EntryFailure(), "not in the archive");
+        EXPECT_NE(archive.ReadEntry("./images/a.png"), nullptr);
+        EXPECT_EQ(archive.EntryFailure(), "");
+    }
+    // One byte short: every stored file would be refused, so the archive is, naming the file.
+    const fs::path dat = dir / "orv.dat";
+    const auto size = fs::file_size(dat);
+    fs::resize_file(dat, size - 1);
+    C_ResourceArchive archive(dir / "orv", 1);
+    EXPECT_FALSE(archive.IsOpen());
+    EXPECT_EQ(archive.OpenFailure(), dat.string() + " is cut short: " + std::to_string(size - 1) +
+                                         " bytes, not a whole number of 512-byte blocks");
+    EXPECT_EQ(archive.ReadEntry("./images/a.png"), nullptr);
+    EXPECT_EQ(archive.EntryFailure(), "the picture archive is not open");
+}

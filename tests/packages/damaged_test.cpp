@@ -43,7 +43,8 @@ enum class Outcome
     OpenFails,
     Missing,
     Damaged,
-    Readable
+    Readable,
+    Refused // the database opens, but the archive refuses it whole, naming why
 };
 
 struct DbCase
@@ -93,7 +94,7 @@ const DbCase kDbCases[] = {
     {"NodeInodeOutOfTable",
      [](const TempDir& d) { PatchFile(d / "orv.hst", NodeAt(1), std::string("\xff\xff", 2)); },
      Outcome::Damaged, 19},
-    {"DatCutShort", [](const TempDir& d) { fs::resize_file(d / "orv.dat", 100); }, Outcome::Damaged, 19},
+    {"DatCutShort", [](const TempDir& d) { fs::resize_file(d / "orv.dat", 100); }, Outcome::Refused, 0},
 };
 
 class DamagedDatabaseTest : public testing::TestWithParam<DbCase>
@@ -117,9 +118,17 @@ TEST_P(DamagedDatabaseTest, FailsCleanly)
             EXPECT_EQ(RecordDbLastError(), c.code);
             return;
         }
-        ASSERT_TRUE(archive.IsOpen()) << RecordDbLastError();
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_FALSE(archive.IsOpen());
+            EXPECT_NE(archive.OpenFailure().find("orv.dat is cut short: 100 bytes"), std::string::npos)
+                << archive.OpenFailure();
+        } else {
+            ASSERT_TRUE(archive.IsOpen()) << RecordDbLastError();
+        }
         const uint8_t* bytes = archive.ReadEntry("./images/a.png");
-        if (c.outcome == Outcome::Readable) {
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_EQ(bytes, nullptr);
+        } else if (c.outcome == Outcome::Readable) {
             ASSERT_NE(bytes, nullptr);
         } else {
             EXPECT_EQ(bytes, nullptr);

@@ -104,8 +104,18 @@ TEST_F(LoadData, LoadsEveryFileInOrder)
 
 TEST_F(LoadData, MissingFilesLeaveTheListsEmpty)
 {
+    testing::internal::CaptureStderr();
     EXPECT_EQ(world.LoadWorld(dir.string()), 0);
-    EXPECT_TRUE(world.GetNotes().empty()); // a missing file is not noted
+    const std::string said = testing::internal::GetCapturedStderr();
+    // Each missing record file is noted once, naming it; the missing settings file leaves the
+    // defaults silently.
+    const std::vector<std::string> noted = {
+        "item.dat: missing, no items", "npc.dat: missing, no characters", "Flags.dat: missing, no scripts",
+        "pcevent.dat: missing, no script names", "resource.dat: missing, no texts"};
+    EXPECT_EQ(world.GetNotes(), noted);
+    std::string lines;
+    for (const std::string& n : noted) lines += n + "\n";
+    EXPECT_EQ(said, lines);
     EXPECT_TRUE(world.items.empty());
     EXPECT_TRUE(world.dramas.empty());
     EXPECT_EQ(world.GetPartySize(), 4);

@@ -64,7 +64,7 @@ DecodeResult DecodeBmp(const uint8_t* data, size_t size)
     if (compression == 3 || compression == 6) {
         const size_t at = 14 + 40;
         const size_t need = at + (compression == 6 || infoSize >= 56 ? 16 : 12);
-        if (size < need) return Failure("damaged BMP: bit fields truncated");
+        if (size < need) return Failure("damaged BMP: bit fields truncated", width, height);
         rMask = U32(data + at);
         gMask = U32(data + at + 4);
         bMask = U32(data + at + 8);
@@ -77,7 +77,8 @@ DecodeResult DecodeBmp(const uint8_t* data, size_t size)
         const size_t max = size_t(1) << bits;
         const size_t n = colours == 0 || colours > max ? max : colours;
         const size_t at = 14 + size_t(infoSize);
-        if (at > size || (size - at) / entry < n) return Failure("damaged BMP: palette truncated");
+        if (at > size || (size - at) / entry < n)
+            return Failure("damaged BMP: palette truncated", width, height);
         for (size_t i = 0; i < n; ++i) {
             const uint8_t* p = data + at + i * entry;
             palette.push_back(0xFF000000u | (Argb(p[2]) << 16) | (Argb(p[1]) << 8) | p[0]);
@@ -88,7 +89,7 @@ DecodeResult DecodeBmp(const uint8_t* data, size_t size)
     const int h = static_cast<int>(height);
     const size_t stride = (static_cast<size_t>(w) * bits + 31) / 32 * 4;
     if (offset > size || (size - offset) / stride < size_t(h))
-        return Failure("damaged BMP: pixel data truncated");
+        return Failure("damaged BMP: pixel data truncated", width, height);
 
     r.image.width = w;
     r.image.height = h;
@@ -102,7 +103,8 @@ DecodeResult DecodeBmp(const uint8_t* data, size_t size)
             if (bits <= 8) {
                 const size_t bit = size_t(x) * bits;
                 const unsigned index = (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
-                if (index >= palette.size()) return Failure("damaged BMP: colour index past the palette");
+                if (index >= palette.size())
+                    return Failure("damaged BMP: colour index past the palette", width, height);
                 p = palette[index];
             } else if (bits == 24) {
                 const uint8_t* s = row + size_t(x) * 3;

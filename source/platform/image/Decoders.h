@@ -17,6 +17,16 @@ inline DecodeResult Failure(std::string reason)
     return r;
 }
 
+// A failure after the header gave a size that CheckSize accepted: the result keeps that size as the
+// one the picture states, so that a damaged picture can still be stood in for at its own size.
+inline DecodeResult Failure(std::string reason, long long width, long long height)
+{
+    DecodeResult r = Failure(std::move(reason));
+    r.statedWidth = static_cast<int>(width);
+    r.statedHeight = static_cast<int>(height);
+    return r;
+}
+
 // False (with the reason in `r`) when width x height is not a size we decode.
 bool CheckSize(long long width, long long height, DecodeResult& r);
 

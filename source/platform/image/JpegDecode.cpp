@@ -139,7 +139,7 @@ DecodeResult DecodeJpeg(const uint8_t* data, size_t size)
         if (ReadPixels(cinfo, err, r.image.pixels.data(), row.data(), width))
             r.ok = true;
         else
-            r = Failure(std::string("damaged JPEG: ") + err.message);
+            r = Failure(std::string("damaged JPEG: ") + err.message, cinfo.image_width, cinfo.image_height);
     }
     jpeg_destroy_decompress(&cinfo);
     return r;

@@ -106,7 +106,7 @@ DecodeResult DecodePngWithLibpng(const uint8_t* data, size_t size)
         if (ReadPngRows(png, info, rows.data()))
             r.ok = true;
         else
-            r = Failure(std::string("damaged PNG: ") + in.message);
+            r = Failure(std::string("damaged PNG: ") + in.message, width, height);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return r;

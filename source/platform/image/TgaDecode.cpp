@@ -36,14 +36,14 @@ DecodeResult DecodeTga(const uint8_t* data, size_t size)
     if (!CheckSize(width, height, r)) return r;
 
     size_t pos = 18 + idLength + (mapType ? size_t(mapLength) * ((mapEntryBits + 7) / 8) : 0);
-    if (pos > size) return Failure("damaged TGA: header runs past the end");
+    if (pos > size) return Failure("damaged TGA: header runs past the end", width, height);
     const int bytes = static_cast<int>(depth / 8);
     const size_t count = static_cast<size_t>(width * height);
     const size_t left = size - pos;
     // Refuse before allocating: raw data needs every pixel, a run packet at most 128 pixels.
-    if (type == 2 && left / bytes < count) return Failure("damaged TGA: pixel data truncated");
+    if (type == 2 && left / bytes < count) return Failure("damaged TGA: pixel data truncated", width, height);
     if (type == 10 && left / (1 + bytes) * 128 + 128 < count)
-        return Failure("damaged TGA: pixel data truncated");
+        return Failure("damaged TGA: pixel data truncated", width, height);
 
     std::vector<Argb> stored(count);
     if (type == 2) {
@@ -51,17 +51,20 @@ DecodeResult DecodeTga(const uint8_t* data, size_t size)
     } else {
         size_t i = 0;
         while (i < count) {
-            if (pos >= size) return Failure("damaged TGA: run-length data truncated");
+            if (pos >= size) return Failure("damaged TGA: run-length data truncated", width, height);
             const unsigned header = data[pos++];
             const size_t n = (header & 0x7F) + 1;
-            if (n > count - i) return Failure("damaged TGA: run-length packet past the last pixel");
+            if (n > count - i)
+                return Failure("damaged TGA: run-length packet past the last pixel", width, height);
             if (header & 0x80) {
-                if (size - pos < size_t(bytes)) return Failure("damaged TGA: run-length data truncated");
+                if (size - pos < size_t(bytes))
+                    return Failure("damaged TGA: run-length data truncated", width, height);
                 const Argb p = Pixel(data + pos, bytes);
                 pos += bytes;
                 for (size_t k = 0; k < n; ++k) stored[i++] = p;
             } else {
-                if ((size - pos) / bytes < n) return Failure("damaged TGA: run-length data truncated");
+                if ((size - pos) / bytes < n)
+                    return Failure("damaged TGA: run-length data truncated", width, height);
                 for (size_t k = 0; k < n; ++k, pos += bytes) stored[i++] = Pixel(data + pos, bytes);
             }
         }

@@ -1,7 +1,8 @@
 # Mini-games that cannot load, on the sample world. The festival's quiz of a human play-through
-# with its question file damaged: one console line names the file, the quiz hands back 0 and the
-# play-through goes on to the next turns. Game 2 without the hit-map pack: one console line names
-# the missing map, and the game plays on with every click a miss, to result 0.
+# with its question file damaged: one console line, and the same on stderr, names the file, the
+# quiz hands back 0 and the play-through goes on to the next turns. Game 2 without the hit-map
+# pack: one console line names the missing map, and the game plays on with every click a miss, to
+# result 0.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 
 function(run name)
@@ -12,6 +13,7 @@ function(run name)
   endif()
   file(READ ${WORK}/${name}-trace.txt trace)
   set(trace "${trace}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 function(count name pattern expected)
@@ -25,6 +27,10 @@ endfunction()
 file(WRITE ${WORK}/world/data/g4/G_4_025.bin "damaged")
 run(quiz ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 10000)
 count(quiz "\n[0-9]+ console quizfile::Load\\(\\): data/g4/G_4_025.bin is damaged[^\n]*" 1)
+# The same line on stderr, for a player who never opens the console.
+if(NOT err MATCHES "(^|\n)quizfile::Load\\(\\): data/g4/G_4_025.bin is damaged")
+  message(FATAL_ERROR "quiz: the damaged file is not named on stderr:\n${err}")
+endif()
 count(quiz "\n[0-9]+ minigame 4\n" 0)
 count(quiz "\n[0-9]+ result 4 0\n" 1)
 if(NOT trace MATCHES "\n[0-9]+ result 4 0\n.*\n[0-9]+ turn [01]\n")
