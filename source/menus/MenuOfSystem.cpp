@@ -33,6 +33,11 @@ constexpr const char* kRefusedLoad = "This save is damaged and cannot be loaded.
 constexpr int kTextSaveFailed = 115;
 constexpr const char* kSaveFailed = "The game could not be saved.";
 constexpr uint32_t kMarkColour = 0xFFFF5050;
+// The mark stands centred under the middle of the row's face (drawn at x 247, 120 pixels wide),
+// across its foot; each byte of text takes 10 pixels at the default font.
+constexpr int kFaceMiddleX = 247 + 60;
+constexpr int kMarkY = 52;
+constexpr int kPixelsPerByte = 10;
 // A row's slot number, as two small digits on the row's foot line, left of the play time.
 constexpr int kSlotNumberX = 412;
 
@@ -365,8 +370,11 @@ void C_MenuOfSystem::Draw()
             }
             DrawNumber(info.fileDate, 455, Y + 29, 1);
             // A save the loader would refuse: the mark stands over the foot of its face.
-            if (info.refused)
-                Ui().DrawString(252, Y + 52, 0, Message(kTextRefusedMark, kRefusedMark), kMarkColour);
+            if (info.refused) {
+                const std::string mark = Message(kTextRefusedMark, kRefusedMark);
+                const int width = kPixelsPerByte * static_cast<int>(mark.size());
+                Ui().DrawString(kFaceMiddleX - width / 2, Y + kMarkY, 0, mark, kMarkColour);
+            }
         }
     }
     if (confirmOpen) confirmation.Draw(confirmText);

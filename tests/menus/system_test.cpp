@@ -354,13 +354,14 @@ TEST_F(SystemMenuTest, ASaveTheLoaderRefusesIsMarkedAndItsLoadSaysSo)
         ASSERT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
         EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(0).refused, 1);
         EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(1).refused, 0);
-        // The mark over the foot of the first row's face, none in the second row.
+        // The mark over the foot of the first row's face, centred under its middle (x 307); none in
+        // the second row.
         ui.draws.clear();
         menu.Draw();
         std::vector<std::string> marks;
         for (const std::string& d : ui.draws)
             if (d.rfind("string damaged ", 0) == 0) marks.push_back(d);
-        EXPECT_EQ(marks, std::vector<std::string>{"string damaged 252,296 h0 FFFF5050"});
+        EXPECT_EQ(marks, std::vector<std::string>{"string damaged 272,296 h0 FFFF5050"});
 
         EXPECT_EQ(LoadRow(menu, 6), 0);
         ASSERT_TRUE(menu.IsBoxOpen());
