@@ -227,6 +227,17 @@ TEST(InGameMenusShot, ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
         << "slot 4 still marked";
 }
 
+// A save that failed: the message box with its line over the save page, and slot 3's row (the
+// first of the second page) still empty.
+TEST(InGameMenusShot, ASaveThatFailsShowsTheMessageBoxAndTheSlotStaysEmpty)
+{
+    shot::Check("failed-box", {{"MNU_3_01.txt", 0, 0, 0, "the save page under it"},
+                               {"MNU_4_2.txt", 0, 0, 2, "slots 3-4"},
+                               {"MNU_2_5.txt", 0, 0, 0, "the message box"},
+                               {"MNU_20_n0.txt", 247, 205, -1, "slot 3 is empty"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("failed-box")), 287, 304, 235, 30), 40) << "its line";
+}
+
 TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
 {
     shot::Check("save-bag", {{"MNU_2_0.txt", 0, 0, 0, "the bag"},
