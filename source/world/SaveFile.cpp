@@ -203,6 +203,11 @@ std::string CheckSaveContents(const C_GameWorld& world, const C_SaveContents& c)
             return where + ": controller " + std::to_string(slot.controller) + " not 0-4";
         if (slot.colour < 0 || slot.colour >= C_PartySlot::kColours)
             return where + ": colour " + std::to_string(slot.colour) + " not 0-3";
+        // The cell the map events last put the slot on: the board's grid, like the pawns' cells.
+        if (slot.row < 0 || slot.row >= kBoardRecordRows || slot.column < 0 ||
+            slot.column >= kBoardRecordColumns)
+            return where + ": cell (" + std::to_string(slot.row) + ", " + std::to_string(slot.column) +
+                   ") off the board";
         const C_Character& member = c.members[static_cast<size_t>(i)];
         const std::string who = where + " (character " + std::to_string(slot.character) + "): ";
         const std::string why = member.CheckSavedRanges();

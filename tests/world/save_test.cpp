@@ -255,6 +255,10 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         {"colour 4", put(slotAt(0) + 20, 4)},
         {"colour -1", put(slotAt(3) + 20, 0xFFFFFFFFu)},
         {"one character in two slots", put(slotAt(3) + 4, 2002)},
+        // A slot's own cell (row at 12, column at 16), where the map events last put it.
+        {"a slot's row off the board", put(slotAt(1) + 12, 120)},
+        {"a slot's column at the int range's end", put(slotAt(2) + 16, 0x7FFFFFFFu)},
+        {"a negative slot row", put(slotAt(0) + 12, 0xFFFFFFFFu)},
         {"kind 2", put(recordAt(1) + 4, 2)},
         {"kind -1", put(recordAt(0) + 4, 0xFFFFFFFFu)},
         {"hair 10", put(recordAt(1) + kLooks, 10)},
@@ -372,6 +376,7 @@ TEST_F(Saves, EdgeValuesOfTheRecordsLoadAndSaveAgain)
         {"colour 3", npcs + 4 + 2 * (24 + 8828) + 20, 3},
         {"many rest turns", map + 4 * (6 + 9), 99},
         {"an appointment with partner 5", record(2) + 8736 + 4 * 12, 6},
+        {"a slot on the grid's last cell", npcs + 4 + 3 * (24 + 8828) + 12, 119},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
