@@ -91,10 +91,10 @@ void C_BoardWorld::DrawHeads()
 {
     const bool kindOne = p_World && p_World->GetMemberKind(static_cast<int>(currentPlayer)) == 1;
     for (int p = 0; p < kPlaces; ++p) {
+        // The partner (0-5) of the appointment, judged before it picks a head of the member's kind.
         const int icon = appointmentIcons[static_cast<size_t>(p)];
-        if (icon == -1) continue;
-        const int head = icon + (kindOne ? 6 : 0);
-        if (head < 0 || head >= kHeads) continue;
+        if (icon < 0 || icon >= kHeads / 2) continue;
+        const int head = icon + (kindOne ? kHeads / 2 : 0);
         const CellRC& at = placePoints[static_cast<size_t>(p)];
         const board::MapPoint pos = board::CellPosition(at.row, at.column);
         heads[static_cast<size_t>(head)]->Draw(pos.x - view.x, pos.y - view.y);

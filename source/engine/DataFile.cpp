@@ -28,13 +28,20 @@ bool C_DataFile::Open(const std::string& name, const char* mode)
     {
     };
     size = 0;
-    stamp = 0;
-    if (::stat(name.c_str(), &st) == 0) {
+    stamp = FileStamp(name);
+    if (::stat(name.c_str(), &st) == 0)
         size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(st.st_size);
-        std::tm local{};
-        if (localtime_r(&st.st_mtime, &local)) stamp = (local.tm_mon + 1) * 100 + local.tm_mday;
-    }
     return true;
+}
+
+int32_t FileStamp(const std::string& name)
+{
+    struct stat st
+    {
+    };
+    std::tm local{};
+    if (::stat(name.c_str(), &st) != 0 || !localtime_r(&st.st_mtime, &local)) return 0;
+    return (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
 uint32_t C_DataFile::Read(void* buffer, uint32_t n)

@@ -46,3 +46,7 @@ private:
     int32_t size = 0;
     int32_t stamp = 0;
 };
+
+// Day of the last change of file NAME: month (1-12) * 100 + day of the month, local time; 0 when
+// it cannot be told.
+int32_t FileStamp(const std::string& name);

@@ -82,7 +82,7 @@ void C_TemplateRegistry::Load()
     last = templates.end();
     std::vector<uint8_t> bytes;
     std::string unreadable;
-    if (!ReadWholeFile(path, bytes, &unreadable)) {
+    if (!ReadWholeFile(path, bytes, &unreadable, E_FileKind::kTemplates)) {
         NoteData(path + ": " + (unreadable.empty() ? "missing" : unreadable) + ", no templates");
         return;
     }

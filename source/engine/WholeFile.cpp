@@ -9,11 +9,12 @@
 
 namespace {
 
-// Reads into `out` from its size on until the file ends; 0 or the error.
-int ReadRest(int fd, std::vector<uint8_t>& out)
+// Reads into `out` from its size on until the file ends, at most `cap` bytes and one more (which
+// tells a file over the cap); 0 or the error.
+int ReadRest(int fd, std::vector<uint8_t>& out, size_t cap)
 {
     uint8_t chunk[65536];
-    for (;;) {
+    while (out.size() <= cap) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0) return 0;
         if (n < 0) {
@@ -22,6 +23,7 @@ int ReadRest(int fd, std::vector<uint8_t>& out)
         }
         out.insert(out.end(), chunk, chunk + n);
     }
+    return 0;
 }
 
 // Reads `out.size()` bytes into `out`, cutting it to what there was; 0 or the error.
@@ -43,34 +45,57 @@ int ReadSized(int fd, std::vector<uint8_t>& out)
     return error;
 }
 
+std::string Larger(size_t cap)
+{
+    return "larger than " + std::to_string(cap) + " bytes";
+}
+
 } // namespace
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string* why)
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string* why, E_FileKind kind)
 {
     out.clear();
     if (why) why->clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (why && errno != ENOENT && errno != ENOTDIR)
-            *why = std::string("cannot be read: ") + std::strerror(errno);
+    const auto fail = [&](const std::string& reason) {
+        out.clear();
+        if (why) *why = reason;
         return false;
+    };
+    // Not blocking: a named pipe opens at once and is refused below like any file that is no
+    // regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        return fail(std::string("cannot be read: ") + std::strerror(errno));
     }
-    // A file of a known size is read with one read of that size; anything else (a file that says
-    // it is empty, a pipe) in chunks until it ends. A folder opens like a file and fails at its
-    // first read.
     struct stat st
     {
     };
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(std::string("cannot be read: ") + std::strerror(error));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    const size_t cap = MaxFileBytes(kind);
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > cap) {
+        ::close(fd);
+        return fail(Larger(cap));
+    }
+    // A file of a known size is read with one read of that size; one that says it is empty (as
+    // some system files do) in chunks until it ends.
     int error = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (st.st_size > 0) {
         out.resize(static_cast<size_t>(st.st_size));
         error = ReadSized(fd, out);
     } else {
-        error = ReadRest(fd, out);
+        error = ReadRest(fd, out, cap);
     }
     ::close(fd);
-    if (error == 0) return true;
-    out.clear();
-    if (why) *why = std::string("cannot be read: ") + std::strerror(error);
-    return false;
+    if (error != 0) return fail(std::string("cannot be read: ") + std::strerror(error));
+    if (out.size() > cap) return fail(Larger(cap));
+    return true;
 }

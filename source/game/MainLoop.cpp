@@ -7,6 +7,7 @@
 
 #include "engine/Random.h"
 #include "platform/Clock.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/FrameHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
@@ -16,6 +17,7 @@
 int RunGame(const RunOptions& options)
 {
     g_CommandLine = options.commandLine;
+    plat::LetWritesPastTheSizeLimitFail();
     plat::Srand(options.seed ? *options.seed : static_cast<uint32_t>(plat::CalendarTime()));
 
     C_Game* game = nullptr;

@@ -29,7 +29,15 @@ constexpr int kTextRefusedMark = 107;
 constexpr const char* kRefusedMark = "(damaged)";
 constexpr int kTextRefusedLoad = 112;
 constexpr const char* kRefusedLoad = "This save is damaged and cannot be loaded.";
+// A save that was refused or could not be written: the game was not saved.
+constexpr int kTextSaveFailed = 115;
+constexpr const char* kSaveFailed = "The game could not be saved.";
 constexpr uint32_t kMarkColour = 0xFFFF5050;
+// The mark stands centred under the middle of the row's face (drawn at x 247, 120 pixels wide),
+// across its foot; each byte of text takes 10 pixels at the default font.
+constexpr int kFaceMiddleX = 247 + 60;
+constexpr int kMarkY = 52;
+constexpr int kPixelsPerByte = 10;
 // A row's slot number, as two small digits on the row's foot line, left of the play time.
 constexpr int kSlotNumberX = 412;
 
@@ -149,8 +157,11 @@ void C_MenuOfSystem::SaveOrLoad()
     if (action == kSaveAction) {
         // The save goes through a temporary file: a failed one leaves the old save whole.
         lastOk = world->SaveGameFile(path);
-        if (!lastOk)
+        if (!lastOk) {
             C_MenuHost::Get().ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " not saved");
+            // The player must know the game was not saved; the row shows what is on the disk.
+            Refuse(kTextSaveFailed, kSaveFailed);
+        }
         ScanSlots(scroll);
         return;
     }
@@ -162,11 +173,16 @@ void C_MenuOfSystem::SaveOrLoad()
     if (!lastOk) {
         host.ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " could not be loaded");
         // The player is told too, and the menu stays open.
-        Play(kRefuse);
-        box.Open(kTextRefusedLoad, kRefusedLoad);
-        boxOpen = 1;
+        Refuse(kTextRefusedLoad, kRefusedLoad);
         ScanSlots(scroll);
     }
+}
+
+void C_MenuOfSystem::Refuse(int textId, const char* otherwise)
+{
+    Play(kRefuse);
+    box.Open(textId, otherwise);
+    boxOpen = 1;
 }
 
 void C_MenuOfSystem::Ask(int textId)
@@ -342,17 +358,23 @@ void C_MenuOfSystem::Draw()
             DrawSmallNumber(2 * scroll + r + 1, kSlotNumberX, 244 + 122 * r + 61, 2);
             if (!info.exists) continue;
             const int Y = 244 + 122 * r;
-            C_FaceComposer::GetInstance()->Draw(247, Y - 39, info.kind, info.face);
-            Ui().DrawString(380, Y - 34, 0, info.name, 0xFFFFFFFF);
-            DrawNumber(info.day, 466, Y - 34, 2);
-            DrawNumber(info.stat9, 407, Y, 0);
-            DrawNumber(info.scoreB, 488, Y, 0);
+            // A file without a save's head has no preview: its date and its mark only.
+            if (!info.unreadable) {
+                C_FaceComposer::GetInstance()->Draw(247, Y - 39, info.kind, info.face);
+                Ui().DrawString(380, Y - 34, 0, info.name, 0xFFFFFFFF);
+                DrawNumber(info.day, 466, Y - 34, 2);
+                DrawNumber(info.stat9, 407, Y, 0);
+                DrawNumber(info.scoreB, 488, Y, 0);
+                DrawSmallNumber(static_cast<int>(info.playSeconds / 3600), 458, Y + 61, 0);
+                DrawSmallNumber(static_cast<int>(info.playSeconds / 60 % 60), 501, Y + 61, 2);
+            }
             DrawNumber(info.fileDate, 455, Y + 29, 1);
-            DrawSmallNumber(static_cast<int>(info.playSeconds / 3600), 458, Y + 61, 0);
-            DrawSmallNumber(static_cast<int>(info.playSeconds / 60 % 60), 501, Y + 61, 2);
             // A save the loader would refuse: the mark stands over the foot of its face.
-            if (info.refused)
-                Ui().DrawString(252, Y + 52, 0, Message(kTextRefusedMark, kRefusedMark), kMarkColour);
+            if (info.refused) {
+                const std::string mark = Message(kTextRefusedMark, kRefusedMark);
+                const int width = kPixelsPerByte * static_cast<int>(mark.size());
+                Ui().DrawString(kFaceMiddleX - width / 2, Y + kMarkY, 0, mark, kMarkColour);
+            }
         }
     }
     if (confirmOpen) confirmation.Draw(confirmText);

@@ -47,7 +47,7 @@ public:
     int GetScroll() const { return scroll; }
     int GetSlider(int k) const { return sliders[k]; }
     bool IsConfirmOpen() const { return confirmOpen != 0; }
-    // The message box of a refused load is up.
+    // The message box of a refused load or a failed save is up.
     bool IsBoxOpen() const { return boxOpen != 0; }
     const std::string& GetConfirmText() const { return confirmText; }
     int GetHovered() const { return hovered; }
@@ -58,6 +58,8 @@ private:
     void SlotInput(int region);
     void SetPage(int p);
     void Ask(int textId);
+    // The refusal sound and the message box with text `textId` (`otherwise` without one).
+    void Refuse(int textId, const char* otherwise);
     void StepSlider(int button);
     // True when the last save or load succeeded.
     bool lastOk = false;

@@ -1,6 +1,7 @@
 #include "menus/SaveSlotInfo.h"
 
 #include "engine/DataFile.h"
+#include "engine/WholeFile.h"
 #include "platform/Text.h"
 #include "world/GameWorld.h"
 #include "world/SaveFile.h"
@@ -50,19 +51,18 @@ void ParseSaveSlotInfo(const uint8_t* bytes, size_t size, C_SaveSlotInfo& out)
 void ReadSaveSlotInfo(const std::string& path, C_SaveSlotInfo& out, const C_GameWorld* world)
 {
     out = C_SaveSlotInfo{};
-    C_DataFile file(path, "rb");
-    if (!file.IsOpen()) return;
-    out.fileDate = file.Stamp();
-    if (file.Size() > kMaxSaveBytes) { // shows as damaged without being read; no load takes it
-        out.exists = 1;
-        out.damaged = 1;
+    std::vector<uint8_t> bytes;
+    std::string why;
+    const bool read = ReadWholeFile(path, bytes, &why, E_FileKind::kSave);
+    if (!read && why.empty()) return; // no file: an empty slot
+    out.fileDate = FileStamp(path);
+    if (read) ParseSaveSlotInfo(bytes.data(), bytes.size(), out);
+    if (!out.exists) {
+        // Something is there that no load takes: a damaged save, never an empty slot.
+        out.exists = out.damaged = out.unreadable = 1;
         out.refused = world ? 1 : 0;
         return;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(file.Size()));
-    const bool read = bytes.empty() || file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) == 1;
-    if (!read) bytes.clear();
-    ParseSaveSlotInfo(bytes.data(), bytes.size(), out);
-    // The loader's own judgement of the bytes just read (a file that cannot be read, it refuses).
-    if (out.exists && world) out.refused = !read || !world->CheckSaveBytes(bytes).empty() ? 1 : 0;
+    // The loader's own judgement of the bytes just read.
+    if (world) out.refused = world->CheckSaveBytes(bytes).empty() ? 0 : 1;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int kLookVariants[5] = {10, 5, 8, 5, 7};
     static constexpr int kStarSigns = 12;
     static constexpr int kTypes = 4;
+    // An appointment at a place: 0 none, else the partner (0-5 of the member's kind) + 1.
+    static constexpr int kPartners = 6;
 
     // With a line: its first word is the id, its second the full name. Then Reset.
     explicit C_Character(const char* line = nullptr);
@@ -61,8 +63,8 @@ public:
     bool Save(C_DataFile& file) const;
     bool Load(C_ByteReader& file, int version);
     // Why a record read from a save holds a value that nothing in the game can draw or play with
-    // (its kind, looks, star sign or type out of range); empty when every one fits. What it wears
-    // is the world's to judge (C_GameWorld::CanWearOutfit), from the item records.
+    // (its kind, looks, star sign, type or an appointment out of range); empty when every one fits. What it
+    // wears is the world's to judge (C_GameWorld::CanWearOutfit), from the item records.
     std::string CheckSavedRanges() const;
 
     // Writes the family and given name and rebuilds the full name from them.

@@ -69,5 +69,8 @@ std::string C_Character::CheckSavedRanges() const
         why = outside("look " + std::to_string(k), looks[k], 0, kLookVariants[k] - 1);
     if (why.empty()) why = outside("star sign", starSign, 0, kStarSigns - 1);
     if (why.empty()) why = outside("type", type, 0, kTypes - 1);
+    // The board draws the partner's head of each appointment.
+    for (int p = 0; p < kPlaces && why.empty(); ++p)
+        why = outside("appointment at place " + std::to_string(p), appointments[p], 0, kPartners);
     return why;
 }

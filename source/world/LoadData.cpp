@@ -20,18 +20,19 @@ std::string Path(const std::string& folder, const char* name)
     return plat::ResolvePath(folder + "/" + name);
 }
 
-// Reads the record file NAME whole and parses it; false when it cannot be read. One that is there
-// but cannot be read is noted; a missing one is noted with what the game goes without (`without`),
-// or is silent when that is null (the settings file, whose absence leaves the defaults).
+// Reads the record file NAME (of KIND) whole and parses it; false when it cannot be read. One that
+// is there but cannot be read (no regular file, too large, damaged) is noted; a missing one is noted
+// with what the game goes without (`without`), or is silent when that is null (the settings file,
+// whose absence leaves the defaults).
 template <class Reader, class Records>
 bool ReadRecordFile(const std::string& folder, const char* name, Reader reader, Records& out, C_Notes& notes,
-                    const char* without = nullptr)
+                    const char* without = nullptr, E_FileKind kind = E_FileKind::kRecords)
 {
     std::vector<uint8_t> bytes;
     std::string why;
     // The name is looked for without regard to case only when it is not there as spelled.
-    bool read = ReadWholeFile(folder + "/" + name, bytes, &why);
-    if (!read && why.empty()) read = ReadWholeFile(Path(folder, name), bytes, &why);
+    bool read = ReadWholeFile(folder + "/" + name, bytes, &why, kind);
+    if (!read && why.empty()) read = ReadWholeFile(Path(folder, name), bytes, &why, kind);
     if (!read) {
         if (!why.empty())
             notes.push_back(std::string(name) + ": " + why + ", left out");
@@ -131,7 +132,8 @@ int C_GameWorld::LoadSettings()
 {
     std::vector<std::pair<std::string, std::string>> records;
     C_Notes lines;
-    const bool read = ReadRecordFile(folder, "Tevrin.ini", ReadSettingsRecords, records, lines);
+    const bool read = ReadRecordFile(folder, "Tevrin.ini", ReadSettingsRecords, records, lines, nullptr,
+                                     E_FileKind::kSettings);
     for (const auto& n : lines) AddNote(n);
     if (!read) return 0;
     for (const auto& [key, value] : records) ApplySetting(key, value);
@@ -202,7 +204,7 @@ void C_GameWorld::LoadPhotoAlbum()
     std::memset(photoAlbum, 0, sizeof photoAlbum);
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!ReadWholeFile(Path(folder, "photo.dat"), bytes, &why)) {
+    if (!ReadWholeFile(Path(folder, "photo.dat"), bytes, &why, E_FileKind::kPhotoAlbum)) {
         if (!why.empty()) AddNote("photo.dat: " + why + ", no photos");
         return;
     }

@@ -203,6 +203,11 @@ std::string CheckSaveContents(const C_GameWorld& world, const C_SaveContents& c)
             return where + ": controller " + std::to_string(slot.controller) + " not 0-4";
         if (slot.colour < 0 || slot.colour >= C_PartySlot::kColours)
             return where + ": colour " + std::to_string(slot.colour) + " not 0-3";
+        // The cell the map events last put the slot on: the board's grid, like the pawns' cells.
+        if (slot.row < 0 || slot.row >= kBoardRecordRows || slot.column < 0 ||
+            slot.column >= kBoardRecordColumns)
+            return where + ": cell (" + std::to_string(slot.row) + ", " + std::to_string(slot.column) +
+                   ") off the board";
         const C_Character& member = c.members[static_cast<size_t>(i)];
         const std::string who = where + " (character " + std::to_string(slot.character) + "): ";
         const std::string why = member.CheckSavedRanges();
@@ -234,20 +239,14 @@ std::string JudgeSave(const C_GameWorld& world, const std::vector<uint8_t>& byte
 }
 
 // Reads the save `path` into `out` and checks it: why it is refused, empty when it is sound.
-// `opened` tells whether the file could be opened at all.
-std::string ReadSave(const C_GameWorld& world, const std::string& path, C_SaveContents& out, bool& opened)
+// `there` tells whether there is a file at all (one that cannot be read is there).
+std::string ReadSave(const C_GameWorld& world, const std::string& path, C_SaveContents& out, bool& there)
 {
-    std::vector<uint8_t>& bytes = out.bytes;
-    {
-        C_DataFile file(path, "rb");
-        opened = file.IsOpen();
-        if (!opened) return "cannot be opened";
-        if (file.Size() > kMaxSaveBytes) return "too large for a save";
-        bytes.resize(static_cast<size_t>(file.Size()));
-        if (!bytes.empty() && file.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != 1)
-            return "cannot be read";
-    }
-    return JudgeSave(world, bytes, out);
+    std::string why;
+    there = ReadWholeFile(path, out.bytes, &why, E_FileKind::kSave) || !why.empty();
+    if (!why.empty()) return why;
+    if (!there) return "cannot be opened";
+    return JudgeSave(world, out.bytes, out);
 }
 
 // The rename itself must reach the disk too, or a crash could bring back the old directory entry.
@@ -375,10 +374,10 @@ bool C_GameWorld::Save(C_DataFile& file)
 int C_GameWorld::Load(const std::string& path, int)
 {
     auto contents = std::make_unique<C_SaveContents>();
-    bool opened = false;
-    const std::string why = ReadSave(*this, path, *contents, opened);
+    bool there = false;
+    const std::string why = ReadSave(*this, path, *contents, there);
     if (!why.empty()) {
-        if (opened) AddNote(path + ": damaged save (" + why + "), not loaded");
+        if (there) AddNote(path + ": damaged save (" + why + "), not loaded");
         plat::Trace("load", path + " failed");
         return 0;
     }
@@ -420,8 +419,8 @@ int C_GameWorld::Load(const std::string& path, int)
 std::string C_GameWorld::CheckSaveFile(const std::string& path) const
 {
     auto contents = std::make_unique<C_SaveContents>();
-    bool opened = false;
-    return ReadSave(*this, path, *contents, opened);
+    bool there = false;
+    return ReadSave(*this, path, *contents, there);
 }
 
 std::string C_GameWorld::CheckSaveBytes(const std::vector<uint8_t>& bytes) const

@@ -2,6 +2,7 @@
 // The save file's layout, shared by its writer and loader (SaveFile.cpp) and by the system menu's
 // previews: little-endian, a magic, the version, then chunks of a tag, the payload's byte count and
 // the payload.
+#include "engine/WholeFile.h"
 #include "packages/LittleEndian.h"
 
 #include <cstddef>
@@ -16,9 +17,8 @@ inline constexpr uint32_t kSaveTagNpcs = 0x4E706373; // "Npcs": the party
 inline constexpr uint32_t kSaveTagMap = 0x4D61705F;  // "Map_": the board
 inline constexpr uint32_t kSaveTagSys = 0x5379735F;  // "Sys_": the game
 inline constexpr uint32_t kSaveTagEvt = 0x4576745F;  // "Evt_": map event states (read only)
-// Far above any save the game writes (about 44 KB for four players): a larger file is refused
-// before it is read.
-inline constexpr int32_t kMaxSaveBytes = 16 << 20;
+// Far above any save the game writes: a larger file is refused before it is read.
+inline constexpr int32_t kMaxSaveBytes = static_cast<int32_t>(MaxFileBytes(E_FileKind::kSave));
 
 // Walks the bytes of a save: its head, then one chunk after the other.
 class C_SaveChunks

@@ -307,6 +307,32 @@ TEST_F(BoardWorldTest, StepCounterDigits)
     EXPECT_EQ(CountDraws("template SD_STEPNUM.txt 7 366,95"), 1);
 }
 
+// Each appointment shows its partner's head of the current member's kind; a damaged one (a
+// value no partner has, the int range's end among them) shows none.
+TEST_F(BoardWorldTest, AppointmentHeadsByKindAndNoneForADamagedOne)
+{
+    C_BoardWorld& board = Board();
+    SetUpPlayers(1);
+    board.Start(1);
+    world.FindCharacter(2001)->kind = 1;
+    const struct
+    {
+        int partner;
+        int heads;
+    } cases[] = {{2, 1}, {5, 1}, {6, 0}, {-2, 0}, {INT32_MAX, 0}, {INT32_MIN, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.partner);
+        board.SetAppointmentIcon(4, c.partner);
+        ui.draws.clear();
+        board.Draw();
+        EXPECT_EQ(CountDraws("template LVHEAD_"), c.heads);
+        if (c.heads == 0) continue;
+        char head[40];
+        std::snprintf(head, sizeof head, "template LVHEAD_%04d.txt", c.partner + 6);
+        EXPECT_EQ(CountDraws(head), 1);
+    }
+}
+
 TEST_F(BoardWorldTest, DrawOrderOfAFrame)
 {
     std::vector<qvtools::MapCell> cells = GrassCells();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -195,8 +196,24 @@ TEST(InGameMenusShot, ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
     shot::Check("refused-marked", {{"MNU_4_2.txt", 0, 0, 2, "slots 3-4"},
                                    {"MNU_20_n0.txt", 247, 205, 0, "slot 3's face"},
                                    {"MNU_20_n0.txt", 247, 327, 0, "slot 4's face"}});
-    EXPECT_GT(shot::PixelsNear(marked, 252, 418, 110, 24, kMark), 20) << "slot 4's mark";
-    EXPECT_EQ(shot::PixelsNear(marked, 252, 296, 110, 24, kMark), 0) << "no mark on slot 3";
+    // The mark stands inside slot 4's face, off the row's frame: every pixel it changes (its
+    // outline too) where slot 3's row, the same save, shows the face column unmarked.
+    const shot::Box face = shot::WorldSheets().Covers("MNU_20_n0.txt", 0, 247, 327);
+    const shot::Box row = SlotRow(1);
+    int left = 800, top = 600, right = -1, bottom = -1;
+    for (int y = row.y; y < row.y + row.h; ++y)
+        for (int x = row.x; x < 380; ++x)
+            if (!shot::Near(shot::At(marked, x, y), shot::At(marked, x, y - sample::kSlotRowPitch), 8)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(shot::Extent(marked, row, kMark).w, 60) << "slot 4's mark";
+    EXPECT_TRUE(right >= 0 && face.Contains(left, top) && face.Contains(right, bottom))
+        << "the mark covers " << left << "," << top << " to " << right << "," << bottom
+        << ", beyond the face at " << face.x << "," << face.y << " " << face.w << "x" << face.h;
+    EXPECT_EQ(shot::Extent(marked, SlotRow(0), kMark).w, 0) << "no mark on slot 3";
     EXPECT_GT(shot::WhitePixels(marked, 380, 332, 60, 22), 20) << "slot 4's name";
     // Its load: the message box with its line over the load page.
     shot::Check("refused-box", {{"MNU_3_02.txt", 0, 0, 0, "the load page under it"},
@@ -206,8 +223,19 @@ TEST(InGameMenusShot, ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
     shot::Check("refused-closed", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
                                    {"MNU_2_5.txt", 0, 0, -1, "the box gone"},
                                    {"MNU_4_2.txt", 0, 0, 2, "still slots 3-4"}});
-    EXPECT_GT(shot::PixelsNear(shot::Read(shot::Path("refused-closed")), 252, 418, 110, 24, kMark), 20)
+    EXPECT_GT(shot::Extent(shot::Read(shot::Path("refused-closed")), SlotRow(1), kMark).w, 60)
         << "slot 4 still marked";
+}
+
+// A save that failed: the message box with its line over the save page, and slot 3's row (the
+// first of the second page) still empty.
+TEST(InGameMenusShot, ASaveThatFailsShowsTheMessageBoxAndTheSlotStaysEmpty)
+{
+    shot::Check("failed-box", {{"MNU_3_01.txt", 0, 0, 0, "the save page under it"},
+                               {"MNU_4_2.txt", 0, 0, 2, "slots 3-4"},
+                               {"MNU_2_5.txt", 0, 0, 0, "the message box"},
+                               {"MNU_20_n0.txt", 247, 205, -1, "slot 3 is empty"}});
+    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("failed-box")), 287, 304, 235, 30), 40) << "its line";
 }
 
 TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)

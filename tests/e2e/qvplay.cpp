@@ -4,9 +4,9 @@
 //          [--trace FILE] [--until-request N] [--load FILE] [--save FILE] [--world FILE] [--new-game PLAYERS]
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
 // or input script, for a screenshot that could not be written (its frame never came, or the file
-// cannot be written), for a world summary that could not be written and for a save written in the
-// run (--save, or a slot of the system menu) that the game's loader would refuse. --help prints the
-// usage and exits 0.
+// cannot be written), for a world summary that could not be written, for a --save that failed and
+// for a save written in the run (--save, or a slot of the system menu) that the game's loader would
+// refuse. --help prints the usage and exits 0.
 #include "InputScript.h"
 #include "NewGame.h"
 #include "WorldSummary.h"
@@ -250,11 +250,15 @@ int main(int argc, char** argv)
             savesLoad = false;
         }
     };
-    const auto saveAtEnd = [&options, &loaded, &worldWritten, &checkSaves] {
+    bool saved = true;
+    const auto saveAtEnd = [&options, &loaded, &worldWritten, &checkSaves, &saved] {
         C_Game* game = C_Game::GetInstance();
         const C_Model* model = C_Model::GetInstance();
         const bool playing = loaded || (model && model->GetCurrentStateId() == kStateBoard);
-        if (game && playing && !options.save.empty()) game->SaveGameFile(options.save);
+        if (game && playing && !options.save.empty() && !game->SaveGameFile(options.save)) {
+            std::cerr << "qvplay: the play-through could not be saved to " << options.save << "\n";
+            saved = false;
+        }
         if (game) checkSaves(*game);
         // --world: the world as the run leaves it, whether or not a play-through is running.
         if (game && !options.world.empty()) {
@@ -311,7 +315,7 @@ int main(int argc, char** argv)
     // A run that ended normally but could not give every screenshot asked for has failed; a fatal
     // report keeps its own code.
     if (!worldWritten) std::cerr << "qvplay: cannot write " << options.world << "\n";
-    if (code == 0 && (!shotsWritten || !worldWritten || !savesLoad)) code = 2;
+    if (code == 0 && (!shotsWritten || !worldWritten || !savesLoad || !saved)) code = 2;
     plat::SetTraceSink(nullptr);
     trace.close();
     return code;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <sys/wait.h>
 
 namespace {
 
@@ -23,9 +24,10 @@ struct SampleWorld : ::testing::Test
         EXPECT_EQ(std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world")).c_str()), 0);
         world.LoadWorld(dir / "world");
     }
-    int Qvplay(const std::string& args)
+    // qvplay's wait status; `prefix` runs before it (a limit on the process).
+    int Qvplay(const std::string& args, const std::string& prefix = {})
     {
-        return std::system((std::string(QV_QVPLAY) + " --data " + (dir / "world") + " " + args).c_str());
+        return std::system((prefix + QV_QVPLAY + " --data " + (dir / "world") + " " + args).c_str());
     }
     std::vector<std::string> TraceLines(const std::string& kind)
     {
@@ -164,4 +166,28 @@ TEST_F(SampleWorld, QvplayLoadsAndSavesAPlayThrough)
         EXPECT_TRUE(TraceLines("save").empty());
         EXPECT_FALSE(std::filesystem::exists(none));
     }
+}
+
+// A file-size limit on the process: the save's write fails instead of ending the game, the save is
+// reported failed (qvplay: its exit code 2 and its line), and no temporary file is left behind.
+TEST_F(SampleWorld, ASaveThatRunsIntoTheFileSizeLimitFailsAndLeavesNoTemporaryFile)
+{
+    for (C_PartySlot& slot : world.party) {
+        slot.row = sampletown::kStartRow;
+        slot.column = sampletown::kStartColumn;
+    }
+    const std::string first = dir / "first.sav";
+    ASSERT_TRUE(world.SaveGameFile(first));
+    ASSERT_GT(ReadFileBytes(first).size(), 30000u); // four players' records
+    const std::string again = dir / "again.sav";
+    ::testing::internal::CaptureStderr();
+    const int status =
+        Qvplay("--frames 5 --load " + first + " --save " + again + " --trace " + (dir / "trace.txt"),
+               "prlimit --fsize=30000 ");
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(TraceLines("save"), std::vector<std::string>{"5 save " + again + " failed"});
+    EXPECT_FALSE(std::filesystem::exists(again));
+    EXPECT_FALSE(std::filesystem::exists(again + ".tmp"));
 }

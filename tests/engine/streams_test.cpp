@@ -1,11 +1,15 @@
 #include "TempDir.h"
 #include "engine/DataFile.h"
 #include "engine/StreamFile.h"
+#include "engine/WholeFile.h"
 #include "packwriters/ByteWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 TEST(StreamFileTest, ReadsTheCountedFormat)
@@ -144,6 +148,8 @@ TEST(DataFileTest, StampIsMonthAndDayOfTheLastChange)
     ASSERT_EQ(utimes((dir / "d.dat").c_str(), times), 0);
     C_DataFile f(dir / "d.dat", "rb");
     EXPECT_EQ(f.Stamp(), 305);
+    EXPECT_EQ(FileStamp(dir / "d.dat"), 305);
+    EXPECT_EQ(FileStamp(dir / "none.dat"), 0);
 }
 
 TEST(StreamFileTest, AFailedOpenKeepsTheOpenFileAndTellCountsAShortRead)
@@ -165,4 +171,74 @@ TEST(StreamFileTest, AFailedOpenKeepsTheOpenFileAndTellCountsAShortRead)
     EXPECT_EQ(s.Tell(), 8u); // the end of the file, not 0
     EXPECT_TRUE(s.Seek(4));
     EXPECT_EQ(CustomIStream::ReadInt(s), 2);
+}
+
+// A file read whole must be a regular file within its kind's cap: anything else is refused at
+// once with its reason, without waiting on a pipe or reading a device or a huge file.
+TEST(WholeFileTest, OnlyRegularFilesWithinTheirCapAreRead)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const size_t settingsCap = MaxFileBytes(E_FileKind::kSettings);
+    struct Case
+    {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        E_FileKind kind;
+        bool read;
+        size_t size;
+        std::string why;
+    } cases[] = {
+        {"missing", [](const std::string&) {}, E_FileKind::kSettings, false, 0, ""},
+        {"empty", [](const std::string& p) { WriteFileBytes(p, ""); }, E_FileKind::kSettings, true, 0, ""},
+        {"a few bytes", [](const std::string& p) { WriteFileBytes(p, "a=1"); }, E_FileKind::kSettings, true,
+         3, ""},
+        {"at the cap", [&](const std::string& p) { WriteFileBytes(p, std::string(settingsCap, 'x')); },
+         E_FileKind::kSettings, true, settingsCap, ""},
+        {"one byte past the cap",
+         [&](const std::string& p) { WriteFileBytes(p, std::string(settingsCap + 1, 'x')); },
+         E_FileKind::kSettings, false, 0, "larger than 1048576 bytes"},
+        // Sparse: no disk is used, only the size says 8 GB.
+        {"8 GB",
+         [](const std::string& p) {
+             WriteFileBytes(p, "");
+             fs::resize_file(p, uintmax_t{8} << 30);
+         },
+         E_FileKind::kData, false, 0, "larger than 268435456 bytes"},
+        {"a save past its cap",
+         [](const std::string& p) {
+             WriteFileBytes(p, "");
+             fs::resize_file(p, MaxFileBytes(E_FileKind::kSave) + 1);
+         },
+         E_FileKind::kSave, false, 0, "larger than 16777216 bytes"},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         E_FileKind::kSettings, false, 0, "not a regular file"},
+        {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         E_FileKind::kSettings, false, 0, "not a regular file"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, E_FileKind::kRecords, false, 0,
+         "not a regular file"},
+        {"a link to nothing", [&](const std::string& p) { fs::create_symlink(dir / "nothing", p); },
+         E_FileKind::kRecords, false, 0, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir / ("f" + std::to_string(n++));
+        c.make(path);
+        std::vector<uint8_t> bytes{1, 2, 3};
+        std::string why = "stale";
+        EXPECT_EQ(ReadWholeFile(path, bytes, &why, c.kind), c.read);
+        EXPECT_EQ(bytes.size(), c.size);
+        EXPECT_EQ(why, c.why);
+    }
+    // A file the process may not read says so (a process that may read everything reads it).
+    const std::string locked = dir / "locked";
+    WriteFileBytes(locked, "abc");
+    fs::permissions(locked, fs::perms::none);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(ReadWholeFile(locked, bytes, &why));
+        EXPECT_EQ(why, "cannot be read: Permission denied");
+    }
 }

@@ -124,7 +124,7 @@ TEST(TemplateRegistryTest, AFileThatGivesNoTemplatesOrGrewIsNotedOnTheConsoleAnd
          "template.bin: holds no templates"},
         {"grown", [&] { WriteTemplateFile(grown); }, 2, "10 bytes after the last of its 2 templates"},
         {"a folder", [] { fs::create_directories("data/template/template.bin"); }, 0,
-         "template.bin: cannot be read"},
+         "template.bin: not a regular file"},
     };
     for (const Case& c : cases) {
         c.prepare();

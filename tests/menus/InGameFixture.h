@@ -51,6 +51,7 @@ protected:
                                    {111, "title?"},
                                    {107, "damaged"},
                                    {112, "cannot load"},
+                                   {115, "not saved"},
                                    {139, "fixed roll"}});
         MenuTest::SetUp();
         // id name page price text value bonuses(6) target-kind bag-kind

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,18 +119,112 @@ TEST_F(SystemMenuTest, SavingIntoAnEmptySlotWritesTheHeadAndItsPreviewAtOnce)
     EXPECT_EQ(std::filesystem::last_write_time(Slot(3)), before);
 }
 
-TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileAndTheMenuOpen)
+// A save that fails, because the file cannot be written or because the loader's check refuses what
+// would be written, tells the player as a refused load does: the refusal sound and the message box;
+// the old file stays, the menu stays open and the row shows what is on the disk.
+TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileTheMenuOpenAndSaysSo)
 {
-    WriteBytes(Slot(1), Head("OLD"));
-    // The temporary file cannot be made: a folder stands in its place.
-    std::filesystem::create_directories(Slot(1) + ".tmp");
+    const struct
+    {
+        const char* what;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+    } cases[] = {
+        // The temporary file cannot be made: a folder stands in its place.
+        {"the file cannot be written", [&] { std::filesystem::create_directories(Slot(1) + ".tmp"); },
+         [&] { std::filesystem::remove_all(Slot(1) + ".tmp"); }},
+        {"the check refuses the save", [&] { world.day = 0; }, [&] { world.day = 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(Slot(1), Head("OLD"));
+        c.spoil();
+        C_MenuOfSystem menu(false);
+        AdjustControl(menu, 1);
+        SlotControl(menu, 6);
+        ClearLogs();
+        EXPECT_EQ(Answer(menu, true), 0);
+        EXPECT_EQ(Bytes(Slot(1)), Head("OLD"));
+        EXPECT_STREQ(C_MenuOfSystem::GetSlotInfo(0).name, "OLD");
+        EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 1 not saved"));
+        ASSERT_TRUE(menu.IsBoxOpen());
+        EXPECT_EQ(ui.sounds.back(), "8005.wav");
+        EXPECT_EQ(BoxText(menu), "not saved");
+        EXPECT_EQ(Key(menu, kKeyEscape), 0); // only the box takes input
+        EXPECT_EQ(Answer(menu, false), 0);   // its OK
+        EXPECT_FALSE(menu.IsBoxOpen());
+        EXPECT_EQ(menu.GetPage(), C_MenuOfSystem::kSave);
+        c.mend();
+        // The menu goes on: the same slot saves now.
+        SlotControl(menu, 6);
+        EXPECT_EQ(Answer(menu, true), 0);
+        EXPECT_FALSE(menu.IsBoxOpen());
+        EXPECT_STRNE(C_MenuOfSystem::GetSlotInfo(0).name, "OLD");
+    }
+    // A text table without the line: the box says it in the game's own words.
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const auto& t) { return t.first == 115; }),
+                texts.end());
+    ASSERT_EQ(qvtools::WriteTextFile(dir / "resource.dat", texts), "");
+    world.messages.Clear();
+    world.LoadMessages();
+    world.day = 0;
     C_MenuOfSystem menu(false);
     AdjustControl(menu, 1);
-    SlotControl(menu, 6);
-    EXPECT_EQ(Answer(menu, true), 0);
-    EXPECT_EQ(Bytes(Slot(1)), Head("OLD"));
-    EXPECT_STREQ(C_MenuOfSystem::GetSlotInfo(0).name, "OLD");
-    EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 1 not saved"));
+    SlotControl(menu, 7);
+    EXPECT_EQ(BoxText(menu), "The game could not be saved.");
+    world.day = 1;
+}
+
+// A file in a slot that holds no save the game can read is a damaged save, not an empty slot: its
+// row has the mark (and its date) but no preview, a save over it asks first, and no keeps it.
+TEST_F(SystemMenuTest, AFileThatHoldsNoReadableSaveIsMarkedAndAskedBeforeItIsOverwritten)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"another file's first bytes",
+         [](const std::string& p) {
+             std::vector<uint8_t> b = Head("AB");
+             b[0] ^= 1;
+             WriteBytes(p, b);
+         }},
+        {"an empty file", [](const std::string& p) { WriteBytes(p, {}); }},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/x"); }},
+        {"past the size of any save",
+         [](const std::string& p) {
+             WriteBytes(p, Head("AB"));
+             fs::resize_file(p, (16u << 20) + 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(fs::path(Slot(1)).parent_path());
+        c.make(Slot(1));
+        const auto before = fs::last_write_time(Slot(1));
+        C_MenuOfSystem menu(false);
+        AdjustControl(menu, 1);
+        const C_SaveSlotInfo& row = C_MenuOfSystem::GetSlotInfo(0);
+        EXPECT_EQ(row.exists, 1);
+        EXPECT_EQ(row.refused, 1);
+        EXPECT_EQ(row.unreadable, 1);
+        EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(1).exists, 0);
+        ui.draws.clear();
+        menu.Draw();
+        EXPECT_TRUE(DrawsOf("MNU_20_n0.txt").empty()); // no face
+        size_t marks = 0;
+        for (const std::string& d : ui.draws) marks += d.rfind("string damaged ", 0) == 0;
+        EXPECT_EQ(marks, 1u);
+        SlotControl(menu, 6);
+        ASSERT_TRUE(menu.IsConfirmOpen());
+        EXPECT_EQ(menu.GetConfirmText(), "overwrite?");
+        Answer(menu, false);
+        EXPECT_EQ(fs::last_write_time(Slot(1)), before);
+        fs::remove_all(Slot(1));
+    }
 }
 
 TEST_F(SystemMenuTest, ALoadFromTheTitleRestoresTheSavedWorld)
@@ -258,13 +354,14 @@ TEST_F(SystemMenuTest, ASaveTheLoaderRefusesIsMarkedAndItsLoadSaysSo)
         ASSERT_EQ(menu.GetPage(), C_MenuOfSystem::kLoad);
         EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(0).refused, 1);
         EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(1).refused, 0);
-        // The mark over the foot of the first row's face, none in the second row.
+        // The mark over the foot of the first row's face, centred under its middle (x 307); none in
+        // the second row.
         ui.draws.clear();
         menu.Draw();
         std::vector<std::string> marks;
         for (const std::string& d : ui.draws)
             if (d.rfind("string damaged ", 0) == 0) marks.push_back(d);
-        EXPECT_EQ(marks, std::vector<std::string>{"string damaged 252,296 h0 FFFF5050"});
+        EXPECT_EQ(marks, std::vector<std::string>{"string damaged 272,296 h0 FFFF5050"});
 
         EXPECT_EQ(LoadRow(menu, 6), 0);
         ASSERT_TRUE(menu.IsBoxOpen());

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace qvtools;
@@ -127,19 +129,71 @@ TEST_F(LoadData, MissingFilesLeaveTheListsEmpty)
 
 TEST_F(LoadData, FilesThatAreThereButCannotBeReadAreNotedAlsoOnStderr)
 {
-    // A folder in a file's place opens and then fails to read (as an unreadable file does, also for
-    // a process that may read everything).
+    // A folder in a file's place is no file to read (as an unreadable file is not, also for a
+    // process that may read everything).
     for (const char* name : {"item.dat", "npc.dat", "pcevent.dat", "resource.dat", "Tevrin.ini", "Flags.dat"})
         fs::create_directory(dir / name);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(world.LoadWorld(dir.string()), 0);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    for (const char* name :
-         {"item.dat", "npc.dat", "pcevent.dat", "resource.dat", "Tevrin.ini", "Flags.dat"}) {
-        EXPECT_TRUE(Noted(std::string(name) + ": cannot be")) << name;
-        EXPECT_NE(err.find(std::string(name) + ": cannot be"), std::string::npos) << name << "\n" << err;
+    for (const char* note :
+         {"item.dat: not a regular file, left out", "npc.dat: not a regular file, left out",
+          "pcevent.dat: not a regular file, left out", "resource.dat: not a regular file, left out",
+          "Tevrin.ini: not a regular file, left out", "Flags.dat: cannot be"}) {
+        EXPECT_TRUE(Noted(note)) << note;
+        EXPECT_NE(err.find(note), std::string::npos) << note << "\n" << err;
     }
     EXPECT_TRUE(world.items.empty());
+}
+
+// The settings file and the record files as a named pipe, a link to an endless device or a file
+// far past its cap: each is refused at once with one note naming it, and the start-up goes on
+// with the settings' defaults.
+TEST_F(LoadData, FilesThatAreNoRegularFileOrTooLargeAreLeftOutAtOnce)
+{
+    const char* const names[] = {"item.dat", "npc.dat", "pcevent.dat", "resource.dat", "Tevrin.ini"};
+    const struct
+    {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::function<std::string(const char*)> note;
+    } cases[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const char* name) { return std::string(name) + ": not a regular file, left out"; }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         [](const char* name) { return std::string(name) + ": not a regular file, left out"; }},
+        {"a sparse 8 GB file",
+         [](const fs::path& p) {
+             std::ofstream(p).close();
+             fs::resize_file(p, uintmax_t{8} << 30);
+         },
+         [](const char* name) {
+             return std::string(name) +
+                    (std::string(name) == "Tevrin.ini" ? ": larger than 1048576 bytes"
+                                                       : ": larger than 67108864 bytes") +
+                    ", left out";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : names) {
+            fs::remove(dir / name);
+            c.make(dir / name);
+        }
+        settings.music = settings.sound = -1;
+        settings.textSpeed = settings.walk = -1;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(world.LoadWorld(dir.string()), 0); // the settings were not read
+        ::testing::internal::GetCapturedStderr();
+        for (const char* name : names) {
+            size_t notes = 0;
+            for (const std::string& n : world.GetNotes()) notes += n.rfind(std::string(name) + ":", 0) == 0;
+            EXPECT_EQ(notes, 1u) << name;
+            EXPECT_TRUE(Noted(c.note(name))) << c.note(name);
+        }
+        EXPECT_EQ(settings.walk, -1.0f); // nothing set: the defaults stand
+        EXPECT_TRUE(world.items.empty());
+    }
 }
 
 TEST_F(LoadData, NotesGiveIdsAsTheFilesStoreThem)

@@ -255,6 +255,10 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         {"colour 4", put(slotAt(0) + 20, 4)},
         {"colour -1", put(slotAt(3) + 20, 0xFFFFFFFFu)},
         {"one character in two slots", put(slotAt(3) + 4, 2002)},
+        // A slot's own cell (row at 12, column at 16), where the map events last put it.
+        {"a slot's row off the board", put(slotAt(1) + 12, 120)},
+        {"a slot's column at the int range's end", put(slotAt(2) + 16, 0x7FFFFFFFu)},
+        {"a negative slot row", put(slotAt(0) + 12, 0xFFFFFFFFu)},
         {"kind 2", put(recordAt(1) + 4, 2)},
         {"kind -1", put(recordAt(0) + 4, 0xFFFFFFFFu)},
         {"hair 10", put(recordAt(1) + kLooks, 10)},
@@ -274,6 +278,10 @@ TEST_F(Saves, DamagedSavesLeaveTheWorldAsItWas)
         {"outfit -1", put(recordAt(0) + 8812, 0xFFFFFFFFu)},
         {"a kind 0 outfit worn by kind 1", put(recordAt(1) + 8812, 3210)},
         {"a kind 1 outfit worn by kind 0", put(recordAt(3) + 8812, 3110)},
+        // Appointments at 8736 in the record (13 places): 0 none, else partner 0-5 + 1.
+        {"appointment 7", put(recordAt(1) + 8736, 7)},
+        {"the int range's last appointment", put(recordAt(0) + 8736 + 4 * 12, 0x7FFFFFFFu)},
+        {"appointment -1", put(recordAt(3) + 8736 + 4 * 4, 0xFFFFFFFFu)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,6 +375,8 @@ TEST_F(Saves, EdgeValuesOfTheRecordsLoadAndSaveAgain)
         {"controller 4", npcs + 4 + 8, 4},
         {"colour 3", npcs + 4 + 2 * (24 + 8828) + 20, 3},
         {"many rest turns", map + 4 * (6 + 9), 99},
+        {"an appointment with partner 5", record(2) + 8736 + 4 * 12, 6},
+        {"a slot on the grid's last cell", npcs + 4 + 3 * (24 + 8828) + 12, 119},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

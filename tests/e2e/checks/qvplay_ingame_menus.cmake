@@ -1,6 +1,7 @@
 # The in-game screens through qvplay on the sample world, with scripted input only: a new game of
 # one human and one computer opens the panel's item bag (the date card used through the date
-# choice), the status pages and the system menu (the music one step up, slot 3 saved); a game of
+# choice), the status pages and the system menu (the music one step up, slot 3 saved, after a first
+# run whose save of slot 3 fails); a game of
 # three shows the status of the second and the third member; a run loads slot 3 from the title;
 # another refuses a damaged slot 4; a last one buys an outfit at a clothes stall and wears it from
 # the bag, and its world summary must show it worn. The trace must show the save and the load with
@@ -30,6 +31,17 @@ function(shots name)
     endif()
   endforeach()
 endfunction()
+
+# First a save that fails: a folder stands where slot 3's temporary file goes. The refusal sound
+# and the message box tell the player; the slot stays empty.
+file(MAKE_DIRECTORY ${WORK}/world/Saves/Save0003.sav.tmp)
+run(failed --new-game hc --step 0.05 --frames 407 --input ${INPUTS}/save.input --shot 406:@box.png)
+shots(failed box)
+expect(failed "401 sound 8003.wav" "401 save ./Saves/Save0003.sav failed" "401 sound 8005.wav")
+if(EXISTS ${WORK}/world/Saves/Save0003.sav)
+  message(FATAL_ERROR "failed: slot 3 was written")
+endif()
+file(REMOVE_RECURSE ${WORK}/world/Saves/Save0003.sav.tmp)
 
 run(save --new-game hc --step 0.05 --frames 452 --input ${INPUTS}/save.input
   --shot 359:@status-profile.png --shot 366:@status-records.png --shot 373:@status-relations.png

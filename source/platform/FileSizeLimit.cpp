@@ -1,0 +1,12 @@
+#include "platform/FileSizeLimit.h"
+
+#include <csignal>
+
+namespace plat {
+
+void LetWritesPastTheSizeLimitFail()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace plat
