@@ -178,7 +178,9 @@ TEST(Game02Test, TenFindsEndThePlayTwoSecondsLaterWithAHundred)
     };
     for (int k = 1; k <= 10; ++k) {
         Click(fake, game, 60 * k + 20, 120);
-        if (k < 10 && shown.count(k)) EXPECT_EQ(shownScore(), shown.at(k)) << k << " found";
+        if (k < 10 && shown.count(k)) {
+            EXPECT_EQ(shownScore(), shown.at(k)) << k << " found";
+        }
     }
     EXPECT_EQ(game.GetScore(), 100);
     const float last = game.GetNow() - 1.0f / 16;
