@@ -110,6 +110,24 @@ TEST(MiniGamesShot, EachGameInPlayShowsItsPanelsClockAndScore)
         << "the duel's clock";
 }
 
+// The hearts of a health bar drawn at (x, y), 190 x 30: those in the full heart's red.
+int FullHearts(const plat::Image& shot, int x, int y)
+{
+    return shot::PixelsNear(shot, x, y, 190, 30, 0xFFE04868);
+}
+
+TEST(MiniGamesShot, AKnockedOutFightersBarShowsNoFullHeart)
+{
+    // The player knocked out (health 0), the computer with health left: the player's row has no
+    // full heart, the computer's shows as many as its bar's animation says.
+    const plat::Image ko = shot::Read(shot::Path("game6-knockout"));
+    EXPECT_EQ(FullHearts(ko, 117, 65), 0) << "the knocked-out player's hearts";
+    EXPECT_EQ(shot::WorldSheets().DrawnAnimation(ko, "G_6_046.txt", 117, 65), 0);
+    const int left = shot::WorldSheets().DrawnAnimation(ko, "G_6_056.txt", 492, 65);
+    EXPECT_TRUE(left >= 1 && left <= 10) << left;
+    EXPECT_GT(FullHearts(ko, 492, 65), 0) << "the computer's " << left << " hearts";
+}
+
 TEST(MiniGamesShot, TheQuizWritesEachAnswerInsideItsBox)
 {
     // The answers of the right column (the sign of the answer given may lie over the left one's):

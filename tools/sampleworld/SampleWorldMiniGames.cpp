@@ -621,14 +621,13 @@ void DuelGame()
                              [p, s](Canvas& c, int) { Duellist(c, p, s); }),
                          0, 0);
         }
-        // Health: animation h shows h hearts; 0 is also the full row it starts with.
+        // Health: animation h shows h hearts, 0 none (a knocked-out fighter's).
         StripSheet(Key(6, 36 + 10 * p), d + "health" + std::to_string(p), 11, 190, 30, 0, 0,
                    [](Canvas& c, int h) {
                        c.RoundRect(1, 1, 188, 28, 8);
                        c.Fill(0xA0000000);
-                       const int shown = h == 0 ? 10 : h;
                        for (int i = 0; i < 10; ++i)
-                           Heart(c, 13 + i * 18.2, 15, 16, i < shown ? kHeart : 0xFF706068);
+                           Heart(c, 13 + i * 18.2, 15, 16, i < h ? kHeart : 0xFF706068);
                    });
     }
     Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 0, 0, 3);
