@@ -456,6 +456,7 @@ void Doll()
         const auto& off = samplestage::kDollOffsets[k];
         const double hx = samplestage::kDollHead[k][0], hy = samplestage::kDollHead[k][1];
         const Argb skin = kSkins[k];
+        const int shift = samplestage::kDollShiftX[k];
         Canvas body(200, 600);
         // Legs and arms, the neck, the head with its ears.
         body.RoundRect(hx - 40, 400, 34, 190, 12);
@@ -471,61 +472,64 @@ void Doll()
         body.Fill(Paint::Radial(hx - 10, hy - 12, 70, Shade(skin, 0.25), skin), true);
         body.Stroke(Shade(skin, -0.45), 1.6);
         body.Text(100, 584, k == 0 ? "男生" : "女生", 14, kInkSoft, Align::kCentre);
-        Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, 0, 0);
-        // The face part: the eyes and cheeks, as the face's look.
+        Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, shift, 0);
+        // The face part: the eyes and cheeks, as the face's look (wide enough for both eyes).
         const double ex = hx - off[0][0], ey = (off[1][1] + off[2][1]) / 2.0 + 4 - off[0][1];
-        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 60, 70, 0, 0, [&](Canvas& c, int f) {
-            for (int side = -1; side <= 1; side += 2) {
-                const double x = ex + side * 14;
-                if (f % 4 == 3) {
-                    c.MoveTo(x - 6, ey), c.CurveTo(x - 3, ey - 5, x + 3, ey - 5, x + 6, ey);
-                    c.Stroke(kEyes, 2.2);
-                } else {
-                    c.Ellipse(x, ey, 4 + f % 3, 5 + f % 3);
-                    c.Fill(f >= 4 ? 0xFF3A5A90 : kEyes);
-                    c.Circle(x + 1.5, ey - 2, 1.6);
-                    c.Fill(kWhite);
-                }
-                if (k == 1 || f % 2) {
-                    c.Ellipse(x + side * 6, ey + 13, 6, 3.5);
-                    c.Fill(kBlush);
-                }
-            }
-        });
-        StripSheet("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 40, 8, 0, 0,
+        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 80, 70, shift, 0,
+                   [&](Canvas& c, int f) {
+                       for (int side = -1; side <= 1; side += 2) {
+                           const double x = ex + side * 14;
+                           if (f % 4 == 3) {
+                               c.MoveTo(x - 6, ey), c.CurveTo(x - 3, ey - 5, x + 3, ey - 5, x + 6, ey);
+                               c.Stroke(kEyes, 2.2);
+                           } else {
+                               c.Ellipse(x, ey, 4 + f % 3, 5 + f % 3);
+                               c.Fill(f >= 4 ? 0xFF3A5A90 : kEyes);
+                               c.Circle(x + 1.5, ey - 2, 1.6);
+                               c.Fill(kWhite);
+                           }
+                           if (k == 1 || f % 2) {
+                               c.Ellipse(x + side * 6, ey + 13, 6, 3.5);
+                               c.Fill(kBlush);
+                           }
+                       }
+                   });
+        StripSheet("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 40, 8, shift, 0,
                    [](Canvas& c, int f) {
                        const double tilt = (f - 2) * 1.2;
                        c.MoveTo(6, 5 + tilt), c.CurveTo(10, 1, 14, 1, 17, 4);
                        c.MoveTo(23, 4), c.CurveTo(26, 1, 30, 1, 34, 5 + tilt);
                        c.Stroke(kHairs[f % 6], 1.5 + f % 3 * 0.6);
                    });
-        StripSheet("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, 0, 0, [&](Canvas& c, int f) {
-            c.MoveTo(5, 1), c.LineTo(3 + f % 2, 6 + f / 2), c.LineTo(7, 7 + f / 3);
-            c.Stroke(Shade(skin, -0.35), 1.3);
-        });
-        StripSheet("MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, 0, 0, [](Canvas& c, int f) {
-            const double w = 4 + f;
-            if (f % 3 == 2) {
-                c.Ellipse(10, 4, w / 2, 3);
-                c.Fill(kLips);
-            } else {
-                c.MoveTo(10 - w, 2), c.CurveTo(10 - w / 2, 6 + f % 2, 10 + w / 2, 6 + f % 2, 10 + w, 2);
-                c.Stroke(kLips, 1.8);
-            }
-        });
+        StripSheet("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, shift, 0,
+                   [&](Canvas& c, int f) {
+                       c.MoveTo(5, 1), c.LineTo(3 + f % 2, 6 + f / 2), c.LineTo(7, 7 + f / 3);
+                       c.Stroke(Shade(skin, -0.35), 1.3);
+                   });
+        StripSheet(
+            "MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, shift, 0, [](Canvas& c, int f) {
+                const double w = 4 + f;
+                if (f % 3 == 2) {
+                    c.Ellipse(10, 4, w / 2, 3);
+                    c.Fill(kLips);
+                } else {
+                    c.MoveTo(10 - w, 2), c.CurveTo(10 - w / 2, 6 + f % 2, 10 + w / 2, 6 + f % 2, 10 + w, 2);
+                    c.Stroke(kLips, 1.8);
+                }
+            });
         // Clothes: the outfits' own garments (numbers 0-9, 20-29 for kind 1).
         for (int c = 0; c < 10; ++c) {
             const int number = c + 20 * k;
             Canvas clothes(220, 450);
             DollOutfit(clothes, hx - off[4][0], c, k == 1);
-            Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes, 0,
-                  0);
+            Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes,
+                  shift, 0);
         }
         // Hair: the top of the head and a fringe, in ten cuts and colours.
         for (int h = 0; h < 10; ++h) {
             const int number = h + 10 * k;
             const Argb colour = kHairs[(h + 3 * k) % 6];
-            Canvas hair(110, 40);
+            Canvas hair(132, 40); // wide enough for the boy's cut, which stands further right
             const double cx = hx - off[5][0], top = hy - 52 - off[5][1];
             hair.MoveTo(cx - 52, 40);
             hair.CurveTo(cx - 58, top - 34, cx + 58, top - 34, cx + 52, 40);
@@ -537,7 +541,7 @@ void Doll()
             hair.Close();
             hair.Fill(Paint::Vertical(top, 40, Shade(colour, 0.3), colour), true);
             hair.Stroke(Shade(colour, -0.5), 1.4);
-            Sheet(Number("MD_HAIR_%04d.txt", number), Number("doll/hair_%04d.png", number), hair, 0, 0);
+            Sheet(Number("MD_HAIR_%04d.txt", number), Number("doll/hair_%04d.png", number), hair, shift, 0);
         }
     }
     // A computer player's small portrait, one animation per profile (rivals 1-2 girls, 3-4 boys).
