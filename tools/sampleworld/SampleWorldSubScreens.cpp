@@ -41,16 +41,34 @@ constexpr Argb kRose = 0xFFD06080;
 
 // ---- roulette ----
 
-// The board the roulette runs over (background 90): the 18 destinations in 3 columns of 6.
+// The roulette draws the highlight of place i (0-17) at (69 + 108 (i % 3), 51 + 84 (i / 3)): six
+// rows of 84, whose last two would lie under the dialogue window's lines (from y 436). So the board
+// (background 90) keeps places 0-11 in four rows on the left and sets places 12-17 in two rows on
+// the right, above the window; each frame of the highlight (one animation a place) shows it where
+// its place's card is, through the template's offset and the frame's own margin.
+constexpr int kRouletteRightX = 430, kRouletteRightY = 196;
+constexpr int kRouletteShiftY = 51 + 84 * 4 - kRouletteRightY; // rows 4 and 5 rise this far
+constexpr int kRouletteFrameW = kRouletteRightX - 69 + 108, kRouletteFrameH = kRouletteShiftY + 84;
+
+// The top-left of place i's card on the screen.
+void RouletteCard(int i, int& x, int& y)
+{
+    const bool right = i >= 12;
+    x = (right ? kRouletteRightX : 69) + 108 * (i % 3);
+    y = (right ? kRouletteRightY - 84 * 4 : 51) + 84 * (i / 3);
+}
+
 void Roulette()
 {
     Canvas bg(800, 600);
     bg.PaintAll(Paint::Vertical(0, 600, 0xFF28406A, 0xFF142038));
-    for (int i = 0; i < 40; ++i) Star(bg, 420 + (i * 97) % 370, 20 + (i * 61) % 560, 2 + i % 3, 0x80FFE8A0);
-    Window(bg, 58, 40, 346, 526);
+    for (int i = 0; i < 40; ++i) Star(bg, 420 + (i * 97) % 370, 20 + (i * 61) % 400, 2 + i % 3, 0x80FFE8A0);
+    Window(bg, 58, 40, 346, 358);
+    Window(bg, kRouletteRightX - 11, kRouletteRightY - 11, 346, 190);
     for (const sampletown::Place& place : sampletown::kPlaces) {
         if (place.destination < 0) continue;
-        const int x = 69 + 108 * (place.destination % 3), y = 51 + 84 * (place.destination / 3);
+        int x, y;
+        RouletteCard(place.destination, x, y);
         bg.RoundRect(x + 4, y + 4, 100, 76, 8);
         bg.Fill(Paint::Vertical(y, y + 84, kWhite, kPaperDeep), true);
         bg.Stroke(kWood, 1.5);
@@ -66,33 +84,37 @@ void Roulette()
         bg.Stroke(kWoodDark, 1);
         bg.TextIn(x + 4, y + 46, 100, 30, place.name, FitHeight(place.name, 96, 30, 18), kInk);
     }
-    // The wheel on the right, with the screen's name.
-    const double cx = 600, cy = 330, r = 140;
+    // The screen's name over the right-hand cards, with a small wheel beside it.
+    const double cx = 720, cy = 110, r = 56;
     for (int s = 0; s < 12; ++s) {
         bg.MoveTo(cx, cy);
         bg.Arc(cx, cy, r, s * 3.14159265 / 6, (s + 1) * 3.14159265 / 6);
         bg.Close();
         bg.Fill(s % 2 ? kLit : kPlayers[s / 2 % 4], true);
-        bg.Stroke(kWhite, 2);
+        bg.Stroke(kWhite, 1.5);
     }
     bg.Circle(cx, cy, r);
-    bg.Stroke(kGold, 6);
-    bg.Circle(cx, cy, 22);
-    bg.Fill(Paint::Radial(cx - 6, cy - 6, 26, kWhite, kGold), true);
-    bg.Stroke(kWoodDark, 2);
-    bg.Polygon({{cx - 14, cy - r - 24}, {cx + 14, cy - r - 24}, {cx, cy - r + 12}});
-    bg.Fill(kBad, true);
-    bg.Stroke(kWhite, 2);
-    bg.Text(600, 40, "命運輪盤", 44, kGold, Align::kCentre, 2, kWoodDark);
-    bg.Text(600, 100, "決定下一個目的地", 22, kWhite, Align::kCentre);
+    bg.Stroke(kGold, 4);
+    bg.Circle(cx, cy, 10);
+    bg.Fill(Paint::Radial(cx - 3, cy - 3, 12, kWhite, kGold), true);
+    bg.Stroke(kWoodDark, 1.5);
+    bg.Text(545, 40, "命運輪盤", 44, kGold, Align::kCentre, 2, kWoodDark);
+    bg.Text(545, 100, "決定下一個目的地", 22, kWhite, Align::kCentre);
     Sheet("SCN_BG_0090.txt", "scene/bg_0090.png", bg, 0, 0);
-    StripSheet("SCN_SE_0003.txt", "scene/roulette", 18, 108, 84, 0, 0, [](Canvas& c, int) {
-        c.RoundRect(3, 3, 102, 78, 9);
-        c.Fill(0x30FFE040, true);
-        c.Stroke(kLit, 5, true);
-        c.Stroke(kLitTop, 2);
-        Star(c, 94, 14, 9);
-    });
+    // Six frames a row, as no picture may be wider than 4096.
+    Sheet("SCN_SE_0003.txt", "scene/roulette-18-6-3.png",
+          Grid(18, 6, kRouletteFrameW, kRouletteFrameH,
+               [](Canvas& c, int i) {
+                   int x, y;
+                   RouletteCard(i, x, y);
+                   c.Translate(x - (69 + 108 * (i % 3)), y - (51 + 84 * (i / 3) - kRouletteShiftY));
+                   c.RoundRect(3, 3, 102, 78, 9);
+                   c.Fill(0x30FFE040, true);
+                   c.Stroke(kLit, 5, true);
+                   c.Stroke(kLitTop, 2);
+                   Star(c, 94, 14, 9);
+               }),
+          0, -kRouletteShiftY, 18);
 }
 
 // ---- results board ----
