@@ -87,6 +87,9 @@ void C_SmallGame06::Load()
     resultBanner = Sprite("G_6_057.txt");
     LoadLast();
     health1 = health2 = 10;
+    // The bars show the health itself from the start, so that 0 is free to show an empty row.
+    healthBar1->SetAnimation(health1);
+    healthBar2->SetAnimation(health2);
     fighter1Position = fighter1Base = {0, 205};
     fighter2Position = fighter2Base = {460, 205};
     pose1 = pose2 = kStanding;

@@ -256,4 +256,23 @@ Box Sheets::Covers(const std::string& key, int animation, int x, int y)
     return {x + f.offsetX + left, y + f.offsetY + top, right - left + 1, bottom - top + 1};
 }
 
+void Sheets::Paint(plat::Image& onto, const std::string& key, int animation, int x, int y)
+{
+    const Frame& f = FrameOf(key, animation);
+    for (int py = 0; py < f.pixels.height; ++py)
+        for (int px = 0; px < f.pixels.width; ++px) {
+            const int sx = x + f.offsetX + px, sy = y + f.offsetY + py;
+            if (sx < 0 || sy < 0 || sx >= onto.width || sy >= onto.height) continue;
+            const plat::Argb top = f.pixels.pixels[static_cast<size_t>(py) * f.pixels.width + px];
+            plat::Argb& under = onto.pixels[static_cast<size_t>(sy) * onto.width + sx];
+            const unsigned a = top >> 24;
+            plat::Argb mixed = 0xFF000000;
+            for (int shift : {0, 8, 16}) {
+                const unsigned t = (top >> shift) & 0xFF, u = (under >> shift) & 0xFF;
+                mixed |= ((t * a + u * (255 - a)) / 255) << shift;
+            }
+            under = mixed;
+        }
+}
+
 } // namespace shot

@@ -60,6 +60,10 @@ public:
     // drawn at (x, y).
     Box Covers(const std::string& key, int animation, int x, int y);
 
+    // Lays animation `animation` of `key` drawn at (x, y) over `onto` (alpha blended, clipped), as
+    // the game would draw it: a picture of what a screen shows, for a person to look at.
+    void Paint(plat::Image& onto, const std::string& key, int animation, int x, int y);
+
 private:
     struct Frame
     {

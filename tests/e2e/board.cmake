@@ -21,7 +21,10 @@ if(TARGET qv-sampleworld)
     --gtest_filter=OpeningShotTest.*)
   add_test(NAME sampleworld.EveryPlaceHasItsStopQuestion COMMAND e2e_board_tests
     --gtest_filter=BoardShotTest.EveryPlaceOfTheTownNamesItselfWhenAMoveEndsThere)
+  add_test(NAME sampleworld.EveryDollStandsInsideTheScreen COMMAND e2e_board_tests
+    --gtest_filter=BoardShotTest.EveryDollStandsInsideTheScreen)
   set_tests_properties(qvplay.BoardNewGameToTheFirstTurns qvplay.BoardLoadedGameResumes
-    qvplay.OpeningOnTheStageForAComputerFirst sampleworld.EveryPlaceHasItsStopQuestion PROPERTIES
+    qvplay.OpeningOnTheStageForAComputerFirst sampleworld.EveryPlaceHasItsStopQuestion
+    sampleworld.EveryDollStandsInsideTheScreen PROPERTIES
     TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

@@ -8,8 +8,10 @@
 #include "board/MapFiles.h"
 #include "platform/Encoding.h"
 #include "platform/Picture.h"
+#include "platform/PictureWrite.h"
 #include "world/GameWorld.h"
 
+#include "ShotProbe.h"
 #include "TempDir.h"
 #include "TraceLines.h"
 
@@ -143,6 +145,73 @@ TEST(BoardShotTest, NewGameReachesTheTownAndItsFirstTurns)
     // A copy for a person to look at.
     fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-turn.png",
                   fs::copy_options::overwrite_existing);
+}
+
+std::string Clothes(int n)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "MD_CLOTHES_%04d.txt", n);
+    return key;
+}
+
+std::string Hair(int n)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "MD_HAIR_%04d.txt", n);
+    return key;
+}
+
+// The doll slid in at x 600, of either kind and in every outfit and hair: every part stands inside
+// the 800 x 600 screen, the figures of both kinds in the same column.
+TEST(BoardShotTest, EveryDollStandsInsideTheScreen)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(
+        std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
+        0);
+    shot::Sheets sheets((dir / "world").string());
+    constexpr int kX = 600, kY = 0;
+    int right[2] = {0, 0};
+    // Each kind in its first outfit on a grey screen, for a person to look at.
+    plat::Image look[2];
+    for (int kind = 0; kind < 2; ++kind) {
+        look[kind] = {800, 600, std::vector<plat::Argb>(800 * 600, 0xFF808080)};
+        const auto& off = samplestage::kDollOffsets[kind];
+        struct Part
+        {
+            std::string key;
+            int animations;
+            int at; // the offset's index, -1 for the body
+        };
+        std::vector<Part> parts = {{"MD_BODY_000" + std::to_string(kind) + ".txt", 1, -1},
+                                   {"MD_FACE_000" + std::to_string(kind) + ".txt", 8, 0},
+                                   {"MD_EYEBROWS_000" + std::to_string(kind) + ".txt", 5, 1},
+                                   {"MD_NOSE_000" + std::to_string(kind) + ".txt", 5, 2},
+                                   {"MD_MOUTH_000" + std::to_string(kind) + ".txt", 7, 3}};
+        for (int n = 0; n < 10; ++n) {
+            parts.push_back({Clothes(n + 20 * kind), 1, 4});
+            parts.push_back({Hair(n + 10 * kind), 1, 5});
+        }
+        for (const Part& p : parts)
+            for (int a = 0; a < p.animations; ++a) {
+                const int x = kX + (p.at < 0 ? 0 : off[p.at][0]), y = kY + (p.at < 0 ? 0 : off[p.at][1]);
+                const shot::Box box = sheets.Covers(p.key, a, x, y);
+                ASSERT_GT(box.w, 0) << p.key << " " << a;
+                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 800 && box.y + box.h <= 600)
+                    << p.key << " " << a << " covers " << box.x << "," << box.y << " " << box.w << "x"
+                    << box.h;
+                right[kind] = std::max(right[kind], box.x + box.w);
+                const bool first = p.at < 4 || p.key == Clothes(20 * kind) || p.key == Hair(10 * kind);
+                if (first && a == 0) sheets.Paint(look[kind], p.key, a, x, y);
+            }
+        const std::vector<uint8_t> png = plat::EncodePng(look[kind]);
+        std::ofstream(fs::path(QV_BOARD_SHOT_DIR) / ("doll-kind" + std::to_string(kind) + ".png"),
+                      std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    EXPECT_LE(std::abs(right[0] - right[1]), 8)
+        << "the boy's right edge " << right[0] << ", the girl's " << right[1];
 }
 
 // A move that ends on a place asks text 200 followed by text 200 + the cell's value: every place

@@ -1,11 +1,14 @@
 // The screenshots of the title and the new-game pages (checks/qvplay_title_menus.cmake): at each
 // shot, the sheet under a named point shows the state the scripted input put the page in.
 #include "ShotProbe.h"
+#include "ShotText.h"
+#include "art/Palette.h"
 
 #include "sampleworld/SampleMenuLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +117,27 @@ TEST(TitleMenusShot, TheBonusPageShowsThePointsGivenAsBarsAndDigits)
                                       {"MNU_13_4.txt", 637, 128, 0, "the first give arrow unlit"}});
 }
 
+TEST(TitleMenusShot, TheBonusArrowsStandOnTheirRowsClearOfTheDigitsAndTheBars)
+{
+    // Row i: the digits of the points given in a cell of 20 x 28 at (283, 139 + 47i), the bar of 24
+    // from (356, 136 + 47i); the arrows drawn at (303, 128 + 46i) and (637, 128 + 46i), 28 x 28.
+    // The row's middle lies between the bar's and the digits'.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image page = shot::Read(shot::Path("title_setup-bonus"));
+    for (int i = 0; i < 6; ++i) {
+        const int rowMiddle = 139 + 47 * i + 12, arrowY = 128 + 46 * i;
+        EXPECT_EQ(sheets.DrawnAnimation(page, "MNU_13_3.txt", 303, arrowY), 0) << "row " << i;
+        const shot::Box back = sheets.Covers("MNU_13_3.txt", 0, 303, arrowY);
+        const shot::Box give = sheets.Covers("MNU_13_4.txt", 0, 637, arrowY);
+        EXPECT_GE(back.x, 283 + 20 + 4) << "row " << i << ": the take-back arrow over the digits";
+        EXPECT_LE(back.x + back.w, 356 - 4) << "row " << i << ": the take-back arrow over the bar";
+        for (const shot::Box& arrow : {back, give})
+            EXPECT_LE(std::abs(arrow.y + arrow.h / 2 - rowMiddle), 4)
+                << "row " << i << ": an arrow at " << arrow.x << "," << arrow.y
+                << " beside a row whose middle is " << rowMiddle;
+    }
+}
+
 TEST(TitleMenusShot, TheBonusBarsLabelTheirPointsLargeEnoughToRead)
 {
     // "+5" and "+4" in white strokes at least 12 px tall inside their bars.
@@ -162,6 +186,14 @@ TEST(TitleMenusShot, TheOrderPageNamesEveryMemberUnderItsFace)
 // the start cell at the first turn: player 0 left, 1 right, 2 behind, 3 in front) and as its square
 // on the town map's panel. The party takes the page's turn order, so the member in turn position t
 // is player t.
+TEST(TitleMenusShot, TheTownMapShowsItsTitle)
+{
+    // Whatever the board keeps over the opened map (its status panel at the upper left), the map's
+    // title stays in view.
+    const plat::Image map = shot::Read(shot::Path("title_colours-map"));
+    EXPECT_TRUE(shot::ShowsText(map, {0, 0, 800, 600}, "城鎮地圖", 30, qvart::palette::kPaper));
+}
+
 TEST(TitleMenusShot, EachPlayerHasOneColourOnTheSetupTheBoardAndTheTownMap)
 {
     shot::Sheets& sheets = shot::WorldSheets();
@@ -227,6 +259,16 @@ TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)
                                           {"MNU_16_2.txt", 578, 127, 4, "four reached"},
                                           {"MNU_16_2.txt", 638, 127, 3, "of 32"},
                                           {"MNU_16_2.txt", 658, 127, 2, "of 32"}});
+    // The back button stands on the page: the paper shows all round it, not the page's rim.
+    const plat::Image gallery = shot::Read(shot::Path("title_gallery-gallery"));
+    const shot::Box back = shot::WorldSheets().Covers("MNU_16_3.txt", 0, 0, 0);
+    const plat::Argb paper = shot::At(gallery, back.x - 20, back.y + back.h / 2);
+    for (const shot::Box& around : {shot::Box{back.x, back.y - 6, back.w, 4},
+                                    {back.x, back.y + back.h + 2, back.w, 4},
+                                    {back.x - 6, back.y, 4, back.h},
+                                    {back.x + back.w + 2, back.y, 4, back.h}})
+        EXPECT_TRUE(shot::Near(shot::Mean(gallery, around.x, around.y, around.w, around.h), paper))
+            << "beside the back button at " << around.x << "," << around.y;
     shot::Check("title_gallery-ending", {{"SCN_ED_0001.txt", 0, 0, 0, "the picture of ending 1"}});
     // The second page: entries 20 to 31 only, 26 and 27 reached.
     shot::Check("title_gallery-page2", {{"MNU_16_1.txt", 80, 191, 46, "entry 20 locked"},

@@ -110,6 +110,47 @@ TEST(MiniGamesShot, EachGameInPlayShowsItsPanelsClockAndScore)
         << "the duel's clock";
 }
 
+// The hearts of a health bar drawn at (x, y), 190 x 30: those in the full heart's red.
+int FullHearts(const plat::Image& shot, int x, int y)
+{
+    return shot::PixelsNear(shot, x, y, 190, 30, 0xFFE04868);
+}
+
+TEST(MiniGamesShot, AKnockedOutFightersBarShowsNoFullHeart)
+{
+    // The player knocked out (health 0), the computer with health left: the player's row has no
+    // full heart, the computer's shows as many as its bar's animation says.
+    const plat::Image ko = shot::Read(shot::Path("game6-knockout"));
+    EXPECT_EQ(FullHearts(ko, 117, 65), 0) << "the knocked-out player's hearts";
+    EXPECT_EQ(shot::WorldSheets().DrawnAnimation(ko, "G_6_046.txt", 117, 65), 0);
+    const int left = shot::WorldSheets().DrawnAnimation(ko, "G_6_056.txt", 492, 65);
+    EXPECT_TRUE(left >= 1 && left <= 10) << left;
+    EXPECT_GT(FullHearts(ko, 492, 65), 0) << "the computer's " << left << " hearts";
+}
+
+TEST(MiniGamesShot, TheQuizSignStandsBesideTheAnswersNotOverThem)
+{
+    // The sign of answer k is drawn at (90 + 300 (k % 2), 470 + 40 (k / 2)); the answers are written
+    // from (125 + 290 (k % 2), 495 + 35 (k / 2)), 20 px high, up to their box's key. Neither sign, at
+    // any of the four places, lies over an answer; the screenshot shows one of them.
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image play = shot::Read(shot::Path("game4-play"));
+    int shown = 0;
+    for (const char* key : {"G_4_003.txt", "G_4_004.txt"})
+        for (int k = 0; k < 4; ++k) {
+            const int x = 90 + 300 * (k % 2), y = 470 + 40 * (k / 2);
+            shown += sheets.DrawnAnimation(play, key, x, y) == 0;
+            const shot::Box sign = sheets.Covers(key, 0, x, y);
+            for (int a = 0; a < 4; ++a) {
+                const shot::Box text{125 + 290 * (a % 2), 495 + 35 * (a / 2), 230, 20};
+                const bool apart = sign.x + sign.w <= text.x || text.x + text.w <= sign.x ||
+                                   sign.y + sign.h <= text.y || text.y + text.h <= sign.y;
+                EXPECT_TRUE(apart) << key << " of answer " << k + 1 << " over answer " << a + 1;
+            }
+        }
+    EXPECT_EQ(shown, 1) << "the sign of the answer given";
+}
+
 TEST(MiniGamesShot, TheQuizWritesEachAnswerInsideItsBox)
 {
     // The answers of the right column (the sign of the answer given may lie over the left one's):

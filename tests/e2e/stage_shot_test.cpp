@@ -49,6 +49,20 @@ std::pair<int, int> StandingAt(int id, int x)
     return {x + body.left, x + body.right - 1};
 }
 
+int PixelsNear(const plat::Image& img, int x0, int y0, int w, int h, plat::Argb colour)
+{
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            bool near = true;
+            for (int shift : {0, 8, 16})
+                near = near && std::abs(static_cast<int>((At(img, x, y) >> shift) & 0xFF) -
+                                        static_cast<int>((colour >> shift) & 0xFF)) <= 24;
+            n += near;
+        }
+    return n;
+}
+
 int Red(plat::Argb c)
 {
     return static_cast<int>((c >> 16) & 0xFF);
@@ -83,6 +97,11 @@ TEST(StageShotTest, PortraitsEnterAndStandAtTheirSpotsWhileTheScenePlays)
     const plat::Image line = Decode(dir / "line.png");
     EXPECT_EQ(BodyColumns(line, 2001), StandingAt(2001, -6));
     EXPECT_EQ(BodyColumns(line, 1003), StandingAt(1003, 422));
+    // The face beside her line is hers: the window's face (its box at (20, 320)) and her figure's
+    // head show the same hair.
+    const plat::Argb hair = samplestage::SpeakerLook(false).hairColour;
+    EXPECT_GT(PixelsNear(line, 20, 320, 120, 120, hair), 200) << "the face's hair";
+    EXPECT_GT(PixelsNear(line, 480, 30, 140, 110, hair), 200) << "the figure's hair";
 
     // The choice: the portraits stay; the bar over the second row lightens what lies below it.
     const plat::Image choice = Decode(dir / "choice.png");

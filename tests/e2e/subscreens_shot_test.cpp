@@ -46,6 +46,19 @@ TEST(SubScreensShot, TheRouletteHighlightsOnePlaceWhileItSpinsAndWhereItStops)
     shot::Check("roulette-120", {{"SCN_BG_0090.txt", 0, 0, 0, "the board of places"}});
     EXPECT_EQ(HighlightedPlaces("roulette-120"), 1);
     EXPECT_EQ(HighlightedPlaces("roulette-250"), 1);
+    // Every place's card stands above the dialogue window's lines (its band from y 436), as a
+    // script may speak while the stopped roulette stays on its board; no two cards share a place.
+    std::vector<shot::Box> cards;
+    for (int p = 0; p < 18; ++p) {
+        const shot::Box card =
+            shot::WorldSheets().Covers("SCN_SE_0003.txt", p, 69 + 108 * (p % 3), 51 + 84 * (p / 3));
+        EXPECT_LE(card.y + card.h, 436) << "place " << p + 1 << " under the dialogue's lines";
+        for (const shot::Box& other : cards)
+            EXPECT_FALSE(card.x < other.x + other.w && other.x < card.x + card.w &&
+                         card.y < other.y + other.h && other.y < card.y + card.h)
+                << "place " << p + 1 << " over another";
+        cards.push_back(card);
+    }
 }
 
 TEST(SubScreensShot, TheBonusPointsShowThreeGivenToEachOfThreeStats)

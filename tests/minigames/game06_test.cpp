@@ -114,16 +114,27 @@ TEST(Game06Test, AKnockOutEndsTheDuelWithTheOtherPlayersWin)
     host.SetDuelAgainstComputer(false);
     auto& game = *static_cast<C_SmallGame06*>(host.GetGame(6));
     ToPlay(fake, game);
+    // Each bar shows its fighter's health as its animation, the full 10 from the start.
+    const auto bars = [&] {
+        fake.draws.clear();
+        fake.Frame(game);
+        std::vector<std::string> drawn = fake.DrawsOf("G_6_046.txt");
+        for (const std::string& d : fake.DrawsOf("G_6_056.txt")) drawn.push_back(d);
+        return drawn;
+    };
+    EXPECT_EQ(bars(), (std::vector<std::string>{"G_6_046.txt 10 117,65", "G_6_056.txt 10 492,65"}));
     // The second player wins every bout with paper against rock and hits: 2 points a bout.
     for (int bout = 0; bout < 4; ++bout) {
         Bout(fake, game, kKeyZ, kKeyPeriod, 0, kKeyO);
         ToChoosing(fake, game);
     }
     EXPECT_EQ(game.GetHealth(1), 2u);
+    EXPECT_EQ(bars(), (std::vector<std::string>{"G_6_046.txt 2 117,65", "G_6_056.txt 10 492,65"}));
     Bout(fake, game, kKeyZ, kKeyPeriod, kKeyW, kKeyO); // a hit against a hit: 3 more, but not below 0
     EXPECT_EQ(game.GetHealth(1), 0u);
     EXPECT_EQ(game.GetBoutState(), C_SmallGame06::kKnockOut);
     const float knockedOut = game.GetNow();
+    EXPECT_EQ(bars(), (std::vector<std::string>{"G_6_046.txt 0 117,65", "G_6_056.txt 10 492,65"}));
     ASSERT_TRUE(fake.RunUntil(game, [&] { return game.GetPhase() == C_SmallGame::kResult; }));
     EXPECT_FLOAT_EQ(game.GetNow() - knockedOut, 2.0f);
     EXPECT_EQ(game.GetResult(), 2);

@@ -321,6 +321,19 @@ void Face(Canvas& c, bool male, const int parts[5])
     c.Restore();
 }
 
+void FigureHead(Canvas& c, const Look& look, Pose pose)
+{
+    const bool happy = pose == Pose::kHappy, surprised = pose == Pose::kSurprised;
+    c.Save();
+    FaceBase(c, look.male, look.skin, false);
+    FaceNose(c, look.male ? 0 : 1);
+    FaceEyes(c, happy ? 1 : surprised ? 2 : 0);
+    FaceMouth(c, happy ? 1 : surprised ? 3 : 2);
+    c.Translate(0, -2);
+    FaceHairIn(c, look.hair, look.hairColour, look.male);
+    c.Restore();
+}
+
 void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose)
 {
     const Argb cloth = look.clothes;
@@ -381,12 +394,7 @@ void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose)
     c.Save();
     c.Translate(cx - 60 * 1.35, 130 - 62 * 1.35);
     c.Scale(1.35, 1.35);
-    FaceBase(c, look.male, look.skin, false);
-    FaceNose(c, look.male ? 0 : 1);
-    FaceEyes(c, raisedRight ? 1 : bothUp ? 2 : 0);
-    FaceMouth(c, raisedRight ? 1 : bothUp ? 3 : 2);
-    c.Translate(0, -2);
-    FaceHairIn(c, look.hair, look.hairColour, look.male);
+    FigureHead(c, look, pose);
     c.Restore();
     if (bothUp) {
         for (int i = 0; i < 3; ++i) {

@@ -46,6 +46,11 @@ struct Look
 // can be found at its edges), the sleeves a shade darker beside it, the pose in the arms and the face.
 void Figure(Canvas& c, double cx, double bottom, const Look& look, Pose pose);
 
+// A figure's head alone, on the face box (kFaceWidth x kFaceHeight): the face composer's base, nose,
+// eyes, mouth and the hair of `look`, with the expression of `pose`. The dialogue window's faces
+// are drawn with it, so that a face and its speaker's figure look the same.
+void FigureHead(Canvas& c, const Look& look, Pose pose);
+
 // The portrait doll's outfits: outfit `style` 0-9 (its number within its kind) as a garment of its
 // own over the doll's body, the neck's middle at (cx, 152), the shoulders at y 200 and the hem at
 // y 440: 0 a T-shirt, 1 a sweater, 2 a tracksuit, 3 a suit with a tie, 4 a hoodie, 5 a vest over a

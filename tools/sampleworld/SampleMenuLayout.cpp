@@ -47,8 +47,8 @@ std::vector<MenuMap> Build()
 
     MenuMap bonus{"images/menu13/hittest.pcx", 800, 600, {}};
     for (int i = 0; i < 6; ++i) {
-        bonus.rects.push_back({1 + i, 303, 128 + 46 * i, 28, 28});
-        bonus.rects.push_back({7 + i, 637, 128 + 46 * i, 28, 28});
+        bonus.rects.push_back({1 + i, 303 + kTakeBackShiftX, 128 + kBonusArrowShiftY + 46 * i, 28, 28});
+        bonus.rects.push_back({7 + i, 637, 128 + kBonusArrowShiftY + 46 * i, 28, 28});
     }
     bonus.rects.push_back(Ok(14));
     maps.push_back(bonus);
@@ -71,7 +71,7 @@ std::vector<MenuMap> Build()
     gallery.rects.push_back({1, 80, 120, 120, 40});
     gallery.rects.push_back({2, 210, 120, 120, 40});
     gallery.rects.push_back({3, 340, 120, 120, 40});
-    gallery.rects.push_back({4, 620, 520, 120, 50});
+    gallery.rects.push_back({4, 620, 494, 120, 50}); // inside the page, clear of its rim
     for (int k = 0; k < 20; ++k)
         gallery.rects.push_back({5 + k, 80 + 110 * (k % 5), 191 + 75 * (k / 5), 100, 70});
     maps.push_back(gallery);

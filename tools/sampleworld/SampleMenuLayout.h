@@ -37,6 +37,10 @@ inline constexpr MenuRect kOkButton{0, 600, 480, 140, 60}; // MNU_11_2 on pages 
 inline constexpr int kFaceViewX = 248, kFaceViewY = 130;   // the face view's panel and map
 inline constexpr int kFacePartY[5] = {33, 100, 160, 221, 285};
 inline constexpr int kPopUpX = 126, kPopUpY = 341; // the colour pop-up of member 0
+// The bonus page's arrows, 28 x 28, are drawn at (303, 128 + 46i) and (637, 128 + 46i) beside the
+// rows of y 139 + 47i (the digits of the points given at x 283, 20 wide; the bar from x 356): their
+// pictures and regions stand this far from there, the take-back arrow clear of the digits.
+inline constexpr int kTakeBackShiftX = 12, kBonusArrowShiftY = 11;
 inline const std::string kShopMap = "images/menu04/hittest.pcx";
 inline constexpr int kShopMapX = 20, kShopMapY = 140; // where the shop reads its map from
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scenario stage's pictures in the sample world, and what a check needs to know of them: each
 // portrait is a standing figure whose coat has a colour of its own, at a fixed place in its frame.
+#include "art/Palette.h"
 #include "art/People.h"
 #include "platform/Render.h"
 
@@ -57,8 +58,20 @@ inline constexpr plat::Argb BodyColour(int id)
 // A row of the figure's body with nothing drawn across the coat.
 inline constexpr int kPlainBodyRow = 340;
 
-// How character id looks (hair, skin, the coat in its body colour), wherever it is drawn.
+// How character id looks (hair, skin, the coat in its body colour), wherever it is drawn. The
+// dialogue window picks its face by the line's command, one face for every girl and one for every
+// boy who speaks beside a face: those speakers (everyone but the players' characters) take the
+// hair and skin of their sex's face (SpeakerLook), and only their coats tell them apart.
 qvart::Look LookOf(int id);
+inline constexpr qvart::Look SpeakerLook(bool male)
+{
+    qvart::Look look;
+    look.male = male;
+    look.hair = male ? 1 : 4;
+    look.hairColour = male ? qvart::palette::kHairs[0] : qvart::palette::kHairs[2];
+    look.skin = qvart::palette::kSkins[male ? 1 : 0];
+    return look;
+}
 
 // The character of partner index i (0-11) as the menus number the partners: 0-5 the partners of a
 // kind-1 player (1007-1012), 6-11 those of a kind-0 player (1001-1006).
@@ -76,11 +89,20 @@ inline constexpr int kDollOffsets[2][6][2] = {
 // The middle of the doll's head in its body picture, between where its features stand; the
 // clothes centre on it.
 inline constexpr int kDollHead[2][2] = {{121, 88}, {99, 72}};
+// The templates' offset of every part of a kind: the boy's features stand 22 px further right of
+// the doll's position than the girl's, so his parts are all drawn 22 px to the left, and both
+// figures stand in the same column, inside the screen's right edge.
+inline constexpr int kDollShiftX[2] = {-22, 0};
+// Where the middle of the head of a doll of `kind` drawn at x stands on the screen.
+inline constexpr int DollHeadX(int kind, int x)
+{
+    return x + kDollShiftX[kind] + kDollHead[kind][0];
+}
 // Where the sailor uniform's scarf knot (qvart::kDollKnotY) stands on a doll of `kind` drawn at
 // (x, y).
 inline constexpr int DollKnotX(int kind, int x)
 {
-    return x + kDollHead[kind][0];
+    return DollHeadX(kind, x);
 }
 inline constexpr int DollKnotY(int kind, int y)
 {

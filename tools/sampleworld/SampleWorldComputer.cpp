@@ -70,7 +70,9 @@ void QueueBackground(const sampletown::TownMap& town)
     bg.PaintAll(Paint::Vertical(0, kHeight, 0xFF2A4A70, 0xFF1A3050));
     bg.Rect(0, 0, kWidth, 96);
     bg.Fill(Paint::Vertical(0, 96, Shade(kWood, 0.15), kWoodDark));
-    Sign(bg, 20, 22, 190, 52, "城鎮地圖", 30);
+    // The title at the lower left, below the town: the top band holds the players' names, and the
+    // board's status panel stays over its left end while the map is open.
+    Sign(bg, 20, 532, 190, 52, "城鎮地圖", 30);
     // The town's cells as small diamonds: water, grass where nothing walks, road where the pawns go.
     const double w = 100 * kScale, h = 50 * kScale;
     for (int i = 0; i < 7200; ++i) {

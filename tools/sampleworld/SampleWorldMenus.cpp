@@ -257,8 +257,12 @@ void Bonus()
         label += std::to_string(f + 1);
         c.TextIn(1, 0, 36, 24, label, 28, kWhite, 0.8, Shade(kGood, -0.6));
     });
-    ButtonSheet("MNU_13_3.txt", "menu13/takeback", 0, 0, 28, 28, "－");
-    ButtonSheet("MNU_13_4.txt", "menu13/give", 0, 0, 28, 28, "＋");
+    // The arrows are drawn 46 px apart from y 128, the rows 47 apart from 139: the templates' offset
+    // centres each arrow on its row (within 3 px), the take-back one in the gap between the
+    // row's digits and its bar. Their regions in the hit map follow.
+    ButtonSheet("MNU_13_3.txt", "menu13/takeback", sample::kTakeBackShiftX, sample::kBonusArrowShiftY, 28, 28,
+                "－");
+    ButtonSheet("MNU_13_4.txt", "menu13/give", 0, sample::kBonusArrowShiftY, 28, 28, "＋");
 }
 
 // Where the order page draws a member's face and, for a human, the name.

@@ -394,24 +394,51 @@ std::string Stamp(const std::string& base, int w, int h, bool right)
     });
 }
 
+constexpr int kQuizSignSize = 28, kQuizSignX = -18, kQuizSignY = 22;
+
+// The sign of a right or a wrong answer: a ring or a cross on a small disc, which stands beside the
+// answer's box (see QuizGame), never over an answer.
+std::string QuizSign(const std::string& base, bool right)
+{
+    return Art(base, kQuizSignSize, kQuizSignSize, 1, [&](Canvas& c, int) {
+        const Argb colour = right ? kGood : kBad;
+        const double m = kQuizSignSize / 2.0;
+        c.Circle(m, m, m - 1.5);
+        c.Fill(WithAlpha(kWhite, 0xE8), true);
+        c.Stroke(colour, 2.5);
+        if (right) {
+            c.Circle(m, m, m - 7);
+            c.Stroke(colour, 3.5);
+        } else {
+            c.MoveTo(8, 8), c.LineTo(kQuizSignSize - 8, kQuizSignSize - 8);
+            c.MoveTo(kQuizSignSize - 8, 8), c.LineTo(8, kQuizSignSize - 8);
+            c.Stroke(colour, 3.5);
+        }
+    });
+}
+
 // The box of answer k (0-3) on the screen. The game writes the answers from (125, 495),
 // (415, 495), (125, 530) and (415, 530) in lines 20 px high: each box leaves 10 px before its
-// answer and 5 above and below it, and 5 px between the boxes.
+// answer and 5 above and below it, and 35 px between the columns, where the sign of a
+// right-column answer stands.
 struct QuizBox
 {
     int x, y, w, h;
 };
 QuizBox QuizAnswerBox(int k)
 {
-    return {(k % 2 ? 415 : 125) - 10, (k / 2 ? 530 : 495) - 5, 285, 30};
+    return {(k % 2 ? 415 : 125) - 10, (k / 2 ? 530 : 495) - 5, 255, 30};
 }
 
 void QuizGame()
 {
     const std::string d = "minigame4/";
     Sheet("G_4_018.txt", d + "stage.png", Studio(0xFFC03048), 0, 0);
-    Template("G_4_003.txt", Stamp(d + "right", 60, 40, true), 0, 0);
-    Template("G_4_004.txt", Stamp(d + "wrong", 60, 40, false), 0, 0);
+    // The game draws the sign at (90, 470), (390, 470), (90, 510) or (390, 510) for answers 1 to 4
+    // (at the left edge of the answer's box, over its text): the offset puts it left of the box,
+    // on the answer's row.
+    Template("G_4_003.txt", QuizSign(d + "right", true), kQuizSignX, kQuizSignY);
+    Template("G_4_004.txt", QuizSign(d + "wrong", false), kQuizSignX, kQuizSignY);
     Template("G_4_005.txt", Panel(d + "scoreframe", 130, 90, {"分數"}), 0, 0);
     Template("G_4_006.txt", Digits(d + "scoredigits", 30, 40), 0, 0, 10);
     Template("G_4_007.txt", Panel(d + "timeframe", 110, 80, {"時間"}), 0, 0);
@@ -622,14 +649,13 @@ void DuelGame()
                              [p, s](Canvas& c, int) { Duellist(c, p, s); }),
                          0, 0);
         }
-        // Health: animation h shows h hearts; 0 is also the full row it starts with.
+        // Health: animation h shows h hearts, 0 none (a knocked-out fighter's).
         StripSheet(Key(6, 36 + 10 * p), d + "health" + std::to_string(p), 11, 190, 30, 0, 0,
                    [](Canvas& c, int h) {
                        c.RoundRect(1, 1, 188, 28, 8);
                        c.Fill(0xA0000000);
-                       const int shown = h == 0 ? 10 : h;
                        for (int i = 0; i < 10; ++i)
-                           Heart(c, 13 + i * 18.2, 15, 16, i < shown ? kHeart : 0xFF706068);
+                           Heart(c, 13 + i * 18.2, 15, 16, i < h ? kHeart : 0xFF706068);
                    });
     }
     Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 0, 0, 3);

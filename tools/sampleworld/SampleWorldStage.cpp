@@ -436,6 +436,11 @@ qvart::Look samplestage::LookOf(int id)
 {
     const int base = id >= 1101 && id <= 1112 ? id - 100 : id;
     const bool male = samplecast::IsBoy(base);
+    if (base < 2001 || base > 2004) {
+        qvart::Look look = SpeakerLook(male);
+        look.clothes = samplestage::BodyColour(id);
+        return look;
+    }
     static constexpr int kMaleHair[6] = {0, 1, 2, 7, 8, 1};
     static constexpr int kFemaleHair[6] = {4, 3, 5, 6, 9, 4};
     const int k = base % 6;

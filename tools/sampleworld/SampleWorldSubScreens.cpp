@@ -41,16 +41,34 @@ constexpr Argb kRose = 0xFFD06080;
 
 // ---- roulette ----
 
-// The board the roulette runs over (background 90): the 18 destinations in 3 columns of 6.
+// The roulette draws the highlight of place i (0-17) at (69 + 108 (i % 3), 51 + 84 (i / 3)): six
+// rows of 84, whose last two would lie under the dialogue window's lines (from y 436). So the board
+// (background 90) keeps places 0-11 in four rows on the left and sets places 12-17 in two rows on
+// the right, above the window; each frame of the highlight (one animation a place) shows it where
+// its place's card is, through the template's offset and the frame's own margin.
+constexpr int kRouletteRightX = 430, kRouletteRightY = 196;
+constexpr int kRouletteShiftY = 51 + 84 * 4 - kRouletteRightY; // rows 4 and 5 rise this far
+constexpr int kRouletteFrameW = kRouletteRightX - 69 + 108, kRouletteFrameH = kRouletteShiftY + 84;
+
+// The top-left of place i's card on the screen.
+void RouletteCard(int i, int& x, int& y)
+{
+    const bool right = i >= 12;
+    x = (right ? kRouletteRightX : 69) + 108 * (i % 3);
+    y = (right ? kRouletteRightY - 84 * 4 : 51) + 84 * (i / 3);
+}
+
 void Roulette()
 {
     Canvas bg(800, 600);
     bg.PaintAll(Paint::Vertical(0, 600, 0xFF28406A, 0xFF142038));
-    for (int i = 0; i < 40; ++i) Star(bg, 420 + (i * 97) % 370, 20 + (i * 61) % 560, 2 + i % 3, 0x80FFE8A0);
-    Window(bg, 58, 40, 346, 526);
+    for (int i = 0; i < 40; ++i) Star(bg, 420 + (i * 97) % 370, 20 + (i * 61) % 400, 2 + i % 3, 0x80FFE8A0);
+    Window(bg, 58, 40, 346, 358);
+    Window(bg, kRouletteRightX - 11, kRouletteRightY - 11, 346, 190);
     for (const sampletown::Place& place : sampletown::kPlaces) {
         if (place.destination < 0) continue;
-        const int x = 69 + 108 * (place.destination % 3), y = 51 + 84 * (place.destination / 3);
+        int x, y;
+        RouletteCard(place.destination, x, y);
         bg.RoundRect(x + 4, y + 4, 100, 76, 8);
         bg.Fill(Paint::Vertical(y, y + 84, kWhite, kPaperDeep), true);
         bg.Stroke(kWood, 1.5);
@@ -66,33 +84,37 @@ void Roulette()
         bg.Stroke(kWoodDark, 1);
         bg.TextIn(x + 4, y + 46, 100, 30, place.name, FitHeight(place.name, 96, 30, 18), kInk);
     }
-    // The wheel on the right, with the screen's name.
-    const double cx = 600, cy = 330, r = 140;
+    // The screen's name over the right-hand cards, with a small wheel beside it.
+    const double cx = 720, cy = 110, r = 56;
     for (int s = 0; s < 12; ++s) {
         bg.MoveTo(cx, cy);
         bg.Arc(cx, cy, r, s * 3.14159265 / 6, (s + 1) * 3.14159265 / 6);
         bg.Close();
         bg.Fill(s % 2 ? kLit : kPlayers[s / 2 % 4], true);
-        bg.Stroke(kWhite, 2);
+        bg.Stroke(kWhite, 1.5);
     }
     bg.Circle(cx, cy, r);
-    bg.Stroke(kGold, 6);
-    bg.Circle(cx, cy, 22);
-    bg.Fill(Paint::Radial(cx - 6, cy - 6, 26, kWhite, kGold), true);
-    bg.Stroke(kWoodDark, 2);
-    bg.Polygon({{cx - 14, cy - r - 24}, {cx + 14, cy - r - 24}, {cx, cy - r + 12}});
-    bg.Fill(kBad, true);
-    bg.Stroke(kWhite, 2);
-    bg.Text(600, 40, "命運輪盤", 44, kGold, Align::kCentre, 2, kWoodDark);
-    bg.Text(600, 100, "決定下一個目的地", 22, kWhite, Align::kCentre);
+    bg.Stroke(kGold, 4);
+    bg.Circle(cx, cy, 10);
+    bg.Fill(Paint::Radial(cx - 3, cy - 3, 12, kWhite, kGold), true);
+    bg.Stroke(kWoodDark, 1.5);
+    bg.Text(545, 40, "命運輪盤", 44, kGold, Align::kCentre, 2, kWoodDark);
+    bg.Text(545, 100, "決定下一個目的地", 22, kWhite, Align::kCentre);
     Sheet("SCN_BG_0090.txt", "scene/bg_0090.png", bg, 0, 0);
-    StripSheet("SCN_SE_0003.txt", "scene/roulette", 18, 108, 84, 0, 0, [](Canvas& c, int) {
-        c.RoundRect(3, 3, 102, 78, 9);
-        c.Fill(0x30FFE040, true);
-        c.Stroke(kLit, 5, true);
-        c.Stroke(kLitTop, 2);
-        Star(c, 94, 14, 9);
-    });
+    // Six frames a row, as no picture may be wider than 4096.
+    Sheet("SCN_SE_0003.txt", "scene/roulette-18-6-3.png",
+          Grid(18, 6, kRouletteFrameW, kRouletteFrameH,
+               [](Canvas& c, int i) {
+                   int x, y;
+                   RouletteCard(i, x, y);
+                   c.Translate(x - (69 + 108 * (i % 3)), y - (51 + 84 * (i / 3) - kRouletteShiftY));
+                   c.RoundRect(3, 3, 102, 78, 9);
+                   c.Fill(0x30FFE040, true);
+                   c.Stroke(kLit, 5, true);
+                   c.Stroke(kLitTop, 2);
+                   Star(c, 94, 14, 9);
+               }),
+          0, -kRouletteShiftY, 18);
 }
 
 // ---- results board ----
@@ -456,6 +478,7 @@ void Doll()
         const auto& off = samplestage::kDollOffsets[k];
         const double hx = samplestage::kDollHead[k][0], hy = samplestage::kDollHead[k][1];
         const Argb skin = kSkins[k];
+        const int shift = samplestage::kDollShiftX[k];
         Canvas body(200, 600);
         // Legs and arms, the neck, the head with its ears.
         body.RoundRect(hx - 40, 400, 34, 190, 12);
@@ -471,61 +494,64 @@ void Doll()
         body.Fill(Paint::Radial(hx - 10, hy - 12, 70, Shade(skin, 0.25), skin), true);
         body.Stroke(Shade(skin, -0.45), 1.6);
         body.Text(100, 584, k == 0 ? "男生" : "女生", 14, kInkSoft, Align::kCentre);
-        Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, 0, 0);
-        // The face part: the eyes and cheeks, as the face's look.
+        Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, shift, 0);
+        // The face part: the eyes and cheeks, as the face's look (wide enough for both eyes).
         const double ex = hx - off[0][0], ey = (off[1][1] + off[2][1]) / 2.0 + 4 - off[0][1];
-        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 60, 70, 0, 0, [&](Canvas& c, int f) {
-            for (int side = -1; side <= 1; side += 2) {
-                const double x = ex + side * 14;
-                if (f % 4 == 3) {
-                    c.MoveTo(x - 6, ey), c.CurveTo(x - 3, ey - 5, x + 3, ey - 5, x + 6, ey);
-                    c.Stroke(kEyes, 2.2);
-                } else {
-                    c.Ellipse(x, ey, 4 + f % 3, 5 + f % 3);
-                    c.Fill(f >= 4 ? 0xFF3A5A90 : kEyes);
-                    c.Circle(x + 1.5, ey - 2, 1.6);
-                    c.Fill(kWhite);
-                }
-                if (k == 1 || f % 2) {
-                    c.Ellipse(x + side * 6, ey + 13, 6, 3.5);
-                    c.Fill(kBlush);
-                }
-            }
-        });
-        StripSheet("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 40, 8, 0, 0,
+        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 80, 70, shift, 0,
+                   [&](Canvas& c, int f) {
+                       for (int side = -1; side <= 1; side += 2) {
+                           const double x = ex + side * 14;
+                           if (f % 4 == 3) {
+                               c.MoveTo(x - 6, ey), c.CurveTo(x - 3, ey - 5, x + 3, ey - 5, x + 6, ey);
+                               c.Stroke(kEyes, 2.2);
+                           } else {
+                               c.Ellipse(x, ey, 4 + f % 3, 5 + f % 3);
+                               c.Fill(f >= 4 ? 0xFF3A5A90 : kEyes);
+                               c.Circle(x + 1.5, ey - 2, 1.6);
+                               c.Fill(kWhite);
+                           }
+                           if (k == 1 || f % 2) {
+                               c.Ellipse(x + side * 6, ey + 13, 6, 3.5);
+                               c.Fill(kBlush);
+                           }
+                       }
+                   });
+        StripSheet("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 40, 8, shift, 0,
                    [](Canvas& c, int f) {
                        const double tilt = (f - 2) * 1.2;
                        c.MoveTo(6, 5 + tilt), c.CurveTo(10, 1, 14, 1, 17, 4);
                        c.MoveTo(23, 4), c.CurveTo(26, 1, 30, 1, 34, 5 + tilt);
                        c.Stroke(kHairs[f % 6], 1.5 + f % 3 * 0.6);
                    });
-        StripSheet("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, 0, 0, [&](Canvas& c, int f) {
-            c.MoveTo(5, 1), c.LineTo(3 + f % 2, 6 + f / 2), c.LineTo(7, 7 + f / 3);
-            c.Stroke(Shade(skin, -0.35), 1.3);
-        });
-        StripSheet("MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, 0, 0, [](Canvas& c, int f) {
-            const double w = 4 + f;
-            if (f % 3 == 2) {
-                c.Ellipse(10, 4, w / 2, 3);
-                c.Fill(kLips);
-            } else {
-                c.MoveTo(10 - w, 2), c.CurveTo(10 - w / 2, 6 + f % 2, 10 + w / 2, 6 + f % 2, 10 + w, 2);
-                c.Stroke(kLips, 1.8);
-            }
-        });
+        StripSheet("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, shift, 0,
+                   [&](Canvas& c, int f) {
+                       c.MoveTo(5, 1), c.LineTo(3 + f % 2, 6 + f / 2), c.LineTo(7, 7 + f / 3);
+                       c.Stroke(Shade(skin, -0.35), 1.3);
+                   });
+        StripSheet(
+            "MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, shift, 0, [](Canvas& c, int f) {
+                const double w = 4 + f;
+                if (f % 3 == 2) {
+                    c.Ellipse(10, 4, w / 2, 3);
+                    c.Fill(kLips);
+                } else {
+                    c.MoveTo(10 - w, 2), c.CurveTo(10 - w / 2, 6 + f % 2, 10 + w / 2, 6 + f % 2, 10 + w, 2);
+                    c.Stroke(kLips, 1.8);
+                }
+            });
         // Clothes: the outfits' own garments (numbers 0-9, 20-29 for kind 1).
         for (int c = 0; c < 10; ++c) {
             const int number = c + 20 * k;
             Canvas clothes(220, 450);
             DollOutfit(clothes, hx - off[4][0], c, k == 1);
-            Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes, 0,
-                  0);
+            Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes,
+                  shift, 0);
         }
         // Hair: the top of the head and a fringe, in ten cuts and colours.
         for (int h = 0; h < 10; ++h) {
             const int number = h + 10 * k;
             const Argb colour = kHairs[(h + 3 * k) % 6];
-            Canvas hair(110, 40);
+            Canvas hair(132, 40); // wide enough for the boy's cut, which stands further right
             const double cx = hx - off[5][0], top = hy - 52 - off[5][1];
             hair.MoveTo(cx - 52, 40);
             hair.CurveTo(cx - 58, top - 34, cx + 58, top - 34, cx + 52, 40);
@@ -537,7 +563,7 @@ void Doll()
             hair.Close();
             hair.Fill(Paint::Vertical(top, 40, Shade(colour, 0.3), colour), true);
             hair.Stroke(Shade(colour, -0.5), 1.4);
-            Sheet(Number("MD_HAIR_%04d.txt", number), Number("doll/hair_%04d.png", number), hair, 0, 0);
+            Sheet(Number("MD_HAIR_%04d.txt", number), Number("doll/hair_%04d.png", number), hair, shift, 0);
         }
     }
     // A computer player's small portrait, one animation per profile (rivals 1-2 girls, 3-4 boys).

@@ -9,6 +9,7 @@
 #include "media/WaveWriter.h"
 #include "sampleworld/ArtSheets.h"
 #include "sampleworld/SampleCast.h"
+#include "sampleworld/SampleStage.h"
 
 #include <cmath>
 #include <filesystem>
@@ -120,13 +121,11 @@ void Icon(Canvas& c, int n)
 // messages and the player's own lines, a girl's, a boy's.
 plat::Image DialogueFaces()
 {
-    static constexpr int kGirl[5] = {4, 2, 1, 1, 1}, kBoy[5] = {1, 3, 3, 2, 2};
     return Grid(4, 4, 120, 120, [](Canvas& c, int f) {
         if (f != samplecast::kGirlFace && f != samplecast::kBoyFace) return;
         c.Scale(120.0 / kFaceHeight, 120.0 / kFaceHeight);
         c.Translate((kFaceHeight - kFaceWidth) / 2.0, 0);
-        const bool boy = f == samplecast::kBoyFace;
-        Face(c, boy, boy ? kBoy : kGirl);
+        FigureHead(c, samplestage::SpeakerLook(f == samplecast::kBoyFace), Pose::kCalm);
     });
 }
 

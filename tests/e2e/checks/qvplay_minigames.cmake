@@ -7,13 +7,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
 
 # play(game, frame of a banner shot or "", frame of the play shot, of the result shot, the result
-# expected)
+# expected[, frame of the knock-out shot])
 function(play game banner inplay result expected)
   set(trace ${WORK}/game${game}-trace.txt)
   set(args --data ${WORK}/world --frames 1400 --step 0.05 --input ${INPUTS}/game${game}.txt --trace ${trace}
     --shot ${inplay}:${WORK}/game${game}-play.png --shot ${result}:${WORK}/game${game}-result.png)
   if(banner)
     list(APPEND args --shot ${banner}:${WORK}/game${game}-banner.png)
+  endif()
+  # A further frame to look at: game6-knockout.png, the duel's knock-out.
+  if(ARGN)
+    list(APPEND args --shot ${ARGN}:${WORK}/game${game}-knockout.png)
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env QV_MINIGAME=${game} ${QVPLAY} ${args}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -42,13 +46,14 @@ endfunction()
 # counter reading and plays its script the same way in every run. The catch, with a shot of its
 # banner, scores what its walk catches; the picture games find everything (their inputs aim at the
 # picture and the pair the run's seed picks); the quiz and the comparison score the answers their
-# keys in turn get right; in the duel the computer wins on points by hitting the bouts it wins (a
-# computer that never hits could not win it).
+# keys in turn get right; in the duel the computer wins by hitting the bouts it wins (a computer
+# that never hits could not win it) and knocks the player out before the 61 s are up (the shot of
+# frame 850).
 play(1 30 600 1110 340)
 play(2 "" 120 250 100)
 play(3 "" 100 200 100)
 play(4 "" 515 1230 120)
 play(5 "" 500 1230 70)
-play(6 "" 400 900 2)
+play(6 "" 400 900 2 850)
 
 check_shots(MiniGamesShot.*)
