@@ -28,9 +28,9 @@ constexpr size_t MaxFileBytes(E_FileKind kind)
     case E_FileKind::kTemplates:
         return 64 * kMB;
     case E_FileKind::kPhotoAlbum:
-        return 64 << 10; // 192 bytes
+        return 64 << 10; // the album itself is 192 bytes
     case E_FileKind::kSave:
-        return 16 * kMB; // about 44 KB for four players
+        return 16 * kMB; // a save of four players is about 44 KB
     case E_FileKind::kData:
         break;
     }

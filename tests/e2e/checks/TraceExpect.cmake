@@ -7,3 +7,16 @@ function(expect name)
     endif()
   endforeach()
 endfunction()
+
+# run_traced(NAME COMMAND...) runs COMMAND on the private world with a trace of its own, fails unless
+# it exits with 0, and leaves the trace in `trace` and its stderr in `err`.
+function(run_traced name)
+  execute_process(COMMAND ${ARGN} --data ${WORK}/world --trace ${WORK}/${name}-trace.txt
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: qvplay exited with ${code}\n${out}\n${err}")
+  endif()
+  file(READ ${WORK}/${name}-trace.txt trace)
+  set(trace "${trace}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()

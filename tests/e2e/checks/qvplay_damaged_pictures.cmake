@@ -9,13 +9,8 @@ file(MAKE_DIRECTORY ${WORK}/world/Saves)
 
 # The portrait of script 8551 stands on the stage at frame 6150.
 function(play name)
-  execute_process(COMMAND ${QVPLAY} --data ${WORK}/world --trace ${WORK}/${name}-trace.txt --seed 3
-    --input ${SCRIPTS}/human_game.txt --frames 13500 --shot 6150:${WORK}/${name}-portrait.png
-    --save ${WORK}/world/Saves/Save0001.sav RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: qvplay exited with ${code}\n${out}\n${err}")
-  endif()
-  file(READ ${WORK}/${name}-trace.txt trace)
+  run_traced(${name} ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 13500
+    --shot 6150:${WORK}/${name}-portrait.png --save ${WORK}/world/Saves/Save0001.sav)
   set(trace "${trace}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()

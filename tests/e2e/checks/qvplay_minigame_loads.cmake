@@ -4,17 +4,7 @@
 # pack: one console line names the missing map, and the game plays on with every click a miss, to
 # result 0.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
-
-function(run name)
-  execute_process(COMMAND ${ARGN} --data ${WORK}/world --trace ${WORK}/${name}-trace.txt
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: qvplay exited with ${code}\n${out}\n${err}")
-  endif()
-  file(READ ${WORK}/${name}-trace.txt trace)
-  set(trace "${trace}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 
 function(count name pattern expected)
   string(REGEX MATCHALL "${pattern}" found "${trace}")
@@ -25,7 +15,7 @@ function(count name pattern expected)
 endfunction()
 
 file(WRITE ${WORK}/world/data/g4/G_4_025.bin "damaged")
-run(quiz ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 10000)
+run_traced(quiz ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 10000)
 count(quiz "\n[0-9]+ console quizfile::Load\\(\\): data/g4/G_4_025.bin is damaged[^\n]*" 1)
 # The same line on stderr, for a player who never opens the console.
 if(NOT err MATCHES "(^|\n)quizfile::Load\\(\\): data/g4/G_4_025.bin is damaged")
