@@ -4,6 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Month * 100 + day of the file's last change, local time; 0 when it cannot be told.
+int32_t StampOf(const struct stat& st)
+{
+    std::tm local{};
+    return localtime_r(&st.st_mtime, &local) ? (local.tm_mon + 1) * 100 + local.tm_mday : 0;
+}
+
+} // namespace
+
 C_DataFile::C_DataFile(const std::string& name, const char* mode)
 {
     Open(name, mode);
@@ -28,9 +39,11 @@ bool C_DataFile::Open(const std::string& name, const char* mode)
     {
     };
     size = 0;
-    stamp = FileStamp(name);
-    if (::stat(name.c_str(), &st) == 0)
+    stamp = 0;
+    if (::stat(name.c_str(), &st) == 0) {
         size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(st.st_size);
+        stamp = StampOf(st);
+    }
     return true;
 }
 
@@ -39,9 +52,7 @@ int32_t FileStamp(const std::string& name)
     struct stat st
     {
     };
-    std::tm local{};
-    if (::stat(name.c_str(), &st) != 0 || !localtime_r(&st.st_mtime, &local)) return 0;
-    return (local.tm_mon + 1) * 100 + local.tm_mday;
+    return ::stat(name.c_str(), &st) == 0 ? StampOf(st) : 0;
 }
 
 uint32_t C_DataFile::Read(void* buffer, uint32_t n)

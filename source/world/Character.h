@@ -63,8 +63,9 @@ public:
     bool Save(C_DataFile& file) const;
     bool Load(C_ByteReader& file, int version);
     // Why a record read from a save holds a value that nothing in the game can draw or play with
-    // (its kind, looks, star sign, type or an appointment out of range); empty when every one fits. What it
-    // wears is the world's to judge (C_GameWorld::CanWearOutfit), from the item records.
+    // (its kind, looks, star sign, type or an appointment out of range); empty when every one
+    // fits. What it wears is the world's to judge (C_GameWorld::CanWearOutfit), from the item
+    // records.
     std::string CheckSavedRanges() const;
 
     // Writes the family and given name and rebuilds the full name from them.
