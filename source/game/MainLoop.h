@@ -10,6 +10,11 @@
 struct RunOptions
 {
     std::string commandLine;
+    // The data folder and the player's folder as the command line names them (empty: not named).
+    std::string dataFolder;
+    std::string saveFolder;
+    // Full screen or a window for this run, over what the settings keep (unset: as they keep it).
+    std::optional<bool> fullscreen;
     // The generator's seed; without one it is seeded with the calendar time.
     std::optional<uint32_t> seed;
     // Runs once after the last frame, while the game still stands (a driver saves the world then).

@@ -20,6 +20,10 @@ const std::string& PlayerFolder();
 std::string DataPath(const std::string& name);
 std::string PlayerPath(const std::string& name);
 
+// The sample world installed with the game (its share/quorvane/sampleworld beside the program's
+// own bin folder), or empty when the program runs from a build tree.
+std::string InstalledWorldFolder();
+
 // Where a screenshot of the player's goes: "$XDG_PICTURES_DIR/Quorvane" when the player has a
 // pictures folder, else the player's folder.
 std::string PicturesFolder();
