@@ -39,9 +39,4 @@ std::string PlayerPath(const std::string& name)
     return Join(g_playerFolder, name);
 }
 
-std::string PicturesFolder()
-{
-    return g_playerFolder;
-}
-
 } // namespace plat

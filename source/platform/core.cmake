@@ -10,6 +10,7 @@ list(APPEND QV_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Folders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstalledWorld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PicturesFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Headless.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Window.cpp

@@ -1,0 +1,10 @@
+#include "platform/Folders.h"
+
+namespace plat {
+
+std::string PicturesFolder()
+{
+    return PlayerFolder();
+}
+
+} // namespace plat
