@@ -98,7 +98,7 @@ void CommonScreens()
                             "比較左右兩張圖，點出右圖五個不同的地方。",
                             "按 1 到 4 或用滑鼠選出正確的答案。",
                             "左邊大按 1，一樣大按 2，左邊小按 3。",
-                            "一號玩家 Z X C 出拳、W 打、Q 擋；二號玩家 . / O P。"};
+                            "一號玩家 Z X C 出拳、W 打、Q 擋；二號玩家 , . / 出拳、O 打、P 擋。"};
     const Thing kIcons[] = {Thing::kStar, Thing::kApple, Thing::kKey,  Thing::kFlower,
                             Thing::kBook, Thing::kCoin,  Thing::kHeart};
     for (int g = 1; g <= 6; ++g) {
@@ -659,11 +659,16 @@ void DuelGame()
                    });
     }
     Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 0, 0, 3);
-    StripSheet("G_6_034.txt", d + "chantzoom", 3, 200, 60, 0, 0, [](Canvas& c, int i) {
-        const char* kWords[] = {"石頭", "布", "剪刀"};
-        c.TextIn(0, 0, 200, 60, kWords[i], 44, kLitTop, 3, kWoodDark);
+    // The three beats, one word a beat: the standing sign shows the beat's word, and the zooming
+    // word (the same beat, the same word in the same letters) shrinks onto it. The game draws the
+    // zoom at (355, 295) once it has settled and the sign at (237, 270): the zoom's offset lays its
+    // frame on the sign's.
+    const std::vector<std::string> kChant = {"剪刀…", "石頭…", "布！"};
+    Template("G_6_035.txt", Labels(d + "chant", 326, 60, kChant, kLit), 0, 0, 3);
+    StripSheet("G_6_034.txt", d + "chantzoom", 3, 326, 60, 237 - 355, 270 - 295, [&](Canvas& c, int i) {
+        const std::string& word = kChant[size_t(i)];
+        c.TextIn(0, 0, 326, 60, word, FitHeight(word, 320, 60, 40), kWhite, 1.5, Shade(kLit, -0.55));
     });
-    Template("G_6_035.txt", Labels(d + "chant", 326, 60, {"剪刀…", "石頭…", "布！"}, kLit), 0, 0, 3);
     Template("G_6_057.txt",
              Labels(d + "results", 356, 80,
                     {"你贏了！", "你輸了…", "一號玩家勝", "二號玩家勝", "平手", "平手"}, kHeart),
