@@ -294,12 +294,16 @@ TEST(InGameMenusShot, ASaveThatFailsShowsTheMessageBoxAndTheSlotStaysEmpty)
                                {"MNU_20_n0.txt", 247, 205, -1, "slot 3 is empty"}});
     const plat::Image box = shot::Read(shot::Path("failed-box"));
     EXPECT_GT(shot::WhitePixels(box, 287, 304, 235, 30), 40) << "its line";
-    // The box's "?" sign stands inside its frame (the panel at (265, 290), its face 6 pixels in):
-    // none of its orange on the frame's wooden rim.
-    const shot::Box sign = shot::Extent(box, {266, 291, 50, 50}, qvart::palette::kLit);
-    EXPECT_GT(sign.w, 0) << "the sign";
-    EXPECT_GE(sign.x, 265 + 6) << "the sign over the frame's left side";
-    EXPECT_GE(sign.y, 290 + 6) << "the sign over the frame's top";
+    // The box's "?" sign stands inside its frame (the panel at (265, 290), its face 6 pixels in,
+    // rounded): its orange keeps clear of the frame and the face's gold rim.
+    int left = 800, top = 600;
+    for (int y = 291; y < 341; ++y)
+        for (int x = 266; x < 316; ++x)
+            if (shot::Near(shot::At(box, x, y), qvart::palette::kLit, 12))
+                left = std::min(left, x), top = std::min(top, y);
+    EXPECT_LT(left, 800) << "the sign";
+    EXPECT_GE(left, 265 + 9) << "the sign over the frame's left side";
+    EXPECT_GE(top, 290 + 9) << "the sign over the frame's top";
 }
 
 TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
