@@ -57,6 +57,13 @@ TEST(InGameMenusShot, TheStatusPagesShowTheirTabTheMemberAndItsValues)
     const plat::Image relations = shot::Read(shot::Path("save-status-relations"));
     EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_021.txt", 0, 0), 0) << "a girl's relations page";
     EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_1.txt", 0, 0), 2) << "its tab";
+    // The partners met so far, each its own face: their hair (the top of each bust) differs.
+    const int busts[3][2] = {{440, 201}, {248, 330}, {344, 330}};
+    plat::Argb hair[3];
+    for (int b = 0; b < 3; ++b) hair[b] = shot::Mean(relations, busts[b][0] + 30, busts[b][1] + 3, 30, 8);
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+            EXPECT_FALSE(shot::Near(hair[a], hair[b], 16)) << "busts " << a << " and " << b << " look alike";
 }
 
 TEST(InGameMenusShot, TheLitMemberTabLeavesTheTypeAndTheStarSignWhole)

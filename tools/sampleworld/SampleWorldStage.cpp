@@ -427,14 +427,18 @@ qvart::Look samplestage::LookOf(int id)
 {
     const int base = id >= 1101 && id <= 1112 ? id - 100 : id;
     const bool male = samplecast::IsBoy(base);
-    if (base < 2001 || base > 2004) {
-        qvart::Look look = SpeakerLook(male);
-        look.clothes = samplestage::BodyColour(id);
-        return look;
-    }
     static constexpr int kMaleHair[6] = {0, 1, 2, 7, 8, 1};
     static constexpr int kFemaleHair[6] = {4, 3, 5, 6, 9, 4};
     const int k = base % 6;
+    if (base < 2001 || base > 2004) {
+        // The speakers of the lines, each told apart by a hair style and colour of its own (the
+        // menus' busts show little else); the body colour is what the stage's checks look for.
+        qvart::Look look = SpeakerLook(male);
+        look.hair = male ? kMaleHair[k] : kFemaleHair[k];
+        look.hairColour = qvart::palette::kHairs[(base * 7 + 3) % 6];
+        look.clothes = samplestage::BodyColour(id);
+        return look;
+    }
     qvart::Look look;
     look.male = male;
     look.hair = male ? kMaleHair[k] : kFemaleHair[k];
