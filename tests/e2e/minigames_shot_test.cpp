@@ -216,6 +216,25 @@ TEST(MiniGamesShot, TheOpeningBannerTintsTheGameAndNamesItsStart)
     EXPECT_GT(shot::WhitePixels(banner, 300, 265, 200, 50), 40) << "the title";
 }
 
+TEST(MiniGamesShot, TheCatchsThrowerRidesACloudAcrossTheSky)
+{
+    // The thrower walks the sky at y 65: found where its frame matches, something carries it (its
+    // cloud, white under its feet), as nothing else there could.
+    const plat::Image play = shot::Read(shot::Path("game1-play"));
+    shot::Sheets& sheets = shot::WorldSheets();
+    int at = -1;
+    for (int frame = 0; frame < 2 && at < 0; ++frame)
+        for (int x = 40; x <= 760; ++x) {
+            const shot::Sheets::Match m = sheets.Compare(play, "G_1_015.txt", frame, x, 65);
+            if (m.solid > 0 && m.matching * 10 >= m.solid * 9) {
+                at = x;
+                break;
+            }
+        }
+    ASSERT_GE(at, 0) << "the thrower";
+    EXPECT_TRUE(shot::Near(shot::Mean(play, at + 40, 65 + 90, 20, 6), 0xFFFFFFFF, 40)) << "under the thrower";
+}
+
 TEST(MiniGamesShot, TheDuelNamesBothPlayersKeysAndChantsOneWordABeat)
 {
     // The instructions name the second player's three hand keys (the comma first) as the first

@@ -175,7 +175,9 @@ void CatchGame()
     StripSheet("G_1_010.txt", d + "clouds", 3, 120, 50, 0, 0,
                [](Canvas& c, int i) { Cloud(c, 60, 30, 30 + i * 4); });
     StripSheet("G_1_015.txt", d + "thrower", 2, 100, 100, 0, 0, [](Canvas& c, int i) {
-        // Someone on the tree tossing things down, facing the field.
+        // Someone riding a cloud along the sky (the game moves the thrower across it at y 65),
+        // tossing things down, facing the field.
+        Cloud(c, 50, 88, 30);
         c.Save();
         if (i == 1) c.Translate(100, 0), c.Scale(-1, 1);
         c.RoundRect(30, 50, 36, 40, 10);
@@ -199,7 +201,19 @@ void CatchGame()
         else
             Arrow(c, 45, 45, 70, 50, i == 1 ? 'l' : 'r', kButton);
     });
-    Template("G_1_019.txt", Art(d + "tree", 90, 120, 1, [](Canvas& c, int) { Tree(c, 45, 118, 70); }), 0, 0);
+    // The game's decoration hangs in the sky at (557, 102): a kite on its string, not a tree.
+    Template("G_1_019.txt",
+             Art(d + "kite", 90, 120, 1,
+                 [](Canvas& c, int) {
+                     c.MoveTo(45, 78), c.CurveTo(30, 95, 60, 105, 40, 120);
+                     c.Stroke(kWoodDark, 1.5);
+                     c.Polygon({{45, 6}, {78, 40}, {45, 78}, {12, 40}});
+                     c.Fill(Paint::Vertical(6, 78, Shade(kHeart, 0.3), kHeart), true);
+                     c.Stroke(Shade(kHeart, -0.5), 2);
+                     c.MoveTo(45, 6), c.LineTo(45, 78), c.MoveTo(12, 40), c.LineTo(78, 40);
+                     c.Stroke(WithAlpha(kWhite, 0xC0), 1.5);
+                 }),
+             0, 0);
 }
 
 // The ten items of picture n of the find-the-items game, in screen pixels.
