@@ -8,10 +8,16 @@
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
+# PART: title, board or minigames (one CTest case each, so that none runs long).
 
+if(PART STREQUAL "title")
 run_traced(title ${QVPLAY} --seed 1 --input ${PADS}/title.txt --frames 1200 --until-request 5
   --shot 31:${WORK}/title-newgame.png)
 expect(title "12 state 3" "32 request 4" "32 state 4" "667 request 5")
+check_shots(ControllerShot.*)
+endif()
+
+if(PART STREQUAL "board")
 
 set(board_args ${QVPLAY} --seed 3 --step 0.05 --new-game hc --frames 800)
 run_traced(board ${board_args} --input ${PADS}/board.txt --world ${WORK}/board-world.txt)
@@ -34,6 +40,9 @@ foreach(variant unplugged arrows)
     message(FATAL_ERROR "board-${variant}: not the play of board.txt (see ${WORK})")
   endif()
 endforeach()
+endif()
+
+if(PART STREQUAL "minigames")
 
 # The mini-games with the keyboard's scripts made controller ones (make_scripts.py): the catch plays
 # exactly as with the arrows; the stick finds every hidden item and difference; the quiz and the
@@ -59,5 +68,4 @@ if(answers LESS 20)
   message(FATAL_ERROR "game 5: ${answers} answers")
 endif()
 minigame(6 "[0-9]+ result 6 2")
-
-check_shots(ControllerShot.*)
+endif()
