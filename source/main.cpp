@@ -1,14 +1,7 @@
-// The program's entry point: keeps the command line for the console, then runs the game.
-#include "game/MainLoop.h"
-
-#include <string>
+// The program's entry point: the command line read, then the game run.
+#include "game/CommandLine.h"
 
 int main(int argc, char** argv)
 {
-    RunOptions options;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) options.commandLine += ' ';
-        options.commandLine += argv[i];
-    }
-    return RunGame(options);
+    return RunFromCommandLine(argc, argv);
 }

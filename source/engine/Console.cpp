@@ -12,6 +12,7 @@
 #include "engine/Utility.h"
 
 #include "engine/Random.h"
+#include "platform/Folders.h"
 #include "platform/Trace.h"
 
 #include <cctype>
@@ -239,7 +240,7 @@ void C_Console::RunCommand(const std::string& word, bool hasArgument, int argume
             Reply("Log file closed");
         } else {
             auto file = std::make_unique<C_TextFile>();
-            if (!file->Open(kLogFileName, true)) {
+            if (!file->Open(plat::PlayerPath(kLogFileName), true)) {
                 throw Error(std::string("C_Console::Execute(): Could not open ") + kLogFileName, __FILE__,
                             __LINE__);
             }

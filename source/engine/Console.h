@@ -77,6 +77,7 @@ public:
     int GetAlpha() const { return alpha; }
     bool IsLogging() const { return log != nullptr; }
 
+    // In the player's folder.
     static constexpr const char* kLogFileName = "console-log.txt";
 
 private:

@@ -64,9 +64,9 @@ C_Game::C_Game()
         if (C_ResourceArchive* archive = C_ResourceArchive::GetInstance(); !archive->IsOpen()) {
             std::error_code ec;
             const std::string folder = std::filesystem::current_path(ec).string();
+            // A fault of the data, not of the program: the report names no source line.
             throw Error("C_Game(): the picture archive cannot be opened in " + plat::Utf8ToCp950(folder) +
-                            ": " + archive->OpenFailure(),
-                        __FILE__, __LINE__);
+                        ": " + archive->OpenFailure());
         }
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
         C_Sprite::SetDefaultColorKey(0xFFFF00FF);

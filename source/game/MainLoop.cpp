@@ -7,16 +7,35 @@
 
 #include "engine/Random.h"
 #include "platform/Clock.h"
+#include "platform/Encoding.h"
 #include "platform/FileSizeLimit.h"
+#include "platform/Folders.h"
 #include "platform/FrameHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include <exception>
 
+namespace {
+
+// Works out the data folder and the player's folder and enters the data folder; when that cannot
+// be done, one box says why (each folder looked in and what it lacks).
+bool EnterTheFolders(const RunOptions& options)
+{
+    const plat::FolderChoice folders =
+        plat::ChooseFolders(plat::RequestOfThisProcess(options.dataFolder, options.saveFolder));
+    std::string why = folders.failure;
+    if (why.empty() && plat::EnterFolders(folders, &why)) return true;
+    plat::ShowMessageBox(plat::Utf8ToCp950(why), "Quorvane", plat::BoxStyle::StopOk);
+    return false;
+}
+
+} // namespace
+
 int RunGame(const RunOptions& options)
 {
     g_CommandLine = options.commandLine;
+    if (!EnterTheFolders(options)) return 1;
     plat::LetWritesPastTheSizeLimitFail();
     plat::Srand(options.seed ? *options.seed : static_cast<uint32_t>(plat::CalendarTime()));
 

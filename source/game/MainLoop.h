@@ -1,7 +1,8 @@
 #pragma once
-// The program's run, shared by the game's entry point and the headless driver: makes C_Game, runs
-// the message loop (a frame whenever no message waits) until the quit message or the quit flag,
-// tears down, and reports a fatal failure.
+// The program's run, shared by the game's entry point and the headless driver: works out the data
+// folder and the player's folder and enters the data folder, makes C_Game, runs the message loop (a
+// frame whenever no message waits) until the quit message or the quit flag, tears down, and reports
+// a fatal failure.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,5 +22,6 @@ struct RunOptions
     std::function<void()> beforeTeardown;
 };
 
-// Returns the exit code: 0 after a normal end, 1 after a fatal report.
+// Returns the exit code: 0 after a normal end, 1 after a fatal report or when no folder holds the
+// game's data.
 int RunGame(const RunOptions& options);

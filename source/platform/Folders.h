@@ -5,16 +5,23 @@
 // game writes for the player: the saves folder, the photo album, the settings the player changes,
 // the console's log and what later screens keep for the player. Nothing else in the game builds a
 // path of either folder: it asks for DataPath() or PlayerPath().
+//
+// At start the game enters its data folder (it becomes the working folder), so every data file is
+// named relative to it and the data folder is "."; the player's folder is "." as well when it is the
+// data folder, else an absolute path.
+#include <functional>
 #include <string>
 
 namespace plat {
 
-// Names both folders (absolute paths, no trailing slash). Until it is called, both are "." (the
-// working folder), as a game started in its own writable folder has them.
+// Names both folders (no trailing slash). Until it is called, both are "." (the working folder), as
+// a game started in its own writable folder has them.
 void SetFolders(const std::string& dataFolder, const std::string& playerFolder);
 
 const std::string& DataFolder();
 const std::string& PlayerFolder();
+// True when the player's files lie in the data folder (the game started in its own writable folder).
+bool PlayerFolderIsDataFolder();
 
 // NAME ("Saves/Save0001.sav", "photo.dat"...) inside the data folder or the player's folder.
 std::string DataPath(const std::string& name);
@@ -27,5 +34,55 @@ std::string InstalledWorldFolder();
 // Where a screenshot of the player's goes: "$XDG_PICTURES_DIR/Quorvane" when the player has a
 // pictures folder, else the player's folder.
 std::string PicturesFolder();
+
+// ---- working out both folders at start ----
+
+// What FOLDER lacks of the files the game cannot start without, the picture archive's "orv.hst"
+// and "orv.dat" (names in any letter case): empty when it holds both, else a reason such as
+// "orv.hst is missing" or "there is no such folder".
+std::string WhatFolderLacks(const std::string& folder);
+
+// What the choice of the folders looks at (paths UTF-8, as the system gives them).
+struct FolderRequest
+{
+    std::string dataOption;     // --data DIR (empty: not given); relative to the working folder
+    std::string saveOption;     // --save-dir DIR (empty: not given)
+    std::string workingFolder;  // absolute
+    std::string installedWorld; // InstalledWorldFolder() (empty: none)
+    std::string xdgDataHome;    // $XDG_DATA_HOME (ignored unless absolute, as the XDG rules say)
+    std::string home;           // the player's home folder
+    // Whether the player may write into a folder; unset: the system's own answer (access(2)).
+    std::function<bool(const std::string&)> mayWrite;
+};
+
+// The folders chosen.
+struct FolderChoice
+{
+    std::string data;   // the data folder, canonical; empty when no folder looked in holds the data
+    std::string player; // the player's folder, absolute; equal to `data` when it is the data folder
+    // The player's folder is $XDG_DATA_HOME/quorvane/NAME: when it is new, the data folder's saves,
+    // album and settings file are copied into it.
+    bool ownedCopy = false;
+    std::string failure; // why there is no data folder (UTF-8, several lines): each folder looked in
+};
+
+// The rules: the data folder is --data's, else the working folder when it holds the game's data,
+// else the installed sample world. The player's folder is --save-dir's, else the data folder when
+// the player may write there (never the installed sample world), else
+// $XDG_DATA_HOME/quorvane/NAME (XDG_DATA_HOME by default ~/.local/share), NAME told apart per data
+// folder (PlayerFolderName).
+FolderChoice ChooseFolders(const FolderRequest& request);
+
+// The request as this process sees it: its working folder, the installed world, the environment.
+FolderRequest RequestOfThisProcess(const std::string& dataOption, const std::string& saveOption);
+
+// NAME below $XDG_DATA_HOME/quorvane for the data folder DATA (canonical): its readable base name
+// and a short digest of its whole path, so that two copies of the game never mix their saves.
+std::string PlayerFolderName(const std::string& data);
+
+// Makes the player's folder when it is missing (copying the data folder's saves folder, "photo.dat"
+// and "Tevrin.ini" into an owned copy, once; the data folder's own files are only read), enters
+// the data folder and names both folders. False with *why (UTF-8) when one of these fails.
+bool EnterFolders(const FolderChoice& choice, std::string* why);
 
 } // namespace plat

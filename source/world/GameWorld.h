@@ -64,7 +64,9 @@ public:
     void LoadDramas();
     void LoadDramaNames();
     void LoadMessages();
+    // The settings file of the data folder, then the player's own over it; 1 when one was read.
     int LoadSettings();
+    // The photo album of the player's folder.
     void LoadPhotoAlbum();
     void RecordPhoto(int i);
     // Console lines of the last load (damaged or cut records); written to the console when one exists.
@@ -222,8 +224,11 @@ public:
     std::string CheckSaveFile(const std::string& path) const;
     // The same judgement of the bytes of a save already read.
     std::string CheckSaveBytes(const std::vector<uint8_t>& bytes) const;
-    // The file of save slot 1-16: Saves/SaveNNNN.sav in the data folder.
+    // The file of save slot 1-16: Saves/SaveNNNN.sav in the player's folder.
     std::string GetSavePath(int slot) const;
+    // NAME ("photo.dat", "Saves/...") in the player's folder: the world's own folder while the player's
+    // files lie in the data folder, else plat::PlayerPath's.
+    std::string PlayerFile(const std::string& name) const;
     // A whole save into `path` (head, preview, the world's chunks) through "PATH.tmp", renamed over
     // the file only once every byte is on disk; a failure leaves the old file as it was.
     bool SaveGameFile(const std::string& path);

@@ -1,9 +1,11 @@
 // Loading the world at start-up: the record files, the scripts, the texts, the party and the
-// settings file, all from the working folder.
+// settings file, from the data folder (the settings file and the photo album also from the
+// player's folder).
 #include "engine/DataNote.h"
 #include "engine/Utility.h"
 #include "engine/WholeFile.h"
 #include "packages/LittleEndian.h"
+#include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
@@ -15,24 +17,19 @@
 
 namespace {
 
-std::string Path(const std::string& folder, const char* name)
-{
-    return plat::ResolvePath(folder + "/" + name);
-}
-
-// Reads the record file NAME (of KIND) whole and parses it; false when it cannot be read. One that
-// is there but cannot be read (no regular file, too large, damaged) is noted; a missing one is noted
-// with what the game goes without (`without`), or is silent when that is null (the settings file,
-// whose absence leaves the defaults).
+// Reads the record file NAME (of KIND) at SPELLED, its path as the game names it, whole and parses
+// it; false when it cannot be read. One that is there but cannot be read (no regular file, too
+// large, damaged) is noted; a missing one is noted with what the game goes without (`without`), or
+// is silent when that is null (the settings file, whose absence leaves the defaults).
 template <class Reader, class Records>
-bool ReadRecordFile(const std::string& folder, const char* name, Reader reader, Records& out, C_Notes& notes,
+bool ReadRecordFile(const std::string& spelled, const char* name, Reader reader, Records& out, C_Notes& notes,
                     const char* without = nullptr, E_FileKind kind = E_FileKind::kRecords)
 {
     std::vector<uint8_t> bytes;
     std::string why;
     // The name is looked for without regard to case only when it is not there as spelled.
-    bool read = ReadWholeFile(folder + "/" + name, bytes, &why, kind);
-    if (!read && why.empty()) read = ReadWholeFile(Path(folder, name), bytes, &why, kind);
+    bool read = ReadWholeFile(spelled, bytes, &why, kind);
+    if (!read && why.empty()) read = ReadWholeFile(plat::ResolvePath(spelled), bytes, &why, kind);
     if (!read) {
         if (!why.empty())
             notes.push_back(std::string(name) + ": " + why + ", left out");
@@ -97,7 +94,7 @@ void C_GameWorld::LoadItems()
 {
     std::vector<std::unique_ptr<C_Item>> read;
     C_Notes lines;
-    ReadRecordFile(folder, "item.dat", ReadItemRecords, read, lines, "no items");
+    ReadRecordFile(folder + "/item.dat", "item.dat", ReadItemRecords, read, lines, "no items");
     for (auto& item : read) AddItem(std::move(item));
     for (const auto& n : lines) AddNote(n);
 }
@@ -106,7 +103,7 @@ void C_GameWorld::LoadCharacters()
 {
     std::vector<std::unique_ptr<C_Character>> read;
     C_Notes lines;
-    ReadRecordFile(folder, "npc.dat", ReadNpcRecords, read, lines, "no characters");
+    ReadRecordFile(folder + "/npc.dat", "npc.dat", ReadNpcRecords, read, lines, "no characters");
     for (auto& character : read) AddCharacter(std::move(character));
     for (const auto& n : lines) AddNote(n);
 }
@@ -115,7 +112,7 @@ void C_GameWorld::LoadDramaNames()
 {
     C_TextRecords names;
     C_Notes lines;
-    ReadRecordFile(folder, "pcevent.dat", ReadNameRecords, names, lines, "no script names");
+    ReadRecordFile(folder + "/pcevent.dat", "pcevent.dat", ReadNameRecords, names, lines, "no script names");
     for (const auto& [id, name] : names)
         if (C_Drama* drama = FindDrama(static_cast<int>(id))) drama->SetName(name);
     for (const auto& n : lines) AddNote(n);
@@ -124,7 +121,7 @@ void C_GameWorld::LoadDramaNames()
 void C_GameWorld::LoadMessages()
 {
     C_Notes lines;
-    ReadRecordFile(folder, "resource.dat", ReadTextRecords, messages, lines, "no texts");
+    ReadRecordFile(folder + "/resource.dat", "resource.dat", ReadTextRecords, messages, lines, "no texts");
     for (const auto& n : lines) AddNote(n);
 }
 
@@ -132,8 +129,13 @@ int C_GameWorld::LoadSettings()
 {
     std::vector<std::pair<std::string, std::string>> records;
     C_Notes lines;
-    const bool read = ReadRecordFile(folder, "Tevrin.ini", ReadSettingsRecords, records, lines, nullptr,
-                                     E_FileKind::kSettings);
+    bool read = ReadRecordFile(folder + "/Tevrin.ini", "Tevrin.ini", ReadSettingsRecords, records, lines,
+                               nullptr, E_FileKind::kSettings);
+    // What the player changed lies in the player's own settings file, which is read over them.
+    if (!plat::PlayerFolderIsDataFolder())
+        read = ReadRecordFile(plat::PlayerPath("Tevrin.ini"), "Tevrin.ini", ReadSettingsRecords, records,
+                              lines, nullptr, E_FileKind::kSettings) ||
+               read;
     for (const auto& n : lines) AddNote(n);
     if (!read) return 0;
     for (const auto& [key, value] : records) ApplySetting(key, value);
@@ -204,7 +206,7 @@ void C_GameWorld::LoadPhotoAlbum()
     std::memset(photoAlbum, 0, sizeof photoAlbum);
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!ReadWholeFile(Path(folder, "photo.dat"), bytes, &why, E_FileKind::kPhotoAlbum)) {
+    if (!ReadWholeFile(PlayerFile("photo.dat"), bytes, &why, E_FileKind::kPhotoAlbum)) {
         if (!why.empty()) AddNote("photo.dat: " + why + ", no photos");
         return;
     }
@@ -223,7 +225,7 @@ void C_GameWorld::RecordPhoto(int i)
         AddNote("RecordPhoto(): photo " + std::to_string(i) + " outside the album, not recorded");
         return;
     }
-    const std::string path = Path(folder, "photo.dat");
+    const std::string path = PlayerFile("photo.dat");
     FILE* f = std::fopen(path.c_str(), "r+b");
     if (!f) {
         f = std::fopen(path.c_str(), "wb");

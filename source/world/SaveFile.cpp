@@ -9,6 +9,7 @@
 
 #include "engine/DataFile.h"
 #include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "platform/Trace.h"
 #include "world/BoardRecord.h"
@@ -434,7 +435,12 @@ std::string C_GameWorld::GetSavePath(int slot) const
 {
     char name[32];
     std::snprintf(name, sizeof name, "Save%04d.sav", slot);
-    return plat::ResolvePath(folder + "/Saves/" + name);
+    return PlayerFile(std::string("Saves/") + name);
+}
+
+std::string C_GameWorld::PlayerFile(const std::string& name) const
+{
+    return plat::ResolvePath(plat::PlayerFolderIsDataFolder() ? folder + "/" + name : plat::PlayerPath(name));
 }
 
 bool C_GameWorld::SaveGameFile(const std::string& path)

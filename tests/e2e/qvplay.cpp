@@ -1,12 +1,15 @@
 // qvplay: runs the real game on the headless platform, driven by a script of input events, and
 // records what happens in a trace file.
-//   qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] [--shot FRAME:FILE]...
-//          [--trace FILE] [--until-request N] [--load FILE] [--save FILE] [--world FILE] [--new-game PLAYERS]
-// Exit code: the game's own (0 after a normal end, 1 after a fatal report); 2 for a bad command line
-// or input script, for a screenshot that could not be written (its frame never came, or the file
-// cannot be written), for a world summary that could not be written, for a --save that failed and
-// for a save written in the run (--save, or a slot of the system menu) that the game's loader would
-// refuse. --help prints the usage and exits 0.
+//   qvplay --data DIR [--save-dir DIR] [--frames N] [--step SECONDS] [--seed N] [--input FILE]
+//          [--shot FRAME:FILE]... [--trace FILE] [--until-request N] [--load FILE] [--save FILE]
+//          [--world FILE] [--new-game PLAYERS]
+// The data folder and the player's folder follow the game's own rules (--data and --save-dir as the
+// game takes them).
+// Exit code: the game's own (0 after a normal end, 1 after a fatal report or when no folder holds
+// the game's data); 2 for a bad command line or input script, for a screenshot that could not be
+// written (its frame never came, or the file cannot be written), for a world summary that could not
+// be written, for a --save that failed and for a save written in the run (--save, or a slot of the
+// system menu) that the game's loader would refuse. --help prints the usage and exits 0.
 #include "InputScript.h"
 #include "NewGame.h"
 #include "WorldSummary.h"
@@ -17,8 +20,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
+#include "platform/Folders.h"
 #include "platform/FrameHooks.h"
 #include "platform/Headless.h"
+#include "platform/Paths.h"
 #include "platform/Render.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
@@ -39,7 +44,8 @@ namespace {
 
 struct Options
 {
-    std::string data = ".";
+    std::string data;    // the data folder (empty: as the game finds it)
+    std::string saveDir; // the player's folder (empty: as the game works it out)
     std::optional<long> frames;
     double step = 1.0 / 60.0;
     std::optional<uint32_t> seed;
@@ -62,9 +68,10 @@ struct Options
     // ---- end of new game ----
 };
 
-const char kUsage[] = "usage: qvplay --data DIR [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
-                      "[--shot FRAME:FILE]... [--trace FILE] [--until-request N] [--load FILE] [--save FILE] "
-                      "[--world FILE] [--new-game PLAYERS]\n";
+const char kUsage[] =
+    "usage: qvplay --data DIR [--save-dir DIR] [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
+    "[--shot FRAME:FILE]... [--trace FILE] [--until-request N] [--load FILE] [--save FILE] "
+    "[--world FILE] [--new-game PLAYERS]\n";
 
 int Usage(const std::string& why)
 {
@@ -130,6 +137,8 @@ int main(int argc, char** argv)
         long integer = 0;
         if (arg == "--data")
             options.data = value;
+        else if (arg == "--save-dir")
+            options.saveDir = value;
         else if (arg == "--frames") {
             if (!ParseFrame(value, integer)) return Usage("bad frame count " + value);
             options.frames = integer;
@@ -201,13 +210,6 @@ int main(int argc, char** argv)
                 requestSeen = true;
         });
 
-    std::error_code ec;
-    std::filesystem::current_path(options.data, ec);
-    if (ec) {
-        std::cerr << "qvplay: cannot enter the data folder " << options.data << ": " << ec.message() << "\n";
-        return 2;
-    }
-
     const double step = options.step;
     // ---- saves ----
     // --load: before the first frame the world is loaded from the file, as a load from the title
@@ -239,7 +241,9 @@ int main(int argc, char** argv)
         std::vector<std::string> written;
         if (!options.save.empty() && writtenNow(options.save)) written.push_back(options.save);
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator("Saves", ec))
+        // The slots of the player's folder, which the run enters the data folder to find.
+        for (const auto& entry :
+             std::filesystem::directory_iterator(plat::ResolvePath(plat::PlayerPath("Saves")), ec))
             if (entry.path().extension() == ".sav" && writtenNow(entry.path()))
                 written.push_back(entry.path().string());
         for (const std::string& path : written) {
@@ -297,6 +301,8 @@ int main(int argc, char** argv)
     // ---- end of new game ----
 
     RunOptions run;
+    run.dataFolder = options.data;
+    run.saveFolder = options.saveDir;
     run.seed = options.seed;
     run.beforeTeardown = saveAtEnd;
     int code = RunGame(run);

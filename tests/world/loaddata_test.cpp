@@ -1,6 +1,8 @@
+#include "TempDir.h"
 #include "WorldDoubles.h"
 #include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
+#include "platform/Folders.h"
 #include "sampleworld/SampleWorldData.h"
 #include "world/RecordText.h"
 #include "world/RecordWriters.h"
@@ -279,6 +281,31 @@ TEST_F(LoadData, SettingsWithoutDigitsReadAsZero)
     EXPECT_FLOAT_EQ(settings.walk, 0.5f);
     EXPECT_EQ(world.lastSavePos, -3);
     EXPECT_TRUE(world.GetNotes().empty());
+}
+
+// A player's folder of its own (the data folder is only read): the settings of the data folder with
+// the player's own read over them, the album read and recorded there, the slots there.
+TEST_F(LoadData, APlayersFolderOfItsOwnHoldsThePlayersFiles)
+{
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "player");
+    ASSERT_EQ(WriteSettingsFile(At("data/Tevrin.ini"), {"MusicVolumn=5", "LastSavePos=3"}), "");
+    ASSERT_EQ(WriteSettingsFile(At("player/Tevrin.ini"), {"LastSavePos=7"}), "");
+    Raw("data/photo.dat", std::string(192, '\0'));
+    world.folder = At("data");
+    plat::SetFolders(".", At("player"));
+    EXPECT_EQ(world.LoadSettings(), 1);
+    world.RecordPhoto(2);
+    world.LoadPhotoAlbum();
+    const std::string slot = world.GetSavePath(4);
+    plat::SetFolders(".", ".");
+
+    EXPECT_EQ(settings.music, 50);
+    EXPECT_EQ(world.lastSavePos, 7);
+    EXPECT_EQ(world.photoAlbum[2], -1);
+    EXPECT_EQ(fs::file_size(dir / "player/photo.dat"), 192u);
+    EXPECT_EQ(ReadFileBytes(At("data/photo.dat")), std::string(192, '\0'));
+    EXPECT_EQ(slot, At("player/Saves/Save0004.sav"));
 }
 
 TEST_F(LoadData, OverlongNameWordsOfAPlayerKeyAreCutAndSaid)

@@ -8,6 +8,10 @@
 //
 // --update writes only when DIR holds no stamp or the stamp of another build of the writer (an
 // older one, as after an update of the project); otherwise it says that the world is up to date.
+//
+// The writer writes only into a folder that is missing, empty or holds a stamp of its own: any other
+// folder (a player's own copy of the game's data, say) is refused with one line saying why, and
+// nothing in it changes.
 #include "SampleWorld.h"
 #include "SampleWorldBoard.h"
 #include "SampleWorldComputer.h"
@@ -31,6 +35,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const char kStampName[] = "sampleworld.stamp";
+const char kStampPrefix[] = "qv-sampleworld ";
+// The stamp while the new world is moved into place: the writer's own, but no build's, so that a
+// move cut short is written again by the next --update.
+const char kStampWhileMoving[] = "qv-sampleworld writing\n";
 const char kStagingName[] = ".sampleworld-new";
 
 std::string Lower(std::string name)
@@ -70,6 +78,26 @@ std::string ReadText(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Why DIR is not the writer's to write into; empty when it is missing, empty (but for the staging
+// folder of a write cut short) or holds a stamp of the writer.
+std::string WhyNotOurs(const fs::path& dir)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (!fs::exists(status)) return {};
+    if (!fs::is_directory(status)) return dir.string() + " is not a folder";
+    if (fs::is_regular_file(dir / kStampName, ec) && ReadText(dir / kStampName).rfind(kStampPrefix, 0) == 0)
+        return {};
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        if (e.path().filename() != kStagingName) names.insert(e.path().filename().string());
+    if (names.empty()) return {};
+    const std::string more = names.size() > 1 ? " and " + std::to_string(names.size() - 1) + " more" : "";
+    return dir.string() + " holds " + *names.begin() + more + " but no " + kStampName +
+           ": it is not a sample world written by this writer, so nothing is written into it "
+           "(name a new or empty folder)";
 }
 
 void WriteAll(const std::string& dir)
@@ -118,6 +146,10 @@ int main(int argc, char** argv)
     const fs::path dir = argv[argc - 1];
     const fs::path staging = dir / kStagingName;
     try {
+        if (const std::string why = WhyNotOurs(dir); !why.empty()) {
+            std::fprintf(stderr, "qv-sampleworld: %s\n", why.c_str());
+            return 1;
+        }
         const std::string stamp = Stamp();
         if (update && ReadText(dir / kStampName) == stamp) {
             std::printf("qv-sampleworld: %s is up to date\n", dir.string().c_str());
@@ -127,7 +159,11 @@ int main(int argc, char** argv)
         fs::remove_all(staging);
         fs::create_directories(staging);
         WriteAll(staging.string());
-        fs::remove(dir / kStampName);
+        {
+            std::ofstream moving(dir / kStampName, std::ios::binary | std::ios::trunc);
+            if (!(moving << kStampWhileMoving) || !moving.flush())
+                throw std::runtime_error("cannot write " + (dir / kStampName).string());
+        }
         MoveIntoPlace(staging, dir);
         fs::remove_all(staging);
         std::ofstream out(dir / kStampName, std::ios::binary);

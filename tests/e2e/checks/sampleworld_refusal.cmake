@@ -1,0 +1,42 @@
+# The writer never writes over data that is not its own: a folder of game data written by the
+# project's writers but without the writer's stamp (as a player's own copy of the game has none)
+# is refused by qv-sampleworld and by qv-sampleworld --update, each with one line saying why, and
+# nothing in the folder changes: every file byte for byte, no file or folder made or taken away,
+# not even the folder's own time of change.
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
+set(world ${WORK}/world)
+file(REMOVE ${world}/sampleworld.stamp)
+file(WRITE ${world}/Saves/Save0001.sav "a save")
+
+function(manifest out)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${world} ${world}/*)
+  list(SORT entries)
+  set(text "")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${world}/${entry})
+      string(APPEND text "${entry}/\n")
+    else()
+      file(SHA256 ${world}/${entry} digest)
+      string(APPEND text "${entry} ${digest}\n")
+    endif()
+  endforeach()
+  execute_process(COMMAND stat -c %y ${world} OUTPUT_VARIABLE changed)
+  set(${out} "${text}folder changed ${changed}" PARENT_SCOPE)
+endfunction()
+
+manifest(before)
+foreach(update "" "--update")
+  execute_process(COMMAND ${SAMPLEWORLD} ${update} ${world} RESULT_VARIABLE code OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  if(code EQUAL 0)
+    message(FATAL_ERROR "qv-sampleworld ${update} wrote into a folder without its stamp\n${out}\n${err}")
+  endif()
+  if(NOT err MATCHES "^qv-sampleworld: ${world} holds [^\n]+ but no sampleworld.stamp: [^\n]+\n$")
+    message(FATAL_ERROR "qv-sampleworld ${update}: not one line saying why:\n${out}\n${err}")
+  endif()
+  manifest(after)
+  if(NOT after STREQUAL before)
+    message(FATAL_ERROR "qv-sampleworld ${update} changed the folder it refused")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
