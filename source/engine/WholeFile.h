@@ -15,6 +15,7 @@ enum class E_FileKind
     kTemplates,  // the template sprites' file
     kPhotoAlbum, // the photo album
     kSave,       // a saved game
+    kReadLines,  // the lines of the scenes the player has read
 };
 
 // The one table of the caps.
@@ -31,6 +32,8 @@ constexpr size_t MaxFileBytes(E_FileKind kind)
         return 64 << 10; // the album itself is 192 bytes
     case E_FileKind::kSave:
         return 16 * kMB; // a save of four players is about 44 KB
+    case E_FileKind::kReadLines:
+        return 16 * kMB; // a few KB for a world's scripts; 8 MB would hold 2000 of the longest
     case E_FileKind::kData:
         break;
     }
