@@ -159,10 +159,10 @@ TEST_F(Reading, CtrlPassesOverTheLinesReadInAnEarlierRunAndStopsAtTheChoice)
 }
 
 // Four computer players from the same seed, without a key and with Ctrl held from the first frame:
-// the same turns, rolls and cells in the same order, the hurried four in at most a third of the
+// the same turns, rolls and cells in the same order, the hurried four in under a quarter of the
 // frames (from the first turn to the fourth stop). Each run starts without read lines, so that the
 // opening on the stage takes the same time in both.
-TEST_F(Reading, ComputersTurnsWithCtrlHeldAreTheSameTurnsInAThirdOfTheFrames)
+TEST_F(Reading, ComputersTurnsWithCtrlHeldAreTheSameTurnsInAQuarterOfTheFrames)
 {
     struct Run
     {
@@ -190,7 +190,10 @@ TEST_F(Reading, ComputersTurnsWithCtrlHeldAreTheSameTurnsInAThirdOfTheFrames)
     ASSERT_GE(hurried.turns.size(), plain.turns.size());
     EXPECT_EQ(std::vector<std::string>(hurried.turns.begin(), hurried.turns.begin() + plain.turns.size()),
               plain.turns);
-    EXPECT_LE(hurried.fourthStop - hurried.firstTurn, (plain.fourthStop - plain.firstTurn) / 3)
+    // At most a third, and in fact under a quarter: the clock alone would take a little more than a
+    // quarter (the egg counts at most one of its steps a frame), the computers' messages skipped on
+    // the board take less.
+    EXPECT_LE(hurried.fourthStop - hurried.firstTurn, (plain.fourthStop - plain.firstTurn) / 4)
         << plain.fourthStop - plain.firstTurn;
 }
 
