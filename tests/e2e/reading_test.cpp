@@ -3,6 +3,7 @@
 // with Ctrl held and without.
 #include "TempDir.h"
 
+#include "platform/Picture.h"
 #include "world/ReadLines.h"
 #include "world/ScriptAssembler.h"
 
@@ -156,6 +157,39 @@ TEST_F(Reading, CtrlPassesOverTheLinesReadInAnEarlierRunAndStopsAtTheChoice)
     EXPECT_EQ(notes, 1u) << err;
     EXPECT_EQ(FrameOf(damaged, "flag", "50"), -1);
     EXPECT_EQ(Read(path).substr(0, 4), "QVRL"); // written afresh at the end of the run
+}
+
+// F2 on the stage switches automatic going-on: the first line, shown whole for longer than its
+// reading time by then, goes on at once; the second goes on about a second after it is typed out
+// instead of after its twenty; a note at the top right says so for two seconds.
+TEST_F(Reading, F2MakesTheLinesGoOnByThemselvesWithANote)
+{
+    WriteOpening();
+    const std::string shots = " --shot 140:" + (dir / "before.png") + " --shot 160:" + (dir / "note.png");
+    const std::vector<TraceLine> trace =
+        Play("auto", "--new-game hh --seed 2 --frames 420" + shots, "150 key 60 down\n151 key 60 up\n");
+    ASSERT_LT(FrameOf(trace, "script", "0"), 140);
+    EXPECT_EQ(FrameOf(trace, "console", "Lines go on by themselves once read: on"), 150);
+    EXPECT_EQ(FrameOf(trace, "flag", "50"), 150);
+    const int next = FrameOf(trace, "flag", "51");
+    EXPECT_GT(next, 150 + 60);
+    EXPECT_LT(next, 150 + 200);
+    // The note's white text stands in its corner only after the switch.
+    const auto whiteInCorner = [](const std::string& file) {
+        const std::string png = Read(file);
+        const plat::DecodeResult shot =
+            plat::DecodePicture(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+        EXPECT_TRUE(shot.ok) << file;
+        int white = 0;
+        for (int y = 16; y < 40 && shot.ok; ++y)
+            for (int x = 630; x < 760; ++x) {
+                const plat::Argb c = shot.image.pixels[static_cast<size_t>(y) * 800 + x];
+                white += (c >> 16 & 0xFF) >= 0xE0 && (c >> 8 & 0xFF) >= 0xE0 && (c & 0xFF) >= 0xE0;
+            }
+        return white;
+    };
+    EXPECT_EQ(whiteInCorner(dir / "before.png"), 0);
+    EXPECT_GT(whiteInCorner(dir / "note.png"), 60);
 }
 
 // Four computer players from the same seed, without a key and with Ctrl held from the first frame:
