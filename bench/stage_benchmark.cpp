@@ -129,7 +129,7 @@ void BM_StageBusiestFrame(benchmark::State& state)
     }
     stage->ShowCaption(40, 60, 1000000, plat::Utf8ToCp950("~2;午後的陽光，公園裡的一天"));
     stage->Say(1, plat::Utf8ToCp950("吳佳蓉"),
-               plat::Utf8ToCp950("今天天氣真好，我們去公園走走吧！要不要順便買點飲料？"), 1000000.0f);
+               plat::Utf8ToCp950("今天天氣真好，我們去公園走走吧！要不要順便買點飲料？"), 1000000.0f, false);
     // Ten seconds on: the line has typed out completely, so that every frame draws all of it.
     plat::AdvanceVirtualClock(10.0);
     engine.timer.Update();

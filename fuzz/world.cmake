@@ -13,6 +13,10 @@ qv_fuzz_seeds(world_drama qv_world_fuzz_seeds ARGS drama)
 qv_add_fuzz(world_setting_values SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/setting_values_fuzz.cpp LIBS qv_game)
 qv_fuzz_seeds(world_setting_values qv_world_fuzz_seeds ARGS settings)
 
+# The file of the lines the player has read, seeded with files the game writes.
+qv_add_fuzz(world_read_lines SOURCES ${CMAKE_CURRENT_LIST_DIR}/world/readlines_fuzz.cpp LIBS qv_game)
+qv_fuzz_seeds(world_read_lines qv_world_fuzz_seeds ARGS readlines)
+
 # The save loader, seeded with saves the world writes.
 add_executable(qv_save_fuzz_seeds ${CMAKE_CURRENT_LIST_DIR}/world/save_seeds.cpp)
 target_include_directories(qv_save_fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/world)

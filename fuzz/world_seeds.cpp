@@ -1,10 +1,11 @@
 // Writes the starting corpus of a world or text fuzz target: the sample world's own files, written
 // by its data writer, and a few smaller ones of the record writers.
 //   qv_world_fuzz_seeds KIND DIR
-//   (KIND: items, npc, names, texts, settings, drama, textbox)
+//   (KIND: items, npc, names, texts, settings, drama, textbox, readlines)
 #include "packages/CmbLnkPack.h"
 #include "platform/Encoding.h"
 #include "sampleworld/SampleWorldData.h"
+#include "world/ReadLines.h"
 #include "world/RecordFiles.h"
 #include "world/RecordWriters.h"
 #include "world/TextTable.h"
@@ -119,6 +120,21 @@ std::vector<std::string> Seeds(const std::string& kind)
             if (const uint8_t* e = pack.GetEntryData(i))
                 out.emplace_back(reinterpret_cast<const char*>(e), static_cast<size_t>(pack.GetEntrySize(i)));
         return out;
+    }
+    if (kind == "readlines") {
+        // Nothing read; one line of a short script; scripts of several lengths, one of the most
+        // records a script has, read here and there.
+        const auto bytes = [](const C_ReadLines& lines) {
+            const std::vector<uint8_t> b = lines.Bytes();
+            return std::string(b.begin(), b.end());
+        };
+        C_ReadLines none, one, many;
+        one.See(0, 2, 5);
+        for (uint32_t id : {1u, 100u, 861u, 3601u, 70000u})
+            for (int r = 0; r < static_cast<int>(id % 40 + 3); r += 3)
+                many.See(id, r, static_cast<int>(id % 40 + 3));
+        many.See(900, C_ReadLines::kMaxRecords - 1, C_ReadLines::kMaxRecords);
+        return {bytes(none), bytes(one), bytes(many)};
     }
     if (kind == "textbox") {
         // Two bytes choose the font and the box (see the target), the rest is a text of the game.

@@ -55,7 +55,7 @@ struct Stage : C_StageLink
     std::string ShowEndingPicture(int, bool) override { return {}; }
     std::string FadeEndingPicture(int, bool) override { return {}; }
     void ShowCaption(float, float, int, const std::string&) override {}
-    void Say(int, const std::string&, const std::string&, float) override {}
+    void Say(int, const std::string&, const std::string&, float, bool) override {}
     void AskChoice(int, const std::string&) override {}
     void SetDialogInputLocked(bool) override {}
     void ShowPortrait(int, int, int, int) override {}

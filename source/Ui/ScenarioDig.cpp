@@ -3,6 +3,8 @@
 #include "engine/InputState.h"
 #include "engine/ScanCodes.h"
 
+#include <algorithm>
+
 C_ScenarioDig::C_ScenarioDig()
 {
     Init();
@@ -48,6 +50,7 @@ void C_ScenarioDig::ShowMessage(int faceIndex, const std::string& message, float
     shownAt = textStart = static_cast<float>(C_UiBackend::Get().GetGameSeconds());
     duration = seconds;
     text = message;
+    completedAt = hurriedSince = -1.0f;
 }
 
 void C_ScenarioDig::ShowChoice(int count, const std::string& options)
@@ -70,13 +73,44 @@ void C_ScenarioDig::Close()
     active = 0;
 }
 
+void C_ScenarioDig::Complete()
+{
+    textStart = -1.0f;
+    state = kComplete;
+    completedAt = now;
+}
+
+void C_ScenarioDig::SetFastForward(bool on)
+{
+    fastForward = on;
+    if (!on) hurriedSince = -1.0f;
+}
+
+bool C_ScenarioDig::GoesOnNow()
+{
+    const bool message = state == kTyping || state == kComplete;
+    if (!message || inputLocked) return now - shownAt >= duration;
+    if (fastForward) {
+        if (state == kTyping) Complete();
+        if (hurriedSince < 0.0f) hurriedSince = now;
+        return now - hurriedSince >= kFastForwardSeconds;
+    }
+    if (autoAdvance) {
+        if (state == kTyping && text.empty()) Complete(); // nothing to type out, nothing to draw
+        return state == kComplete &&
+               now - completedAt >= std::max(kLeastReadingSeconds, completedAt - shownAt);
+    }
+    if (waitForReader) return false;
+    return now - shownAt >= duration;
+}
+
 void C_ScenarioDig::Update()
 {
     now = static_cast<float>(C_UiBackend::Get().GetGameSeconds());
     if (!active) return;
     rowSheet->Advance();
     faceSheet->Advance();
-    if (now - shownAt >= duration) {
+    if (GoesOnNow()) {
         Close();
         return;
     }
@@ -84,10 +118,8 @@ void C_ScenarioDig::Update()
     C_UiBackend& ui = C_UiBackend::Get();
     switch (state) {
     case kTyping:
-        if (!inputLocked && (leftButton == kInputPressed || ui.GetKeyState(kKeyEnter) == kInputPressed)) {
-            textStart = -1.0f;
-            state = kComplete;
-        }
+        if (!inputLocked && (leftButton == kInputPressed || ui.GetKeyState(kKeyEnter) == kInputPressed))
+            Complete();
         break;
     case kComplete:
         if (!inputLocked && (leftButton == kInputPressed || ui.GetKeyState(kKeyEnter) == kInputPressed))
@@ -150,10 +182,7 @@ void C_ScenarioDig::Draw()
     if (!text.empty()) {
         const bool done =
             ui.DrawTextBox(textPos.x, textPos.y, textSize.x, textSize.y, 0, text, 0xFFFFFFFF, textStart);
-        if (done && state == kTyping) {
-            state = kComplete;
-            textStart = -1.0f;
-        }
+        if (done && state == kTyping) Complete();
     }
     if (!speaker.empty()) ui.DrawString(45, 442, 0, speaker, 0xFFFFFFFF);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The message and choice window in the bottom band of the screen: a face, a speaker name and a
 // text typed out on the game clock, or rows of answers picked with the mouse or Up/Down and Enter.
-// Owners wait while it is active (it closes itself) and then read the chosen row (1-based).
+// Owners wait while it is active (it closes itself) and then read the chosen row (1-based). How a
+// message goes on is the owner's to say, frame by frame: when its display time runs out (as
+// always), hurried, by itself once read, or only when the reader says so.
 #include "BasicDig.h"
 #include "engine/GameObject2D.h"
 
@@ -21,6 +23,10 @@ public:
     };
 
     static constexpr int kRowPitch = 27;
+    // A hurried message stays this long once shown whole.
+    static constexpr float kFastForwardSeconds = 0.15f;
+    // A message that goes on by itself stays at least this long once shown whole.
+    static constexpr float kLeastReadingSeconds = 1.0f;
 
     C_ScenarioDig();
     ~C_ScenarioDig() override;
@@ -32,6 +38,17 @@ public:
     // An empty name shows none.
     void SetSpeaker(const std::string& name) { speaker = name; }
     void SetInputLocked(bool flag) { inputLocked = flag ? 1 : 0; }
+
+    // Set by the owner before each update; all off, a message closes when its display time runs
+    // out or the reader clicks it away. Fast-forward shows an open message whole and closes it
+    // kFastForwardSeconds later. Automatic going-on closes it once it has been shown whole for as
+    // long as its typing took (the player's text speed), at least kLeastReadingSeconds, whatever
+    // its display time; otherwise waiting for the reader keeps it open until a click or Enter. A
+    // message locked against input keeps its display time (nothing else could close it), and a
+    // choice always waits for its row.
+    void SetFastForward(bool on);
+    void SetAutoAdvance(bool on) { autoAdvance = on; }
+    void SetWaitForReader(bool on) { waitForReader = on; }
 
     void Update() override;
     void Draw() override;
@@ -46,6 +63,10 @@ public:
 private:
     void Init();
     void Close();
+    // The whole text shown (by a click, the reveal's end or fast-forward).
+    void Complete();
+    // Whether the open window closes in this frame by time or by its pace.
+    bool GoesOnNow();
     void UpdateChoice();
     // Places the bar on the highlighted row and reads the button or key: 0 held presses the bar,
     // 2 released picks the row.
@@ -62,6 +83,11 @@ private:
     float now = 0.0f;
     float duration = 0.0f;
     float shownAt = 0.0f;
+    float completedAt = -1.0f;
+    float hurriedSince = -1.0f; // when fast-forward took this message, -1 while it has not
+    bool fastForward = false;
+    bool autoAdvance = false;
+    bool waitForReader = false;
     std::unique_ptr<C_UiTemplateSprite> rowSheet;
     std::unique_ptr<C_UiTemplateSprite> faceSheet;
     uint32_t hoverColour = 0x80ED9DAD;

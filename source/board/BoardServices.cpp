@@ -4,6 +4,7 @@
 #include "engine/Controller.h"
 #include "engine/GameFrame.h"
 #include "engine/Model.h"
+#include "engine/Timer.h"
 #include "engine/View.h"
 
 namespace {
@@ -60,6 +61,10 @@ public:
     void RequestState(int id) override
     {
         if (C_Model* m = C_Model::GetInstance()) m->ChangeState(id);
+    }
+    void SetClockSpeed(int factor) override
+    {
+        if (C_Timer* t = C_Timer::GetInstance()) t->SetSpeed(factor);
     }
 
 private:

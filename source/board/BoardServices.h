@@ -26,6 +26,9 @@ public:
     virtual void SetClear(bool enabled, uint32_t colour) = 0;
     virtual void SetJoystickEnabled(bool enabled) = 0;
     virtual void RequestState(int id) = 0;
+    // How many times as fast as real time the game's clock runs from the next frame on (1: the
+    // normal pace).
+    virtual void SetClockSpeed(int factor) = 0;
 
     // The engine's own.
     static C_BoardServices& Engine();

@@ -8,6 +8,7 @@
 #include "engine/Saturate.h"
 #include "engine/Utility.h"
 
+#include "Ui/ModifierKeys.h"
 #include "Ui/ScenarioDig.h"
 #include "Ui/ScreenOverlays.h"
 #include "Ui/UiBackend.h"
@@ -465,6 +466,17 @@ int C_BoardWorld::GetAppointmentIcon(int place) const
     return (place >= 0 && place < kPlaces) ? appointmentIcons[static_cast<size_t>(place)] : -1;
 }
 
+bool C_BoardWorld::IsComputerTurn() const
+{
+    const C_BoardPawn* pawn = GetCurrentPawn();
+    return sequencerState == kTurns && pawn && pawn->IsComputer();
+}
+
+bool C_BoardWorld::IsComputerTurnHurried() const
+{
+    return IsComputerTurn() && IsCtrlDown();
+}
+
 // ---- frame ----
 
 void C_BoardWorld::Update()
@@ -476,6 +488,7 @@ void C_BoardWorld::Update()
     p_MiniMap->Update();
     p_DestinationSign->Advance();
     p_StepEgg->Update();
+    p_DialogueBox->SetFastForward(IsComputerTurnHurried());
     p_DialogueBox->Update();
     // 3. the card on display
     UpdateCardDisplay();

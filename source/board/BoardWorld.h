@@ -109,6 +109,12 @@ public:
     int GetPendingAction() const { return cardState; }
     int GetSequencerState() const { return sequencerState; }
     int GetTurnStep() const { return turnStep; }
+    // Whether a computer player's turn is on: from its fade in to its fade out.
+    bool IsComputerTurn() const;
+    // While the player holds Ctrl, a computer player's turn runs this many times as fast (the
+    // game's clock), and its messages on the board are hurried.
+    static constexpr int kHurriedSpeed = 4;
+    bool IsComputerTurnHurried() const;
     bool IsActive() const { return active != 0; }
     bool IsShown() const { return shown != 0; }
     void SetConfirmTextId(int id) { questionText = id; }

@@ -11,6 +11,7 @@
 #include "engine/ScanCodes.h"
 #include "engine/StateIds.h"
 
+#include "Ui/ModifierKeys.h"
 #include "Ui/MouseCursor.h"
 #include "Ui/UiBackend.h"
 
@@ -94,6 +95,7 @@ C_Scenario::~C_Scenario()
     p_DateChoice.reset();
     delete p_Board;
     p_Board = nullptr;
+    C_BoardServices::Get().SetClockSpeed(1);
     if (p_World && p_World->p_ScenarioLink == this) p_World->p_ScenarioLink = nullptr;
     if (g_scenario == this) g_scenario = nullptr;
 }
@@ -210,6 +212,10 @@ void C_Scenario::HandleInput()
 
 void C_Scenario::Update()
 {
+    // A computer player's turn, on the board and in its scenes, runs hurried while Ctrl is held;
+    // a mini-game or a screen over the board, where a person may be playing, never does.
+    const bool hurried = (mode == kBoard || mode == kScript) && p_Board && p_Board->IsComputerTurnHurried();
+    C_BoardServices::Get().SetClockSpeed(hurried ? C_BoardWorld::kHurriedSpeed : 1);
     switch (mode) {
     case kBoard:
         if (p_MainPanel) p_MainPanel->Update();
@@ -243,14 +249,15 @@ void C_Scenario::UpdateScripts()
     C_ScenarioParts& parts = C_ScenarioParts::Get();
     parts.UpdateStage();
     if (!p_World || p_World->RunDramaQueue() == 1) return;
-    // The scripts have ended: an event's music stops, and the board comes back, unless a script
-    // has meanwhile opened a mini-game or a pop-up screen, whose mode then stays.
+    // The scripts have ended: what was read of them is kept, an event's music stops, and the board comes
+    // back, unless a script has meanwhile opened a mini-game or a pop-up screen, whose mode then stays.
     if (!p_World->musicName.empty()) {
         C_BoardServices& services = C_BoardServices::Get();
         services.StopMusic(p_World->musicName);
         services.UnloadMusic(p_World->musicName);
         p_World->musicName.clear();
     }
+    p_World->WriteReadLines();
     if (mode != kScript) return;
     parts.DeleteStage();
     SwitchMode(kBoard);

@@ -15,7 +15,12 @@ void C_Timer::Update()
     now = plat::PerformanceCounter();
     delta = now - last;
     last = now;
-    if (g_PauseFlag == 0) gameTicks += delta;
+    // The step the game time takes, as the interval test counts it even while paused.
+    gameDelta = delta * speed;
+    if (g_PauseFlag == 0) {
+        gameTicks += gameDelta;
+        ticksAhead += gameDelta - delta;
+    }
 }
 
 double C_Timer::GetGameSeconds() const
@@ -39,7 +44,7 @@ bool C_Timer::CrossedInterval(double interval, double offset) const
     const int64_t o = static_cast<int64_t>(offset * static_cast<double>(frequency));
     if (i == 0) return false;
     const int64_t t = gameTicks - o;
-    return t / i > (t - delta) / i;
+    return t / i > (t - gameDelta) / i;
 }
 
 C_Timer* C_Timer::GetInstance()

@@ -23,6 +23,14 @@ public:
     // frame (at most once per frame, however long it was).
     bool CrossedInterval(double interval, double offset) const;
 
+    // How many times as fast as real time the game time runs from the next update on (1, the
+    // normal pace, unless someone hurries the game; values below 1 count as 1).
+    void SetSpeed(int factor) { speed = factor < 1 ? 1 : factor; }
+    int GetSpeed() const { return speed; }
+    // The counter counts the game time has gained on real time by running faster: the script
+    // clock, which counts real time, adds them so that a hurried scene waits as much less.
+    int64_t GetTicksAhead() const { return ticksAhead; }
+
     // The counter value read at the last update (the mini-games seed from its low 32 bits).
     int64_t GetLastCounter() const { return now; }
     uint32_t GetFrameCount() const { return frameCount; }
@@ -39,5 +47,8 @@ private:
     uint8_t frameSecondsValid = 0;
     double frameSeconds = 0.0;
     int64_t gameTicks = 0;
+    int64_t gameDelta = 0; // the last update's step of the game time (counted while paused too)
+    int64_t ticksAhead = 0;
+    int speed = 1;
     uint32_t frameCount = 0;
 };

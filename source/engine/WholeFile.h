@@ -16,6 +16,7 @@ enum class E_FileKind
     kPhotoAlbum,  // the photo album
     kSave,        // a saved game
     kPadMappings, // the player's game-controller mappings
+    kReadLines,   // the lines of the scenes the player has read
 };
 
 // The one table of the caps.
@@ -34,6 +35,8 @@ constexpr size_t MaxFileBytes(E_FileKind kind)
         return 8 * kMB; // the largest public collection is about 1 MB
     case E_FileKind::kSave:
         return 16 * kMB; // a save of four players is about 44 KB
+    case E_FileKind::kReadLines:
+        return 16 * kMB; // a few KB for a world's scripts; 8 MB would hold 2000 of the longest
     case E_FileKind::kData:
         break;
     }

@@ -131,7 +131,9 @@ void C_Game::Teardown()
 
 void C_Game::ReleaseAll()
 {
-    // the world: compiled scripts, items, characters, map events
+    // what the player has read, kept for the next run; then the world: compiled scripts, items,
+    // characters, map events
+    WriteReadLines();
     ReleaseWorld();
     // the shared managers, each pointer null afterwards: font drawer, audio manager, template
     // registry, mini-game host, screen overlays

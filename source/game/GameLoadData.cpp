@@ -123,6 +123,7 @@ int C_Game::LoadData()
     p_SettingsLink = &settings;
     const int result = LoadWorld(".");
     p_SettingsLink = nullptr;
+    LoadReadLines();
     p_TownMap = std::make_unique<C_WalkableCells>(folder);
     p_MapLink = p_TownMap.get();
     p_AudioLink = &s_EngineAudio;

@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "engine/StateIds.h"
+#include "engine/Timer.h"
 #include "platform/Clock.h"
 #include "platform/Trace.h"
 
@@ -34,7 +35,9 @@ int C_Drama::Run(C_GameWorld& world)
 
 uint64_t C_DramaRunner::NowMs()
 {
-    const int64_t counter = plat::PerformanceCounter();
+    // A hurried game's time has run ahead of real time: its waits end as much sooner.
+    const C_Timer* timer = C_Timer::GetInstance();
+    const int64_t counter = plat::PerformanceCounter() + (timer ? timer->GetTicksAhead() : 0);
     const int64_t frequency = std::max<int64_t>(plat::PerformanceFrequency(), 1);
     return static_cast<uint64_t>(counter / frequency * 1000 + counter % frequency * 1000 / frequency);
 }
@@ -286,8 +289,19 @@ C_DramaRunner::Step C_DramaRunner::Report(const std::string& line)
         world.AppendMessage(line + "  ");
         return Continue;
     }
-    if (C_StageLink* stage = Stage()) stage->Say(0, "", line, 20.0f);
+    if (C_StageLink* stage = Stage()) Say(*stage, 0, "", line, 20.0f);
     return Yield;
+}
+
+void C_DramaRunner::Say(C_StageLink& stage, int face, const std::string& speaker, const std::string& text,
+                        float seconds)
+{
+    // The record being run is the one before the next. A stage that is not ready shows nothing:
+    // the line stays unread.
+    const int record = drama.position - 1;
+    const bool read = stage.IsReady() ? world.readLines.See(drama.id, record, drama.RecordCount())
+                                      : world.readLines.WasRead(drama.id, record, drama.RecordCount());
+    stage.Say(face, speaker, text, seconds, read);
 }
 
 bool C_DramaRunner::SafeFileName(const std::string& name, const char* what) const

@@ -29,7 +29,7 @@ public:
     int Run();
 
     // Milliseconds of the clock the wait commands count in; 64 bits, and it runs on while the game
-    // is paused.
+    // is paused (and ahead as far as a hurried game's time has).
     static uint64_t NowMs();
 
 private:
@@ -71,6 +71,10 @@ private:
     // A change's report: into the composed message for a computer (continue), on the stage for a
     // human (yield, then wait for the stage).
     Step Report(const std::string& line);
+    // Says a line of the current record on the stage, telling it whether the player has read this
+    // line before; from now on they have.
+    void Say(C_StageLink& stage, int face, const std::string& speaker, const std::string& text,
+             float seconds);
     // A developer message built from a format with "%d" fields.
     template <class... T> void Log(const char* format, const T&... values)
     {

@@ -76,7 +76,7 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
     case 2012:
         // Without a stage the message stays for the board to show.
         if (stage) {
-            stage->Say(0, "", world.composedMessage, 20.0f);
+            Say(*stage, 0, "", world.composedMessage, 20.0f);
             world.composedMessage.clear();
         }
         return Yield;
@@ -89,8 +89,8 @@ C_DramaRunner::Step C_DramaRunner::RunStageCommand(const C_DramaRecord& r)
         std::string line = Text(r.a3);
         if (const C_Character* member = Member()) SubstituteNames(line, *member);
         if (stage)
-            stage->Say(r.command == 3004 ? 0 : r.command - 3000, FieldText(speaker->fullName), line,
-                       static_cast<float>(r.a2));
+            Say(*stage, r.command == 3004 ? 0 : r.command - 3000, FieldText(speaker->fullName), line,
+                static_cast<float>(r.a2));
         return Yield;
     }
     case 3007:

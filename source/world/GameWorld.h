@@ -9,6 +9,7 @@
 #include "world/Item.h"
 #include "world/MapEvent.h"
 #include "world/PartySlot.h"
+#include "world/ReadLines.h"
 #include "world/TextTable.h"
 #include "world/WorldLinks.h"
 
@@ -69,6 +70,12 @@ public:
     // The photo album of the player's folder.
     void LoadPhotoAlbum();
     void RecordPhoto(int i);
+    // The lines the player has read, from their file in the player's folder; a damaged file is
+    // noted and they start afresh. Only a world that read them writes them back.
+    void LoadReadLines();
+    // Writes them (through a file of its own, renamed over theirs) when a line was read since;
+    // at the end of a scene, at a save and at the end of the run, never every frame.
+    void WriteReadLines();
     // Console lines of the last load (damaged or cut records); written to the console when one exists.
     const std::vector<std::string>& GetNotes() const { return notes; }
 
@@ -277,6 +284,13 @@ public:
     int32_t cardPhase = -1;
     int32_t boardStarted = 0;
 
+    // How the lines of the scenes go on, from the settings file ("AutoAdvance", "WaitForReader",
+    // 0 or 1) and switched on the stage: by themselves once read at the player's text speed, and
+    // not before the reader says so. Both off, as their display time runs out.
+    bool autoAdvance = false;
+    bool waitForReader = false;
+    C_ReadLines readLines;
+
     // The data folder ("." in the game).
     std::string folder = ".";
 
@@ -304,6 +318,8 @@ private:
     std::unordered_map<int32_t, C_Character*> characterIndex;
     C_IdIndex<uint32_t, C_Drama*> dramaIndex;
     std::vector<std::string> notes;
+    bool readLinesKept = false;      // whether this world read the file of read lines
+    bool readLinesUnwritten = false; // whether a write of it failed (noted once)
     // True while flag 3659 runs the closing scripts, so that a closing script raising 3659 again
     // cannot start them over inside themselves.
     bool closingScriptsRunning = false;

@@ -2,6 +2,7 @@
 // settings file, from the data folder (the settings file and the photo album also from the
 // player's folder).
 #include "engine/DataNote.h"
+#include "engine/ReplaceFile.h"
 #include "engine/Utility.h"
 #include "engine/WholeFile.h"
 #include "packages/LittleEndian.h"
@@ -171,9 +172,10 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
             party[static_cast<size_t>(n - 1)].controller = 1;
         return;
     }
-    const char* const numericKeys[] = {"LastSavePos", "MusicVolumn", "SoundVolumn", "TextSpeed", "WalkSpeed"};
+    const char* const numericKeys[] = {"LastSavePos", "MusicVolumn", "SoundVolumn",  "TextSpeed",
+                                       "WalkSpeed",   "AutoAdvance", "WaitForReader"};
     int which = -1;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 7; ++i)
         if (EqualsNoCase(key, numericKeys[i])) which = i;
     if (which < 0) return;
     // The C runtime's decimal reading: a value without digits is 0.
@@ -197,6 +199,12 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
         break;
     case 4:
         if (p_SettingsLink) p_SettingsLink->SetWalkSpeedFactor(static_cast<float>(v) * 0.1f + 0.5f);
+        break;
+    case 5:
+        autoAdvance = v != 0;
+        break;
+    case 6:
+        waitForReader = v != 0;
         break;
     }
 }
@@ -238,4 +246,32 @@ void C_GameWorld::RecordPhoto(int i)
     const uint8_t obtained[4] = {0xFF, 0xFF, 0xFF, 0xFF};
     if (std::fseek(f, i * 4, SEEK_SET) == 0) std::fwrite(obtained, sizeof obtained, 1, f);
     std::fclose(f);
+}
+
+void C_GameWorld::LoadReadLines()
+{
+    readLinesKept = true;
+    readLines = C_ReadLines();
+    const std::string name = C_ReadLines::kFileName;
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!ReadWholeFile(plat::PlayerPath(name), bytes, &why, E_FileKind::kReadLines)) {
+        if (!why.empty()) AddNote(name + ": " + why + ", started afresh");
+        return;
+    }
+    why = readLines.Parse(bytes.data(), bytes.size());
+    if (!why.empty()) AddNote(name + ": damaged (" + why + "), started afresh");
+}
+
+void C_GameWorld::WriteReadLines()
+{
+    if (!readLinesKept || !readLines.IsChanged()) return;
+    std::string why;
+    if (WriteFileReplacing(plat::PlayerPath(C_ReadLines::kFileName), readLines.Bytes(), &why)) {
+        readLines.SetWritten();
+        return;
+    }
+    // Noted once: what was read stays kept in memory, and the next scene's end tries again.
+    if (!readLinesUnwritten) AddNote(std::string(C_ReadLines::kFileName) + ": not written: " + why);
+    readLinesUnwritten = true;
 }

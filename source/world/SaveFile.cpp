@@ -445,6 +445,7 @@ std::string C_GameWorld::PlayerFile(const std::string& name) const
 
 bool C_GameWorld::SaveGameFile(const std::string& path)
 {
+    WriteReadLines(); // what the player has read is kept with every save
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec); // an existing folder is fine

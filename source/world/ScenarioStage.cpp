@@ -1,7 +1,9 @@
 #include "world/ScenarioStage.h"
 
+#include "Ui/ModifierKeys.h"
 #include "Ui/ScenarioDig.h"
 #include "Ui/ScreenOverlays.h"
+#include "engine/Console.h"
 #include "engine/Texture.h"
 #include "engine/Timer.h"
 #include "engine/Utility.h"
@@ -42,6 +44,14 @@ int ShakeRange(double scale, double size)
 {
     return static_cast<int>(std::clamp((scale - 1.0) * size, -1.0e6, 1.0e6));
 }
+
+// The notes of the switches of the lines' pace: "自動播放" (going on by themselves), "等待點擊"
+// (waiting for a click), each followed by "：" and "開" (on) or "關" (off).
+constexpr const char* kAutoAdvanceNote = "\xA6\xDB\xB0\xCA\xBC\xBD\xA9\xF1";
+constexpr const char* kWaitForReaderNote = "\xB5\xA5\xAB\xDD\xC2\x49\xC0\xBB";
+constexpr const char* kNoteColon = "\xA1\x47";
+constexpr const char* kNoteOn = "\xB6\x7D";
+constexpr const char* kNoteOff = "\xC3\xF6";
 
 } // namespace
 
@@ -122,6 +132,7 @@ void C_ScenarioStage::Update()
     now = GameSecondsNow();
     const float fadeElapsed = now - fadeStart;
 
+    PaceLines();
     dialogue->Update();
     if (dialogueOpen && !dialogue->IsActive()) {
         dialogueOpen = false;
@@ -180,6 +191,29 @@ void C_ScenarioStage::Update()
     if (!caption.empty() && now - captionStart >= captionDuration) caption.clear();
 }
 
+void C_ScenarioStage::PaceLines()
+{
+    C_GameWorld* world = C_GameWorld::GetInstance();
+    C_UiBackend& ui = C_UiBackend::Get();
+    if (world) {
+        const auto flip = [&](bool& setting, const char* note, const char* what) {
+            setting = !setting;
+            paceNote = std::string(note) + kNoteColon + (setting ? kNoteOn : kNoteOff);
+            paceNoteStart = now;
+            if (C_Console* console = C_Console::GetInstance())
+                *console << "Lines " << what << (setting ? ": on" : ": off") << C_Console::endl;
+        };
+        if (ui.GetKeyState(kKeyF2) == kInputPressed)
+            flip(world->autoAdvance, kAutoAdvanceNote, "go on by themselves once read");
+        if (ui.GetKeyState(kKeyF3) == kInputPressed)
+            flip(world->waitForReader, kWaitForReaderNote, "wait for the reader");
+    }
+    if (!paceNote.empty() && now - paceNoteStart >= kPaceNoteSeconds) paceNote.clear();
+    dialogue->SetFastForward(IsCtrlDown() && (lineRead || IsShiftDown()));
+    dialogue->SetAutoAdvance(world && world->autoAdvance);
+    dialogue->SetWaitForReader(world && world->waitForReader);
+}
+
 void C_ScenarioStage::UpdateSubScreen()
 {
     if (mode < kStageModeRoulette || mode > kStageModeHairstyle) return;
@@ -229,6 +263,7 @@ void C_ScenarioStage::Draw()
     if (!caption.empty())
         C_UiBackend::Get().DrawTextBox(captionX, captionY, 800.0, 600.0, 0, caption, kOpaqueWhite, -1.0f);
     dialogue->Draw();
+    if (!paceNote.empty()) C_UiBackend::Get().DrawString(630.0, 16.0, 0, paceNote, kOpaqueWhite);
 }
 
 // ---- queries ----
@@ -394,10 +429,12 @@ void C_ScenarioStage::ShowCaption(float x, float y, int milliseconds, const std:
     captionStart = GameSecondsNow();
 }
 
-void C_ScenarioStage::Say(int face, const std::string& speaker, const std::string& text, float seconds)
+void C_ScenarioStage::Say(int face, const std::string& speaker, const std::string& text, float seconds,
+                          bool read)
 {
     if (!ready) return;
     ready = false;
+    lineRead = read;
     dialogueOpen = true;
     dialogue->SetSpeaker(speaker);
     dialogue->ShowMessage(face, text, seconds);

@@ -53,7 +53,8 @@ public:
     std::string ShowEndingPicture(int n, bool on) override;
     std::string FadeEndingPicture(int n, bool in) override;
     void ShowCaption(float x, float y, int milliseconds, const std::string& text) override;
-    void Say(int face, const std::string& speaker, const std::string& text, float seconds) override;
+    void Say(int face, const std::string& speaker, const std::string& text, float seconds,
+             bool read) override;
     void AskChoice(int n, const std::string& text) override;
     void SetDialogInputLocked(bool on) override;
     void ShowPortrait(int id, int animation, int motion, int spot) override;
@@ -105,6 +106,11 @@ public:
     double GetBackgroundScaleY() const { return scaleY; }
     const std::string& GetCaption() const { return caption; }
     const C_ScenarioDig& GetDialogue() const { return *dialogue; }
+    // The note of the last switch of the lines' pace (CP950), empty once it has gone.
+    const std::string& GetPaceNote() const { return paceNote; }
+
+    // How long the note of a switch of the lines' pace stays.
+    static constexpr float kPaceNoteSeconds = 2.0f;
 
 private:
     C_ScenarioStage();
@@ -126,6 +132,10 @@ private:
     // Clears the stage for the full-screen sub-screens: pictures, portraits, the pattern on.
     void ClearForSubScreen(bool endingPicture);
     void UpdateSubScreen();
+    // The keys that switch how lines go on (F2 by themselves once read, F3 not before the reader
+    // says so), and this frame's pace of the dialogue box: Ctrl hurries a line read before, and
+    // with Shift any line.
+    void PaceLines();
     void AddPortraitUnchecked(int id);
     // While ready: the character's portrait, with the stage waiting for portraits; else null.
     C_StagePortrait* BeginPortraitMotion(int id);
@@ -150,6 +160,9 @@ private:
     bool endingPictureShown = false;
     bool fadingEndingShown = false;
     std::string caption;
+    bool lineRead = false; // the line open in the dialogue box was read before
+    std::string paceNote;
+    float paceNoteStart = 0.0f;
     float captionStart = 0.0f;
     float captionDuration = 0.0f;
     float fadeDuration = 1.0f;

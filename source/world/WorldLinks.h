@@ -57,8 +57,10 @@ public:
     virtual std::string ShowEndingPicture(int n, bool on) = 0;
     virtual std::string FadeEndingPicture(int n, bool in) = 0;
     virtual void ShowCaption(float x, float y, int milliseconds, const std::string& text) = 0;
-    // `seconds`: how long the line stays once typed out.
-    virtual void Say(int face, const std::string& speaker, const std::string& text, float seconds) = 0;
+    // `seconds`: how long the line stays once typed out. `read`: the player has read this line of
+    // the script before (fast-forward may pass over it).
+    virtual void Say(int face, const std::string& speaker, const std::string& text, float seconds,
+                     bool read) = 0;
     // The n options are the lines of `text` ("~l;" between them).
     virtual void AskChoice(int n, const std::string& text) = 0;
     virtual void SetDialogInputLocked(bool on) = 0;

@@ -6,6 +6,7 @@ list(APPEND QV_WORLD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadDramas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextTable.cpp

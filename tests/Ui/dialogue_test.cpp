@@ -77,6 +77,98 @@ TEST(ScenarioDigTest, FinishedRevealCompletesTheMessage)
     EXPECT_EQ(w.dig.GetState(), C_ScenarioDig::kComplete);
 }
 
+// When a message of 3 s shown at 10 s, typed out by 12 s, goes on under each pace its owner sets:
+// the display time, never (until a click), 0.15 s after fast-forward took it, or once shown whole
+// for as long as its typing took. A locked message keeps its display time whatever the pace.
+TEST(ScenarioDigTest, ThePaceDecidesWhenAMessageGoesOn)
+{
+    struct Case
+    {
+        const char* name;
+        bool fast, automatic, wait, locked;
+        double closes; // -1: still open at 40 s
+    } cases[] = {
+        {"display time", false, false, false, false, 13.0},
+        {"waits for the reader", false, false, true, false, -1},
+        {"goes on once read", false, true, false, false, 14.0},
+        {"going on once read outweighs waiting", false, true, true, false, 14.0},
+        {"fast-forward", true, false, false, false, 10.2},
+        {"fast-forward outweighs waiting", true, false, true, false, 10.2},
+        {"locked and waiting", false, false, true, true, 13.0},
+        {"locked and going on once read", false, true, false, true, 13.0},
+        {"locked and hurried", true, false, false, true, 13.0},
+    };
+    for (const Case& c : cases) {
+        Window w;
+        w.ui.gameSeconds = 10;
+        w.dig.ShowMessage(0, "hello", 3.0f);
+        w.dig.SetInputLocked(c.locked);
+        double closed = -1;
+        for (int i = 1; i <= 600 && closed < 0; ++i) {
+            const double t = 10 + i * 0.05;
+            w.ui.textBoxDone = t >= 12.0 - 1e-9;
+            w.dig.SetFastForward(c.fast);
+            w.dig.SetAutoAdvance(c.automatic);
+            w.dig.SetWaitForReader(c.wait);
+            w.Frame(t);
+            if (!w.dig.IsActive()) closed = t;
+        }
+        if (c.closes < 0)
+            EXPECT_LT(closed, 0) << c.name;
+        else
+            EXPECT_NEAR(closed, c.closes, 0.051) << c.name;
+    }
+}
+
+// A message waiting for its reader closes at the second click; one clicked whole early goes on by
+// itself a second later; fast-forward never answers a choice, and a message it let go of is back
+// on its own pace.
+TEST(ScenarioDigTest, TheReaderEndsWhatThePaceHolds)
+{
+    Window w;
+    w.dig.SetWaitForReader(true);
+    w.dig.ShowMessage(0, "hello", 1.0f);
+    w.Frame(5);
+    EXPECT_TRUE(w.dig.IsActive());
+    w.Frame(5.1, 3);
+    EXPECT_EQ(w.dig.GetState(), C_ScenarioDig::kComplete);
+    w.Frame(9);
+    EXPECT_TRUE(w.dig.IsActive());
+    w.Frame(9.1, 3);
+    EXPECT_FALSE(w.dig.IsActive());
+
+    w.dig.SetWaitForReader(false);
+    w.dig.SetAutoAdvance(true);
+    w.ui.gameSeconds = 20;
+    w.dig.ShowMessage(0, "hello", 100.0f);
+    w.Frame(20.1, 3);
+    w.Frame(21.05);
+    EXPECT_TRUE(w.dig.IsActive());
+    w.Frame(21.15);
+    EXPECT_FALSE(w.dig.IsActive());
+
+    w.dig.SetAutoAdvance(false);
+    w.dig.SetFastForward(true);
+    w.dig.ShowChoice(2, "a~l;b");
+    for (int i = 0; i < 10; ++i) w.Frame(30 + i);
+    EXPECT_EQ(w.dig.GetState(), C_ScenarioDig::kChoice);
+    w.ui.mouseX = 300;
+    w.ui.mouseY = 450;
+    w.Frame(40, 2);
+    EXPECT_EQ(w.dig.GetChosen(), 1);
+
+    w.ui.gameSeconds = 50;
+    w.dig.ShowMessage(0, "hello", 3.0f);
+    w.Frame(50.05); // taken: shown whole
+    EXPECT_EQ(w.dig.GetState(), C_ScenarioDig::kComplete);
+    w.dig.SetFastForward(false);
+    w.Frame(50.5);
+    w.Frame(52.9);
+    EXPECT_TRUE(w.dig.IsActive());
+    w.Frame(53.0);
+    EXPECT_FALSE(w.dig.IsActive());
+}
+
 TEST(ScenarioDigTest, MouseRowsHighlightAndReleasePicks)
 {
     Window w;

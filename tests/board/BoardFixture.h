@@ -43,6 +43,7 @@ struct FakeServices : C_BoardServices
     void SetClear(bool enabled, uint32_t colour) override { clear = {enabled, colour}; }
     void SetJoystickEnabled(bool on) override { joystick = on; }
     void RequestState(int id) override { requests.push_back(id); }
+    void SetClockSpeed(int factor) override { clockSpeed = factor; }
 
     std::vector<std::string> loaded, played, stopped, unloaded, sounds;
     std::map<std::string, bool> playing;
@@ -50,6 +51,7 @@ struct FakeServices : C_BoardServices
     std::pair<bool, uint32_t> clear{false, 0};
     bool joystick = true;
     std::vector<int> requests;
+    int clockSpeed = 1;
 };
 
 // A road from (60, 20) down-right to (70, 25) and so on is laid by the tests themselves; this gives

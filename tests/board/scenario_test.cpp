@@ -11,6 +11,7 @@
 
 #include "engine/Console.h"
 #include "engine/Error.h"
+#include "engine/ScanCodes.h"
 
 #include <cstring>
 #include <filesystem>
@@ -410,6 +411,41 @@ TEST_F(ScenarioTest, DateChoiceBooksTheDate)
     Step();
     EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
     EXPECT_EQ(world.GetAppointment(5, 0), 3);
+}
+
+// Ctrl hurries the game's clock through a computer player's turn, on the board and in its scenes,
+// but never a mini-game or a screen over the board, where a person may be playing; the state's
+// end leaves the clock at its pace.
+TEST_F(ScenarioTest, CtrlHurriesAComputersTurnButNotItsMiniGamesOrScreens)
+{
+    world.party[0].controller = 2;
+    C_Scenario& s = Make();
+    for (int i = 0; i < 20 && s.GetBoardWorld()->GetSequencerState() != C_BoardWorld::kTurns; ++i) Step();
+    ASSERT_EQ(s.GetBoardWorld()->GetSequencerState(), C_BoardWorld::kTurns);
+    ASSERT_TRUE(s.GetBoardWorld()->IsComputerTurn());
+    Step();
+    EXPECT_EQ(services.clockSpeed, 1);
+    ui.Key(kKeyLeftControl, 0);
+    Step();
+    EXPECT_EQ(services.clockSpeed, C_BoardWorld::kHurriedSpeed);
+    ui.Key(kKeyLeftControl, 1);
+    ui.Key(kKeyRightControl, 3);
+    s.SetMode(C_Scenario::kScript, 0);
+    Step();
+    EXPECT_EQ(services.clockSpeed, C_BoardWorld::kHurriedSpeed);
+    for (const int mode : {C_Scenario::kCardRoulette, C_Scenario::kDateChoice}) {
+        s.SetMode(mode, 0);
+        Step();
+        EXPECT_EQ(services.clockSpeed, 1) << mode;
+    }
+    s.StartMiniGame(6);
+    Step();
+    EXPECT_EQ(services.clockSpeed, 1);
+    s.SetMode(C_Scenario::kBoard, 0);
+    Step();
+    EXPECT_EQ(services.clockSpeed, C_BoardWorld::kHurriedSpeed);
+    scenario.reset();
+    EXPECT_EQ(services.clockSpeed, 1);
 }
 
 TEST_F(ScenarioTest, QuitKeysOnTheBoardOnly)

@@ -29,6 +29,7 @@ struct NoServices : C_BoardServices
     void SetClear(bool, uint32_t) override {}
     void SetJoystickEnabled(bool) override {}
     void RequestState(int) override {}
+    void SetClockSpeed(int) override {}
     std::vector<std::string> sounds;
 };
 

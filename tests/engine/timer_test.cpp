@@ -55,3 +55,25 @@ TEST(TimerTest, OneLongFrameCrossesOnceAndAZeroIntervalNever)
     // With an offset the multiples move: 0.48 to 0.53 (0.6 to 0.65 less 0.12) crossed 0.5.
     EXPECT_TRUE(timer.CrossedInterval(0.25, 0.12));
 }
+
+// A hurried game time runs ahead of real time by what it gained, stands still while paused as at
+// the normal pace, and the frame time stays real.
+TEST(TimerTest, HurriedGameTimeRunsAheadOfRealTime)
+{
+    C_Timer timer;
+    Frame(timer, 0.5);
+    timer.SetSpeed(4);
+    Frame(timer, 0.25);
+    EXPECT_DOUBLE_EQ(timer.GetGameSeconds(), 1.5);
+    EXPECT_DOUBLE_EQ(timer.GetFrameSeconds(), 0.25);
+    EXPECT_EQ(timer.GetTicksAhead(), plat::PerformanceFrequency() * 3 / 4);
+    EXPECT_TRUE(timer.CrossedInterval(1.0, 0)); // 0.5 to 1.5 crossed 1
+    g_PauseFlag = 1;
+    Frame(timer, 0.25);
+    g_PauseFlag = 0;
+    EXPECT_DOUBLE_EQ(timer.GetGameSeconds(), 1.5);
+    timer.SetSpeed(0); // held to the normal pace
+    Frame(timer, 0.25);
+    EXPECT_DOUBLE_EQ(timer.GetGameSeconds(), 1.75);
+    EXPECT_EQ(timer.GetTicksAhead(), plat::PerformanceFrequency() * 3 / 4);
+}

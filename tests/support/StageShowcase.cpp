@@ -30,7 +30,7 @@ void C_StageShowcase::Update()
         const C_Character* speaker = C_GameWorld::GetInstance()->FindCharacter(1003);
         // Face 2: the sample world's girls' face.
         stage->Say(2, speaker ? speaker->fullName : "", plat::Utf8ToCp950("今天天氣真好，我們去公園走走吧！"),
-                   3.0f);
+                   3.0f, false);
         break;
     }
     case 3:

@@ -17,6 +17,7 @@ struct FakeStage : C_StageLink
     int roulette = 0;
     std::string resultsText;
     std::vector<std::string> calls;
+    std::vector<bool> reads; // the read mark of each Say, in order
 
     template <class... T> void Record(const char* name, const T&... values)
     {
@@ -57,9 +58,10 @@ struct FakeStage : C_StageLink
     {
         Record("ShowCaption", x, y, ms, text);
     }
-    void Say(int face, const std::string& speaker, const std::string& text, float seconds) override
+    void Say(int face, const std::string& speaker, const std::string& text, float seconds, bool read) override
     {
         Record("Say", face, speaker, text, seconds);
+        reads.push_back(read);
     }
     void AskChoice(int n, const std::string& text) override { Record("AskChoice", n, text); }
     void SetDialogInputLocked(bool on) override { Record("SetDialogInputLocked", on); }

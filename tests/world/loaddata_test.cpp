@@ -308,6 +308,29 @@ TEST_F(LoadData, APlayersFolderOfItsOwnHoldsThePlayersFiles)
     EXPECT_EQ(slot, At("player/Saves/Save0004.sav"));
 }
 
+// The pace of the lines: on for any number but 0, in any letter case; off when missing.
+TEST_F(LoadData, ThePaceOfTheLinesIsReadFromTheSettings)
+{
+    struct Case
+    {
+        std::vector<std::string> records;
+        bool autoAdvance, waitForReader;
+    } cases[] = {
+        {{"AutoAdvance=1", "WaitForReader=1"}, true, true},
+        {{"autoadvance=2", "WAITFORREADER=0"}, true, false},
+        {{"AutoAdvance=x", "WaitForReader=-1"}, false, true},
+        {{"TextSpeed=3"}, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), c.records), "");
+        world.folder = dir.string();
+        world.autoAdvance = world.waitForReader = false;
+        EXPECT_EQ(world.LoadSettings(), 1);
+        EXPECT_EQ(world.autoAdvance, c.autoAdvance) << c.records[0];
+        EXPECT_EQ(world.waitForReader, c.waitForReader) << c.records[0];
+    }
+}
+
 TEST_F(LoadData, OverlongNameWordsOfAPlayerKeyAreCutAndSaid)
 {
     ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"Player3=ABCDEFG HIJ KLMNOPQRSTUVWXYZ"}), "");

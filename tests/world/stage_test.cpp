@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/ScanCodes.h"
 #include "engine/Utility.h"
+#include "platform/Encoding.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ TEST_F(StageTest, FadeOfNoLengthEndsOnTheNextUpdate)
 
 TEST_F(StageTest, CommandsWhileBusyAreDropped)
 {
-    stage->Say(1, "Ann", "hello", 2.0f);
+    stage->Say(1, "Ann", "hello", 2.0f, false);
     EXPECT_FALSE(stage->IsReady());
     stage->ShowBackground(3);
     stage->SetBackgroundTint(1, 2, 3, 4);
@@ -81,7 +82,7 @@ TEST_F(StageTest, CommandsWhileBusyAreDropped)
 
 TEST_F(StageTest, ALineClosesWithTwoPressesAndAChoiceReportsTheRowPicked)
 {
-    stage->Say(0, "", "hello", 100.0f);
+    stage->Say(0, "", "hello", 100.0f, false);
     ui.Key(kKeyEnter, 3);
     At(0.1); // the whole text at once
     EXPECT_FALSE(stage->IsReady());
@@ -102,6 +103,55 @@ TEST_F(StageTest, ALineClosesWithTwoPressesAndAChoiceReportsTheRowPicked)
     At(0.5);
     EXPECT_TRUE(stage->IsReady());
     EXPECT_EQ(stage->GetChoice(), 2);
+}
+
+// Ctrl hurries a line read before, and with Shift one not read yet, never a choice; F2 and F3
+// switch how the world's lines go on, with a note on the stage for two seconds.
+TEST_F(StageTest, CtrlHurriesReadLinesAndTheFunctionKeysSwitchThePace)
+{
+    ui.Key(kKeyLeftControl, 0);
+    stage->Say(0, "", "new", 100.0f, false);
+    At(0.1);
+    At(5.0);
+    EXPECT_EQ(stage->GetDialogue().GetState(), C_ScenarioDig::kTyping);
+    ui.Key(kKeyRightShift, 3);
+    At(5.1);
+    EXPECT_EQ(stage->GetDialogue().GetState(), C_ScenarioDig::kComplete);
+    At(5.3);
+    EXPECT_TRUE(stage->IsReady());
+    ui.ClearInput();
+
+    ui.Key(kKeyRightControl, 3);
+    stage->Say(0, "", "old", 100.0f, true);
+    At(6.0);
+    At(6.2);
+    EXPECT_TRUE(stage->IsReady());
+    stage->AskChoice(2, "a~l;b");
+    At(7.0);
+    At(9.0);
+    EXPECT_FALSE(stage->IsReady());
+    ui.ClearInput();
+
+    ui.Key(kKeyF2, 3);
+    At(10.0);
+    EXPECT_TRUE(world.autoAdvance);
+    EXPECT_FALSE(world.waitForReader);
+    EXPECT_EQ(stage->GetPaceNote(), plat::Utf8ToCp950("自動播放：開"));
+    EXPECT_TRUE(Drawn("string " + stage->GetPaceNote() + " 630,16"));
+    ui.Key(kKeyF2, 0); // held: no second switch
+    ui.Key(kKeyF3, 3);
+    At(10.5);
+    EXPECT_TRUE(world.autoAdvance);
+    EXPECT_TRUE(world.waitForReader);
+    EXPECT_EQ(stage->GetPaceNote(), plat::Utf8ToCp950("等待點擊：開"));
+    ui.ClearInput();
+    ui.Key(kKeyF2, 3);
+    At(11.0);
+    EXPECT_FALSE(world.autoAdvance);
+    EXPECT_EQ(stage->GetPaceNote(), plat::Utf8ToCp950("自動播放：關"));
+    ui.ClearInput();
+    At(13.0);
+    EXPECT_EQ(stage->GetPaceNote(), "");
 }
 
 TEST_F(StageTest, TintIsPackedFromBytesAndDrawnOverTheBackground)
@@ -141,7 +191,7 @@ TEST_F(StageTest, DrawsItsTenLayersBackToFront)
     screens[kStageModeRoulette]->done = true;
     At(1.6);
     stage->ShowCaption(10, 20, 5000, "cap");
-    stage->Say(2, "Bob", "line", 10.0f);
+    stage->Say(2, "Bob", "line", 10.0f, false);
     At(1.7);
     log.clear();
     const std::vector<std::string> expected = {
