@@ -2,7 +2,8 @@
 // one cell, the signs) through the headless renderer, against one full-screen 800 x 600 picture
 // drawn in the same run (the pair alternates, so a busy machine slows both alike). The board frame
 // also reports its draw calls.
-//   board_benchmark [google benchmark options]   (QV_SAMPLEWORLD names the sample world writer)
+//   board_benchmark [google benchmark options]   (QV_SAMPLEWORLD: the command that puts a sample world in a
+//   folder)
 #include "board/BoardPawn.h"
 #include "board/BoardWorld.h"
 

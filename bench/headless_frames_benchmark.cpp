@@ -39,8 +39,7 @@ struct World
     World()
     {
         folder = fs::temp_directory_path() / ("qv-headless-frames-" + std::to_string(getpid()));
-        const std::string command =
-            std::string("\"") + QV_SAMPLEWORLD + "\" \"" + folder.string() + "\" >/dev/null";
+        const std::string command = std::string(QV_SAMPLEWORLD) + " \"" + folder.string() + "\" >/dev/null";
         ok = std::system(command.c_str()) == 0;
     }
     ~World()

@@ -2,8 +2,6 @@
 // drawn by the real sprites through the headless software device, against one full-screen
 // 800 x 600 picture drawn through the same sprite batch, in one run. Compare the two times (the
 // goal is a ratio of at most 3).
-#include "SampleWorld.h"
-
 #include "engine/InputState.h"
 #include "engine/ScanCodes.h"
 #include "engine/TemplateRegistry.h"
@@ -19,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,7 +68,7 @@ public:
     void HideLoading() override {}
 };
 
-// The sample world's mini-game pictures and templates in a folder of their own, entered.
+// The sample world in a folder of its own, entered.
 class World
 {
 public:
@@ -78,10 +77,10 @@ public:
         namespace fs = std::filesystem;
         dir = fs::temp_directory_path() / ("qv-bench-minigames-" + std::to_string(::getpid()));
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        WriteSampleWorldToolkit(dir.string());
-        WriteSampleWorldMiniGames(dir.string());
-        WriteSampleWorldPictures(dir.string());
+        // QV_SAMPLEWORLD: the command that puts a sample world in a folder (a copy of the one a
+        // ctest run writes once).
+        if (std::system((std::string(QV_SAMPLEWORLD) + " \"" + dir.string() + "\" >/dev/null").c_str()) != 0)
+            std::abort();
         previous = fs::current_path();
         fs::current_path(dir);
     }

@@ -2,7 +2,8 @@
 // searches in the same run: a flood of the whole 7200-cell map (a goal no road reaches) and the
 // sample world's town (from the start cell to every date place, and to the unreachable corner
 // (0, 0) that a computer with no goal heads for). Each reports the nodes it took.
-//   pathfinder_benchmark [google benchmark options]   (QV_SAMPLEWORLD names the sample world writer)
+//   pathfinder_benchmark [google benchmark options]   (QV_SAMPLEWORLD: the command that puts a sample world
+//   in a folder)
 #include "../tests/board/LiteralPathFinder.h"
 
 #include "board/MapFiles.h"

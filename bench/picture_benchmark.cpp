@@ -37,8 +37,7 @@ struct SampleWorldPictures
     SampleWorldPictures()
     {
         folder = fs::temp_directory_path() / ("qv-picture-bench-" + std::to_string(getpid()));
-        const std::string command =
-            std::string("\"") + QV_SAMPLEWORLD + "\" \"" + folder.string() + "\" >/dev/null";
+        const std::string command = std::string(QV_SAMPLEWORLD) + " \"" + folder.string() + "\" >/dev/null";
         if (std::system(command.c_str()) != 0) return;
         C_RecordDb* db = RecordDbOpen((folder / "orv").string(), kRecordDbReadOnly);
         if (!db) return;

@@ -2,8 +2,6 @@
 // fade quad, a caption and the dialogue box with a whole line shown) through the headless
 // renderer, against one full-screen 800 x 600 sprite blit framed the same way, in one run. Both
 // draw the sample world's own pictures and templates, written into a temporary folder.
-#include "SampleWorld.h"
-
 #include "Ui/FontDrawer.h"
 #include "Ui/ScreenOverlays.h"
 #include "engine/TemplateRegistry.h"
@@ -21,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -36,16 +35,16 @@ const bool kHeadless = [] {
     return true;
 }();
 
-// The stage's pictures in a folder of their own, entered for the whole run and removed at its end.
+// The sample world in a folder of its own, entered for the whole run and removed at its end.
 struct PictureFolder
 {
     PictureFolder() : root(fs::temp_directory_path() / ("qv-stage-bench-" + std::to_string(::getpid())))
     {
         fs::remove_all(root);
-        fs::create_directories(root);
-        WriteSampleWorldToolkit(root.string());
-        WriteSampleWorldStage(root.string());
-        WriteSampleWorldPictures(root.string());
+        // QV_SAMPLEWORLD: the command that puts a sample world in a folder (a copy of the one a
+        // ctest run writes once).
+        if (std::system((std::string(QV_SAMPLEWORLD) + " \"" + root.string() + "\" >/dev/null").c_str()) != 0)
+            std::abort();
         previous = fs::current_path();
         fs::current_path(root);
     }

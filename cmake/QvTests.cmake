@@ -27,13 +27,24 @@ function(qv_add_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
 endfunction()
 
-# The end-to-end cases start from a new sample world each. A ctest run writes it once
-# (sampleworld.WrittenOnceForTheRun) and the cases copy it: QV_SAMPLEWORLD_COMMAND is the writer's
-# command line for the programs (tests/e2e/checks/sampleworld_once.sh), the checks' scripts copy it
-# in FreshSampleWorld.cmake. qv_mark_sample_world_cases() gives the cases registered by name the
-# fixture and the folder.
-set(QV_SAMPLEWORLD_ONCE ${CMAKE_BINARY_DIR}/sampleworld-once/world)
-set(QV_SAMPLEWORLD_COMMAND "sh ${CMAKE_SOURCE_DIR}/tests/e2e/checks/sampleworld_once.sh $<TARGET_FILE:qv-sampleworld>")
+# The sample world is written once per ctest run (the fixture sampleworld.WrittenOnceForTheRun,
+# into QV_SAMPLEWORLD_ONCE) and every test that needs one takes a copy of it instead of running the
+# writer, which takes most of a minute under the sanitizers:
+#   qv_uses_sample_world(TEST...)   the tests run after the fixture and see QV_SAMPLEWORLD_ONCE.
+# A test then gets its own copy through QV_SAMPLEWORLD_COMMAND in a program (a command line taking
+# the folder: tests/e2e/checks/sampleworld_once.sh, the writer itself when the fixture is not
+# there) or through checks/FreshSampleWorld.cmake in a check's script. The copy is the test's to
+# write into; nothing writes into the shared folder. The cases of the e2e_ programs and the tests
+# named qvplay.*, quorvane.* and sampleworld.* get the fixture by themselves.
+function(qv_uses_sample_world)
+  if(NOT TARGET qv-sampleworld)
+    return()
+  endif()
+  foreach(t IN LISTS ARGN)
+    set_property(TEST ${t} APPEND PROPERTY FIXTURES_REQUIRED qv_sampleworld)
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "QV_SAMPLEWORLD_ONCE=${QV_SAMPLEWORLD_ONCE}")
+  endforeach()
+endfunction()
 function(qv_mark_sample_world_cases)
   if(NOT TARGET qv-sampleworld)
     return()
@@ -44,9 +55,8 @@ function(qv_mark_sample_world_cases)
   set_tests_properties(sampleworld.WrittenOnceForTheRun PROPERTIES FIXTURES_SETUP qv_sampleworld TIMEOUT 600)
   get_property(tests DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)
   foreach(t IN LISTS tests)
-    if(t MATCHES "^(qvplay|quorvane|sampleworld)[.]" AND NOT t MATCHES "^sampleworld[.](WrittenOnceForTheRun|UpdateKeeps)")
-      set_property(TEST ${t} APPEND PROPERTY FIXTURES_REQUIRED qv_sampleworld)
-      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "QV_SAMPLEWORLD_ONCE=${QV_SAMPLEWORLD_ONCE}")
+    if(t MATCHES "^(qvplay|quorvane|sampleworld)[.]" AND NOT t MATCHES "^sampleworld[.]WrittenOnceForTheRun")
+      qv_uses_sample_world(${t})
     endif()
   endforeach()
 endfunction()

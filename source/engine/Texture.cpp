@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -36,26 +37,28 @@ std::map<std::string, CacheEntry>& Cache()
     return cache;
 }
 
-// The pictures that could not be read, with the size they are drawn at; kept across purges until
-// the forced one of shut-down, so that each is read and noted once.
+// The pictures that could not be read, with the size they stand at; kept across purges until the
+// forced one of shut-down, so that each is read and noted once.
 std::map<std::string, PictureSize>& Failures()
 {
     static std::map<std::string, PictureSize> failures;
     return failures;
 }
 
-// The smallest picture that holds the frame grid of the name: one pixel per frame.
+// The size a picture that could not be read stands at: the smallest that holds the frame grid of
+// its name, one pixel per frame. Never what a damaged header claims, which may be anything up to
+// 4096 a side.
 PictureSize SmallestFor(const std::string& name)
 {
     const C_Sprite::Grid grid = C_Sprite::GridFromName(name);
     return {std::max(grid.columns, 1), std::max(grid.rows, 1)};
 }
 
-plat::Image Nothing(PictureSize size)
+// What stands in on the device for such a picture: one transparent pixel, whatever its size. Draws
+// of it are clipped to that pixel, so every frame of the grid draws nothing.
+plat::Image Nothing()
 {
-    plat::Image image{size.width, size.height, {}};
-    image.pixels.assign(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), 0);
-    return image;
+    return plat::Image{1, 1, std::vector<plat::Argb>(1, 0)};
 }
 
 } // namespace
@@ -74,11 +77,11 @@ C_Texture::C_Texture(const std::string& name, uint8_t level, uint32_t colorKey)
 
     const std::string path = "./images/" + name;
     plat::Image image;
+    PictureSize standIn;
     if (auto failed = Failures().find(name); failed != Failures().end()) {
-        image = Nothing(failed->second);
+        standIn = failed->second;
     } else {
         std::string why;
-        PictureSize stated;
         C_ResourceArchive* archive = C_ResourceArchive::GetInstance();
         const uint8_t* bytes = archive ? archive->ReadEntry(path) : nullptr;
         if (!bytes) {
@@ -92,23 +95,25 @@ C_Texture::C_Texture(const std::string& name, uint8_t level, uint32_t colorKey)
                 plat::ApplyColorKey(image, colorKey);
             } else {
                 why = decoded.reason;
-                stated = {decoded.statedWidth, decoded.statedHeight};
             }
         }
         if (!why.empty()) {
-            // Drawn as nothing at the size the picture states, or the smallest that holds the
-            // frame grid of its name, so that layouts and hit tests keep their sizes. Noted once
-            // for the run: the archive does not change while the game runs.
-            const PictureSize size = stated.width > 0 && stated.height > 0 ? stated : SmallestFor(name);
+            // Noted once for the run: the archive does not change while the game runs.
             NoteData(path + ": " + why + "; drawn as nothing");
-            Failures().emplace(name, size);
-            image = Nothing(size);
+            standIn = SmallestFor(name);
+            Failures().emplace(name, standIn);
         }
     }
 
     CacheEntry entry;
-    entry.width = image.width;
-    entry.height = image.height;
+    if (standIn.width > 0) {
+        entry.width = standIn.width;
+        entry.height = standIn.height;
+        image = Nothing();
+    } else {
+        entry.width = image.width;
+        entry.height = image.height;
+    }
     entry.texture = plat::Texture::FromImage(std::move(image), name);
     entry.useCount = 1;
     entry.multipleLevel = level;

@@ -11,10 +11,11 @@ class C_Texture
 public:
     // Shares the cached picture `fileName` or reads "./images/" + fileName from the resource
     // archive, decodes it and applies `colorKey` (0: none). A picture missing from the archive or
-    // that cannot be decoded is drawn as nothing: a transparent texture of the size its header
-    // states, or else the smallest that holds the frame grid of its name, with one note (console
-    // and stderr) for the run naming the entry and why. Throws Error when the name is cached with
-    // another multipleLevel or colour key, or when the device cannot make the texture.
+    // that cannot be decoded is drawn as nothing: its size is the smallest that holds the frame
+    // grid of its name (whatever a damaged header claims), its texture one transparent pixel, and
+    // one note (console and stderr) for the run names the entry and why. Throws Error when the
+    // name is cached with another multipleLevel or colour key, or when the device cannot make the
+    // texture.
     C_Texture(const std::string& fileName, uint8_t multipleLevel, uint32_t colorKey);
     // Gives up this use; the picture stays cached until the next Purge.
     ~C_Texture();

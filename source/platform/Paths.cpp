@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "packages/AsciiCase.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -9,13 +11,6 @@ namespace plat {
 
 namespace {
 namespace fs = std::filesystem;
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b)
-{
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 bool Exists(const std::string& path)
 {
@@ -31,7 +26,7 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
     if (ec) return {};
     for (const fs::directory_entry& entry : it) {
         const std::string candidate = entry.path().filename().string();
-        if (EqualsIgnoringCase(candidate, name)) return candidate;
+        if (AsciiEqualNoCase(candidate, name)) return candidate;
     }
     return {};
 }

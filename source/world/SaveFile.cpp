@@ -334,7 +334,10 @@ bool C_GameWorld::Save(C_DataFile& file)
         const C_Character* member = Member(i);
         c.members.push_back(member ? *member : C_Character());
     }
-    c.currentSlot = currentSlot;
+    // Between two turns the board has passed to the next player, who becomes the current member as
+    // that turn begins; a loaded game begins the board's player's turn at once, so the save names
+    // that player as the current slot, as the running game is about to.
+    c.currentSlot = p_BoardLink && c.board.size() > 2 ? c.board[2] : currentSlot;
     c.destination = destination;
     c.cardPhase = cardPhase;
     const std::string why = CheckSaveContents(*this, c);
@@ -364,7 +367,7 @@ bool C_GameWorld::Save(C_DataFile& file)
              AppendU32(bytes, 0);
              AppendBytes(bytes, globalFlags, sizeof globalFlags);
              AppendI32s(bytes, globalVariables, 10);
-             for (int32_t v : {currentSlot, day, destination, cardPhase}) AppendI32(bytes, v);
+             for (int32_t v : {c.currentSlot, day, destination, cardPhase}) AppendI32(bytes, v);
              return WriteAll(file, bytes);
          });
     ok = ok && file.Flush();

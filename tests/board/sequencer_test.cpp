@@ -142,6 +142,23 @@ TEST_F(SequencerTest, TurnCountersCountDownAtTheEndOfEachTurn)
     EXPECT_EQ(board.GetPlayerRestTurns(1), 2);
 }
 
+// Between two turns the board has passed to the next player, who becomes the current member only
+// as that turn begins, a frame later: a save of that frame names the next player as the current
+// slot, as the running game is about to, and loads (a loaded game starts that player's turn at once).
+TEST_F(SequencerTest, ASaveBetweenTwoTurnsNamesTheNextPlayerAndLoads)
+{
+    C_BoardWorld& board = StartBoard(3, 1);
+    ASSERT_GT(RunUntil(board, [&] { return turns.size() == 1; }), 0);
+    ASSERT_GT(RunUntil(board, [&] { return board.GetCurrentPlayer() == 1; }), 0);
+    ASSERT_EQ(world.currentSlot, 0); // the moment: the board's player is not yet the current member
+    const std::string path = dir / "between.sav";
+    ASSERT_TRUE(world.SaveGameFile(path)) << (world.GetNotes().empty() ? "" : world.GetNotes().back());
+    EXPECT_EQ(world.currentSlot, 0); // saving changes nothing in the running game
+    EXPECT_EQ(world.Load(path), 1);
+    EXPECT_EQ(world.currentSlot, 1);
+    EXPECT_EQ(board.GetCurrentPlayer(), 1u);
+}
+
 TEST_F(SequencerTest, ALoadedGameResumesTheSavedPlayersTurn)
 {
     world.party.resize(3);

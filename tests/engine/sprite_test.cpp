@@ -99,9 +99,10 @@ TEST(TextureTest, AMismatchedColourKeyThrowsAndLeavesTheCacheAsItWas)
     EXPECT_EQ(C_Texture::UseCount("key.png"), 1);
 }
 
-// A picture that cannot be read is drawn as nothing at the size its header states, or at the
-// smallest that holds its frame grid, and named once on stderr (and the console) for the run.
-TEST(TextureTest, AnUnreadablePictureStandsInAtItsSizeAndIsNotedOnce)
+// A picture that cannot be read is drawn as nothing at the smallest size that holds its frame grid,
+// whatever its header claims, from one transparent pixel on the device, and named once on stderr
+// (and the console) for the run.
+TEST(TextureTest, AnUnreadablePictureStandsInAtItsFrameGridAndIsNotedOnce)
 {
     C_Texture::Purge(true);
     struct Case
@@ -113,8 +114,9 @@ TEST(TextureTest, AnUnreadablePictureStandsInAtItsSizeAndIsNotedOnce)
     const Case cases[] = {
         {"missing.png", 1, 1, "not in the archive"},
         {"missing-6-3-2.png", 3, 2, "not in the archive"},
-        {"damaged.tga", 8, 8, "damaged TGA: run-length data truncated"},
-        {"broken-2-2-1.png", 20, 10, "damaged PNG: IDAT: incorrect data check"},
+        {"damaged.tga", 1, 1, "damaged TGA: run-length data truncated"},
+        {"broken-2-2-1.png", 2, 1, "damaged PNG: IDAT: incorrect data check"},
+        {"huge-6-3-2.png", 3, 2, "damaged PNG: Not enough image data"}, // claims 4096 x 4096
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +125,9 @@ TEST(TextureTest, AnUnreadablePictureStandsInAtItsSizeAndIsNotedOnce)
             C_Sprite first(c.name, 0);
             EXPECT_EQ(first.GetTexture()->GetWidth(), c.width);
             EXPECT_EQ(first.GetTexture()->GetHeight(), c.height);
+            EXPECT_EQ(first.GetTexture()->GetTexture().Width(), 1);
+            EXPECT_EQ(first.GetTexture()->GetTexture().Height(), 1);
+            EXPECT_EQ(first.GetFrameWidth(), 1);
             C_Sprite second(c.name, 0); // shared from the cache
             EXPECT_EQ(C_Texture::UseCount(c.name), 2);
         }

@@ -158,6 +158,8 @@ protected:
         std::vector<qvtools::TemplateRecord> records = Records();
         // A still picture that is not the sheet's first frame, as most item cards are.
         records.push_back({"FOURTH.txt", "anim-6-6-1.png", 0, 0, {{3, 3, 0.0f}, {1, 1, 0.0f}, {5, 5, 0.0f}}});
+        // Two moving animations of their own delays, neither of them the first template's.
+        records.push_back({"TWO.txt", "anim-6-6-1.png", 0, 0, {{0, 2, 0.25f}, {3, 5, 0.05f}}});
         WriteTemplateFile(qvtools::EncodeTemplates(records));
         C_TemplateRegistry::GetInstance();
         timer = std::make_unique<C_Timer>();
@@ -220,6 +222,49 @@ TEST_F(TemplateSpriteTest, FramesStepOnTheGameClockAndCycle)
         s.Advance();
     }
     EXPECT_EQ(s.GetFrame(), before);
+}
+
+// Each animation steps at its own delay: the template's first animation, another animation, and
+// the animations of a template that is not the file's first, all of different delays.
+TEST_F(TemplateSpriteTest, EachAnimationStepsAtItsOwnDelay)
+{
+    struct Case
+    {
+        const char* key;
+        unsigned animation;
+        float delay;
+        std::vector<unsigned> frames;
+    };
+    const Case cases[] = {
+        {"ANIM.txt", 0, 0.1f, {4, 5, 2, 3}},
+        {"TWO.txt", 0, 0.25f, {2, 0, 1}},
+        {"TWO.txt", 1, 0.05f, {5, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        Step(1.0);
+        C_TemplateSprite s(c.key);
+        s.SetAnimation(c.animation);
+        s.Advance(); // the first step comes at once: the clock has run past every delay
+        std::vector<unsigned> shown;
+        std::vector<double> changedAt;
+        unsigned last = s.GetFrame();
+        for (int frame = 0; frame < 90 && shown.size() < c.frames.size(); ++frame) {
+            Step(1.0 / 60);
+            s.Advance();
+            if (s.GetFrame() != last) {
+                last = s.GetFrame();
+                shown.push_back(last);
+                changedAt.push_back(timer->GetGameSeconds());
+            }
+        }
+        EXPECT_EQ(shown, c.frames) << c.key << " animation " << c.animation;
+        for (size_t i = 1; i < changedAt.size(); ++i) {
+            EXPECT_GE(changedAt[i] - changedAt[i - 1], c.delay - 1e-6)
+                << c.key << " animation " << c.animation;
+            EXPECT_LT(changedAt[i] - changedAt[i - 1], c.delay + 1.0 / 60 + 1e-6)
+                << c.key << " animation " << c.animation;
+        }
+    }
 }
 
 TEST_F(TemplateSpriteTest, ShowsTheFirstFrameOfItsAnimationFromTheStartWithoutAStep)

@@ -319,3 +319,30 @@ TEST_F(GameTest, SettingsFileSetsVolumesAndTextSpeed)
     EXPECT_EQ(C_AudioManager::GetInstance()->GetSoundVolume(), 88u) << "300 is above 100 and ignored";
     EXPECT_FLOAT_EQ(C_FontDrawer::GetInstance()->GetSecondsPerCharacter(), 4 * 0.01f + 0.05f);
 }
+
+// The file's volumes are tenths of the manager's 0 to 100: each end of the range is taken, one step
+// past either end is ignored and the manager keeps what it had (music 97, sounds 88).
+TEST_F(GameTest, SettingsFileVolumesAtAndPastTheEndsOfTheirRange)
+{
+    struct Case
+    {
+        const char *music, *sound;
+        uint32_t musicVolume, soundVolume;
+    };
+    const Case cases[] = {
+        {"-1", "10", 97, 100},
+        {"0", "11", 0, 88},
+        {"10", "-1", 100, 88},
+        {"11", "0", 97, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(qvtools::WriteSettingsFile("Tevrin.ini", {std::string("MusicVolumn=") + c.music,
+                                                            std::string("SoundVolumn=") + c.sound}),
+                  "");
+        game = std::make_unique<C_Game>();
+        std::remove("Tevrin.ini");
+        EXPECT_EQ(C_AudioManager::GetInstance()->GetMusicVolume(), c.musicVolume) << c.music;
+        EXPECT_EQ(C_AudioManager::GetInstance()->GetSoundVolume(), c.soundVolume) << c.sound;
+        game.reset();
+    }
+}

@@ -30,6 +30,7 @@ public:
     {
         if (log) log->push_back("destroy " + std::to_string(GetNumber()));
     }
+    using C_SmallGame::DrawScoreDigits;
     void SetScore(int s) { score = s; }
     void MarkDone() { done = 1; }
 

@@ -262,6 +262,39 @@ TEST(MiniGameCommonTest, ResultDigitsShowTheCountUpAndAtMostFiveDigits)
     }
 }
 
+// The score and the time on the play screens: a digit place appears just as the number reaches it
+// (9 to 10, 99 to 100), a zero inside the number is drawn, and what is below 0 shows 0.
+TEST(MiniGameCommonTest, ScoreAndTimeDigitsGainAPlaceAtTenAndAHundred)
+{
+    FakeGameBackend fake;
+    const std::unique_ptr<C_SmallGameSprite> digits = fake.MakeSprite("D");
+    auto score = [&](int v) {
+        fake.draws.clear();
+        StubGame::DrawScoreDigits(*digits, v, {1, 2, 3}, 0);
+        return fake.draws;
+    };
+    auto time = [&](int t) {
+        fake.draws.clear();
+        C_SmallGame::DrawTimeDigits(*digits, t, 1, 2, 0);
+        return fake.draws;
+    };
+    using Draws = std::vector<std::string>;
+    EXPECT_EQ(score(-1), (Draws{"D 0 3,0"}));
+    EXPECT_EQ(score(9), (Draws{"D 9 3,0"}));
+    EXPECT_EQ(score(10), (Draws{"D 1 2,0", "D 0 3,0"}));
+    EXPECT_EQ(score(99), (Draws{"D 9 2,0", "D 9 3,0"}));
+    EXPECT_EQ(score(100), (Draws{"D 1 1,0", "D 0 2,0", "D 0 3,0"}));
+    EXPECT_EQ(time(-1), (Draws{"D 0 2,0"}));
+    EXPECT_EQ(time(9), (Draws{"D 9 2,0"}));
+    EXPECT_EQ(time(10), (Draws{"D 1 1,0", "D 0 2,0"}));
+    EXPECT_EQ(time(100), (Draws{"D 0 1,0", "D 0 2,0"}));
+    // The result screen's five places: the lowest digit first.
+    EXPECT_EQ(C_SmallGame::Digits(9, 5), (std::vector<int>{9}));
+    EXPECT_EQ(C_SmallGame::Digits(10, 5), (std::vector<int>{0, 1}));
+    EXPECT_EQ(C_SmallGame::Digits(99999, 5), (std::vector<int>{9, 9, 9, 9, 9}));
+    EXPECT_EQ(C_SmallGame::Digits(100000, 5), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
 TEST(MiniGameBannerTest, LaysOutSlidesHoldsAndFliesOut)
 {
     FakeGameBackend fake;

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,4 +37,26 @@ TEST(PathsTest, BackslashesAndLetterCaseResolveToTheFileThere)
     EXPECT_EQ(plat::ResolvePath("data\\MAPINFO\\map01.bin"), "Data/MapInfo/Map01.bin");
     fs::current_path(before);
     fs::remove_all(root);
+}
+
+// Case is folded for the 26 letters and nothing else: the letters at both ends of each alphabet
+// are found in the other case, the characters just outside them ("@" and "[" around "A" to "Z",
+// "`" and "{" around "a" to "z", each 32 away from its neighbour across the case) are not.
+TEST(PathsTest, LetterCaseFoldsExactlyTheLettersAToZ)
+{
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    struct Case
+    {
+        std::string stored, asked;
+        bool found;
+    };
+    const Case cases[] = {
+        {"A1.bin", "a1.bin", true},  {"Z2.bin", "z2.bin", true},  {"a3.bin", "A3.bin", true},
+        {"z4.bin", "Z4.bin", true},  {"@5.bin", "`5.bin", false}, {"`6.bin", "@6.bin", false},
+        {"[7.bin", "{7.bin", false}, {"{8.bin", "[8.bin", false},
+    };
+    for (const Case& c : cases) std::ofstream(dir / c.stored) << "x";
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::ResolvePath(dir / c.asked), dir / (c.found ? c.stored : c.asked)) << c.asked;
 }

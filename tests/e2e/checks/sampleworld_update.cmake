@@ -1,7 +1,10 @@
-# The sample world written again over a world a player has used: --update writes nothing while the
-# world's stamp is this writer's, and a world written by another build is written anew, keeping the
-# settings file, the photo album and the saves folder exactly as the player left them.
-file(REMOVE_RECURSE ${WORK})
+# The sample world written again over a world a player has used, keeping the settings file, the
+# photo album and the saves folder exactly as the player left them. PART=update: --update writes
+# nothing while the world's stamp is this writer's, and writes a world of another build anew.
+# PART=plain: without --update the world is always written. Each part starts from a copy of the
+# world the run wrote once (FreshSampleWorld.cmake), so that each writes the world once; the
+# fixture itself is the write into an empty folder.
+include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 set(world ${WORK}/world)
 
 function(write_world)
@@ -23,9 +26,8 @@ function(expect_player_files what)
   endif()
 endfunction()
 
-write_world(--update ${world})
 if(NOT EXISTS ${world}/sampleworld.stamp OR NOT EXISTS ${world}/item.dat)
-  message(FATAL_ERROR "no sample world written into an empty folder")
+  message(FATAL_ERROR "the sample world has no stamp or no item.dat")
 endif()
 # The player turns the music off, gets a photo and saves.
 file(APPEND ${world}/Tevrin.ini "MusicVolumn=0")
@@ -33,25 +35,34 @@ file(WRITE ${world}/photo.dat "the player's album")
 file(WRITE ${world}/Saves/Save0001.sav "a save")
 file(REMOVE ${world}/item.dat)
 
-# Up to date: nothing is written at all.
-write_world(--update ${world})
-if(NOT out MATCHES "up to date" OR EXISTS ${world}/item.dat)
-  message(FATAL_ERROR "an up-to-date world was written again:\n${out}")
-endif()
-expect_player_files("up to date")
+if(PART STREQUAL "update")
+  # Up to date: nothing is written at all.
+  write_world(--update ${world})
+  if(NOT out MATCHES "up to date" OR EXISTS ${world}/item.dat)
+    message(FATAL_ERROR "an up-to-date world was written again:\n${out}")
+  endif()
+  expect_player_files("up to date")
 
-# Written by another build: written anew around the player's files.
-file(WRITE ${world}/sampleworld.stamp "qv-sampleworld 0000000000000000\n")
-write_world(--update ${world})
-if(NOT EXISTS ${world}/item.dat)
-  message(FATAL_ERROR "a world of another writer was not written again")
+  # Written by another build: written anew around the player's files.
+  file(WRITE ${world}/sampleworld.stamp "qv-sampleworld 0000000000000000\n")
+  write_world(--update ${world})
+  if(NOT EXISTS ${world}/item.dat)
+    message(FATAL_ERROR "a world of another writer was not written again")
+  endif()
+  expect_player_files("another writer")
+  file(READ ${world}/sampleworld.stamp stamp)
+  if(stamp MATCHES "0000000000000000" OR EXISTS ${world}/.sampleworld-new)
+    message(FATAL_ERROR "the new stamp or the staging folder is wrong: '${stamp}'")
+  endif()
+elseif(PART STREQUAL "plain")
+  # Without --update the world is always written, even over its own stamp, still around the
+  # player's files.
+  write_world(${world})
+  if(NOT EXISTS ${world}/item.dat)
+    message(FATAL_ERROR "a plain write did not write the world")
+  endif()
+  expect_player_files("plain write")
+else()
+  message(FATAL_ERROR "PART must be update or plain, not '${PART}'")
 endif()
-expect_player_files("another writer")
-file(READ ${world}/sampleworld.stamp stamp)
-if(stamp MATCHES "0000000000000000" OR EXISTS ${world}/.sampleworld-new)
-  message(FATAL_ERROR "the new stamp or the staging folder is wrong: '${stamp}'")
-endif()
-
-# Without --update the world is always written, still around the player's files.
-write_world(${world})
-expect_player_files("plain write")
+file(REMOVE_RECURSE ${WORK})

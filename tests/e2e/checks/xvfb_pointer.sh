@@ -10,7 +10,8 @@ wm="${XVFB_WM:-}" args=""
 if [ $# -gt 0 ]; then args="$(printf '%q ' "$@")"; fi
 here="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$work" && mkdir -p "$work"
-"$sampleworld" "$work/world" >/dev/null
+# A copy of the world the ctest run wrote once (or a new one outside ctest).
+sh "$here/sampleworld_once.sh" "$sampleworld" "$work/world" >/dev/null
 cd "$work/world"
 # python3 -B: the drivers import xvfb_screen.py from the checkout, which must not gain its byte code.
 cat >"$work/inner.sh" <<INNER

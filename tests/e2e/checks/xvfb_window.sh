@@ -7,7 +7,8 @@
 set -euo pipefail
 game="$1" sampleworld="$2" work="$3" qvplay="${4:-}"
 rm -rf "$work" && mkdir -p "$work"
-"$sampleworld" "$work/world" >/dev/null
+# A copy of the world the ctest run wrote once (or a new one outside ctest).
+sh "$(dirname "$0")/sampleworld_once.sh" "$sampleworld" "$work/world" >/dev/null
 cd "$work/world"
 
 cat >"$work/check.py" <<'PY'
