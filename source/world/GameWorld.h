@@ -66,7 +66,8 @@ public:
     void LoadMessages();
     int LoadSettings();
     void LoadPhotoAlbum();
-    void RecordPhoto(int i);
+    // False when the album could not be written (noted): the player is told, as of a failed save.
+    bool RecordPhoto(int i);
     // Console lines of the last load (damaged or cut records); written to the console when one exists.
     const std::vector<std::string>& GetNotes() const { return notes; }
 

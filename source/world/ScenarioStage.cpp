@@ -120,6 +120,8 @@ void C_ScenarioStage::ReleaseTextures()
 void C_ScenarioStage::Update()
 {
     now = GameSecondsNow();
+    // While a notice is up it alone takes input; the stage waits.
+    if (menu::UpdateBox(notice, noticeOpen)) return;
     const float fadeElapsed = now - fadeStart;
 
     dialogue->Update();
@@ -229,13 +231,21 @@ void C_ScenarioStage::Draw()
     if (!caption.empty())
         C_UiBackend::Get().DrawTextBox(captionX, captionY, 800.0, 600.0, 0, caption, kOpaqueWhite, -1.0f);
     dialogue->Draw();
+    notice.Draw();
 }
 
 // ---- queries ----
 
 bool C_ScenarioStage::IsReady() const
 {
-    return ready;
+    return ready && !noticeOpen;
+}
+
+void C_ScenarioStage::TellNotWritten(const std::string& text)
+{
+    menu::Play(menu::kRefuse);
+    notice.OpenText(text);
+    noticeOpen = 1;
 }
 
 int C_ScenarioStage::GetResult() const
