@@ -140,7 +140,7 @@ TEST_F(LoadData, FilesThatAreThereButCannotBeReadAreNotedAlsoOnStderr)
     for (const char* note :
          {"item.dat: not a regular file, left out", "npc.dat: not a regular file, left out",
           "pcevent.dat: not a regular file, left out", "resource.dat: not a regular file, left out",
-          "Tevrin.ini: not a regular file, left out", "Flags.dat: cannot be"}) {
+          "Tevrin.ini: not a regular file, left out", "Flags.dat: not a regular file, no scripts"}) {
         EXPECT_TRUE(Noted(note)) << note;
         EXPECT_NE(err.find(note), std::string::npos) << note << "\n" << err;
     }
