@@ -40,7 +40,7 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 find_package(JPEG REQUIRED)
-qv_layer(platform)
+qv_layer(platform LIBS qv_packages)
 target_link_libraries(qv_platform PRIVATE PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG
   PkgConfig::PNG PkgConfig::MPG123 PkgConfig::FFMPEG JPEG::JPEG ${QV_PLATFORM_LIBS})
 

@@ -1,5 +1,7 @@
 #include "engine/DataFile.h"
 
+#include "packages/OpenFile.h"
+
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,14 +35,26 @@ bool C_DataFile::Open(const std::string& name, const char* mode)
     for (const char* m = mode; m && *m; ++m)
         if (*m != 't') binary += *m;
     if (binary.find('b') == std::string::npos) binary += 'b';
-    file = std::fopen(name.c_str(), binary.c_str());
+    // A file that is read goes through the door, which refuses a pipe or a folder at once; one that
+    // is written whole is created anew ("w", "a").
+    if (binary[0] == 'r')
+        file = OpenStdioToRead(name, binary.find('+') != std::string::npos).release();
+    else
+        file = std::fopen(name.c_str(), binary.c_str());
+    return Adopt(file);
+}
+
+bool C_DataFile::Adopt(std::FILE* stream)
+{
+    if (stream != file) Close();
+    file = stream;
     if (!file) return false;
     struct stat st
     {
     };
     size = 0;
     stamp = 0;
-    if (::stat(name.c_str(), &st) == 0) {
+    if (::fstat(fileno(file), &st) == 0) {
         size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(st.st_size);
         stamp = StampOf(st);
     }

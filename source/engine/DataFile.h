@@ -17,6 +17,8 @@ public:
     C_DataFile& operator=(const C_DataFile&) = delete;
 
     bool Open(const std::string& name, const char* mode);
+    // Takes FILE, a stream already open (closed by this file, as one it opened); false for null.
+    bool Adopt(std::FILE* stream);
     bool IsOpen() const { return file != nullptr; }
     // 1 when all N bytes were read (written), 0 otherwise; a short read still copies what was there.
     uint32_t Read(void* buffer, uint32_t n);

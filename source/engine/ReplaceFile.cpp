@@ -37,6 +37,19 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes, int& error)
 
 bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why)
 {
+    return WriteFileReplacing(
+        path,
+        [&bytes](int fd) {
+            int error = 0;
+            const bool ok = WriteAll(fd, bytes, error);
+            if (!ok) errno = error;
+            return ok;
+        },
+        why);
+}
+
+bool WriteFileReplacing(const std::string& path, const std::function<bool(int fd)>& write, std::string* why)
+{
     const auto fail = [why](const std::string& reason) {
         if (why) *why = reason;
         return false;
@@ -57,17 +70,19 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
-    int error = 0;
-    bool ok = WriteAll(fd, bytes, error);
+    errno = 0;
+    bool ok = write(fd);
+    int error = ok ? 0 : (errno != 0 ? errno : EIO);
     const auto failed = [&ok, &error](bool step) {
         if (ok && !step) {
             ok = false;
             error = errno;
         }
     };
-    failed(::fsync(fd) == 0);
+    failed(!ok || ::fsync(fd) == 0);
     failed(::close(fd) == 0);
-    failed(std::rename(temporary.c_str(), path.c_str()) == 0);
+    // Only a whole file takes the place of the old one.
+    failed(!ok || std::rename(temporary.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
         return fail(Because("cannot write " + path, error));

@@ -1,6 +1,7 @@
 #include "engine/RiffReader.h"
 
 #include "packages/LittleEndian.h"
+#include "packages/OpenFile.h"
 
 namespace {
 constexpr uint32_t kRiff = FourCC('R', 'I', 'F', 'F');
@@ -15,7 +16,7 @@ RiffReader::~RiffReader()
 bool RiffReader::Open(const std::string& path)
 {
     Close();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = OpenStdioToRead(path).release();
     return f && Adopt(f);
 }
 

@@ -18,9 +18,11 @@ C_Sound::C_Sound(const std::string& key)
 {
     if (g_musicOff) return;
     fileName = "./sounds/" + key;
-    p_Stream = plat::MusicStream::Open(plat::ResolvePath(fileName));
+    std::string why;
+    p_Stream = plat::MusicStream::Open(plat::ResolvePath(fileName), &why);
     if (!p_Stream) {
-        NoteData("C_Sound(): failed, possibly no sound card, disabling sound: " + fileName);
+        // What kept it from playing, so that a damaged file is not taken for a missing sound card.
+        NoteData("C_Sound(): " + fileName + ": " + why + ", disabling music");
         g_musicOff = true;
     }
 }

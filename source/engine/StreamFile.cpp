@@ -11,8 +11,8 @@ StreamFile::~StreamFile()
 bool StreamFile::Open(const std::string& name)
 {
     // The new file is opened first: when it fails the stream stays as it was.
-    std::ifstream opened(name, std::ios::in | std::ios::binary);
-    if (!opened.is_open() || !opened.good()) return false;
+    C_StdioFile opened = OpenStdioToRead(name);
+    if (!opened) return false;
     Close();
     stream = std::move(opened);
     reading = 1;
@@ -22,7 +22,7 @@ bool StreamFile::Open(const std::string& name)
 
 void StreamFile::Close()
 {
-    if (stream.is_open()) stream.close();
+    stream.reset();
     reading = 0;
     writing = 0;
 }
@@ -30,13 +30,12 @@ void StreamFile::Close()
 int32_t StreamFile::Read(uint32_t size, void* buffer)
 {
     if (!reading) return 0;
-    stream.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size));
-    const auto got = static_cast<uint32_t>(stream.gcount());
+    const auto got = static_cast<uint32_t>(std::fread(buffer, 1, size, stream.get()));
     if (got < size) {
         std::memset(static_cast<char*>(buffer) + got, 0, size - got);
         truncated = true;
         // The position stays at the end of the file, where Tell finds it.
-        stream.clear();
+        std::clearerr(stream.get());
     }
     return static_cast<int32_t>(size);
 }
@@ -51,14 +50,13 @@ int32_t StreamFile::Write(uint32_t size, const void* buffer)
 bool StreamFile::Seek(uint32_t position)
 {
     if (!reading && !writing) return false;
-    stream.clear();
-    stream.seekg(position, std::ios::beg);
-    return static_cast<bool>(stream);
+    std::clearerr(stream.get());
+    return std::fseek(stream.get(), static_cast<long>(position), SEEK_SET) == 0;
 }
 
 uint32_t StreamFile::Tell()
 {
     if (!reading && !writing) return 0;
-    const auto at = stream.tellg();
+    const long at = std::ftell(stream.get());
     return at < 0 ? 0 : static_cast<uint32_t>(at);
 }

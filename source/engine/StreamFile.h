@@ -5,7 +5,8 @@
 
 #include "engine/CustomIStream.h"
 
-#include <fstream>
+#include "packages/OpenFile.h"
+
 #include <string>
 
 class StreamFile : public CustomIStream
@@ -14,8 +15,9 @@ public:
     StreamFile() = default;
     ~StreamFile() override;
 
-    // Opens NAME for reading without text translation (the name is used as given). False when the
-    // file cannot be opened; the stream then stays as it was (a stream never opened reads zeros).
+    // Opens NAME for reading without text translation (the name is used as given), through the
+    // door that refuses what is not a regular file. False when the file cannot be opened; the
+    // stream then stays as it was (a stream never opened reads zeros).
     bool Open(const std::string& name);
     void Close();
 
@@ -29,6 +31,6 @@ public:
 private:
     uint8_t reading = 0;
     uint8_t writing = 0;
-    std::ifstream stream;
+    C_StdioFile stream;
     bool truncated = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/VideoPlayer.h"
 
 #include "engine/Controller.h"
+#include "engine/DataNote.h"
 #include "engine/InputState.h"
 #include "engine/ScanCodes.h"
 #include "engine/Transform2D.h"
@@ -35,8 +36,13 @@ bool C_VideoPlayer::Open(const char* fileName, bool isSkippable)
         }
         texture.Unlock();
     }
-    p_Video = plat::VideoDecoder::Open(plat::ResolvePath(fileName ? fileName : ""));
-    if (!p_Video) return false;
+    const std::string name = fileName ? fileName : "";
+    std::string why;
+    p_Video = plat::VideoDecoder::Open(plat::ResolvePath(name), true, &why);
+    if (!p_Video) {
+        NoteData("C_VideoPlayer::Open(): " + name + ": " + why + ", not played");
+        return false;
+    }
     skippable = isSkippable;
     return true;
 }

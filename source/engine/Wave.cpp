@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 
 #include "engine/RiffReader.h"
+#include "packages/OpenFile.h"
 #include "platform/Audio.h"
 #include "platform/Paths.h"
 #include "platform/ResultName.h"
@@ -109,7 +110,7 @@ void C_Wave::Load()
 {
     const std::string prefix = "C_Wave::Load(): " + name;
     const std::string path = "./sounds/" + name;
-    std::FILE* file = std::fopen(plat::ResolvePath(path).c_str(), "rb");
+    std::FILE* file = OpenStdioToRead(plat::ResolvePath(path)).release();
     if (!file) throw Error(prefix + ": mmioOpen failure", __FILE__, __LINE__);
     WaveData wave = ReadWaveFile(file);
     if (!wave.ok()) throw Error(prefix + wave.failure, __FILE__, __LINE__);

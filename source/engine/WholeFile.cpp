@@ -1,7 +1,7 @@
 #include "engine/WholeFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "packages/OpenFile.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,40 +61,25 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::stri
         if (why) *why = reason;
         return false;
     };
-    // Not blocking: a named pipe opens at once and is refused below like any file that is no
-    // regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    // The door refuses a pipe, a device or a folder without waiting on it.
+    errno = 0;
+    const C_OpenFile file = OpenFileToRead(path);
+    if (!file) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
+        if (errno == EISDIR || errno == ESPIPE) return fail("not a regular file");
         return fail(std::string("cannot be read: ") + std::strerror(errno));
     }
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(std::string("cannot be read: ") + std::strerror(error));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail("not a regular file");
-    }
     const size_t cap = MaxFileBytes(kind);
-    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > cap) {
-        ::close(fd);
-        return fail(Larger(cap));
-    }
+    if (file.Size() < 0 || static_cast<uint64_t>(file.Size()) > cap) return fail(Larger(cap));
     // A file of a known size is read with one read of that size; one that says it is empty (as
     // some system files do) in chunks until it ends.
     int error = 0;
-    if (st.st_size > 0) {
-        out.resize(static_cast<size_t>(st.st_size));
-        error = ReadSized(fd, out);
+    if (file.Size() > 0) {
+        out.resize(static_cast<size_t>(file.Size()));
+        error = ReadSized(file.Fd(), out);
     } else {
-        error = ReadRest(fd, out, cap);
+        error = ReadRest(file.Fd(), out, cap);
     }
-    ::close(fd);
     if (error != 0) return fail(std::string("cannot be read: ") + std::strerror(error));
     if (out.size() > cap) return fail(Larger(cap));
     return true;

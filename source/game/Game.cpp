@@ -7,6 +7,7 @@
 #include "engine/Console.h"
 #include "engine/ConsoleScriptRunner.h"
 #include "engine/Controller.h"
+#include "engine/DataNote.h"
 #include "engine/Error.h"
 #include "engine/Model.h"
 #include "engine/Sprite.h"
@@ -16,6 +17,7 @@
 #include "engine/Wave.h"
 #include "game/GameParts.h"
 #include "minigames/SmallGameHost.h"
+#include "packages/OpenFile.h"
 #include "packages/ResourceArchive.h"
 
 #include "Ui/FontDrawer.h"
@@ -36,6 +38,8 @@ void InstallGameParts(bool on)
     C_Model::SetGameStates(on ? GameStates() : std::vector<C_Model::Registration>{});
     C_ScenarioScreens::SetInstance(on ? &GameScenarioScreens() : nullptr);
     C_ConsoleScriptRunner::SetInstance(on ? &GameScriptRunner() : nullptr);
+    // A file the door refuses is noted as the game notes its data: the console and stderr.
+    SetOpenFileNoteSink(on ? NoteData : nullptr);
 }
 } // namespace
 

@@ -1,11 +1,10 @@
 #include "minigames/QuizFile.h"
 
 #include "engine/Error.h"
+#include "engine/WholeFile.h"
 #include "platform/Paths.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace quizfile {
 
@@ -66,10 +65,11 @@ std::string Parse(const uint8_t* bytes, size_t size, std::vector<C_SmallGame04_Q
 
 std::vector<C_SmallGame04_Question> Load(const std::string& path)
 {
-    std::ifstream file(plat::ResolvePath(path), std::ios::binary);
-    if (!file) throw Error("quizfile::Load(): cannot open " + path, __FILE__, __LINE__);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    std::string unreadable;
+    if (!ReadWholeFile(plat::ResolvePath(path), bytes, &unreadable))
+        throw Error("quizfile::Load(): cannot open " + path + (unreadable.empty() ? "" : ": " + unreadable),
+                    __FILE__, __LINE__);
     std::vector<C_SmallGame04_Question> questions;
     const std::string why = Parse(bytes.data(), bytes.size(), questions);
     if (!why.empty()) throw Error("quizfile::Load(): " + path + " is damaged: " + why, __FILE__, __LINE__);

@@ -1,6 +1,7 @@
 #include "packages/BlockFile.h"
 
 #include "packages/Memory.h"
+#include "packages/OpenFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,7 +73,7 @@ C_BlockFile* BlockFileCreate(const std::string& name)
 
 C_BlockFile* BlockFileOpen(const std::string& name, bool writable)
 {
-    std::FILE* file = std::fopen(name.c_str(), writable ? "r+b" : "rb");
+    std::FILE* file = OpenStdioToRead(name, writable).release();
     return file ? Make(file, name, writable) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
 #include "packages/Memory.h"
+#include "packages/OpenFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,10 +23,12 @@ int32_t C_CmbLnkPack::Load(const std::string& fileName)
     Free();
     reason.clear();
     errno = 0;
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    std::FILE* file = OpenStdioToRead(fileName).release();
     missing = !file && (errno == ENOENT || errno == ENOTDIR);
     if (!file) {
-        reason = std::string("cannot be opened: ") + std::strerror(errno);
+        reason = errno == EISDIR || errno == ESPIPE
+                     ? std::string("not a regular file")
+                     : std::string("cannot be opened: ") + std::strerror(errno);
         return 0;
     }
     long length = -1;

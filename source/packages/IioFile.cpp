@@ -2,6 +2,7 @@
 
 #include "packages/LittleEndian.h"
 #include "packages/Memory.h"
+#include "packages/OpenFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -190,7 +191,7 @@ IioFile* IioCreate(const std::string& name)
 
 IioFile* IioOpen(const std::string& name, bool writable)
 {
-    std::FILE* file = std::fopen(name.c_str(), writable ? "r+b" : "rb");
+    std::FILE* file = OpenStdioToRead(name, writable).release();
     if (!file) return nullptr;
     auto f = std::make_unique<IioFile>();
     f->file = file;

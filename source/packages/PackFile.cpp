@@ -2,6 +2,7 @@
 
 #include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
+#include "packages/OpenFile.h"
 
 #include <cstring>
 
@@ -9,7 +10,7 @@ bool PackFileOpen(const std::string& name, C_PackFile* pack)
 {
     PackFileClose(pack);
     pack->damage.clear();
-    pack->file = std::fopen(name.c_str(), "rb");
+    pack->file = OpenStdioToRead(name).release();
     if (!pack->file) return false;
     uint8_t head[8];
     long size = -1;

@@ -1,9 +1,10 @@
 #include "packages/RecordDb.h"
 
+#include "packages/OpenFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -67,11 +68,10 @@ int AllocHandle(C_RecordDb* db, std::unique_ptr<C_RecordDbFile> file)
 // The lock byte: absent file, or bit 0 set with bit 1 clear (read-only opens only).
 bool Locked(const std::string& lockName, int mode)
 {
-    std::ifstream lock(lockName, std::ios::binary);
+    const C_StdioFile lock = OpenStdioToRead(lockName);
     if (!lock) return false;
-    char byte = 0;
-    lock.get(byte);
-    const int b = static_cast<uint8_t>(byte);
+    const int c = std::fgetc(lock.get());
+    const int b = c == EOF ? 0 : c;
     if ((b & 1) && !(b & 2)) return mode != kRecordDbReadOnly;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "packages/ResourceArchive.h"
 
+#include "packages/OpenFile.h"
 #include "packages/RecordDb.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <new>
 #include <vector>
@@ -37,10 +37,14 @@ std::vector<fs::directory_entry> Listing(const fs::path& dir, std::error_code& e
 
 bool ReadWhole(const fs::path& p, std::vector<char>* bytes)
 {
-    std::ifstream in(p, std::ios::binary);
+    const C_StdioFile in = OpenStdioToRead(p.string());
     if (!in) return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    char chunk[65536];
+    bytes->clear();
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0)
+        bytes->insert(bytes->end(), chunk, chunk + n);
+    return !std::ferror(in.get());
 }
 
 bool Fail(std::string* why, const std::string& text)
@@ -92,14 +96,15 @@ std::string C_ResourceArchive::OpenFailure() const
     for (const char* suffix : {".hst", ".dat"}) {
         const std::string file = name + suffix;
         std::error_code ec;
-        if (!fs::exists(file, ec)) {
+        const fs::file_status status = fs::status(file, ec);
+        if (!fs::exists(status)) {
             missing.push_back(file);
             continue;
         }
+        // Told apart without opening it again: the open already noted it.
+        if (!fs::is_regular_file(status)) return file + " is not a regular file";
         errno = 0;
-        std::FILE* f = std::fopen(file.c_str(), "rb");
-        if (!f) return file + " cannot be read: " + std::strerror(errno);
-        std::fclose(f);
+        if (!OpenFileToRead(file)) return file + " cannot be read: " + std::strerror(errno);
     }
     if (missing.size() == 2) return missing[0] + " and " + missing[1] + " are missing";
     if (missing.size() == 1) return missing[0] + " is missing";

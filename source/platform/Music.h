@@ -21,8 +21,9 @@ class MusicStream
 {
 public:
     // Opens the output if needed and the file. Returns null when there is no sound output or the
-    // file cannot be read or decoded as MPEG audio.
-    static std::unique_ptr<MusicStream> Open(const std::string& path);
+    // file cannot be read or decoded as MPEG audio; then *WHY says which ("no sound output", "not a
+    // regular file", "holds no MPEG audio that can be decoded", ...).
+    static std::unique_ptr<MusicStream> Open(const std::string& path, std::string* why = nullptr);
     ~MusicStream();
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;

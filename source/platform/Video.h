@@ -20,9 +20,11 @@ namespace plat {
 class VideoDecoder
 {
 public:
-    // Opens the file; null when it cannot be opened or holds no decodable video stream. The sound
-    // track (if any) is played only when the audio output is open and `withSound` is set.
-    static std::unique_ptr<VideoDecoder> Open(const std::string& path, bool withSound = true);
+    // Opens the file; null when it cannot be opened or holds no decodable video stream, and then
+    // *WHY says which ("not a regular file", "holds no video stream", ...). The sound track (if
+    // any) is played only when the audio output is open and `withSound` is set.
+    static std::unique_ptr<VideoDecoder> Open(const std::string& path, bool withSound = true,
+                                              std::string* why = nullptr);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;

@@ -8,6 +8,8 @@ namespace {
 constexpr int kMiniGameMode = 2;
 constexpr int kMakeRoomMode = 5;
 constexpr int kPageFull = -2;
+// The photo album could not be written (noted with the reason): what the player is shown.
+constexpr const char* kPhotoNotWritten = "The photo album could not be saved.";
 
 bool IsVariable(int32_t n)
 {
@@ -27,7 +29,8 @@ C_DramaRunner::Step C_DramaRunner::RunWorldCommand(const C_DramaRecord& r)
                              " of group " + std::to_string(r.a1) + " is not in the album");
             return Continue;
         }
-        world.RecordPhoto(first ? r.a2 - 1 : r.a2 + 31);
+        if (!world.RecordPhoto(first ? r.a2 - 1 : r.a2 + 31) && Stage())
+            Stage()->TellNotWritten(kPhotoNotWritten);
         return Continue;
     }
     case 6006:

@@ -69,7 +69,8 @@ public:
     int LoadSettings();
     // The photo album of the player's folder.
     void LoadPhotoAlbum();
-    void RecordPhoto(int i);
+    // False when the album could not be written (noted): the player is told, as of a failed save.
+    bool RecordPhoto(int i);
     // The lines the player has read, from their file in the player's folder; a damaged file is
     // noted and they start afresh. Only a world that read them writes them back.
     void LoadReadLines();

@@ -226,26 +226,35 @@ void C_GameWorld::LoadPhotoAlbum()
         if (!file.ReadI32(entry)) break;
 }
 
-void C_GameWorld::RecordPhoto(int i)
+bool C_GameWorld::RecordPhoto(int i)
 {
     // The photo number comes from a script: one outside the album is refused.
     if (i < 0 || i >= kPhotos) {
         AddNote("RecordPhoto(): photo " + std::to_string(i) + " outside the album, not recorded");
-        return;
+        return true;
     }
     const std::string path = PlayerFile("photo.dat");
-    FILE* f = std::fopen(path.c_str(), "r+b");
-    if (!f) {
-        f = std::fopen(path.c_str(), "wb");
-        if (!f) return;
+    const std::string lost = ", photo " + std::to_string(i) + " not recorded";
+    // The album on the disk with entry i set, written whole as a save is: the old album or the new
+    // one, never through a link or into a pipe standing at its name.
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!ReadWholeFile(path, bytes, &why, E_FileKind::kPhotoAlbum)) {
+        if (!why.empty()) {
+            AddNote("photo.dat: " + why + lost);
+            return false;
+        }
         std::memset(photoAlbum, 0, sizeof photoAlbum);
-        const uint8_t zeros[kPhotos * 4] = {};
-        std::fwrite(zeros, sizeof zeros, 1, f);
-        std::rewind(f);
+        bytes.assign(sizeof photoAlbum, 0);
     }
-    const uint8_t obtained[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-    if (std::fseek(f, i * 4, SEEK_SET) == 0) std::fwrite(obtained, sizeof obtained, 1, f);
-    std::fclose(f);
+    const size_t at = static_cast<size_t>(i) * 4;
+    if (bytes.size() < at + 4) bytes.resize(at + 4, 0);
+    std::memset(bytes.data() + at, 0xFF, 4);
+    if (!WriteFileReplacing(path, bytes, &why)) {
+        AddNote("photo.dat: " + why + lost);
+        return false;
+    }
+    return true;
 }
 
 void C_GameWorld::LoadReadLines()

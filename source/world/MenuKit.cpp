@@ -161,6 +161,11 @@ void C_MessageBox::Open(int textId, const std::string& otherwise)
     box = std::make_unique<C_YesNoBox>(Message(textId, otherwise), true);
 }
 
+void C_MessageBox::OpenText(const std::string& text)
+{
+    box = std::make_unique<C_YesNoBox>(text, true);
+}
+
 void C_MessageBox::Update()
 {
     if (box && box->Update() != 0) box.reset();

@@ -104,6 +104,8 @@ public:
     ~C_MessageBox();
     // The box shows text `textId`; `otherwise` when the text table has none.
     void Open(int textId, const std::string& otherwise = {});
+    // The box shows TEXT itself.
+    void OpenText(const std::string& text);
     bool IsOpen() const { return box != nullptr; }
     // Updates the open box and closes it once its button is pressed.
     void Update();

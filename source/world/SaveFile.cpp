@@ -8,6 +8,7 @@
 #include "world/SaveFile.h"
 
 #include "engine/DataFile.h"
+#include "engine/ReplaceFile.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
@@ -18,8 +19,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -250,16 +249,6 @@ std::string ReadSave(const C_GameWorld& world, const std::string& path, C_SaveCo
     return JudgeSave(world, out.bytes, out);
 }
 
-// The rename itself must reach the disk too, or a crash could bring back the old directory entry.
-void SyncFolder(const std::string& path)
-{
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 std::string C_SaveChunks::ReadHead()
@@ -449,22 +438,24 @@ std::string C_GameWorld::PlayerFile(const std::string& name) const
 bool C_GameWorld::SaveGameFile(const std::string& path)
 {
     WriteReadLines(); // what the player has read is kept with every save
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec); // an existing folder is fine
-    const std::string temporary = path + ".tmp";
-    bool ok = false;
-    bool created = false;
-    {
-        C_DataFile file;
-        created = file.Open(temporary, "wb");
-        ok = created && WriteSaveHead(file) && Save(file);
-    }
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (ok)
-        SyncFolder(path);
-    else if (created)
-        std::remove(temporary.c_str());
+    // The save goes into a new file of its own beside the slot, renamed over it once whole: nothing
+    // standing at some name, and no other game saving the same slot, can take a part of it.
+    bool writerFailed = false;
+    std::string why;
+    const bool ok = WriteFileReplacing(
+        path,
+        [this, &writerFailed](int fd) {
+            const int own = ::dup(fd);
+            std::FILE* stream = own < 0 ? nullptr : ::fdopen(own, "wb");
+            if (!stream && own >= 0) ::close(own);
+            C_DataFile file;
+            // Save notes a save it refuses itself.
+            writerFailed = !file.Adopt(stream) || !WriteSaveHead(file) || !Save(file);
+            return !writerFailed;
+        },
+        &why);
+    // A file that could not be made, or not put in the slot's place.
+    if (!ok && !writerFailed) AddNote(path + ": " + why);
     plat::Trace("save", path + (ok ? " ok" : " failed"));
     return ok;
 }

@@ -130,6 +130,8 @@ void C_ScenarioStage::ReleaseTextures()
 void C_ScenarioStage::Update()
 {
     now = GameSecondsNow();
+    // While a notice is up it alone takes input; the stage waits.
+    if (menu::UpdateBox(notice, noticeOpen)) return;
     const float fadeElapsed = now - fadeStart;
 
     PaceLines();
@@ -264,13 +266,21 @@ void C_ScenarioStage::Draw()
         C_UiBackend::Get().DrawTextBox(captionX, captionY, 800.0, 600.0, 0, caption, kOpaqueWhite, -1.0f);
     dialogue->Draw();
     if (!paceNote.empty()) C_UiBackend::Get().DrawString(630.0, 16.0, 0, paceNote, kOpaqueWhite);
+    notice.Draw();
 }
 
 // ---- queries ----
 
 bool C_ScenarioStage::IsReady() const
 {
-    return ready;
+    return ready && !noticeOpen;
+}
+
+void C_ScenarioStage::TellNotWritten(const std::string& text)
+{
+    menu::Play(menu::kRefuse);
+    notice.OpenText(text);
+    noticeOpen = 1;
 }
 
 int C_ScenarioStage::GetResult() const

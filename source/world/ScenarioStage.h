@@ -3,6 +3,7 @@
 // caption, the dialogue box and the eight sub-screens. One instance, created on first use by the
 // in-game state when it shows scripts and deleted by it on the way back to the board; while it
 // exists it is the world's stage link.
+#include "world/MenuKit.h"
 #include "world/StageSubScreen.h"
 #include "world/WorldLinks.h"
 
@@ -74,6 +75,8 @@ public:
     void OpenHairstyle() override;
     void NextChoiceScene() override;
     void NextEndingScene() override;
+    void TellNotWritten(const std::string& text) override;
+    bool IsNoticeOpen() const { return noticeOpen != 0; }
 
     // ---- portraits ----
     // Adds a hidden portrait of the character unless it has one (only while ready).
@@ -196,4 +199,6 @@ private:
     std::vector<int> choiceScenes;
     std::vector<int> choiceSlots;
     std::vector<int> endingScenes = std::vector<int>(kSlots, 0);
+    menu::C_MessageBox notice;
+    int32_t noticeOpen = 0;
 };

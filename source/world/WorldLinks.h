@@ -31,6 +31,11 @@ class C_StageLink
 public:
     virtual ~C_StageLink() = default;
 
+    // Tells the player that something the game keeps for them was not written (the photo album), as
+    // a failed save is told: the refusal sound and a message box of TEXT; the stage is not ready
+    // until the box is closed.
+    virtual void TellNotWritten(const std::string& text) { (void)text; }
+
     // ---- queries ----
     virtual bool IsReady() const = 0;
     // The last sub-screen's or scene step's result, -1 for none.

@@ -60,6 +60,17 @@ add_test(NAME qvplay.DamagedMapKeyGoesOn
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-damaged-map-key -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_damaged_map_key.cmake)
 set_tests_properties(qvplay.DamagedMapKeyGoesOn PROPERTIES TIMEOUT 300)
+# A named pipe in place of each kind of file the game opens: nothing waits on one.
+add_test(NAME qvplay.PipesInPlaceOfFilesDoNotWait
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DQVPLAY_MINIGAMES=$<TARGET_FILE:qvplay-minigames>
+    -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-pipes
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_pipes.cmake)
+set_tests_properties(qvplay.PipesInPlaceOfFilesDoNotWait PROPERTIES TIMEOUT 900)
+# Two games saving one slot at once, one slowed: the slot holds one whole save.
+add_test(NAME qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-save-race -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_save_race.cmake)
+set_tests_properties(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave PROPERTIES TIMEOUT 900)
 # Damaged pictures of four folders and an empty board sound: the human game plays to its end; a cut
 # archive stops start-up naming its file.
 add_test(NAME qvplay.DamagedPicturesAndSoundGoOn

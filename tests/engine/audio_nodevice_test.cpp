@@ -44,9 +44,9 @@ TEST(AudioNoDeviceTest, MusicSwitchesOffWithOneConsoleLine)
     manager.LoadMusic("b.mp3", true);
     manager.PlayMusic("a.mp3");
     EXPECT_FALSE(manager.IsMusicPlaying("a.mp3"));
-    EXPECT_EQ(CountLines(console, "C_Sound(): failed, possibly no sound card, disabling sound: "), 1);
+    EXPECT_EQ(CountLines(console, "C_Sound(): "), 1);
     EXPECT_EQ(console.GetLines().front(),
-              "C_Sound(): failed, possibly no sound card, disabling sound: ./sounds/Music/a.mp3");
+              "C_Sound(): ./sounds/Music/a.mp3: no sound output, disabling music");
 }
 
 TEST(AudioNoDeviceTest, AnUnplayableMusicSwitchesAllMusicOff)
@@ -60,10 +60,11 @@ TEST(AudioNoDeviceTest, AnUnplayableMusicSwitchesAllMusicOff)
     testing::internal::CaptureStderr();
     manager.LoadMusic("bad.mp3", false);
     manager.LoadMusic("good.mp3", false); // built inert: music is off for the run
-    // Named once, on stderr as on the console.
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "C_Sound(): failed, possibly no sound card, disabling sound: ./sounds/Music/bad.mp3\n");
-    EXPECT_EQ(CountLines(console, "C_Sound(): failed"), 1);
+    // Named once, with what kept it from playing, on stderr as on the console.
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "C_Sound(): ./sounds/Music/bad.mp3: holds no MPEG audio that can be decoded, disabling music\n");
+    EXPECT_EQ(CountLines(console, "C_Sound(): "), 1);
     manager.PlayMusic("good.mp3");
     EXPECT_TRUE(C_Sound::IsMusicOff());
     EXPECT_FALSE(manager.IsMusicPlaying("good.mp3"));

@@ -7,10 +7,13 @@
 #include "world/SaveBytes.h"
 #include "world/WorldDoubles.h"
 
+#include "support/FileSizeCap.h"
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -124,15 +127,15 @@ TEST_F(SystemMenuTest, SavingIntoAnEmptySlotWritesTheHeadAndItsPreviewAtOnce)
 // the old file stays, the menu stays open and the row shows what is on the disk.
 TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileTheMenuOpenAndSaysSo)
 {
+    std::optional<FileSizeCap> cap;
     const struct
     {
         const char* what;
         std::function<void()> spoil;
         std::function<void()> mend;
     } cases[] = {
-        // The temporary file cannot be made: a folder stands in its place.
-        {"the file cannot be written", [&] { std::filesystem::create_directories(Slot(1) + ".tmp"); },
-         [&] { std::filesystem::remove_all(Slot(1) + ".tmp"); }},
+        // Every write runs into the file-size limit, as on a full disk.
+        {"the file cannot be written", [&] { cap.emplace(100); }, [&] { cap.reset(); }},
         {"the check refuses the save", [&] { world.day = 0; }, [&] { world.day = 1; }},
     };
     for (const auto& c : cases) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace qvtools;
@@ -141,7 +142,7 @@ TEST_F(LoadData, FilesThatAreThereButCannotBeReadAreNotedAlsoOnStderr)
     for (const char* note :
          {"item.dat: not a regular file, left out", "npc.dat: not a regular file, left out",
           "pcevent.dat: not a regular file, left out", "resource.dat: not a regular file, left out",
-          "Tevrin.ini: not a regular file, left out", "Flags.dat: cannot be"}) {
+          "Tevrin.ini: not a regular file, left out", "Flags.dat: not a regular file, no scripts"}) {
         EXPECT_TRUE(Noted(note)) << note;
         EXPECT_NE(err.find(note), std::string::npos) << note << "\n" << err;
     }
@@ -457,6 +458,43 @@ TEST_F(LoadData, PhotoAlbum)
     EXPECT_EQ(fs::file_size(dir / "photo.dat"), 192u);
     world.LoadPhotoAlbum();
     for (int i = 0; i < 48; ++i) EXPECT_EQ(world.photoAlbum[i], (i == 0 || i == 5) ? -1 : 0) << i;
+}
+
+// The album written as a save is: through no link, into no pipe; one that cannot be written is
+// noted and reported, so the player can be told, and whatever stood there stays.
+TEST_F(LoadData, APhotoAlbumThatCannotBeWrittenIsReported)
+{
+    world.folder = dir.string();
+    const fs::path album = dir / "photo.dat";
+    // A link: the album replaces it, its target is left as it was.
+    std::ofstream(dir / "target") << "target";
+    fs::create_symlink(dir / "target", album);
+    EXPECT_TRUE(world.RecordPhoto(3));
+    EXPECT_EQ(fs::symlink_status(album).type(), fs::file_type::regular);
+    EXPECT_EQ(fs::file_size(dir / "target"), 6u);
+    world.LoadPhotoAlbum();
+    EXPECT_EQ(world.photoAlbum[3], -1);
+    fs::remove(album);
+    const struct
+    {
+        const char* what;
+        std::function<void()> place;
+    } cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(album.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directory(album); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.place();
+        const size_t notes = world.GetNotes().size();
+        alarm(10); // a write that waits on the pipe ends the test program
+        EXPECT_FALSE(world.RecordPhoto(7));
+        alarm(0);
+        ASSERT_EQ(world.GetNotes().size(), notes + 1);
+        EXPECT_EQ(world.GetNotes().back(), "photo.dat: not a regular file, photo 7 not recorded");
+        EXPECT_NE(fs::symlink_status(album).type(), fs::file_type::regular);
+        fs::remove(album);
+    }
 }
 
 TEST_F(LoadData, SampleWorld)

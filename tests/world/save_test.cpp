@@ -1,6 +1,11 @@
 #include "RulesWorld.h"
 #include "SaveFixture.h"
 
+#include "support/FileSizeCap.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 
 namespace {
@@ -316,24 +321,61 @@ TEST_F(Saves, FailedSaveKeepsTheOldFile)
     const std::string old = ReadFileBytes(path);
     world.day = 60;
 
-    // The temporary file cannot be made; then every write goes to a full disk.
-    std::filesystem::create_directories(path + ".tmp/in-the-way");
-    EXPECT_FALSE(world.SaveGameFile(path));
-    EXPECT_TRUE(std::filesystem::exists(path + ".tmp/in-the-way"));
-    std::filesystem::remove_all(path + ".tmp");
-    if (std::filesystem::exists("/dev/full")) {
-        std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    // Every write runs into the file-size limit, as on a full disk: the old save stays whole and
+    // the half-written file is gone.
+    {
+        const FileSizeCap cap(1000);
         EXPECT_FALSE(world.SaveGameFile(path));
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
     }
     EXPECT_EQ(ReadFileBytes(path), old);
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir / "Saves"))
+            names.push_back(e.path().filename().string());
+        return names;
+    };
+    EXPECT_EQ(listing(), std::vector<std::string>{"Save0003.sav"});
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[1], "save " + path + " failed");
     EXPECT_EQ(trace[0], "save " + path + " ok");
 
     EXPECT_TRUE(world.SaveGameFile(path));
     EXPECT_NE(ReadFileBytes(path), old);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(listing(), std::vector<std::string>{"Save0003.sav"});
+}
+
+// Whatever stands at the name the save was once written to first, a link or a pipe, is passed by:
+// the save is written into a file of its own, lands in the slot at once, and the link's target
+// and the pipe are as they were.
+TEST_F(Saves, WhatStandsAtTheOldTemporaryNameIsLeftAlone)
+{
+    const std::string path = dir / "Saves/Save0002.sav";
+    const std::string temporary = path + ".tmp";
+    const std::string outside = dir / "outside.txt";
+    const struct
+    {
+        const char* what;
+        std::function<void()> place;
+    } cases[] = {
+        {"a symbolic link", [&] { std::filesystem::create_symlink(outside, temporary); }},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
+    };
+    std::filesystem::create_directories(dir / "Saves");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("outside.txt", "not a save");
+        std::filesystem::remove(path);
+        c.place();
+        const auto before = std::filesystem::symlink_status(temporary).type();
+        alarm(10); // a save that waits on the pipe ends the test program
+        EXPECT_TRUE(world.SaveGameFile(path));
+        alarm(0);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+        EXPECT_EQ(world.CheckSaveFile(path), "");
+        EXPECT_EQ(ReadFileBytes(outside), "not a save");
+        EXPECT_EQ(std::filesystem::symlink_status(temporary).type(), before);
+        std::filesystem::remove(temporary);
+    }
 }
 
 TEST_F(Saves, TheLineOfARefusedSaveNamesTheFileAndTheField)

@@ -2,6 +2,8 @@
 #include "platform/Music.h"
 #include "platform/sdl/Mixer.h"
 
+#include "packages/OpenFile.h"
+
 #include <mpg123.h>
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -10,6 +12,8 @@ extern "C" {
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -46,6 +50,7 @@ struct MusicStream::Impl : mixer::Source
 
     // The decoder's state, the feeding side's: Refill and Rewind take `decoding`.
     std::mutex decoding;
+    C_OpenFile file; // the decoder reads it; closed after the decoder
     mpg123_handle* handle = nullptr;
     SwrContext* resampler = nullptr; // `rate` to kMixRate, 16-bit stereo both
     long rate = 0;                   // of the part being decoded
@@ -184,13 +189,25 @@ struct MusicStream::Impl : mixer::Source
 
 MusicStream::MusicStream(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-std::unique_ptr<MusicStream> MusicStream::Open(const std::string& path)
+std::unique_ptr<MusicStream> MusicStream::Open(const std::string& path, std::string* why)
 {
-    if (!AudioOpen() || !InitLibrary()) return nullptr;
+    const auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return nullptr;
+    };
+    if (!AudioOpen()) return fail("no sound output");
+    if (!InitLibrary()) return fail("the MP3 decoder cannot be started");
     auto impl = std::make_shared<Impl>();
+    // The decoder reads the file the door opened, never a path of its own.
+    errno = 0;
+    impl->file = OpenFileToRead(path);
+    if (!impl->file) {
+        if (errno == EISDIR || errno == ESPIPE) return fail("not a regular file");
+        return fail(std::string("cannot be opened: ") + std::strerror(errno));
+    }
     int err = 0;
     impl->handle = mpg123_new(nullptr, &err);
-    if (!impl->handle) return nullptr;
+    if (!impl->handle) return fail("the MP3 decoder cannot be started");
     mpg123_param(impl->handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
     // Every rate the decoder knows, always as 16-bit stereo (mono files are doubled).
     mpg123_format_none(impl->handle);
@@ -199,17 +216,18 @@ std::unique_ptr<MusicStream> MusicStream::Open(const std::string& path)
     mpg123_rates(&rates, &count);
     for (size_t i = 0; i < count; ++i)
         mpg123_format(impl->handle, rates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open(impl->handle, path.c_str()) != MPG123_OK) {
+    if (mpg123_open_fd(impl->handle, impl->file.Fd()) != MPG123_OK) {
         mpg123_delete(impl->handle);
         impl->handle = nullptr;
-        return nullptr;
+        return fail("cannot be read as MPEG audio");
     }
     long rate = 0;
     int channels = 0, encoding = 0;
     if (mpg123_getformat(impl->handle, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
         channels != 2 || encoding != MPG123_ENC_SIGNED_16)
-        return nullptr;
-    if (!impl->OpenResampler(rate)) return nullptr;
+        return fail("holds no MPEG audio that can be decoded");
+    if (!impl->OpenResampler(rate))
+        return fail("its rate of " + std::to_string(rate) + " Hz cannot be resampled");
     impl->Refill(); // the first samples are ready before the stream is first mixed
     mixer::Add(impl);
     return std::unique_ptr<MusicStream>(new MusicStream(std::move(impl)));

@@ -4,11 +4,15 @@
 #include "platform/sdl/FfmpegLib.h"
 #include "platform/sdl/Mixer.h"
 
+#include "packages/OpenFile.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace plat {
@@ -140,20 +144,25 @@ struct VideoDecoder::Impl
         if (file) std::fclose(file);
     }
 
-    // Opens the file as one of the game's video containers; false for anything else.
-    bool OpenInput(const std::string& path)
+    // Opens the file as one of the game's video containers; why not, empty when it opened.
+    std::string OpenInput(const std::string& path)
     {
-        file = std::fopen(path.c_str(), "rb");
-        if (!file) return false;
+        // The demuxer reads the file the door opened, through the callbacks above.
+        errno = 0;
+        file = OpenStdioToRead(path).release();
+        if (!file)
+            return errno == EISDIR || errno == ESPIPE
+                       ? "not a regular file"
+                       : std::string("cannot be opened: ") + std::strerror(errno);
         auto* buffer = static_cast<uint8_t*>(av->av_malloc(kIoBufferBytes));
-        if (!buffer) return false;
+        if (!buffer) return "out of memory";
         io = av->avio_alloc_context(buffer, kIoBufferBytes, 0, file, ReadFile, nullptr, SeekFile);
         if (!io) {
             av->av_free(buffer);
-            return false;
+            return "out of memory";
         }
         format = av->avformat_alloc_context();
-        if (!format) return false;
+        if (!format) return "out of memory";
         format->pb = io;
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         format->io_open = RefuseNestedInput;
@@ -162,7 +171,8 @@ struct VideoDecoder::Impl
         av->av_dict_set(&options, "protocol_whitelist", "file", 0);
         const int rc = av->avformat_open_input(&format, path.c_str(), nullptr, &options);
         av->av_dict_free(&options);
-        return rc >= 0; // on failure the library has freed the context and nulled the pointer
+        // On failure the library has freed the context and nulled the pointer.
+        return rc >= 0 ? std::string() : "not a video of a known kind";
     }
 
     // Counts the video packets of the file, for a container that does not state its frame count:
@@ -258,19 +268,24 @@ struct VideoDecoder::Impl
 VideoDecoder::VideoDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 VideoDecoder::~VideoDecoder() = default;
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool withSound)
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool withSound, std::string* why)
 {
+    const auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return nullptr;
+    };
     const ffmpeg::Api* av = ffmpeg::Load();
-    if (!av) return nullptr;
+    if (!av) return fail("the video libraries cannot be loaded");
     av->av_log_set_level(AV_LOG_QUIET);
     auto impl = std::make_unique<Impl>(*av);
-    if (!impl->OpenInput(path)) return nullptr;
-    if (av->avformat_find_stream_info(impl->format, nullptr) < 0) return nullptr;
+    if (const std::string failed = impl->OpenInput(path); !failed.empty()) return fail(failed);
+    if (av->avformat_find_stream_info(impl->format, nullptr) < 0) return fail("its streams cannot be read");
     impl->videoStream = av->av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (impl->videoStream < 0) return nullptr;
+    if (impl->videoStream < 0) return fail("holds no video stream");
     AVStream* vs = impl->format->streams[impl->videoStream];
     impl->video = impl->OpenCodec(vs);
-    if (!impl->video || impl->video->width <= 0 || impl->video->height <= 0) return nullptr;
+    if (!impl->video || impl->video->width <= 0 || impl->video->height <= 0)
+        return fail("its video cannot be decoded");
     impl->width = impl->video->width;
     impl->height = impl->video->height;
 
@@ -281,7 +296,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
     impl->frameCount = ContainerFrameCount(vs);
     if (impl->frameCount == 0) {
         const int counted = impl->CountVideoPackets();
-        if (counted < 0) return nullptr;
+        if (counted < 0) return fail("cannot go back to its start");
         impl->frameCount = std::max(1, counted);
     }
 
@@ -295,7 +310,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, bool w
     }
     impl->packet = av->av_packet_alloc();
     impl->frame = av->av_frame_alloc();
-    if (!impl->packet || !impl->frame) return nullptr;
+    if (!impl->packet || !impl->frame) return fail("out of memory");
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+// The one door through which the game opens a file to read it. A named pipe, a device or a folder
+// standing where a data file should be would block an ordinary open, or a read, for good; the
+// door opens without waiting (O_NONBLOCK), refuses whatever is not a regular file with one note
+// naming it, and hands the reader the open file, blocking again. The reader then fails as it does
+// for any file it cannot open.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// Where the door's notes go. The game routes them to its console and stderr; until something is
+// installed (the tools, the readers' own tests) they go to stderr. Null restores stderr.
+using OpenFileNoteSink = void (*)(const std::string& line);
+void SetOpenFileNoteSink(OpenFileNoteSink sink);
+
+// An open file descriptor, closed with its owner.
+class C_OpenFile
+{
+public:
+    C_OpenFile() = default;
+    explicit C_OpenFile(int fd) : fd(fd) {}
+    ~C_OpenFile();
+    C_OpenFile(C_OpenFile&& other) noexcept : size(other.size) { fd = other.Release(); }
+    C_OpenFile& operator=(C_OpenFile&& other) noexcept;
+    C_OpenFile(const C_OpenFile&) = delete;
+    C_OpenFile& operator=(const C_OpenFile&) = delete;
+
+    bool IsOpen() const { return fd >= 0; }
+    explicit operator bool() const { return IsOpen(); }
+    int Fd() const { return fd; }
+    // The size of the file as it was opened (a regular file's, so a real one).
+    int64_t Size() const { return size; }
+    // Hands the descriptor over; the owner holds nothing afterwards.
+    int Release();
+
+private:
+    friend C_OpenFile OpenFileToRead(const std::string& path, bool forUpdate);
+    int fd = -1;
+    int64_t size = 0;
+};
+
+struct C_StdioCloser
+{
+    void operator()(std::FILE* file) const
+    {
+        if (file) std::fclose(file);
+    }
+};
+using C_StdioFile = std::unique_ptr<std::FILE, C_StdioCloser>;
+
+// Opens PATH to read it (FORUPDATE: to read and write it, for the tools that change the packs and
+// the record database; the game never does). An empty result when it cannot be opened; errno then
+// tells why as open() does (ENOENT for a file that is not there), and for a file that is not a
+// regular file EISDIR (a folder) or ESPIPE (a pipe, a socket, a device), after the note
+// "PATH: not a regular file (a named pipe), not read".
+C_OpenFile OpenFileToRead(const std::string& path, bool forUpdate = false);
+
+// The same, handed to a stdio stream ("rb", or "r+b" for FORUPDATE). Null as above.
+C_StdioFile OpenStdioToRead(const std::string& path, bool forUpdate = false);
