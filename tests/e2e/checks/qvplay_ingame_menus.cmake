@@ -97,4 +97,9 @@ if(NOT human MATCHES "\n  outfit 3103\n" OR NOT human MATCHES "\n  items [^\n]* 
   message(FATAL_ERROR "outfit: the human does not wear the tracksuit with the uniform back in the bag:\n${world}")
 endif()
 
+# The gift screen on the gifts a new game gives and the music box of the gift counter.
+run(gift --new-game hc --step 0.125 --frames 281 --input ${INPUTS}/gift.input --shot 280:@screen.png)
+shots(gift screen)
+expect(gift "205 script 855")
+
 check_shots(InGameMenusShot.*)
