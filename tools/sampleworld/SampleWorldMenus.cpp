@@ -1,6 +1,6 @@
 // The menus' part of the sample world: the title over the town, the ending gallery and the five
 // new-game pages (every button says in Big5 what it does), their templates and hit maps, the face
-// composer's layers, the setup's music, and a photo album with a few endings reached.
+// composer's layers, the setup's music, and an empty photo album.
 #include "SampleWorld.h"
 #include "art/People.h"
 #include "art/Pieces.h"
