@@ -349,9 +349,9 @@ TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)
                                 "對方心裡另有其人", 36, qvart::palette::kInk))
         << "the lost ending's caption";
     // Ending 1's thumbnail is its picture, an eighth of its size: the sky at the picture's left
-    // and the ground at its foot, beside and below the caption's window.
+    // and right, below the caption's window and above the thumbnail's label.
     const plat::Image ending = shot::Read(shot::Path("title_gallery-ending"));
-    for (const shot::Box& area : {shot::Box{16, 160, 112, 96}, shot::Box{16, 480, 112, 40}})
+    for (const shot::Box& area : {shot::Box{16, 160, 112, 96}, shot::Box{672, 216, 112, 96}})
         EXPECT_TRUE(shot::Near(shot::Mean(gallery, 80 + area.x / 8, 191 + area.y / 8, area.w / 8, area.h / 8),
                                shot::Mean(ending, area.x, area.y, area.w, area.h), 40))
             << "ending 1's thumbnail at " << area.x << "," << area.y << " of its picture";
