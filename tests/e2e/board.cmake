@@ -26,9 +26,11 @@ if(TARGET qv-sampleworld)
     --gtest_filter=BoardShotTest.EveryPlaceOfTheTownNamesItselfWhenAMoveEndsThere)
   add_test(NAME sampleworld.EveryDollStandsInsideTheScreen COMMAND e2e_board_tests
     --gtest_filter=BoardShotTest.EveryDollStandsInsideTheScreen)
+  add_test(NAME qvplay.TheFirstLineNamesThePlayerWhole COMMAND e2e_board_tests
+    --gtest_filter=BoardShotTest.TheFirstLineGreetsThePlayerByTheFullName)
   set_tests_properties(qvplay.BoardNewGameToTheFirstTurns qvplay.BoardLoadedGameResumes
     qvplay.TownMapShowsEveryPawnOfASharedCell
     qvplay.OpeningOnTheStageForAComputerFirst sampleworld.EveryPlaceHasItsStopQuestion
-    sampleworld.EveryDollStandsInsideTheScreen PROPERTIES
+    sampleworld.EveryDollStandsInsideTheScreen qvplay.TheFirstLineNamesThePlayerWhole PROPERTIES
     TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

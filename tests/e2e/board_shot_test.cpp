@@ -214,6 +214,51 @@ TEST(BoardShotTest, EveryDollStandsInsideTheScreen)
         << "the boy's right edge " << right[0] << ", the girl's " << right[1];
 }
 
+// The new game's first line greets the player by the full name its name plate shows ("1P1P" for
+// the first human), not by the family name alone: the plate's letters, as the shot shows them,
+// stand again in the line.
+TEST(BoardShotTest, TheFirstLineGreetsThePlayerByTheFullName)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(
+        std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
+        0);
+    const std::string shot = (dir / "line.png").string();
+    const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
+                                " --new-game hc --step 0.125 --frames 16 --shot 15:" + shot + " 2>" +
+                                (dir / "stderr.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const plat::DecodeResult frame = ReadShot(shot);
+    ASSERT_TRUE(frame.ok) << frame.reason;
+    const auto ink = [&](int x, int y) {
+        const plat::Argb p = frame.image.pixels[static_cast<size_t>(y) * 800 + x];
+        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 330;
+    };
+    // The plate's letters: the dark pixels left of the line, in the band's first row of text.
+    int left = 800, right = -1, top = 600, bottom = -1;
+    for (int y = 440; y < 472; ++y)
+        for (int x = 20; x < 140; ++x)
+            if (ink(x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    ASSERT_GT(right - left, 20) << "no name on the plate";
+    bool found = false;
+    for (int dy = -4; dy <= 4 && !found; ++dy)
+        for (int x0 = 140; x0 + (right - left) < 790 && !found; ++x0) {
+            int same = 0, all = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    ++all;
+                    same += ink(x, y) == ink(x0 + x - left, y + dy);
+                }
+            found = same * 100 >= all * 97;
+        }
+    EXPECT_TRUE(found) << "the line does not hold the name of the plate";
+    fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-first-line.png",
+                  fs::copy_options::overwrite_existing);
+}
+
 // A move that ends on a place asks text 200 followed by text 200 + the cell's value: every place
 // of the town has that line and it names the place; the streets' and the stalls' lines name the
 // district and the stall.

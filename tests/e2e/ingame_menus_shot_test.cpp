@@ -6,12 +6,16 @@
 #include "ShotText.h"
 
 #include "art/Palette.h"
+#include "sampleworld/ArtSymbols.h"
+#include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleInGameLayout.h"
 #include "sampleworld/SampleMenuLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 
 namespace {
@@ -93,7 +97,42 @@ TEST(InGameMenusShot, TheLitMemberTabLeavesTheTypeAndTheStarSignWhole)
         const shot::Box text = sheets.Covers(c.key, shown, c.x, c.y);
         EXPECT_LE(text.x + text.w + 4, sheets.Covers("MNU_9_6.txt", 1, 552, tabY).x)
             << c.shot << ": " << c.what << " runs up to the lit tab";
+        if (c.key == std::string("MNU_9_7.txt")) {
+            EXPECT_TRUE(shot::ShowsText(page, {text.x - 6, text.y - 6, text.w + 12, text.h + 12},
+                                        samplecast::kStarSigns[shown], 14, qvart::palette::kInk))
+                << c.shot << ": the star sign " << shown << " by its name";
+        }
     }
+}
+
+TEST(InGameMenusShot, EachGiftShowsWhatItsNameSays)
+{
+    // The gift screen's entries (cells of 140 x 50 from (150, 201), two to a row): each icon, found
+    // by the item it stands for, shows that thing in its own colour round the icon's middle.
+    struct Gift
+    {
+        int id;
+        plat::Argb colour;
+        const char* what;
+    };
+    const Gift gifts[] = {{artsheet::kGiftMusicBox, qvart::palette::kWood, "the music box's wood"},
+                          {artsheet::kGiftHandkerchief, artsheet::kGiftLinen, "the handkerchief's linen"},
+                          {artsheet::kGiftBookmark, artsheet::kGiftBookmarkGreen, "the bookmark's card"}};
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image screen = shot::Read(shot::Path("gift-screen"));
+    std::set<int> seen;
+    for (int i = 0; i < 10; ++i) {
+        const int x = 150 + 140 * (i % 2), y = 201 + 50 * (i / 2);
+        const int icon = sheets.DrawnAnimation(screen, "MNU_2_i2.txt", x, y);
+        if (icon < 0) continue;
+        for (const Gift& g : gifts)
+            if (icon == g.id % 1000 - 1) {
+                seen.insert(g.id);
+                EXPECT_GE(shot::PixelsNear(screen, x + 26 - 9, y + 25 - 9, 18, 18, g.colour), 40)
+                    << "entry " << i << ": " << g.what;
+            }
+    }
+    EXPECT_EQ(seen.size(), std::size(gifts)) << "not every gift of the screen was found";
 }
 
 TEST(InGameMenusShot, TheAdjustPageStepsTheMusicSliderUnderTheMouse)

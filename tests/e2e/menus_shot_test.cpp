@@ -3,8 +3,10 @@
 #include "ShotProbe.h"
 #include "ShotText.h"
 #include "art/Palette.h"
+#include "art/People.h"
 
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SampleStage.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,77 @@ TEST(TitleMenusShot, TheOrderPagesStartButtonStandsInsideThePanel)
             << "the rim beside the button at y " << y;
 }
 
+TEST(TitleMenusShot, ABoysFaceIsABoysWhateverItsHair)
+{
+    // The name view with 男 chosen shows the boys' set (its hair over the base of the set), and
+    // none of that set's ten cuts hangs beside the face or stands above the crown as the girls'
+    // long hair, tails and bun do: each keeps to the crown of the face box at (70, 148).
+    shot::Sheets& sheets = shot::WorldSheets();
+    const plat::Image name = shot::Read(shot::Path("title_boy-name"));
+    EXPECT_EQ(sheets.DrawnAnimation(name, "MNU_12_i0.txt", 0, 0), 0) << "the boys' face base";
+    EXPECT_GE(sheets.DrawnAnimation(name, "MNU_12_i1.txt", 0, -2), 0) << "a cut of the boys' set";
+    for (int cut = 0; cut < 10; ++cut) {
+        const shot::Box hair = sheets.Covers("MNU_12_i1.txt", cut, 0, -2);
+        EXPECT_GE(hair.y, 148 + 6) << "cut " << cut << " stands above the crown";
+        EXPECT_LE(hair.y + hair.h, 148 + 62) << "cut " << cut << " hangs beside the face";
+    }
+}
+
+// Whether p lies on the faces' shading of `colour`: from the colour itself up to a quarter of the
+// way to white (their gradients), each channel within 14.
+bool OnShade(plat::Argb p, plat::Argb colour)
+{
+    for (int k = 0; k <= 10; ++k)
+        if (shot::Near(p, qvart::Shade(colour, 0.025 * k), 14)) return true;
+    return false;
+}
+
+TEST(TitleMenusShot, ABoysDollWearsHisOwnFaceAndClothes)
+{
+    // The boy (kind 0) on his first turn: the doll slid in at x 600 wears the boys' school jacket
+    // (no sailor scarf), trousers and shoes, and nothing is written at its feet.
+    const plat::Image board = shot::Read(shot::Path("title_boy-board"));
+    const int knotX = samplestage::DollKnotX(0, 600), knotY = samplestage::DollKnotY(0, 0);
+    EXPECT_EQ(shot::PixelsNear(board, knotX - 8, knotY - 8, 16, 16, qvart::kDollScarf), 0) << "a scarf";
+    const int legs = 600 + samplestage::kDollShiftX[0] + samplestage::kDollHead[0][0];
+    for (int side : {-22, 22}) {
+        EXPECT_GE(shot::PixelsNear(board, legs + side - 10, 460, 20, 90, qvart::kDollTrousers),
+                  20 * 90 * 9 / 10)
+            << "the trousers at x " << legs + side;
+        EXPECT_GE(shot::PixelsNear(board, legs + side - 10, 574, 20, 12, qvart::kDollShoes), 20 * 12 * 9 / 10)
+            << "a shoe at x " << legs + side;
+    }
+    // His head is the face he composed, enlarged 1.2 times onto the doll: wherever the face view's
+    // face shows hair or skin, the doll shows hair exactly where the face does (the second cut, in
+    // the second hair colour).
+    const plat::Image face = shot::Read(shot::Path("title_boy-face"));
+    const plat::Argb hair = qvart::palette::kHairs[1], skin = qvart::palette::kSkins[0];
+    const double fx = 600 + samplestage::kDollShiftX[0] + samplestage::kDollHead[0][0] - 60 * 1.2,
+                 fy = samplestage::kDollHead[0][1] - 58 * 1.2 - 2 * 1.2;
+    long head = 0, hairs = 0, agree = 0;
+    for (int v = 0; v < 110; v += 2)
+        for (int u = 0; u < 120; u += 2) {
+            const plat::Argb p = shot::At(face, 70 + u, 148 + v);
+            const bool composed = OnShade(p, hair);
+            if (!composed && !OnShade(p, skin)) continue;
+            const plat::Argb d =
+                shot::At(board, static_cast<int>(fx + 1.2 * u + 0.5), static_cast<int>(fy + 1.2 * v + 0.5));
+            ++head, hairs += composed, agree += composed == OnShade(d, hair);
+        }
+    ASSERT_GT(hairs, 100) << "no hair on the face view";
+    EXPECT_GE(agree * 100, head * 88) << "the doll's hair stands elsewhere than the composed face's";
+}
+
+TEST(TitleMenusShot, ANewWorldsGalleryHasNothingReached)
+{
+    shot::Check("title_gallery-fresh", {{"MNU_16_1.txt", 80, 191, 46, "ending 1 locked"},
+                                        {"MNU_16_1.txt", 80, 266, 46, "ending 6 locked"},
+                                        {"MNU_16_2.txt", 578, 127, 0, "none reached"}});
+    shot::Check("title_gallery-fresh-tab2", {{"MNU_16_5.txt", 0, 0, 1, "the second tab"},
+                                             {"MNU_16_1.txt", 80, 191, 46, "entry 32 locked"},
+                                             {"MNU_16_2.txt", 578, 127, 0, "none reached"}});
+}
+
 TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)
 {
     // Tab 0, page 1: ending 1 reached, ending 2 locked; four of 32 reached.
@@ -270,6 +343,18 @@ TEST(TitleMenusShot, TheGalleryShowsReachedEndingsAndTheirCount)
         EXPECT_TRUE(shot::Near(shot::Mean(gallery, around.x, around.y, around.w, around.h), paper))
             << "beside the back button at " << around.x << "," << around.y;
     shot::Check("title_gallery-ending", {{"SCN_ED_0001.txt", 0, 0, 0, "the picture of ending 1"}});
+    // Ending 1 is the lost ending, whose caption holds whether the other chooser reached the
+    // partner or failed the partner's test.
+    EXPECT_TRUE(shot::ShowsText(shot::Read(shot::Path("title_gallery-ending")), {140, 70, 520, 70},
+                                "對方心裡另有其人", 36, qvart::palette::kInk))
+        << "the lost ending's caption";
+    // Ending 1's thumbnail is its picture, an eighth of its size: the sky at the picture's left
+    // and right, below the caption's window and above the thumbnail's label.
+    const plat::Image ending = shot::Read(shot::Path("title_gallery-ending"));
+    for (const shot::Box& area : {shot::Box{16, 160, 112, 96}, shot::Box{672, 216, 112, 96}})
+        EXPECT_TRUE(shot::Near(shot::Mean(gallery, 80 + area.x / 8, 191 + area.y / 8, area.w / 8, area.h / 8),
+                               shot::Mean(ending, area.x, area.y, area.w, area.h), 40))
+            << "ending 1's thumbnail at " << area.x << "," << area.y << " of its picture";
     // The second page: entries 20 to 31 only, 26 and 27 reached.
     shot::Check("title_gallery-page2", {{"MNU_16_1.txt", 80, 191, 46, "entry 20 locked"},
                                         {"MNU_16_1.txt", 190, 266, 26, "entry 26"},

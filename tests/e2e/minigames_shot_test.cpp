@@ -7,6 +7,7 @@
 #include "TraceLines.h"
 #include "art/Palette.h"
 #include "art/Pieces.h"
+#include "sampleworld/SampleCast.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,19 @@ TEST(MiniGamesShot, EachGameInPlayShowsItsPanelsClockAndScore)
     const plat::Image duel = shot::Read(shot::Path("game6-play"));
     EXPECT_TRUE(IsDigit(shot::WorldSheets().DrawnAnimation(duel, "G_6_008.txt", 405, 28)))
         << "the duel's clock";
+}
+
+TEST(MiniGamesShot, TheSumsGameShowsItsRobotNotAPlayersFace)
+{
+    // The face a wrong answer hits (at 15, 180, whole or hit) is the game's robot, the same for
+    // every player: its metal crown, and no skin on it.
+    const plat::Image play = shot::Read(shot::Path("game5-play"));
+    const int face = shot::WorldSheets().DrawnAnimation(play, "G_5_020.txt", 15, 180);
+    const int hit = shot::WorldSheets().DrawnAnimation(play, "G_5_021.txt", 15, 180);
+    EXPECT_TRUE(face == 0 || hit == 0) << "no face at (15, 180)";
+    EXPECT_GE(shot::PixelsNear(play, 15 + 40, 180 + 46, 80, 16, samplecast::kSumsRobotMetal),
+              80 * 16 * 8 / 10);
+    EXPECT_EQ(shot::PixelsNear(play, 15 + 20, 180 + 40, 120, 130, qvart::palette::kSkins[0]), 0);
 }
 
 // The hearts of a health bar drawn at (x, y), 190 x 30: those in the full heart's red.

@@ -7,6 +7,7 @@
 #include "art/Palette.h"
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SampleStage.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,21 @@ TEST(SubScreensShot, TheHairstyleSlidesInAndStands)
                                  {"SCN_SE_0019.txt", 144, 44, -1, "the panel not in yet"}});
     shot::Check("hairstyle-120", {{"SCN_SE_0019.txt", 144, 44, 0, "the boy's panel in place"},
                                   {"SCN_SE_HAIR_0000.txt", 144 + 62, 44 - 75, 0, "his hair on it"}});
+    // The hair stands on a hairdresser's head, not on a face of someone else: between the eyes'
+    // row and the chin the head is bare, in the head's own shading.
+    const plat::Image panel = shot::Read(shot::Path("hairstyle-120"));
+    int bare = 0, all = 0;
+    for (int y = 170; y < 262; y += 2)
+        for (int x = 300; x < 410; x += 2) {
+            ++all;
+            for (int k = 0; k <= 10; ++k)
+                if (shot::Near(shot::At(panel, x, y), qvart::Shade(samplestage::kHairdresserHead, 0.025 * k),
+                               14)) {
+                    ++bare;
+                    break;
+                }
+        }
+    EXPECT_GE(bare * 100, all * 95) << "a face on the hairdresser's head";
 }
 
 } // namespace

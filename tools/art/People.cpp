@@ -71,12 +71,69 @@ void FaceBase(Canvas& c, bool male, Argb skin, bool backing)
     Head(c, male, skin);
 }
 
+namespace {
+
+// The fringe of cut `style` of either set, from the cap's right end back to its left.
+void Fringe(Canvas& c, int style)
+{
+    switch (style) {
+    case 1: // spiky
+        for (int i = 0; i <= 6; ++i) c.LineTo(kCx + 30 - i * 10, i % 2 ? 46 : 34);
+        break;
+    case 2: // side part
+        c.CurveTo(kCx + 30, 40, kCx, 30, kCx - 20, 42);
+        c.LineTo(kCx - 30, 50);
+        break;
+    case 7: // cropped
+        c.CurveTo(kCx + 30, 32, kCx - 30, 32, kCx - 36, 56);
+        break;
+    case 8: // curly
+        for (int i = 0; i < 6; ++i)
+            c.CurveTo(kCx + 28 - i * 12, 48, kCx + 22 - i * 12, 32, kCx + 18 - i * 12, 42);
+        break;
+    default: // straight fringe
+        c.CurveTo(kCx + 34, 44, kCx + 20, 40, kCx + 12, 44);
+        c.CurveTo(kCx + 4, 38, kCx - 10, 38, kCx - 16, 44);
+        c.CurveTo(kCx - 24, 40, kCx - 34, 44, kCx - 36, 56);
+        break;
+    }
+}
+
+// The fringe of a boy's cut where the girls' set has long hair, tails or a bun (3, 4, 5, 6, 9),
+// from the cap's right end back to its left: the boys' set has short cuts only.
+void BoysFringe(Canvas& c, int style)
+{
+    switch (style) {
+    case 3: // swept back: a high fringe
+        c.CurveTo(kCx + 30, 30, kCx - 30, 24, kCx - 36, 56);
+        break;
+    case 4: // centre parting
+        c.CurveTo(kCx + 30, 40, kCx + 8, 34, kCx, 28);
+        c.CurveTo(kCx - 8, 34, kCx - 30, 40, kCx - 36, 56);
+        break;
+    case 5: // a quiff over the brow
+        c.LineTo(kCx + 30, 44);
+        c.CurveTo(kCx + 20, 30, kCx + 6, 2, kCx - 24, 10);
+        c.CurveTo(kCx - 10, 30, kCx - 30, 44, kCx - 36, 56);
+        break;
+    case 6: // tousled: uneven tufts
+        for (int i = 0; i <= 8; ++i) c.LineTo(kCx + 32 - i * 8, (i % 3 == 1) ? 48 : (i % 3 == 2 ? 36 : 42));
+        break;
+    default: // a buzz cut: the crown close, no fringe
+        c.CurveTo(kCx + 34, 26, kCx - 34, 26, kCx - 36, 56);
+        break;
+    }
+}
+
+} // namespace
+
 void FaceHairIn(Canvas& c, int style, Argb hair, bool male)
 {
     style = ((style % 10) + 10) % 10;
     const Argb dark = Shade(hair, -0.35);
+    const bool boysCut = male && (style == 3 || style == 4 || style == 5 || style == 6 || style == 9);
     // What hangs beside the face comes first: long hair, tails, a bun.
-    switch (style) {
+    switch (boysCut ? -1 : style) {
     case 3: // bob: locks down to the jaw, beside the face
     case 4: // long: locks down to the shoulders
         for (int side = -1; side <= 1; side += 2) {
@@ -111,27 +168,10 @@ void FaceHairIn(Canvas& c, int style, Argb hair, bool male)
     // The cap over the crown, then its fringe.
     c.MoveTo(kCx - 36, 56);
     c.CurveTo(kCx - 42, 6, kCx + 42, 6, kCx + 36, 56);
-    switch (style) {
-    case 1: // spiky
-        for (int i = 0; i <= 6; ++i) c.LineTo(kCx + 30 - i * 10, i % 2 ? 46 : 34);
-        break;
-    case 2: // side part
-        c.CurveTo(kCx + 30, 40, kCx, 30, kCx - 20, 42);
-        c.LineTo(kCx - 30, 50);
-        break;
-    case 7: // cropped
-        c.CurveTo(kCx + 30, 32, kCx - 30, 32, kCx - 36, 56);
-        break;
-    case 8: // curly
-        for (int i = 0; i < 6; ++i)
-            c.CurveTo(kCx + 28 - i * 12, 48, kCx + 22 - i * 12, 32, kCx + 18 - i * 12, 42);
-        break;
-    default: // straight fringe
-        c.CurveTo(kCx + 34, 44, kCx + 20, 40, kCx + 12, 44);
-        c.CurveTo(kCx + 4, 38, kCx - 10, 38, kCx - 16, 44);
-        c.CurveTo(kCx - 24, 40, kCx - 34, 44, kCx - 36, 56);
-        break;
-    }
+    if (boysCut)
+        BoysFringe(c, style);
+    else
+        Fringe(c, style);
     c.Close();
     c.Fill(Paint::Vertical(8, 56, Shade(hair, 0.25), hair), true);
     c.Stroke(dark, 1.6);
@@ -304,6 +344,27 @@ void FaceClothes(Canvas& c, int variant)
     default:
         c.Circle(kCx, 120, 2.5);
         c.Fill(kGold);
+        break;
+    }
+}
+
+void FacePart(Canvas& c, int part, int variant, bool male)
+{
+    switch (part) {
+    case 0:
+        FaceHair(c, variant, male);
+        break;
+    case 1:
+        FaceEyes(c, variant);
+        break;
+    case 2:
+        FaceNose(c, variant);
+        break;
+    case 3:
+        FaceMouth(c, variant);
+        break;
+    default:
+        FaceClothes(c, variant);
         break;
     }
 }
@@ -598,16 +659,20 @@ void DollOutfit(Canvas& c, double cx, int style, bool female)
             Buttons(c, cx, 200, 300, 3, kEyes);
         }
         break;
-    default: // the sailor uniform: a square collar with white stripes and a red scarf
-        if (female) {
-            Garment(c, cx, 300, 320, 0);
-            Shaded(c, cloth);
-            Skirt(c, cx, 312, 440, cloth, 7);
-        } else {
+    default: // the school uniform: for girls a sailor uniform, for boys a jacket with a stand collar
+        if (!female) {
             Garment(c, cx, 300, 440, 0);
             Shaded(c, cloth);
-            Buttons(c, cx, 260, 400, 5, kGold);
+            c.Rect(cx - 20, 146, 40, 14);
+            c.Fill(Shade(cloth, -0.2), true);
+            c.Stroke(kWhite, 1.5);
+            Line(c, cx, 160, cx, 440, dark, 1.5);
+            Buttons(c, cx, 180, 400, 5, kGold);
+            break;
         }
+        Garment(c, cx, 300, 320, 0);
+        Shaded(c, cloth);
+        Skirt(c, cx, 312, 440, cloth, 7);
         c.Polygon({{cx - 20, 152},
                    {cx - 64, 168},
                    {cx - 60, 190},

@@ -21,6 +21,10 @@ void FaceClothes(Canvas& c, int variant);
 // Hair in a given colour (the hair layer takes its colour from the variant).
 void FaceHairIn(Canvas& c, int style, Argb colour, bool male);
 
+// Part `part` (0-4: hair, eyes, nose, mouth, clothes) in variant `variant`: the composer's layer
+// k = part + 1, wherever a player's composed face is shown.
+void FacePart(Canvas& c, int part, int variant, bool male);
+
 // A whole face in the composer's layer order: base, nose, eyes, clothes, mouth, hair.
 void Face(Canvas& c, bool male, const int parts[5]);
 
@@ -55,12 +59,16 @@ void FigureHead(Canvas& c, const Look& look, Pose pose);
 // own over the doll's body, the neck's middle at (cx, 152), the shoulders at y 200 and the hem at
 // y 440: 0 a T-shirt, 1 a sweater, 2 a tracksuit, 3 a suit with a tie, 4 a hoodie, 5 a vest over a
 // shirt, 6 overalls, 7 a dress (a shirt with a collar for boys), 8 formal wear (a gown, a tuxedo),
-// 9 a sailor uniform (a skirt for girls). Nothing is written on them.
+// 9 the school uniform (a sailor uniform with a skirt for girls, a jacket with a stand collar for
+// boys). Nothing is written on them.
 void DollOutfit(Canvas& c, double cx, int style, bool female);
 // The colour of outfit `style` at its chest, 30 below the neck: what a person sees it by.
 Argb DollOutfitColour(int style);
-// The sailor uniform's scarf knot, a 16 x 16 square centred on (cx, kDollKnotY).
+// The girls' sailor uniform's scarf knot, a 16 x 16 square centred on (cx, kDollKnotY).
 inline constexpr double kDollKnotY = 214;
 inline constexpr Argb kDollScarf = 0xFFD83838;
+// The doll's legs: a boy's trousers, and everyone's shoes.
+inline constexpr Argb kDollTrousers = 0xFF2E3A56;
+inline constexpr Argb kDollShoes = 0xFF4A3024;
 
 } // namespace qvart

@@ -9,6 +9,16 @@ namespace artsheet {
 // (cx, cy) and `size` pixels across: the same thing wherever the item is shown.
 void ItemSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
 
+// The gifts of the sample world, each drawn as what its name says (GiftSymbol), and the colours a
+// check knows them by.
+inline constexpr int kGiftBouquet = 2001, kGiftChocolate = 2005, kGiftHandkerchief = 2008,
+                     kGiftMusicBox = 2011, kGiftPerfume = 2013, kGiftNecklace = 2019, kGiftBookmark = 2023;
+inline constexpr qvart::Argb kGiftChocolateBrown = 0xFF6A3A20, kGiftLinen = 0xFFF4F4FF,
+                             kGiftPerfumePink = 0xFFE070C0, kGiftGem = 0xFF3080E0,
+                             kGiftBookmarkGreen = 0xFF50A070;
+// Gift `id` centred on (cx, cy), `size` pixels across; a gift the world does not sell is a parcel.
+void GiftSymbol(qvart::Canvas& c, int id, double cx, double cy, double size);
+
 // A character's head and shoulders in a box: its standing figure scaled to `scale` with the head
 // near the top.
 void Bust(qvart::Canvas& c, int id, double x, double y, double w, double h, double scale);

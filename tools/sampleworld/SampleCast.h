@@ -28,6 +28,14 @@ constexpr const char* NameOf(int id)
     return "";
 }
 
+// The star signs by their number: 0 is the sign of 21 March to 20 April, the rest follow round the
+// year.
+inline constexpr const char* kStarSigns[12] = {"牡羊座", "金牛座", "雙子座", "巨蟹座", "獅子座", "處女座",
+                                               "天秤座", "天蠍座", "射手座", "摩羯座", "水瓶座", "雙魚座"};
+
+// The sums game's calculating robot, the face a wrong answer hits (nobody's): its metal.
+inline constexpr unsigned kSumsRobotMetal = 0xFF9AA8BC;
+
 constexpr bool IsPartner(int id)
 {
     return id >= 1001 && id <= 1012;

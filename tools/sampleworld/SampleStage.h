@@ -109,4 +109,12 @@ inline constexpr int DollKnotY(int kind, int y)
     return y + kDollOffsets[kind][4][1] + static_cast<int>(qvart::kDollKnotY);
 }
 
+// The hairstyle screens' panels show the hair on a hairdresser's head of this colour, with no face.
+inline constexpr plat::Argb kHairdresserHead = 0xFFC8CCD8;
+
+// The ending pictures: 1-12 with each candidate, 13 and 14 the two failed endings, 15 the lost
+// one; ending n is picture kEndingPictures + n, 800 x 600.
+inline constexpr int kEndingPictures = 1000;
+plat::Image EndingPicture(int n);
+
 } // namespace samplestage

@@ -246,7 +246,7 @@ void StatusPages()
     Highlight("MNU_9_6.txt", "menu09/member.png", 150, 44, 2);
     StripSheet("MNU_9_7.txt", "menu09/sign", 12, kBesideTabs, 22, -2, 0,
                [](Image& img, int f, int ox, int oy) {
-                   Centred(img, ox, oy, kBesideTabs, 22, "星座" + std::to_string(f + 1), 14, kInk);
+                   Centred(img, ox, oy, kBesideTabs, 22, samplecast::kStarSigns[f], 14, kInk);
                });
     StripSheet("MNU_9_8.txt", "menu09/computer", 4, 120, 130, 0, 0, [](Image& img, int f, int ox, int oy) {
         Fill(img, ox + 4, oy + 4, 112, 122, 0xFF8090B0);

@@ -1,6 +1,6 @@
 // The menus' part of the sample world: the title over the town, the ending gallery and the five
 // new-game pages (every button says in Big5 what it does), their templates and hit maps, the face
-// composer's layers, the setup's music, and a photo album with a few endings reached.
+// composer's layers, the setup's music, and an empty photo album.
 #include "SampleWorld.h"
 #include "art/People.h"
 #include "art/Pieces.h"
@@ -10,6 +10,7 @@
 #include "sampleworld/PlayerColours.h"
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SampleStage.h"
 #include "sampleworld/SampleTown.h"
 
 #include <cstdio>
@@ -135,23 +136,7 @@ void FaceSet(const std::string& prefix, char letter, int dx, int dy, double scal
         StripSheet(prefix + set + std::to_string(p + 1) + ".txt", "face/" + set + "part" + std::to_string(p),
                    kFacePartVariants[p], w, h, dx, dy, [&](Canvas& c, int f) {
                        scaled(c);
-                       switch (p) {
-                       case 0:
-                           FaceHair(c, f, male);
-                           break;
-                       case 1:
-                           FaceEyes(c, f);
-                           break;
-                       case 2:
-                           FaceNose(c, f);
-                           break;
-                       case 3:
-                           FaceMouth(c, f);
-                           break;
-                       default:
-                           FaceClothes(c, f);
-                           break;
-                       }
+                       FacePart(c, p, f, male);
                    });
 }
 
@@ -342,8 +327,12 @@ void Order()
                });
 }
 
-// Endings reached in the sample album: tab 0 entries 0, 5, 26, 27 and tab 1 entry 32.
-constexpr int kReached[] = {0, 5, 26, 27, 32};
+// The album's first tab holds the ending a partner's other chooser took (ending 15, photo 1 of the
+// tab, which the stage's scripts record), since the second tab holds only the first fourteen
+// endings; its other entries are photos of their own, and of those the entries 5, 26 and 27 have
+// their pictures (a check that plants them in an album opens them).
+constexpr int kLostEndingEntry = 0;
+constexpr int kPhotoEntries[] = {5, 26, 27};
 
 int PictureNumber(int e)
 {
@@ -358,6 +347,23 @@ std::string AlbumLabel(int e)
     return e < 32 ? "結局 " + std::to_string(e + 1) : "特別篇 " + std::to_string(e - 31);
 }
 
+// The picture album entry e opens (0-45): the ending it stands for, or a photo.
+Image AlbumPicture(int e)
+{
+    if (e >= 32) return samplestage::EndingPicture(e - 31);
+    if (e == kLostEndingEntry) return samplestage::EndingPicture(15);
+    Canvas img(800, 600);
+    Sky(img, 800, 600, e % 2 ? Daylight::kDusk : Daylight::kNight, e);
+    Hills(img, 800, 480, kGrassDark, e);
+    Ground(img, 800, 480, 600, kGrassDark);
+    Heart(img, 400, 230, 140);
+    img.TextIn(0, 330, 800, 60, AlbumLabel(e), 48, kWhite, 2, kWoodDark);
+    img.TextIn(0, 520, 800, 30, "按一下返回相簿", 20, kWhite, 1.5, kWoodDark);
+    return img.ToImage();
+}
+
+constexpr double kThumbScale = 100.0 / 800;
+
 void Gallery(const std::string& dir)
 {
     Canvas bg(800, 600);
@@ -367,30 +373,32 @@ void Gallery(const std::string& dir)
     Sheet("MNU_16_0.txt", "menu16/page.png", bg, 0, 0);
     // Thumbnails: a small framed scene per ending; the last one is the sealed card a slot shows
     // while its ending is locked.
-    Sheet(
-        "MNU_16_1.txt", GridName("menu16/thumbs", 47, 10, 5),
-        Grid(47, 10, 100, 70,
-             [](Canvas& c, int f) {
-                 c.RoundRect(2, 2, 96, 66, 6);
-                 if (f == 46) {
-                     c.Fill(Paint::Vertical(0, 70, 0xFF8A8A90, 0xFF5A5A60), true);
-                     c.Stroke(kWoodDark, 2);
-                     c.TextIn(0, 0, 100, 70, "未取得", 18, 0xFFE0E0E0);
-                     return;
-                 }
-                 c.Save();
-                 c.Clip();
-                 Sky(c, 100, 70, f % 3 == 2 ? Daylight::kNight : f % 3 ? Daylight::kDusk : Daylight::kDay, f);
-                 Heart(c, 50, 30, 22);
-                 c.Rect(0, 48, 100, 22);
-                 c.Fill(0xC0FFFFFF);
-                 c.Restore();
-                 c.RoundRect(2, 2, 96, 66, 6);
-                 c.Stroke(kWood, 2.5);
-                 // Counted within its page as a player counts them, not by the picture's number.
-                 c.TextIn(0, 48, 100, 22, AlbumLabel(f), 16, kInk);
-             }),
-        0, 0, 47);
+    Sheet("MNU_16_1.txt", GridName("menu16/thumbs", 47, 10, 5),
+          Grid(47, 10, 100, 70,
+               [](Canvas& c, int f) {
+                   c.RoundRect(2, 2, 96, 66, 6);
+                   if (f == 46) {
+                       c.Fill(Paint::Vertical(0, 70, 0xFF8A8A90, 0xFF5A5A60), true);
+                       c.Stroke(kWoodDark, 2);
+                       c.TextIn(0, 0, 100, 70, "未取得", 18, 0xFFE0E0E0);
+                       return;
+                   }
+                   // The picture the entry opens, an eighth of its size.
+                   c.Save();
+                   c.Clip();
+                   c.Save();
+                   c.Scale(kThumbScale, kThumbScale);
+                   c.Picture(AlbumPicture(f), 0, 0);
+                   c.Restore();
+                   c.Rect(0, 48, 100, 22);
+                   c.Fill(0xC0FFFFFF);
+                   c.Restore();
+                   c.RoundRect(2, 2, 96, 66, 6);
+                   c.Stroke(kWood, 2.5);
+                   // Counted within its page as a player counts them, not by the picture's number.
+                   c.TextIn(0, 48, 100, 22, AlbumLabel(f), 16, kInk);
+               }),
+          0, 0, 47);
     Digits("MNU_16_2.txt", "menu16/digits", 18, 26, kInk);
     const sample::MenuRect back = sample::FindRegion("images/menu16/testhit.pcx", 4);
     ButtonSheet("MNU_16_3.txt", "menu16/back", back.x, back.y, back.w, back.h, "返回標題");
@@ -401,21 +409,13 @@ void Gallery(const std::string& dir)
         Tab(c, 131, 1, 118, 38, "特別篇", f == 1, 20);
     });
 
-    std::string album(48 * 4, '\0');
-    for (int e : kReached) {
-        for (int b = 0; b < 4; ++b) album[static_cast<size_t>(e) * 4 + b] = static_cast<char>(0xFF);
-        if (PictureNumber(e) >= 1001) continue; // drawn by the stage's writer: its ending scenes show them
+    // A new world's album holds nothing yet: every ending is the player's to reach.
+    const std::string album(48 * 4, '\0');
+    for (int e : {kLostEndingEntry, kPhotoEntries[0], kPhotoEntries[1], kPhotoEntries[2]}) {
         char key[32], picture[40];
         std::snprintf(key, sizeof key, "SCN_ED_%04d.txt", PictureNumber(e));
         std::snprintf(picture, sizeof picture, "ending/ed%04d.png", PictureNumber(e));
-        Canvas img(800, 600);
-        Sky(img, 800, 600, e % 2 ? Daylight::kDusk : Daylight::kNight, e);
-        Hills(img, 800, 480, kGrassDark, e);
-        Ground(img, 800, 480, 600, kGrassDark);
-        Heart(img, 400, 230, 140);
-        img.TextIn(0, 330, 800, 60, AlbumLabel(e), 48, kWhite, 2, kWoodDark);
-        img.TextIn(0, 520, 800, 30, "按一下返回相簿", 20, kWhite, 1.5, kWoodDark);
-        Sheet(key, picture, img, 0, 0);
+        Sheet(key, picture, AlbumPicture(e), 0, 0);
     }
     if (!qvtools::WriteBytes(dir + "/photo.dat", std::vector<uint8_t>(album.begin(), album.end())))
         throw std::runtime_error("sample world: cannot write photo.dat");

@@ -15,6 +15,7 @@
 #include "minigames/RegionMaps.h"
 #include "platform/Encoding.h"
 #include "sampleworld/ArtSheets.h"
+#include "sampleworld/SampleCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -508,6 +509,46 @@ void QuizGame()
     Template("G_4_030.txt", Art(d + "cursor", 24, 24, 1, [](Canvas& c, int) { Pointer(c, 2, 2, 20); }), 0, 0);
 }
 
+// The sums game's robot, 160 x 200: a metal head on a neck, lamp eyes and a grille mouth; hit, its
+// eyes are crosses and cream covers its face.
+void SumsRobot(Canvas& c, bool hit)
+{
+    c.Rect(66, 170, 28, 26);
+    c.Fill(0xFF7A8290, true);
+    c.Stroke(kInk, 2);
+    c.MoveTo(80, 40), c.LineTo(80, 14);
+    c.Stroke(kInk, 3);
+    c.Circle(80, 12, 8);
+    c.Fill(hit ? kBad : kGood, true);
+    c.Stroke(kInk, 2);
+    c.RoundRect(18, 40, 124, 132, 22);
+    c.Fill(Paint::Vertical(40, 172, samplecast::kSumsRobotMetal, Shade(samplecast::kSumsRobotMetal, -0.3)),
+           true);
+    c.Stroke(kInk, 3);
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = 80 + side * 30;
+        if (hit) {
+            c.MoveTo(x - 10, 82), c.LineTo(x + 10, 102), c.MoveTo(x + 10, 82), c.LineTo(x - 10, 102);
+            c.Stroke(kInk, 4);
+        } else {
+            c.Circle(x, 92, 14);
+            c.Fill(0xFFFFF4A0, true);
+            c.Stroke(kInk, 2.5);
+        }
+    }
+    c.RoundRect(46, 126, 68, 24, 6);
+    c.Fill(0xFF3A4050, true);
+    c.Stroke(kInk, 2);
+    for (int i = 1; i < 4; ++i) {
+        c.MoveTo(46 + 17 * i, 126), c.LineTo(46 + 17 * i, 150);
+        c.Stroke(0xFFB0B8C8, 2);
+    }
+    if (hit) {
+        c.Ellipse(80, 96, 52, 30);
+        c.Fill(0xF0FFF8F0); // cream over the face
+    }
+}
+
 void CompareGame()
 {
     const std::string d = "minigame5/";
@@ -517,22 +558,11 @@ void CompareGame()
     Template("G_5_006.txt", Digits(d + "scoredigits", 40, 50), 0, 0, 10);
     Template("G_5_007.txt", Panel(d + "timeframe", 110, 70, {"時間"}), 0, 0);
     Template("G_5_008.txt", Digits(d + "timedigits", 40, 50), 0, 0, 10);
-    static constexpr int kParts[5] = {0, 0, 0, 0, 3};
-    static constexpr int kHurt[5] = {0, 3, 0, 3, 3};
+    // The target of the wrong answers is the game's own calculating robot, the same for every
+    // player: the game shows one face whoever plays, so it is nobody's.
     for (const auto& [stem, key, hit] :
          {std::tuple{"face", "G_5_020.txt", false}, std::tuple{"hitface", "G_5_021.txt", true}})
-        Template(key,
-                 Art(d + stem, 160, 200, 1,
-                     [h = hit](Canvas& c, int) {
-                         c.Translate(0, 20);
-                         c.Scale(160.0 / kFaceWidth, 160.0 / kFaceWidth);
-                         Face(c, true, h ? kHurt : kParts);
-                         if (h) {
-                             c.Ellipse(60, 56, 34, 22);
-                             c.Fill(0xF0FFF8F0); // cream on the face
-                         }
-                     }),
-                 0, 0);
+        Template(key, Art(d + stem, 160, 200, 1, [h = hit](Canvas& c, int) { SumsRobot(c, h); }), 0, 0);
     StripSheet("G_5_022.txt", d + "glyphs", 13, 50, 70, 0, 0, [](Canvas& c, int i) {
         const char* kSigns[] = {"+", "-", "×"};
         Numeral(c, 0, 0, 50, 70, i < 10 ? std::to_string(i) : std::string(kSigns[i - 10]), kWhite);

@@ -323,11 +323,14 @@ Image EventPicture(int n)
 
 // The endings: 1-12 with each candidate, 13 and 14 the two failed endings, 15 the lost one; ending
 // n is picture 1000 + n.
-constexpr int kEndingPictures = 1000;
+using samplestage::kEndingPictures;
 
 std::string EndingLine(int n)
 {
-    static const char* kAlone[] = {"一個人也很堅強", "一個人的結局", "被對手搶先了"};
+    // The lost ending (15) comes to a chooser whose partner cared more for another chooser of the
+    // same partner, whether that one reached the partner's ending or failed its test: its words
+    // say only the first.
+    static const char* kAlone[] = {"一個人也很堅強", "一個人的結局", "對方心裡另有其人"};
     if (n >= 1 && n <= 12) return std::string("和") + samplecast::NameOf(1000 + n) + "在一起";
     return n >= 13 && n <= 15 ? kAlone[n - 13] : "結局";
 }
@@ -446,4 +449,9 @@ qvart::Look samplestage::LookOf(int id)
     look.skin = qvart::palette::kSkins[base % 3];
     look.clothes = samplestage::BodyColour(id);
     return look;
+}
+
+plat::Image samplestage::EndingPicture(int n)
+{
+    return ::EndingPicture(n);
 }

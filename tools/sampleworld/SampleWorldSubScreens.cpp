@@ -19,6 +19,7 @@
 
 #include "platform/Encoding.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -429,22 +430,27 @@ void Hairstyle(const std::string& dir)
             Paint::Vertical(hy + 350, hy + 600, Shade(male ? kButton : kRose, 0.3), male ? kButton : kRose),
             true);
         panel.Stroke(kWoodDark, 2);
+        // A hairdresser's head without a face: the hair shown on it is the player's, and no
+        // player's face stands under it.
         panel.Save();
         HairBox(panel, hx, hy);
-        const int parts[5] = {0, male ? 0 : 1, 0, 0, 0};
-        FaceBase(panel, male, kSkins[0], false);
-        FaceNose(panel, parts[2]);
-        FaceEyes(panel, parts[1]);
-        FaceMouth(panel, parts[3]);
+        FaceBase(panel, male, samplestage::kHairdresserHead, false);
         panel.Restore();
         panel.Restore();
         panel.Text(28, 456, male ? "髮型（男）" : "髮型（女）", 24, kInk);
         Sheet(Number("SCN_SE_%04d.txt", 19 + k), Number("scene/hair_panel%d.png", k), panel, 0, 0);
     }
+    // The hair of each player as the face composer draws it: 0-9 a boy's first look, 20-29 a
+    // girl's, and the computers' own (profiles 1 and 2 the girls 30 and 31, 3 and 4 the boys 10
+    // and 11).
     for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}) {
         Canvas hair(300, 300);
         HairBox(hair, 0, 0);
-        FaceHairIn(hair, n % 10, kHairs[(n / 10 * 3 + n) % 6], n < 20);
+        const int rival = n == 30 ? 0 : n == 31 ? 1 : n == 10 ? 2 : n == 11 ? 3 : -1;
+        if (rival >= 0)
+            FaceHair(hair, samplecast::kRivals[rival].face[0], samplecast::kRivals[rival].male);
+        else
+            FaceHair(hair, n % 10, n < 20);
         Sheet(Number("SCN_SE_HAIR_%04d.txt", n), Number("scene/hair_%04d.png", n), hair, 0, 0);
     }
     // A snip of the scissors.
@@ -459,76 +465,71 @@ void Hairstyle(const std::string& dir)
 
 // ---- the portrait doll ----
 
-// The dressed portrait, 200 pixels wide at the right of the screen: a body, the four face parts by
-// their numbers, clothes (the outfits' numbers 0-9, 20-29 for kind 1) and hair (0-9, 10-19).
+// The dressed portrait, 200 pixels wide at the right of the screen: a body with the composer's
+// head, the player's composed face parts, clothes (the outfits' numbers 0-9, 20-29 for kind 1) and
+// hair (0-9, 10-19). Each part picture is the composer's layer of the same look, enlarged onto the
+// doll's head: the board hands the doll looks 2, 1, 3 and 4 as its face, eyebrows, nose and mouth,
+// so those four pictures show the composer's parts 2, 1, 3 and 4, and the hair its part 0.
 void Doll()
 {
+    constexpr double kScale = 1.2; // the composer's face box onto the doll's head
     for (int k = 0; k < 2; ++k) {
+        const bool male = k == 0;
         const std::string kind = Number("%04d", k);
         const auto& off = samplestage::kDollOffsets[k];
         const double hx = samplestage::kDollHead[k][0], hy = samplestage::kDollHead[k][1];
-        const Argb skin = kSkins[k];
+        const Argb skin = kSkins[0];
         const int shift = samplestage::kDollShiftX[k];
+        // Where the composer's face box stands on the body: its head's middle (60, 58) on the doll's.
+        const double fx = hx - 60 * kScale, fy = hy - 58 * kScale;
         Canvas body(200, 600);
-        // Legs and arms, the neck, the head with its ears.
-        body.RoundRect(hx - 40, 400, 34, 190, 12);
-        body.RoundRect(hx + 6, 400, 34, 190, 12);
+        // The arms, then the legs: trousers and shoes for a boy, a girl's legs in socks and shoes.
         body.RoundRect(hx - 78, 170, 26, 200, 12);
         body.RoundRect(hx + 52, 170, 26, 200, 12);
-        body.Rect(hx - 14, hy + 40, 28, 40);
         body.Fill(Shade(skin, -0.06), true);
         body.Stroke(Shade(skin, -0.45), 1.4);
-        body.Ellipse(hx - 50, hy + 4, 8, 12);
-        body.Ellipse(hx + 50, hy + 4, 8, 12);
-        body.Ellipse(hx, hy, 50, 52);
-        body.Fill(Paint::Radial(hx - 10, hy - 12, 70, Shade(skin, 0.25), skin), true);
-        body.Stroke(Shade(skin, -0.45), 1.6);
-        body.Text(100, 584, k == 0 ? "男生" : "女生", 14, kInkSoft, Align::kCentre);
+        for (int side = -1; side <= 1; side += 2) {
+            const double x = side < 0 ? hx - 40 : hx + 6;
+            if (male) {
+                body.Rect(x - 2, 396, 38, 176);
+                body.Fill(qvart::kDollTrousers, true);
+                body.Stroke(Shade(qvart::kDollTrousers, -0.5), 1.4);
+            } else {
+                body.RoundRect(x + 2, 400, 30, 170, 10);
+                body.Fill(Shade(skin, -0.06), true);
+                body.Stroke(Shade(skin, -0.45), 1.4);
+                body.Rect(x + 2, 530, 30, 40);
+                body.Fill(kWhite, true);
+                body.Stroke(0xFFB0B0B8, 1);
+            }
+            body.RoundRect(x - 4 + (side < 0 ? -6 : 0), 568, 48, 22, 10);
+            body.Fill(qvart::kDollShoes, true);
+            body.Stroke(Shade(qvart::kDollShoes, -0.5), 1.2);
+        }
+        body.Save();
+        body.Translate(fx, fy);
+        body.Scale(kScale, kScale);
+        FaceBase(body, male, skin, false);
+        body.Restore();
         Sheet("MD_BODY_" + kind + ".txt", "doll/body" + kind + ".png", body, shift, 0);
-        // The face part: the eyes and cheeks, as the face's look (wide enough for both eyes).
-        const double ex = hx - off[0][0], ey = (off[1][1] + off[2][1]) / 2.0 + 4 - off[0][1];
-        StripSheet("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 80, 70, shift, 0,
-                   [&](Canvas& c, int f) {
-                       for (int side = -1; side <= 1; side += 2) {
-                           const double x = ex + side * 14;
-                           if (f % 4 == 3) {
-                               c.MoveTo(x - 6, ey), c.CurveTo(x - 3, ey - 5, x + 3, ey - 5, x + 6, ey);
-                               c.Stroke(kEyes, 2.2);
-                           } else {
-                               c.Ellipse(x, ey, 4 + f % 3, 5 + f % 3);
-                               c.Fill(f >= 4 ? 0xFF3A5A90 : kEyes);
-                               c.Circle(x + 1.5, ey - 2, 1.6);
-                               c.Fill(kWhite);
-                           }
-                           if (k == 1 || f % 2) {
-                               c.Ellipse(x + side * 6, ey + 13, 6, 3.5);
-                               c.Fill(kBlush);
-                           }
-                       }
-                   });
-        StripSheet("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 40, 8, shift, 0,
-                   [](Canvas& c, int f) {
-                       const double tilt = (f - 2) * 1.2;
-                       c.MoveTo(6, 5 + tilt), c.CurveTo(10, 1, 14, 1, 17, 4);
-                       c.MoveTo(23, 4), c.CurveTo(26, 1, 30, 1, 34, 5 + tilt);
-                       c.Stroke(kHairs[f % 6], 1.5 + f % 3 * 0.6);
-                   });
-        StripSheet("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 10, 10, shift, 0,
-                   [&](Canvas& c, int f) {
-                       c.MoveTo(5, 1), c.LineTo(3 + f % 2, 6 + f / 2), c.LineTo(7, 7 + f / 3);
-                       c.Stroke(Shade(skin, -0.35), 1.3);
-                   });
-        StripSheet(
-            "MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 20, 8, shift, 0, [](Canvas& c, int f) {
-                const double w = 4 + f;
-                if (f % 3 == 2) {
-                    c.Ellipse(10, 4, w / 2, 3);
-                    c.Fill(kLips);
-                } else {
-                    c.MoveTo(10 - w, 2), c.CurveTo(10 - w / 2, 6 + f % 2, 10 + w / 2, 6 + f % 2, 10 + w, 2);
-                    c.Stroke(kLips, 1.8);
-                }
-            });
+        // A part picture covers the face box enlarged; its template offset puts it there from the
+        // point the doll draws that part at (its part offset), the fraction kept inside the picture.
+        const int ox = static_cast<int>(std::floor(fx)), oy = static_cast<int>(std::floor(fy));
+        const int w = static_cast<int>(std::ceil(kFaceWidth * kScale)) + 2,
+                  h = static_cast<int>(std::ceil(kFaceHeight * kScale)) + 2;
+        const auto part = [&](const std::string& key, const std::string& stem, int frames, int at,
+                              int layer) {
+            StripSheet(key, stem, frames, w, h, ox + shift - off[at][0], oy - off[at][1],
+                       [&](Canvas& c, int f) {
+                           c.Translate(fx - ox, fy - oy);
+                           c.Scale(kScale, kScale);
+                           FacePart(c, layer, f, male);
+                       });
+        };
+        part("MD_FACE_" + kind + ".txt", "doll/face" + kind, 8, 0, 2);
+        part("MD_EYEBROWS_" + kind + ".txt", "doll/eyebrows" + kind, 5, 1, 1);
+        part("MD_NOSE_" + kind + ".txt", "doll/nose" + kind, 5, 2, 3);
+        part("MD_MOUTH_" + kind + ".txt", "doll/mouth" + kind, 7, 3, 4);
         // Clothes: the outfits' own garments (numbers 0-9, 20-29 for kind 1).
         for (int c = 0; c < 10; ++c) {
             const int number = c + 20 * k;
@@ -537,23 +538,15 @@ void Doll()
             Sheet(Number("MD_CLOTHES_%04d.txt", number), Number("doll/clothes_%04d.png", number), clothes,
                   shift, 0);
         }
-        // Hair: the top of the head and a fringe, in ten cuts and colours.
-        for (int h = 0; h < 10; ++h) {
-            const int number = h + 10 * k;
-            const Argb colour = kHairs[(h + 3 * k) % 6];
-            Canvas hair(132, 40); // wide enough for the boy's cut, which stands further right
-            const double cx = hx - off[5][0], top = hy - 52 - off[5][1];
-            hair.MoveTo(cx - 52, 40);
-            hair.CurveTo(cx - 58, top - 34, cx + 58, top - 34, cx + 52, 40);
-            for (int t = 0; t < 4 + h % 3; ++t) {
-                const double x0 = cx + 52 - (104.0 / (4 + h % 3)) * (t + 1);
-                hair.LineTo(x0 + (104.0 / (4 + h % 3)) / 2, 28 + (h % 2) * 6);
-                hair.LineTo(x0, 36);
-            }
-            hair.Close();
-            hair.Fill(Paint::Vertical(top, 40, Shade(colour, 0.3), colour), true);
-            hair.Stroke(Shade(colour, -0.5), 1.4);
-            Sheet(Number("MD_HAIR_%04d.txt", number), Number("doll/hair_%04d.png", number), hair, shift, 0);
+        // Hair: the composer's ten cuts of the kind, two pixels higher as the composer draws them.
+        for (int n = 0; n < 10; ++n) {
+            Canvas hair(w, h);
+            hair.Translate(fx - ox, fy - oy);
+            hair.Scale(kScale, kScale);
+            hair.Translate(0, -2);
+            FacePart(hair, 0, n, male);
+            Sheet(Number("MD_HAIR_%04d.txt", n + 10 * k), Number("doll/hair_%04d.png", n + 10 * k), hair,
+                  ox + shift - off[5][0], oy - off[5][1]);
         }
     }
     // A computer player's small portrait, one animation per profile (rivals 1-2 girls, 3-4 boys).

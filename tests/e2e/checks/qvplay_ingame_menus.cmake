@@ -97,4 +97,19 @@ if(NOT human MATCHES "\n  outfit 3103\n" OR NOT human MATCHES "\n  items [^\n]* 
   message(FATAL_ERROR "outfit: the human does not wear the tracksuit with the uniform back in the bag:\n${world}")
 endif()
 
+# The gift screen on the gifts a new game gives and the music box of the gift counter.
+run(gift --new-game hc --step 0.125 --frames 281 --input ${INPUTS}/gift.input --shot 280:@screen.png)
+shots(gift screen)
+expect(gift "205 script 855")
+
+# The lost ending (the one a chooser gets whose partner cared more for another chooser) is kept in
+# the album as the first tab's photo 1: entry 0 of an album that was empty.
+file(READ ${WORK}/world/photo.dat before HEX)
+run(lost --new-game hc --step 0.125 --frames 240 --input ${INPUTS}/lost.input)
+expect(lost "205 script 3655")
+file(READ ${WORK}/world/photo.dat album HEX)
+if(NOT before MATCHES "^0+$" OR NOT album MATCHES "^ffffffff0+$")
+  message(FATAL_ERROR "lost: the album is not entry 0 alone after the lost ending:\n${before}\n${album}")
+endif()
+
 check_shots(InGameMenusShot.*)

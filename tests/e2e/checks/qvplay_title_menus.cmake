@@ -41,9 +41,28 @@ expect(title_setup "12 state 3" "12 music 3001.mp3" "22 sound 8001.wav" "22 requ
   "22 music 1001.mp3" "31 sound 8003.wav" "65 sound 8007.wav" "75 sound 8007.wav" "137 sound 8003.wav"
   "151 sound 8001.wav" "151 request 5")
 
+# A new world's album is empty: nothing reached on either tab.
+run(title_gallery 48 22:@fresh 47:@fresh-tab2)
+# An album with endings reached: entries 0, 5, 26 and 27 of the first tab, 32 of the second.
+set(reached "")
+foreach(entry RANGE 47)
+  if(entry MATCHES "^(0|5|26|27|32)$")
+    string(APPEND reached "\\377\\377\\377\\377")
+  else()
+    string(APPEND reached "\\000\\000\\000\\000")
+  endif()
+endforeach()
+execute_process(COMMAND sh -c "printf '${reached}' > '${WORK}/world/photo.dat'" RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "no album written into ${WORK}/world")
+endif()
 run(title_gallery 70 22:@gallery 30:@ending 40:@page2 47:@tab2 54:@title)
 expect(title_gallery "12 state 3" "17 sound 8001.wav" "25 sound 8003.wav" "36 sound 8004.wav"
   "43 sound 8007.wav" "50 sound 8002.wav" "57 sound 8001.wav" "57 request 7" "57 state 7")
+
+# A boy against one computer: his name view (男 chosen) and face view, and his first turn.
+run(title_boy 1400 50:@name 100:@face 1370:@board)
+expect(title_boy "197 request 5" "1327 turn 1")
 
 # One human and three computers from the title to the human's first turn and its town map.
 run(title_colours 1215 156:@order 1198:@board 1210:@map)
