@@ -89,14 +89,14 @@ C_Controller* C_Controller::GetInstance()
     return g_Controller;
 }
 
-void C_Controller::Poll()
+void C_Controller::Poll(bool stateInput)
 {
     p_Keyboard->Poll();
     TakeConsoleKeys();
     p_Mouse->Poll();
     if (joystickPolling) p_Joystick->Poll();
     RunConsoleInput();
-    RunStateInput();
+    if (stateInput) RunStateInput();
     typedChars.clear();
 }
 

@@ -34,7 +34,9 @@ public:
 
     // The first step of every frame: keyboard, mouse, joystick (when enabled), the console's
     // input, the current state's input handler; then the typed characters are cleared.
-    void Poll();
+    // `stateInput` false: the devices only, the state's input handler not run (a question over
+    // the game holds it).
+    void Poll(bool stateInput = true);
 
     // While the console is open the keys that type into it are its own: a typing key pressed
     // while it is open reads up (1) for the game until the key is up again.

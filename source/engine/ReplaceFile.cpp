@@ -67,7 +67,8 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
     };
     failed(::fsync(fd) == 0);
     failed(::close(fd) == 0);
-    failed(std::rename(temporary.c_str(), path.c_str()) == 0);
+    // Only a file written whole may take the old one's place.
+    if (ok) failed(std::rename(temporary.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
         return fail(Because("cannot write " + path, error));

@@ -4,12 +4,14 @@
 #include "engine/Error.h"
 #include "engine/WindowProc.h"
 #include "game/Game.h"
+#include "game/WindowSettings.h"
 
 #include "engine/Random.h"
 #include "platform/Clock.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/FrameHooks.h"
 #include "platform/MessageBox.h"
+#include "platform/Render.h"
 #include "platform/Window.h"
 
 #include <exception>
@@ -17,6 +19,7 @@
 int RunGame(const RunOptions& options)
 {
     g_CommandLine = options.commandLine;
+    SetFullscreenForRun(options.fullscreen);
     plat::LetWritesPastTheSizeLimitFail();
     plat::Srand(options.seed ? *options.seed : static_cast<uint32_t>(plat::CalendarTime()));
 
@@ -35,6 +38,7 @@ int RunGame(const RunOptions& options)
             if (plat::StartFrame()) continue;
             game->Tick();
             plat::EndFrame();
+            plat::WaitForNextFrame();
         }
         if (options.beforeTeardown) options.beforeTeardown();
     } catch (const Error& error) {
