@@ -21,6 +21,8 @@ std::function<void(const WindowChoice&)> g_choiceListener;
 std::function<void(const std::string&)> g_noteListener;
 // The keys whose press the window took: their release is the window's too.
 std::vector<SDL_Scancode> g_takenKeys;
+// A close of the window was told; SDL's quit event that follows it is not told again.
+bool g_windowClosed = false;
 
 // A window smaller than this cannot show the game's text.
 constexpr int kMinimumWidth = 320;
@@ -152,11 +154,20 @@ void Translate(const SDL_Event& e)
     Message m;
     switch (e.type) {
     case SDL_QUIT:
-        m.kind = MessageKind::Close;
-        PostMessage(m);
+        // The quit that follows the close of the last window was told as that close already; one
+        // of its own (SIGTERM, SIGINT) ends the program at once, without a question.
+        if (g_windowClosed)
+            g_windowClosed = false;
+        else
+            PostQuit();
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            g_windowClosed = true;
+            m.kind = MessageKind::Close;
+            PostMessage(m);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             m.kind = MessageKind::Activate;
             m.active = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             PostMessage(m);

@@ -35,8 +35,8 @@ cat >"$work/blocks.py" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 h = struct.unpack(">25I", data[:100])
-px, bpl = data[h[0] + 12 * h[19]:], h[12]
-at = lambda x, y: px[y * bpl + x * 4:y * bpl + x * 4 + 3]
+px, bpl, size = data[h[0] + 12 * h[19]:], h[12], h[11] // 8
+at = lambda x, y: px[y * bpl + x * size:y * bpl + x * size + 3]
 left, top = int(sys.argv[2]), int(sys.argv[3])
 blocks = total = 0
 for y in range(0, 600, 3):
