@@ -11,6 +11,7 @@
 #include <string>
 
 class C_GameObject2D;
+class C_PadLayout;
 
 // A picture whose file name gives its frame grid; one frame shown at a time.
 class C_UiPicture
@@ -47,6 +48,9 @@ public:
     virtual int GetMouseButtonState(int button) = 0;
     virtual int GetKeyState(int scanCode) = 0;
     virtual bool IsMouseOver(const C_GameObject2D& object) = 0;
+    // What the game controllers' buttons do in the next frame (C_Controller::UsePadLayout): a
+    // screen that needs its own layout claims it in every frame it needs it.
+    virtual void UsePadLayout(const C_PadLayout& /*layout*/) {}
 
     virtual void PlaySound(const std::string& name) = 0;
 

@@ -102,6 +102,10 @@ public:
         const C_Controller* c = C_Controller::GetInstance();
         return c ? c->GetKeyState(scanCode) : kInputUp;
     }
+    void UsePadLayout(const C_PadLayout& layout) override
+    {
+        if (C_Controller* c = C_Controller::GetInstance()) c->UsePadLayout(layout);
+    }
     bool IsMouseOver(const C_GameObject2D& object) override
     {
         const C_Controller* c = C_Controller::GetInstance();

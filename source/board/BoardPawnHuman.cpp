@@ -15,6 +15,7 @@
 #include "Ui/YesNoBox.h"
 
 #include "engine/InputState.h"
+#include "engine/PadLayout.h"
 #include "engine/ScanCodes.h"
 
 #include "world/GameWorld.h"
@@ -170,6 +171,9 @@ void C_BoardPawn::HumanRoll()
 void C_BoardPawn::HumanChooseSteps()
 {
     humanPhaseEntered = 0;
+    // The arrow keys and the d-pad walk as the keypad's 9, 3, 1, 7 do.
+    static const C_PadLayout walking = C_PadLayout(C_PadLayout::Standard()).SetArrowsWalk(true);
+    C_UiBackend::Get().UsePadLayout(walking);
     C_BoardWorld* board = Board();
     if (board)
         for (int d = 0; d < 4; ++d)

@@ -7,12 +7,20 @@
 #include "engine/Keyboard.h"
 #include "engine/Model.h"
 #include "engine/Mouse.h"
+#include "engine/ScanCodes.h"
 #include "engine/Sprite.h"
+#include "engine/WholeFile.h"
 #include "engine/WindowProc.h"
 
+#include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "platform/Input.h"
+#include "platform/Pad.h"
+#include "platform/Render.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 C_Controller* g_Controller = nullptr;
@@ -59,6 +67,8 @@ C_Controller::C_Controller()
         ReleaseAll();
         throw;
     }
+    // The player's own mappings, for controllers the window system's database does not know.
+    LoadPadMappings(plat::PlayerPath("gamecontrollerdb.txt"));
     // The window procedure hands on the characters it does not keep, and every activation.
     SetCharReceiver([this](unsigned char c) { OnChar(static_cast<char>(c)); });
     SetActivationReceiver([](bool) { SetAcquired(); });
@@ -91,13 +101,64 @@ C_Controller* C_Controller::GetInstance()
 
 void C_Controller::Poll(bool stateInput)
 {
-    p_Keyboard->Poll();
+    const bool keysRead = p_Keyboard->Poll();
+    const bool mouseRead = p_Mouse->Poll();
+    MergePads(keysRead, mouseRead);
     TakeConsoleKeys();
-    p_Mouse->Poll();
     if (joystickPolling) p_Joystick->Poll();
     RunConsoleInput();
     if (stateInput) RunStateInput();
     typedChars.clear();
+}
+
+void C_Controller::MergePads(bool keysRead, bool mouseRead)
+{
+    const C_PadLayout& layout = layoutClaimed ? claimedLayout : C_PadLayout::Standard();
+    layoutClaimed = false;
+    const int64_t now = plat::PerformanceCounter();
+    const double seconds =
+        lastPadRead < 0 ? 0.0 : double(now - lastPadRead) / double(plat::PerformanceFrequency());
+    lastPadRead = now;
+    // Read in every frame, so that what was pressed while the game was not reading is not taken
+    // for a press afterwards.
+    C_Gamepads::Reading reading;
+    pads.Read(layout, seconds, reading);
+    if (keysRead) {
+        if (layout.ArrowsWalk()) {
+            // Up, right, down, left: the keypad's 9, 3, 1, 7.
+            static constexpr int kWalk[4][2] = {
+                {kKeyUp, kKeypad9}, {kKeyRight, kKeypad3}, {kKeyDown, kKeypad1}, {kKeyLeft, kKeypad7}};
+            for (const auto& [arrow, keypad] : kWalk)
+                if (reading.keys[arrow] || p_Keyboard->IsDown(arrow)) reading.keys[keypad] = plat::kDown;
+        }
+        p_Keyboard->HoldAlso(reading.keys);
+    }
+    if (!mouseRead) return;
+    p_Mouse->HoldAlso(reading.buttons);
+    if (reading.dx || reading.dy) {
+        const C_Vector2 to{double(std::clamp(p_Mouse->GetX() + reading.dx, 0, plat::kScreenWidth)),
+                           double(std::clamp(p_Mouse->GetY() + reading.dy, 0, plat::kScreenHeight))};
+        p_Mouse->SetPosition(&to);
+    }
+}
+
+void C_Controller::UsePadLayout(const C_PadLayout& layout)
+{
+    claimedLayout = layout;
+    layoutClaimed = true;
+}
+
+void C_Controller::LoadPadMappings(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    std::string why;
+    C_Console* console = C_Console::GetInstance();
+    if (!ReadWholeFile(path, bytes, &why, E_FileKind::kPadMappings)) {
+        if (!why.empty() && console) *console << path << " " << why << C_Console::endl;
+        return;
+    }
+    const int added = plat::AddPadMappings(std::string(bytes.begin(), bytes.end()));
+    if (added < 0 && console) *console << path << ": no controller mapping could be read" << C_Console::endl;
 }
 
 void C_Controller::TakeConsoleKeys()

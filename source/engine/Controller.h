@@ -3,8 +3,11 @@
 // first step of every frame, hands the frame's input to the console and to the current game state,
 // and answers every other part's questions about keys, mouse buttons and the mouse position (as
 // input state codes, InputState.h). It also keeps the mouse cursors and the characters typed since
-// the last frame.
+// the last frame. The game controllers (C_Gamepads) count as keys, mouse buttons and pointer
+// movement: they are merged into the keyboard's and the mouse's states as each poll reads them.
+#include "engine/Gamepads.h"
 #include "engine/InputState.h"
+#include "engine/PadLayout.h"
 #include "engine/Vector2.h"
 
 #include "platform/Input.h"
@@ -32,11 +35,19 @@ public:
 
     static C_Controller* GetInstance();
 
-    // The first step of every frame: keyboard, mouse, joystick (when enabled), the console's
-    // input, the current state's input handler; then the typed characters are cleared.
-    // `stateInput` false: the devices only, the state's input handler not run (a question over
-    // the game holds it).
+    // The first step of every frame: keyboard, mouse, game controllers, joystick (when enabled),
+    // the console's input, the current state's input handler; then the typed characters are
+    // cleared. `stateInput` false: the devices only, the state's input handler not run (a
+    // question over the game holds it).
     void Poll(bool stateInput = true);
+
+    // The controller layout of the next poll, in place of the standard one. A screen that needs
+    // its own claims it in every frame it needs it (its update): the next poll forgets it, so it
+    // ends with the screen whatever ends the screen.
+    void UsePadLayout(const C_PadLayout& layout);
+    // Adds the controller mappings of the file `path` (the window system's database format);
+    // writes a console line when the file is there but cannot be read or used. No file, no line.
+    static void LoadPadMappings(const std::string& path);
 
     // While the console is open the keys that type into it are its own: a typing key pressed
     // while it is open reads up (1) for the game until the key is up again.
@@ -86,6 +97,9 @@ private:
     // frees those that are up again.
     void TakeConsoleKeys();
 
+    // The game controllers' keys and buttons go into the states just read.
+    void MergePads(bool keysRead, bool mouseRead);
+
     bool joystickPolling = false;
     std::unique_ptr<C_Keyboard> p_Keyboard;
     std::unique_ptr<C_Mouse> p_Mouse;
@@ -94,4 +108,8 @@ private:
     std::string typedChars;
     bool textFieldFocus = false;
     std::array<bool, plat::kKeyCount> consoleKeys{}; // by scan code: the console's until up again
+    C_Gamepads pads;
+    C_PadLayout claimedLayout;
+    bool layoutClaimed = false;
+    int64_t lastPadRead = -1; // the clock's counter at the last poll
 };

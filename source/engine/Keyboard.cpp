@@ -40,9 +40,9 @@ C_Keyboard* C_Keyboard::GetInstance()
     return g_Keyboard;
 }
 
-void C_Keyboard::Poll()
+bool C_Keyboard::Poll()
 {
-    if (!g_ActiveFlag) return;
+    if (!g_ActiveFlag) return false;
     if (!device) throw Error("Poll(): p_DIKeyboard == NULL.", __FILE__, __LINE__, 0);
     currentIndex = (currentIndex + 1) % 2;
     int32_t result = plat::ReadKeyboard(states[currentIndex]);
@@ -50,7 +50,20 @@ void C_Keyboard::Poll()
         currentIndex = (currentIndex + 1) % 2;
         if (C_Console* console = C_Console::GetInstance())
             *console << "lost keyboard: " << plat::ResultName(result) << C_Console::endl;
+        return false;
     }
+    return true;
+}
+
+void C_Keyboard::HoldAlso(const uint8_t (&keys)[plat::kKeyCount])
+{
+    for (int k = 0; k < plat::kKeyCount; ++k)
+        if (keys[k]) states[currentIndex][k] = plat::kDown;
+}
+
+bool C_Keyboard::IsDown(int scanCode) const
+{
+    return scanCode >= 0 && scanCode < plat::kKeyCount && states[currentIndex][scanCode] != 0;
 }
 
 int C_Keyboard::GetKeyState(int scanCode) const

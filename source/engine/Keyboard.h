@@ -20,7 +20,14 @@ public:
 
     // Reads the keyboard (nothing while the application is inactive). A failed read keeps the
     // last state current and writes "lost keyboard: " and the result's name to the console.
-    void Poll();
+    // True when a new state was read.
+    bool Poll();
+
+    // Holds the keys down (non-zero bytes) in the state just read as well, as if they were pressed
+    // on the keyboard: the game controllers' keys.
+    void HoldAlso(const uint8_t (&keys)[plat::kKeyCount]);
+    // Whether scan code `scanCode` is down in the state just read.
+    bool IsDown(int scanCode) const;
 
     // The input state code of scan code `scanCode` (0 to 255).
     int GetKeyState(int scanCode) const;

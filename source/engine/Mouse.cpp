@@ -58,16 +58,16 @@ C_Mouse* C_Mouse::GetInstance()
     return g_Mouse;
 }
 
-void C_Mouse::Poll()
+bool C_Mouse::Poll()
 {
-    if (!g_ActiveFlag) return;
+    if (!g_ActiveFlag) return false;
     if (!device) throw Error("Poll(): p_DIMouse is NULL! It was not intialized.", __FILE__, __LINE__, 0);
     const plat::MouseState& previous = states[currentIndex];
     currentIndex = (currentIndex + 1) % 2;
     plat::MouseState& current = states[currentIndex];
     if (plat::ReadMouse(current) != plat::kInputOk) {
         currentIndex = (currentIndex + 1) % 2;
-        return;
+        return false;
     }
     current.x += previous.x;
     current.y += previous.y;
@@ -89,6 +89,13 @@ void C_Mouse::Poll()
     // that went onto a bar of the letterbox back on the edge.
     if (const C_View* view = C_View::GetInstance(); view && view->IsWindowed())
         plat::WarpSystemCursor(current.x, current.y);
+    return true;
+}
+
+void C_Mouse::HoldAlso(const uint8_t (&buttons)[plat::kMouseButtonCount])
+{
+    for (int b = 0; b < plat::kMouseButtonCount; ++b)
+        if (buttons[b]) states[currentIndex].buttons[b] = plat::kDown;
 }
 
 int C_Mouse::GetButtonState(int button) const

@@ -26,8 +26,12 @@ public:
     static C_Mouse* GetInstance();
 
     // Reads the mouse (nothing while the application is inactive); a failed read keeps the last
-    // state current, silently.
-    void Poll();
+    // state current, silently. True when a new state was read.
+    bool Poll();
+
+    // Holds the buttons down (non-zero bytes) in the state just read as well: the game
+    // controllers' buttons.
+    void HoldAlso(const uint8_t (&buttons)[plat::kMouseButtonCount]);
 
     // The input state code of button `button` (0 left, 1 right, 2 middle, up to 7).
     int GetButtonState(int button) const;

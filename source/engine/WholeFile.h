@@ -9,12 +9,13 @@
 // file the game writes or ships, so that a damaged one is refused before it is read.
 enum class E_FileKind
 {
-    kData,       // any other data file
-    kSettings,   // the settings file
-    kRecords,    // the record files: items, characters, script names, the text table
-    kTemplates,  // the template sprites' file
-    kPhotoAlbum, // the photo album
-    kSave,       // a saved game
+    kData,        // any other data file
+    kSettings,    // the settings file
+    kRecords,     // the record files: items, characters, script names, the text table
+    kTemplates,   // the template sprites' file
+    kPhotoAlbum,  // the photo album
+    kSave,        // a saved game
+    kPadMappings, // the player's game-controller mappings
 };
 
 // The one table of the caps.
@@ -29,6 +30,8 @@ constexpr size_t MaxFileBytes(E_FileKind kind)
         return 64 * kMB;
     case E_FileKind::kPhotoAlbum:
         return 64 << 10; // the album itself is 192 bytes
+    case E_FileKind::kPadMappings:
+        return 8 * kMB; // the largest public collection is about 1 MB
     case E_FileKind::kSave:
         return 16 * kMB; // a save of four players is about 44 KB
     case E_FileKind::kData:

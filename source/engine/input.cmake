@@ -1,6 +1,8 @@
 list(APPEND QV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Gamepads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Joystick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Keyboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PadLayout.cpp
 )

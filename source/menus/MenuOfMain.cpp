@@ -8,6 +8,7 @@
 
 #include "Ui/MouseCursor.h"
 #include "engine/InputState.h"
+#include "engine/PadLayout.h"
 #include "engine/ScanCodes.h"
 #include "engine/StateIds.h"
 #include "world/GameWorld.h"
@@ -118,6 +119,11 @@ void C_MenuOfMain::Slide()
 
 void C_MenuOfMain::Update()
 {
+    // While one of the panel's menus is open a controller's B closes it and is not also the right
+    // button, which would let the board's view go behind it.
+    static const C_PadLayout menus =
+        C_PadLayout(C_PadLayout::Standard()).SetMouseButton(plat::PadButton::B, -1);
+    if (busy != 0) Ui().UsePadLayout(menus);
     Slide();
     // The mini-map is open while its button's action is under way: the panel itself opened it.
     const bool miniMapOpen = busy == kMiniMap + 1;

@@ -40,6 +40,8 @@ constexpr int kMarkY = 52;
 constexpr int kPixelsPerByte = 10;
 // A row's slot number, as two small digits on the row's foot line, left of the play time.
 constexpr int kSlotNumberX = 412;
+// The veil over a tab the load-only form cannot open: the page's grey, three quarters opaque.
+constexpr uint32_t kInertTabVeil = 0xC0A0A0A0;
 
 bool InTabArea(int x, int y)
 {
@@ -69,6 +71,7 @@ C_MenuOfSystem::C_MenuOfSystem(bool title)
       largeDigits(MakeSheet("MNU_3_5.txt")), scrollMark(MakeSheet("MNU_4_2.txt")),
       upArrow(MakeSheet("MNU_4_3.txt")), downArrow(MakeSheet("MNU_4_4.txt"))
 {
+    if (C_MenuHost::Get().HasTemplate("MNU_3_10.txt")) rowLabels = MakeSheet("MNU_3_10.txt");
     LoadHitMap(saveLoadMap, 3, "TestSaveLoad");
     LoadHitMap(adjustMap, 3, "TestAdjust");
     for (unsigned i = 0; i < 3; ++i) tabs[i]->SetAnimation(i);
@@ -79,6 +82,7 @@ C_MenuOfSystem::C_MenuOfSystem(bool title)
         page = kLoad;
         fromTitle = 1;
         C_PatternBackground::GetInstance()->SetVisible(true);
+        FindInertTabs();
     } else {
         page = kAdjust;
         C_InGameHost& host = C_InGameHost::Get();
@@ -93,6 +97,23 @@ C_MenuOfSystem::C_MenuOfSystem(bool title)
 C_MenuOfSystem::~C_MenuOfSystem()
 {
     if (fromTitle) C_PatternBackground::GetInstance()->SetVisible(false);
+}
+
+void C_MenuOfSystem::FindInertTabs()
+{
+    veil = MakeSheet("C_0001.txt");
+    // The Save tab is region 1 and the Adjust tab region 3 of the map's tab area.
+    for (int t = 0; t < 2; ++t) {
+        const int region = t == 0 ? 1 : 3;
+        int left = 800, top = 600, right = -1, bottom = -1;
+        for (int y = 156; y <= 333; ++y)
+            for (int x = 120; x <= 240; ++x)
+                if (saveLoadMap.GetRegion(x - 120, y - 140) == region) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        if (right >= 0) inertTabs[t] = {left, top, right - left + 1, bottom - top + 1};
+    }
 }
 
 std::string C_MenuOfSystem::SlotPath(int slot)
@@ -351,6 +372,10 @@ void C_MenuOfSystem::Draw()
     }
     pages[page]->Draw(0, 0);
     tabs[page]->Draw(0, 0);
+    // Opened from the title only the Load page works: its other tabs show as out of reach.
+    if (fromTitle)
+        for (const TabBox& b : inertTabs)
+            if (b.w > 0) veil->DrawEx(b.x, b.y, b.w, b.h, kInertTabVeil);
     if (closeLit) closeLight->Draw(0, 0);
     if (page == kAdjust) {
         if (hovered >= 0 && hovered <= 3 && !confirmOpen) minusLight->Draw(327, 221 + 45 * hovered);
@@ -373,6 +398,8 @@ void C_MenuOfSystem::Draw()
             DrawSmallNumber(2 * scroll + r + 1, kSlotNumberX, 244 + 122 * r + 61, 2);
             if (!info.exists) continue;
             const int Y = 244 + 122 * r;
+            // An empty row shows no labels without values.
+            if (rowLabels && !info.unreadable) rowLabels->Draw(0, 122 * r);
             // A file without a save's head has no preview: its date and its mark only.
             if (!info.unreadable) {
                 C_FaceComposer::GetInstance()->Draw(247, Y - 39, info.kind, info.face);

@@ -95,6 +95,17 @@ private:
     menu::Sheet scrollMark;
     menu::Sheet upArrow;
     menu::Sheet downArrow;
+    // The load-only form: the tabs it cannot open (Save, Adjust) are veiled where the map has them.
+    struct TabBox
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    TabBox inertTabs[2];
+    menu::Sheet veil; // "C_0001.txt", stretched over an inert tab
+    // "MNU_3_10.txt", where the world has it: the labels of a row's values (day, scores, date,
+    // play time), drawn for the first row at (0, 0), shown only on a row that holds a save.
+    menu::Sheet rowLabels;
+    void FindInertTabs();
     menu::C_Confirmation confirmation;
     int32_t boxOpen = 0;
     menu::C_MessageBox box;

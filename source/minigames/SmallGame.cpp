@@ -100,6 +100,13 @@ bool C_SmallGame::IsPress()
            b.GetKeyState(kKeyEnter) == kInputPressed;
 }
 
+const C_PadLayout& C_SmallGame::AnswerPadLayout()
+{
+    static const C_PadLayout layout =
+        C_PadLayout(C_PadLayout::Standard()).AddKey(plat::PadButton::A, kKeyEnter);
+    return layout;
+}
+
 bool C_SmallGame::KeyPressed(int scanCode)
 {
     return Backend().GetKeyState(scanCode) == kInputPressed;
@@ -130,6 +137,7 @@ void C_SmallGame::Update()
 {
     if (!running) return;
     C_SmallGameBackend& b = Backend();
+    b.UsePadLayout(PadLayout());
     now = float(b.GetGameSeconds());
     instructionPanel->Advance();
     OnFrame();

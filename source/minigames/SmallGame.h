@@ -7,6 +7,8 @@
 // One phase runs per frame: a phase entered in a frame starts its own logic in the next frame.
 #include "minigames/SmallGameBanner.h"
 
+#include "engine/PadLayout.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +52,9 @@ public:
     virtual int GetResult() const { return score; }
     // Game 6 only: whether the second fighter is the computer.
     virtual void SetAgainstComputer(bool) {}
+    // What the game controllers' buttons do while the game runs: the standard layout (the d-pad
+    // the arrow keys, A and B the mouse buttons) with the keys of the game's own added.
+    virtual const C_PadLayout& PadLayout() const { return C_PadLayout::Standard(); }
 
     bool IsDone() const { return done != 0; }
     bool IsRunning() const { return running != 0; }
@@ -85,6 +90,9 @@ protected:
     void LoadLast();
     // A new phase stamps its start; setting the phase it already has keeps its start.
     void SetPhase(int n);
+    // The layout of the games that choose with the arrow keys and answer with Enter (4 and 5): A
+    // holds Enter as well.
+    static const C_PadLayout& AnswerPadLayout();
     // Mouse button 0, Space or Enter pressed this frame.
     static bool IsPress();
     static bool KeyPressed(int scanCode);

@@ -24,6 +24,7 @@ public:
 
     C_SmallGame04();
     ~C_SmallGame04() override;
+    const C_PadLayout& PadLayout() const override { return AnswerPadLayout(); }
 
     void Load();
     // Takes one of the questions not yet asked; when every one has been asked, the others go back

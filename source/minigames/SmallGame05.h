@@ -38,6 +38,7 @@ public:
 
     C_SmallGame05();
     ~C_SmallGame05() override;
+    const C_PadLayout& PadLayout() const override { return AnswerPadLayout(); }
 
     void Load();
     void NewQuestion(int rightAnswers);

@@ -10,6 +10,9 @@ namespace {
 // First player: Z, X, C choose the hands, W hits, Q blocks. Second player: ",", ".", "/" and O, P.
 constexpr int kHandKeys1[3] = {kKeyZ, kKeyX, kKeyC};
 constexpr int kHandKeys2[3] = {kKeyComma, kKeyPeriod, kKeySlash};
+// Each player's hit and block keys.
+constexpr int kHitKeys[2] = {kKeyW, kKeyO};
+constexpr int kBlockKeys[2] = {kKeyQ, kKeyP};
 
 // Where each pose stands: standing, showing, hitting, blocking, hurt.
 constexpr double kTargets1[5][2] = {{0, 205}, {50, 205}, {270, 110}, {0, 205}, {-50, 205}};
@@ -27,6 +30,23 @@ C_SmallGame::Setup Game06Setup()
 }
 
 } // namespace
+
+const C_PadLayout& C_SmallGame06::PadLayout() const
+{
+    static const C_PadLayout layout = [] {
+        C_PadLayout l = C_PadLayout::Standard();
+        for (int pad = 0; pad < 2; ++pad) {
+            const int(&hands)[3] = pad == 0 ? kHandKeys1 : kHandKeys2;
+            l.AddKey(plat::PadButton::DpadLeft, hands[0], pad)
+                .AddKey(plat::PadButton::DpadUp, hands[1], pad)
+                .AddKey(plat::PadButton::DpadRight, hands[2], pad)
+                .AddKey(plat::PadButton::A, kHitKeys[pad], pad)
+                .AddKey(plat::PadButton::B, kBlockKeys[pad], pad);
+        }
+        return l;
+    }();
+    return layout;
+}
 
 C_SmallGameSprite& C_SmallGame06::Fighter::ForPose(int pose) const
 {
@@ -241,20 +261,20 @@ void C_SmallGame06::UpdateBout()
             return;
         }
         if (action1 == kNoAction) {
-            if (KeyPressed(kKeyW)) {
+            if (KeyPressed(kHitKeys[0])) {
                 action1 = kHit;
                 SetPose(1, kHitting);
-            } else if (KeyPressed(kKeyQ)) {
+            } else if (KeyPressed(kBlockKeys[0])) {
                 action1 = kBlock;
                 SetPose(1, kBlocking);
             }
         }
         if (action2 == kNoAction) {
             if (!againstComputer) {
-                if (KeyPressed(kKeyO)) {
+                if (KeyPressed(kHitKeys[1])) {
                     action2 = kHit;
                     SetPose(2, kHitting);
-                } else if (KeyPressed(kKeyP)) {
+                } else if (KeyPressed(kBlockKeys[1])) {
                     action2 = kBlock;
                     SetPose(2, kBlocking);
                 }

@@ -42,6 +42,9 @@ public:
 
     C_SmallGame06();
     ~C_SmallGame06() override;
+    // Each player's controller (the first one the left fighter's, the second the right's): the
+    // d-pad's left, up and right choose the three hands, A hits, B blocks.
+    const C_PadLayout& PadLayout() const override;
 
     void Load();
     int GetResult() const override { return result; }

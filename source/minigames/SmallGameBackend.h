@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class C_PadLayout;
+
 // A sprite animated from a named template; draws add the template's own offset.
 class C_SmallGameSprite
 {
@@ -47,6 +49,8 @@ public:
     virtual int GetMouseY() = 0;
     // Replaces this frame's mouse position.
     virtual void SetMousePosition(int x, int y) = 0;
+    // What the game controllers' buttons do in the next frame (C_Controller::UsePadLayout).
+    virtual void UsePadLayout(const C_PadLayout& /*layout*/) {}
 
     virtual void LoadMusic(const std::string& name, bool loop) = 0;
     virtual void PlayMusic(const std::string& name) = 0;

@@ -53,6 +53,10 @@ public:
     int GetMouseButtonState(int button) override { return GetEngineUiBackend().GetMouseButtonState(button); }
     int GetMouseX() override { return GetEngineUiBackend().GetMouseX(); }
     int GetMouseY() override { return GetEngineUiBackend().GetMouseY(); }
+    void UsePadLayout(const C_PadLayout& layout) override
+    {
+        if (C_Controller* c = C_Controller::GetInstance()) c->UsePadLayout(layout);
+    }
     void SetMousePosition(int x, int y) override
     {
         if (C_Controller* c = C_Controller::GetInstance()) {

@@ -1,4 +1,5 @@
 list(APPEND QV_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/KeyTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Pads.cpp
 )

@@ -142,7 +142,11 @@ void C_StageShop::Input()
         C_GameWorld* world = World();
         const int entry = page * 10 + cell;
         const C_Item* item = list[entry].id != 0 && world ? world->FindItem(list[entry].id) : nullptr;
-        if (!item) return;
+        // An empty cell sells nothing: the price of the item last under the mouse goes with it.
+        if (!item) {
+            HideTooltip();
+            return;
+        }
         hoveredText = item->text;
         hoveredCell = cell;
         const bool buying = tab == 0;

@@ -1,8 +1,11 @@
 #include "InputScript.h"
 
 #include "platform/Input.h"
+#include "platform/Pad.h"
 #include "platform/Window.h"
+#include "platform/detail/Seams.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +36,33 @@ bool ParseUpDown(const std::string& text, bool& down)
     down = text == "down";
     return down || text == "up";
 }
+
+// The buttons and axes a script names, as SDL names them.
+constexpr std::pair<const char*, plat::PadButton> kPadButtons[] = {
+    {"a", plat::PadButton::A},
+    {"b", plat::PadButton::B},
+    {"x", plat::PadButton::X},
+    {"y", plat::PadButton::Y},
+    {"back", plat::PadButton::Back},
+    {"start", plat::PadButton::Start},
+    {"leftshoulder", plat::PadButton::LeftShoulder},
+    {"rightshoulder", plat::PadButton::RightShoulder},
+    {"dpup", plat::PadButton::DpadUp},
+    {"dpdown", plat::PadButton::DpadDown},
+    {"dpleft", plat::PadButton::DpadLeft},
+    {"dpright", plat::PadButton::DpadRight},
+};
+constexpr std::pair<const char*, plat::PadAxis> kPadAxes[] = {
+    {"leftx", plat::PadAxis::LeftX},
+    {"lefty", plat::PadAxis::LeftY},
+    {"rightx", plat::PadAxis::RightX},
+    {"righty", plat::PadAxis::RightY},
+    {"triggerleft", plat::PadAxis::TriggerLeft},
+    {"triggerright", plat::PadAxis::TriggerRight},
+};
+// Controllers a script may name: more than the game's slots, so that a fifth one can be plugged
+// in to see it wait.
+constexpr long kScriptPads = 8;
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
@@ -145,6 +175,8 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
         event.kind = Event::Kind::Mouse;
         event.x = static_cast<int>(x);
         event.y = static_cast<int>(y);
+    } else if (kind == "pad") {
+        if (!AddPadLine(words, event, error)) return false;
     } else {
         error = "unknown event '" + kind + "'";
         return false;
@@ -154,7 +186,84 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
     return true;
 }
 
-void InputScript::Deliver(int frame) const
+bool InputScript::AddPadLine(std::istringstream& words, Event& event, std::string& error)
+{
+    std::string padWord, what, valueWord, extra;
+    words >> padWord >> what >> valueWord >> extra;
+    long pad = 0;
+    if (!ParseInt(padWord, pad) || pad < 0 || pad >= kScriptPads) {
+        error = "bad controller '" + padWord + "' (0 to " + std::to_string(kScriptPads - 1) + ")";
+        return false;
+    }
+    event.pad = static_cast<int>(pad);
+    if (what == "plug" || what == "unplug") {
+        if (!valueWord.empty()) {
+            error = "unexpected '" + valueWord + "' after " + what;
+            return false;
+        }
+        event.kind = what == "plug" ? Event::Kind::PadPlug : Event::Kind::PadUnplug;
+        return true;
+    }
+    if (what == "axis") {
+        std::string axisWord = valueWord, value = extra, more;
+        words >> more;
+        long v = 0;
+        const auto* axis = std::find_if(std::begin(kPadAxes), std::end(kPadAxes),
+                                        [&](const auto& a) { return axisWord == a.first; });
+        if (axis == std::end(kPadAxes)) {
+            error = "no controller axis is called '" + axisWord + "'";
+            return false;
+        }
+        if (!ParseInt(value, v) || v < -32768 || v > 32767 || !more.empty()) {
+            error = "a controller axis takes a value of -32768 to 32767, not '" + value + more + "'";
+            return false;
+        }
+        event.kind = Event::Kind::PadAxis;
+        event.key = static_cast<int>(axis->second);
+        event.x = static_cast<int>(v);
+        return true;
+    }
+    const auto* button = std::find_if(std::begin(kPadButtons), std::end(kPadButtons),
+                                      [&](const auto& b) { return what == b.first; });
+    if (button == std::end(kPadButtons)) {
+        error = "no controller button is called '" + what + "'";
+        return false;
+    }
+    if (!ParseUpDown(valueWord, event.down) || !extra.empty()) {
+        error = "a controller button ends in down or up, not '" + valueWord + extra + "'";
+        return false;
+    }
+    event.kind = Event::Kind::PadButton;
+    event.key = static_cast<int>(button->second);
+    return true;
+}
+
+void InputScript::DeliverPad(const Event& event)
+{
+    const auto it = plugged.find(event.pad);
+    switch (event.kind) {
+    case Event::Kind::PadPlug:
+        if (it == plugged.end())
+            if (const int device = plat::AttachVirtualPad(); device >= 0) plugged[event.pad] = device;
+        return;
+    case Event::Kind::PadUnplug:
+        if (it == plugged.end()) return;
+        plat::DetachVirtualJoystick(it->second);
+        plugged.erase(it);
+        return;
+    case Event::Kind::PadButton:
+        if (it != plugged.end())
+            plat::SetVirtualPadButton(it->second, plat::PadButton(event.key), event.down);
+        return;
+    case Event::Kind::PadAxis:
+        if (it != plugged.end()) plat::SetVirtualPadAxis(it->second, plat::PadAxis(event.key), event.x);
+        return;
+    default:
+        return;
+    }
+}
+
+void InputScript::Deliver(int frame)
 {
     auto it = events.find(frame);
     if (it == events.end()) return;
@@ -171,6 +280,12 @@ void InputScript::Deliver(int frame) const
             continue;
         case Event::Kind::Mouse:
             plat::InjectMousePosition(event.x, event.y);
+            continue;
+        case Event::Kind::PadPlug:
+        case Event::Kind::PadUnplug:
+        case Event::Kind::PadButton:
+        case Event::Kind::PadAxis:
+            DeliverPad(event);
             continue;
         case Event::Kind::Char:
             break;

@@ -10,10 +10,13 @@ if(TARGET qv-sampleworld)
   target_link_libraries(e2e_board_tests PRIVATE qv_game GTest::gtest GTest::gtest_main)
   target_compile_definitions(e2e_board_tests PRIVATE
     QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}" QV_QVPLAY="$<TARGET_FILE:qvplay>"
-    QV_BOARD_INPUT="${CMAKE_CURRENT_LIST_DIR}/board/newgame.input" QV_BOARD_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    QV_BOARD_INPUT="${CMAKE_CURRENT_LIST_DIR}/board/newgame.input" QV_BOARD_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    QV_TOWNMAP_INPUT="${CMAKE_CURRENT_LIST_DIR}/board/townmap.input")
   add_dependencies(e2e_board_tests qv-sampleworld qvplay)
   add_test(NAME qvplay.BoardNewGameToTheFirstTurns COMMAND e2e_board_tests
     --gtest_filter=BoardShotTest.NewGameReachesTheTownAndItsFirstTurns)
+  add_test(NAME qvplay.TownMapShowsEveryPawnOfASharedCell COMMAND e2e_board_tests
+    --gtest_filter=BoardShotTest.TheTownMapShowsEveryPawnOfASharedCell)
   add_test(NAME qvplay.BoardLoadedGameResumes COMMAND e2e_board_tests
     --gtest_filter=BoardShotTest.ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
   # A game whose first player is a computer: the opening on the stage.
@@ -24,6 +27,7 @@ if(TARGET qv-sampleworld)
   add_test(NAME sampleworld.EveryDollStandsInsideTheScreen COMMAND e2e_board_tests
     --gtest_filter=BoardShotTest.EveryDollStandsInsideTheScreen)
   set_tests_properties(qvplay.BoardNewGameToTheFirstTurns qvplay.BoardLoadedGameResumes
+    qvplay.TownMapShowsEveryPawnOfASharedCell
     qvplay.OpeningOnTheStageForAComputerFirst sampleworld.EveryPlaceHasItsStopQuestion
     sampleworld.EveryDollStandsInsideTheScreen PROPERTIES
     TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -246,6 +246,36 @@ TEST(BoardShotTest, EveryPlaceOfTheTownNamesItselfWhenAMoveEndsThere)
     EXPECT_EQ(places, sampletown::kPlaceCount);
 }
 
+TEST(BoardShotTest, TheTownMapShowsEveryPawnOfASharedCell)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(
+        std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
+        0);
+    const std::string shot = (dir / "townmap.png").string();
+    const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
+                                " --new-game hccc --seed 1 --step 0.05 --frames 362 --input " +
+                                QV_TOWNMAP_INPUT + " --shot 360:" + shot + " 2>" +
+                                (dir / "stderr.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "townmap.png", fs::copy_options::overwrite_existing);
+    // The four pins of the start cell side by side: each colour's found near the cell's point,
+    // most of it in sight (its neighbours overlap its rim).
+    shot::Sheets sheets((dir / "world").string());
+    const plat::Image map = shot::Read(shot);
+    for (const char* colour : {"RED", "YELLOW", "BLUE", "WHITE"}) {
+        const std::string key = std::string("MAPMAP_") + colour + "_S.txt";
+        bool seen = false;
+        for (int y = 200; y < 400 && !seen; ++y)
+            for (int x = 250; x < 480 && !seen; ++x) {
+                const shot::Sheets::Match m = sheets.Compare(map, key, 0, x, y);
+                seen = m.solid > 0 && m.matching * 10 >= m.solid * 7;
+            }
+        EXPECT_TRUE(seen) << "the " << colour << " pin";
+    }
+}
+
 TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)
 {
     TempDir scratch;

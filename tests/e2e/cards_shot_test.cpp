@@ -59,6 +59,8 @@ TEST(CardsShotTest, APlayedCardShowsItsOwnPicture)
         << "the four-step card: " << own.matching << " of " << own.solid;
     EXPECT_LT(first.matching, own.matching * 90 / 100)
         << "not the one-step card: " << first.matching << " of " << first.solid;
+    // Its picture's corner shows the picture, not the card's number in white.
+    EXPECT_EQ(shot::WhitePixels(shown, 300 + 24, 180 + 22, 50, 22), 0) << "a number in the card's corner";
 }
 
 TEST(CardsShotTest, KeysTypedIntoTheConsoleOnTheBoardAreNotItsShortcuts)

@@ -57,6 +57,13 @@ TEST(InGameMenusShot, TheStatusPagesShowTheirTabTheMemberAndItsValues)
     const plat::Image relations = shot::Read(shot::Path("save-status-relations"));
     EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_021.txt", 0, 0), 0) << "a girl's relations page";
     EXPECT_EQ(sheets.DrawnAnimation(relations, "MNU_9_1.txt", 0, 0), 2) << "its tab";
+    // The partners met so far, each its own face: their hair (the top of each bust) differs.
+    const int busts[3][2] = {{440, 201}, {248, 330}, {344, 330}};
+    plat::Argb hair[3];
+    for (int b = 0; b < 3; ++b) hair[b] = shot::Mean(relations, busts[b][0] + 30, busts[b][1] + 3, 30, 8);
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+            EXPECT_FALSE(shot::Near(hair[a], hair[b], 16)) << "busts " << a << " and " << b << " look alike";
 }
 
 TEST(InGameMenusShot, TheLitMemberTabLeavesTheTypeAndTheStarSignWhole)
@@ -164,10 +171,67 @@ TEST(InGameMenusShot, EverySlotRowSaysItsNumberAndHoldsItsPreviewInside)
     }
 }
 
+TEST(InGameMenusShot, ASlotRowLabelsItsValuesOnlyWhenItHoldsASave)
+{
+    // The labels of a row's values stand beside the day's digits ("第" before them): in slot 3's
+    // row, which holds a save, and in neither of the empty rows of slots 1-2 nor in slot 4's.
+    const shot::Box day{440, 244 - 36, 24, 22};
+    const auto labelled = [&](const char* name, int row) {
+        const plat::Image rows = shot::Read(shot::Path(name));
+        return shot::ShowsText(rows, {day.x, day.y + 122 * row, day.w, day.h}, "第", 14,
+                               qvart::palette::kInk);
+    };
+    EXPECT_TRUE(labelled("load-load-scrolled", 0)) << "slot 3's labels";
+    EXPECT_FALSE(labelled("load-load-scrolled", 1)) << "labels on slot 4, which is empty";
+    EXPECT_FALSE(labelled("load-load-page", 0)) << "labels on slot 1, which is empty";
+    EXPECT_FALSE(labelled("load-load-page", 1)) << "labels on slot 2, which is empty";
+}
+
+TEST(InGameMenusShot, TheTitlesLoadPageShowsItsOtherTabsOutOfReach)
+{
+    // Opened from the title, the menu loads and nothing else: the Save and Adjust tabs are veiled
+    // grey, the Load tab shows as it is.
+    const plat::Image page = shot::Read(shot::Path("load-load-page"));
+    shot::Sheets& sheets = shot::WorldSheets();
+    const shot::Sheets::Match strip = sheets.Compare(page, "MNU_3_12.txt", 1, 0, 0);
+    EXPECT_LT(strip.matching, strip.solid * 60 / 100) << "the whole tab strip shows as in game";
+    const shot::Box load = sheets.Covers("MNU_3_12.txt", 1, 0, 0);
+    for (int tab = 0; tab < 3; ++tab) {
+        const int y = sample::kPageOriginY + 20 + 58 * tab + 26; // the middle of the tab
+        // A tab's face is blue or orange; under the veil it is nearly grey.
+        const plat::Argb m = shot::Mean(page, load.x + 10, y - 10, 40, 20);
+        const int r = int(m >> 16 & 0xFF), g = int(m >> 8 & 0xFF), b = int(m & 0xFF);
+        const int spread = std::max({r, g, b}) - std::min({r, g, b});
+        EXPECT_EQ(spread < 48, tab != 1) << "tab " << tab << ": colour spread " << spread;
+    }
+}
+
+TEST(InGameMenusShot, APageOverTheBoardSetsThePanelBehindItsFrame)
+{
+    // The system menu opened on the board: the panel's corner outside the page's frame is veiled,
+    // so its white name label no longer stands out as if it lay over the frame.
+    const plat::Image page = shot::Read(shot::Path("save-system-adjust"));
+    EXPECT_EQ(shot::WhitePixels(page, 0, 0, 28, 38), 0) << "the panel's label unveiled beside the frame";
+    EXPECT_EQ(shot::WhitePixels(page, 60, 10, 80, 28), 0) << "the member's name unveiled above the frame";
+}
+
+TEST(InGameMenusShot, TheDialoguesBandStandsInFrontOfFiguresAndTheBoard)
+{
+    // The opening's hostess stands across the band: the band's rim runs unbroken in front of her,
+    // and the board's message (the date made) stands on the same band over the town.
+    for (const char* name : {"save-opening", "save-board-message"}) {
+        const plat::Image shown = shot::Read(shot::Path(name));
+        int broken = 0;
+        for (int x = 80; x < 720; ++x)
+            broken += !shot::Near(shot::At(shown, x, 436), qvart::palette::kWood, 40);
+        EXPECT_EQ(broken, 0) << name << ": pixels of the band's rim covered";
+        EXPECT_GT(shot::WhitePixels(shown, 155, 445, 400, 24), 40) << name << ": the line on the band";
+    }
+}
+
 TEST(InGameMenusShot, TheLoadPageScrollsWithTheShopsPageButtonsAndAsks)
 {
     shot::Check("load-load-page", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
-                                   {"MNU_3_12.txt", 0, 0, 1, "its tab"},
                                    {"MNU_4_2.txt", 0, 0, 1, "slots 1-2"},
                                    {"MNU_3_2.txt", 246, 326, 0, "the second row under the mouse"},
                                    {"MNU_20_n0.txt", 247, 205, -1, "slot 1 is empty"}});
@@ -235,7 +299,18 @@ TEST(InGameMenusShot, ASaveThatFailsShowsTheMessageBoxAndTheSlotStaysEmpty)
                                {"MNU_4_2.txt", 0, 0, 2, "slots 3-4"},
                                {"MNU_2_5.txt", 0, 0, 0, "the message box"},
                                {"MNU_20_n0.txt", 247, 205, -1, "slot 3 is empty"}});
-    EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path("failed-box")), 287, 304, 235, 30), 40) << "its line";
+    const plat::Image box = shot::Read(shot::Path("failed-box"));
+    EXPECT_GT(shot::WhitePixels(box, 287, 304, 235, 30), 40) << "its line";
+    // The box's "?" sign stands inside its frame (the panel at (265, 290), its face 6 pixels in,
+    // rounded): its orange keeps clear of the frame and the face's gold rim.
+    int left = 800, top = 600;
+    for (int y = 291; y < 341; ++y)
+        for (int x = 266; x < 316; ++x)
+            if (shot::Near(shot::At(box, x, y), qvart::palette::kLit, 12))
+                left = std::min(left, x), top = std::min(top, y);
+    EXPECT_LT(left, 800) << "the sign";
+    EXPECT_GE(left, 265 + 9) << "the sign over the frame's left side";
+    EXPECT_GE(top, 290 + 9) << "the sign over the frame's top";
 }
 
 TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
@@ -247,6 +322,13 @@ TEST(InGameMenusShot, TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
     EXPECT_GE(
         shot::WorldSheets().DrawnAnimation(shot::Read(shot::Path("save-bag")), "MNU_2_i1.txt", 250, 201), 0)
         << "a card in the first cell";
+    // Its close box, not under the mouse, reads as a working button: the white cross of the lit
+    // one the shop shows, over its label.
+    const plat::Image bag = shot::Read(shot::Path("save-bag"));
+    int cross = 0;
+    for (int i = 0; i < 23; ++i)
+        cross += shot::Near(shot::At(bag, 547 + 25 + i, 404 + 19 + i), 0xFFFFFFFF, 40);
+    EXPECT_GE(cross, 20) << "the close box's cross";
     // The date card under the mouse: its description in the box, clear of the box's frame and of
     // the page's title.
     shot::CheckItemTextBox("save-bag-hovered", 0, 343);

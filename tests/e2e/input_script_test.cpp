@@ -63,6 +63,14 @@ TEST(InputScriptTest, RefusesBadLinesWithTheReason)
         {"2 warp 1", "unknown event 'warp'"},
         {"2147483648 char 9", "end at 2147483647"},
         {"99999999999999999999 char 9", "bad frame number"},
+        {"2 pad 8 plug", "bad controller '8'"},
+        {"2 pad -1 plug", "bad controller"},
+        {"2 pad 0 plug now", "unexpected 'now'"},
+        {"2 pad 0 guide down", "no controller button is called 'guide'"},
+        {"2 pad 0 a held", "ends in down or up"},
+        {"2 pad 0 axis leftz 3", "no controller axis is called 'leftz'"},
+        {"2 pad 0 axis leftx 32768", "-32768 to 32767"},
+        {"2 pad 0 axis leftx", "-32768 to 32767"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -77,6 +85,8 @@ TEST(InputScriptTest, RefusesBadLinesWithTheReason)
     EXPECT_FALSE(script.Load("/", error));
     EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
     EXPECT_TRUE(script.AddLine("2147483647 char 9", error)) << error;
+    for (const char* line : {"3 pad 7 unplug", "3 pad 0 dpright up", "3 pad 1 axis triggerright -32768"})
+        EXPECT_TRUE(InputScript().AddLine(line, error)) << line << ": " << error;
 }
 
 // A frame smaller than the one before it is refused, at that line; equal frames are one frame's

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,16 @@ TEST(LoadingShotTest, StartUpFrameShowsOnlyTheLoadingAnimation)
             const plat::Argb got = frame.image.pixels[size_t(y) * 800 + x];
             ASSERT_EQ(got, want) << "pixel " << x << "," << y;
         }
+    // The animation is a ring of dots, not a filled square with a label: the frame's corners and
+    // its middle stay black, the ring is lit.
+    const auto at = [&](int x, int y) { return frame.image.pixels[size_t(475 + y) * 800 + 545 + x]; };
+    for (const auto& [x, y] : {std::pair{2, 2}, {fw - 3, 2}, {2, fh - 3}, {fw - 3, fh - 3}, {fw / 2, fh / 2}})
+        EXPECT_EQ(at(x, y), 0xFF000000u) << "the loading frame at " << x << "," << y;
+    int lit = 0;
+    for (int y = 0; y < fh; ++y)
+        for (int x = 0; x < fw; ++x) lit += at(x, y) != 0xFF000000u;
+    EXPECT_GT(lit, 200) << "the ring's dots";
+    EXPECT_LT(lit, fw * fh / 3) << "a loading frame filled like a placeholder";
     fs::remove_all(dir);
 }
 

@@ -3,7 +3,10 @@
 // result panel shows the score that the game handed back (the trace's "result N R"), game 6 its
 // outcome banner.
 #include "ShotProbe.h"
+#include "ShotText.h"
 #include "TraceLines.h"
+#include "art/Palette.h"
+#include "art/Pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,42 @@ TEST(MiniGamesShot, TheOpeningBannerTintsTheGameAndNamesItsStart)
     EXPECT_TRUE(redder(shot::Mean(banner, 0, 0, 800, 180))) << "the upper bar";
     EXPECT_TRUE(redder(shot::Mean(banner, 0, 420, 800, 180))) << "the lower bar";
     EXPECT_GT(shot::WhitePixels(banner, 300, 265, 200, 50), 40) << "the title";
+}
+
+TEST(MiniGamesShot, TheCatchsThrowerRidesACloudAcrossTheSky)
+{
+    // The thrower walks the sky at y 65: found where its frame matches, something carries it (its
+    // cloud, white under its feet), as nothing else there could.
+    const plat::Image play = shot::Read(shot::Path("game1-play"));
+    shot::Sheets& sheets = shot::WorldSheets();
+    int at = -1;
+    for (int frame = 0; frame < 2 && at < 0; ++frame)
+        for (int x = 40; x <= 760; ++x) {
+            const shot::Sheets::Match m = sheets.Compare(play, "G_1_015.txt", frame, x, 65);
+            if (m.solid > 0 && m.matching * 10 >= m.solid * 9) {
+                at = x;
+                break;
+            }
+        }
+    ASSERT_GE(at, 0) << "the thrower";
+    EXPECT_TRUE(shot::Near(shot::Mean(play, at + 40, 65 + 90, 20, 6), 0xFFFFFFFF, 40)) << "under the thrower";
+}
+
+TEST(MiniGamesShot, TheDuelNamesBothPlayersKeysAndChantsOneWordABeat)
+{
+    // The instructions name the second player's three hand keys (the comma first) as the first
+    // player's are named.
+    const std::string howTo = "一號玩家 Z X C 出拳、W 打、Q 擋；二號玩家 , . / 出拳、O 打、P 擋。";
+    const plat::Image panel = shot::Read(shot::Path("game6-howto"));
+    EXPECT_TRUE(shot::ShowsText(panel, {100, 300, 600, 80}, howTo, qvart::FitHeight(howTo, 540, 40, 22),
+                                qvart::palette::kInk))
+        << "the duel's keys";
+    // The third beat: the sign says its word, and the zoomed word, settled, is the same word in the
+    // same letters on top of it, so the sign reads whole.
+    const plat::Image chant = shot::Read(shot::Path("game6-chant"));
+    const shot::Sheets::Match sign = shot::WorldSheets().Compare(chant, "G_6_035.txt", 2, 237, 270);
+    EXPECT_GT(sign.matching, sign.solid * 97 / 100)
+        << "the third beat's sign: " << sign.matching << " of " << sign.solid << " pixels as drawn";
 }
 
 } // namespace

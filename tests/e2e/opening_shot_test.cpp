@@ -71,14 +71,17 @@ TEST(OpeningShotTest, AComputerFirstSeesTheOpeningOnTheStage)
         EXPECT_GT(text, 100);
 
         // The line and then the spinning roulette (its tick sounding) stand on the roulette's board,
-        // background 90, not on black or the town: all of the board but the name and the line's
-        // box, all but the highlight and the pointer while it spins.
+        // background 90, not on black or the town: all of the board but the dialogue's band (a
+        // quarter of the screen, the window's own, with the name and the line on it), all but the
+        // highlight and the pointer while it spins.
         const long tick = FrameOf(lines, "sound 8011.wav");
         EXPECT_GT(tick, FrameOf(lines, "script 1"));
         EXPECT_LT(tick, 400);
         EXPECT_GT(tick + 240, 400) << "the roulette stops four seconds after its first tick";
         shot::Sheets sheets((dir / "world").string());
-        for (const auto& [file, share] : {std::pair{shot, 0.75}, {spin, 0.95}}) {
+        const shot::Sheets::Match band = sheets.Compare(shot::Read(shot), "GUI_0001.txt", 1, 0, 360);
+        EXPECT_GT(band.matching, band.solid * 9 / 10) << "the dialogue's band under the line";
+        for (const auto& [file, share] : {std::pair{shot, 0.7}, {spin, 0.95}}) {
             const shot::Sheets::Match board = sheets.Compare(shot::Read(file), "SCN_BG_0090.txt", 0, 0, 0);
             EXPECT_GT(board.matching, board.solid * share)
                 << file << ": " << board.matching << " of " << board.solid << " pixels of the board";

@@ -5,8 +5,10 @@
 // walk's shows the step counter, the question at the end of the move names the fountain, the
 // landing's shows the date choice.
 #include "ShotProbe.h"
+#include "ShotText.h"
 #include "TempDir.h"
 #include "TraceLines.h"
+#include "art/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,11 @@ TEST(PawnsShotTest, TheFirstHumanRollsWalksAndLandsOnAMapEvent)
     EXPECT_EQ(sheets.DrawnAnimation(walk, "SD_STEP.txt", 260, 100), 0) << "the step counter";
     const int left = sheets.DrawnAnimation(walk, "SD_STEPNUM.txt", 366, 95);
     EXPECT_TRUE(left >= 1 && left <= 4) << "steps left: " << left;
+    // Its words stand either side of the digits, none behind them.
+    EXPECT_TRUE(shot::ShowsText(walk, {260, 100, 74, 60}, "剩餘", 24, qvart::palette::kWhite))
+        << "the counter's words";
+    EXPECT_TRUE(shot::ShowsText(walk, {460, 100, 80, 60}, "步", 28, qvart::palette::kWhite))
+        << "the counter's words";
     // The move's last step on the fountain: the question, and the place's name on its second line.
     const plat::Image stop = shot::Read((dir / shots[3]).string());
     EXPECT_GT(shot::WhitePixels(stop, 285, 390, 235, 20), 30) << "the question";

@@ -199,6 +199,11 @@ TEST(SubScreensShot, TheShopBuysSellsAndPagesWithTheButtonsTheSaveMenuShares)
                              {"MNU_4_4.txt", -100, 0, 1, "the next button lit"},
                              {"MNU_4_3.txt", -100, 0, 0, "the previous button unlit"},
                              {"MNU_2_i2.txt", 150, 201, -1, "no item on the second page"}});
+    // Bought with yes, the mouse stays where the button was, over an empty cell: the bouquet's
+    // price has gone with it and the chocolate beside the bouquet shows whole.
+    const plat::Image bought = shot::Read(shot::Path("shop-85"));
+    const shot::Sheets::Match chocolate = shot::WorldSheets().Compare(bought, "MNU_2_i2.txt", 4, 290, 201);
+    EXPECT_EQ(chocolate.matching, chocolate.solid) << "the chocolate under a price tip left behind";
     shot::CheckItemTextBox("shop-35", -200, 143);
     const auto [mx, my] = sample::RegionCentre(sample::kShopMap, 4);
     EXPECT_TRUE(shot::WorldSheets()
@@ -232,16 +237,24 @@ TEST(SubScreensShot, ThePartnerChoiceShowsMetPartnersAndAsks)
 TEST(SubScreensShot, EveryLineShowsTheFaceOfItsSpeakersSex)
 {
     // The player's own line shows none (a player may be a boy or a girl); then a girl's line, a
-    // boy's line, and a street meeting of the year, where a boy meets a girl partner.
-    shot::Check("faces-30",
-                {{"GUI_0001.txt", kDialogueX, kDialogueY, -1, "a face beside the player's own line"}});
-    shot::Check("faces-90", {{"GUI_0001.txt", kDialogueX, kDialogueY, samplecast::kGirlFace,
-                              "a girl's face for a girl"}});
-    shot::Check("faces-150",
-                {{"GUI_0001.txt", kDialogueX, kDialogueY, samplecast::kBoyFace, "a boy's face for a boy"}});
-    shot::Check("street-100", {{"SCN_BG_0002.txt", 0, 0, 0, "the street"},
-                               {"GUI_0001.txt", kDialogueX, kDialogueY, samplecast::kGirlFace,
-                                "a girl's face for the partner who meets a boy"}});
+    // boy's line, and a street meeting of the year, where a boy meets a girl partner. The window's
+    // faces stand on its band, which every one of its frames holds: a face is told by its frame
+    // matching (nearly) whole, the band alone matches about half of a face's frame.
+    const auto face = [](const char* name) {
+        const plat::Image shown = shot::Read(shot::Path(name));
+        int found = 0;
+        for (const int f : {samplecast::kGirlFace, samplecast::kBoyFace}) {
+            const shot::Sheets::Match m =
+                shot::WorldSheets().Compare(shown, "GUI_0001.txt", f, kDialogueX, kDialogueY);
+            if (m.matching * 10 >= m.solid * 9) found = f;
+        }
+        return found;
+    };
+    EXPECT_EQ(face("faces-30"), 0) << "a face beside the player's own line";
+    EXPECT_EQ(face("faces-90"), samplecast::kGirlFace) << "a girl's face for a girl";
+    EXPECT_EQ(face("faces-150"), samplecast::kBoyFace) << "a boy's face for a boy";
+    EXPECT_EQ(face("street-100"), samplecast::kGirlFace) << "a girl's face for the partner who meets a boy";
+    shot::Check("street-100", {{"SCN_BG_0002.txt", 0, 0, 0, "the street"}});
     for (const char* name : {"faces-90", "street-100"})
         EXPECT_GT(shot::WhitePixels(shot::Read(shot::Path(name)), kLineBox.x, kLineBox.y, 300, 24), 40)
             << name << ": the line";
@@ -255,11 +268,13 @@ TEST(SubScreensShot, AnEndingsLineStandsClearOfItsCaption)
     shot::Check("ending-150", {{"SCN_ED_1001.txt", 0, 0, 0, "the picture of ending 1001"}});
     EXPECT_GT(shot::WhitePixels(ending, kLineBox.x, kLineBox.y, 200, 24), 40) << "the line";
     const shot::Box above{0, 0, 800, kLineBox.y - 10};
-    EXPECT_TRUE(shot::ShowsText(ending, above, "結局 1001", 26, kInkSoft)) << "the caption's number";
+    // The caption names the ending, never the picture's number.
+    EXPECT_TRUE(shot::ShowsText(ending, above, "～ 結局 ～", 26, kInkSoft)) << "the caption's title";
+    EXPECT_FALSE(shot::ShowsText(ending, above, "1001", 26, kInkSoft)) << "the picture's number";
     EXPECT_TRUE(shot::ShowsText(ending, above, "和李安琪在一起", 36, kInk)) << "the caption";
     const shot::Box line{kLineBox.x - 10, kLineBox.y - 10, kLineBox.w + 20, kLineBox.h + 20};
-    EXPECT_FALSE(shot::ShowsText(ending, line, "結局 1001", 26, kInkSoft))
-        << "the caption's number in the line";
+    EXPECT_FALSE(shot::ShowsText(ending, line, "～ 結局 ～", 26, kInkSoft))
+        << "the caption's title in the line";
     EXPECT_FALSE(shot::ShowsText(ending, line, "和李安琪在一起", 36, kInk)) << "the caption in the line";
 }
 

@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "engine/AppGlobals.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
@@ -9,12 +10,17 @@
 #include "engine/ScanCodes.h"
 #include "engine/WindowProc.h"
 
+#include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/Pad.h"
 #include "platform/Window.h"
 #include "platform/detail/Seams.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -58,6 +64,183 @@ protected:
     std::optional<C_Console> console;
     std::optional<C_Controller> controller;
 };
+
+// One frame of a pad test: the clock moves on by a sixtieth of a second first.
+class PadTest : public ControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        ControllerTest::SetUp();
+        pad = plat::AttachVirtualPad();
+        ASSERT_GE(pad, 0);
+        Frame();
+    }
+    void Step()
+    {
+        plat::AdvanceVirtualClock(1.0 / 60);
+        Frame();
+    }
+    void Press(plat::PadButton button, bool down)
+    {
+        plat::SetVirtualPadButton(pad, button, down);
+        Step();
+    }
+    int pad = -1;
+};
+
+TEST_F(PadTest, TheStandardLayoutHoldsItsKeysAndMouseButtons)
+{
+    using plat::PadButton;
+    struct Case
+    {
+        PadButton button;
+        std::vector<int> keys;
+        int mouseButton;
+    };
+    const Case cases[] = {
+        {PadButton::A, {}, 0},
+        {PadButton::B, {kKeyEscape}, 1},
+        {PadButton::X, {kKeySpace}, -1},
+        {PadButton::Y, {}, -1},
+        {PadButton::Start, {kKeyF}, -1},
+        {PadButton::Back, {kKeyS}, -1},
+        {PadButton::DpadUp, {kKeyUp}, -1},
+        {PadButton::DpadDown, {kKeyDown}, -1},
+        {PadButton::DpadLeft, {kKeyLeft}, -1},
+        {PadButton::DpadRight, {kKeyRight}, -1},
+        {PadButton::LeftShoulder, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        Press(c.button, true);
+        for (int code = 0; code < plat::kKeyCount; ++code) {
+            const bool held = std::find(c.keys.begin(), c.keys.end(), code) != c.keys.end();
+            ASSERT_EQ(controller->GetKeyState(code), held ? kInputPressed : kInputUp) << "key " << code;
+        }
+        for (int b = 0; b < plat::kMouseButtonCount; ++b)
+            ASSERT_EQ(controller->GetMouseButtonState(b), b == c.mouseButton ? kInputPressed : kInputUp) << b;
+        Step();
+        for (int key : c.keys) {
+            EXPECT_EQ(controller->GetKeyState(key), kInputHeld);
+        }
+        Press(c.button, false);
+        for (int key : c.keys) {
+            EXPECT_EQ(controller->GetKeyState(key), kInputReleased);
+        }
+        if (c.mouseButton >= 0) {
+            EXPECT_EQ(controller->GetMouseButtonState(c.mouseButton), kInputReleased);
+        }
+    }
+    // The right trigger holds the right Ctrl key past half its travel, whatever the layout.
+    for (const auto& [value, held] : {std::pair{16384, false}, {16385, true}, {32767, true}, {0, false}}) {
+        plat::SetVirtualPadAxis(pad, plat::PadAxis::TriggerRight, value);
+        controller->UsePadLayout(C_PadLayout{});
+        Step();
+        EXPECT_EQ(controller->GetKeyState(kKeyRightControl) == kInputPressed ||
+                      controller->GetKeyState(kKeyRightControl) == kInputHeld,
+                  held)
+            << value;
+    }
+}
+
+TEST_F(PadTest, AClaimedLayoutHoldsForTheNextPollOnlyAndMayDifferByController)
+{
+    using plat::PadButton;
+    // The walk: the d-pad's and the keyboard's arrows hold the keypad's 9, 3, 1, 7 too.
+    const C_PadLayout walking = C_PadLayout(C_PadLayout::Standard()).SetArrowsWalk(true);
+    controller->UsePadLayout(walking);
+    plat::SetVirtualPadButton(pad, PadButton::DpadUp, true);
+    plat::InjectKey(kKeyLeft, true);
+    Step();
+    EXPECT_EQ(controller->GetKeyState(kKeyUp), kInputPressed);
+    EXPECT_EQ(controller->GetKeyState(kKeypad9), kInputPressed);
+    EXPECT_EQ(controller->GetKeyState(kKeyLeft), kInputPressed);
+    EXPECT_EQ(controller->GetKeyState(kKeypad7), kInputPressed);
+    EXPECT_EQ(controller->GetKeyState(kKeypad3), kInputUp);
+    Step(); // not claimed again: the standard layout
+    EXPECT_EQ(controller->GetKeyState(kKeyUp), kInputHeld);
+    EXPECT_EQ(controller->GetKeyState(kKeypad9), kInputReleased);
+    EXPECT_EQ(controller->GetKeyState(kKeypad7), kInputReleased);
+    plat::SetVirtualPadButton(pad, PadButton::DpadUp, false);
+    plat::InjectKey(kKeyLeft, false);
+    Step();
+
+    // Each controller its own keys: the first one's A is W, the second one's O.
+    const int second = plat::AttachVirtualPad();
+    ASSERT_GE(second, 0);
+    const C_PadLayout duel =
+        C_PadLayout(C_PadLayout::Standard()).AddKey(PadButton::A, kKeyW, 0).AddKey(PadButton::A, kKeyO, 1);
+    controller->UsePadLayout(duel);
+    Step();
+    plat::SetVirtualPadButton(second, PadButton::A, true);
+    controller->UsePadLayout(duel);
+    Step();
+    EXPECT_EQ(controller->GetKeyState(kKeyO), kInputPressed);
+    EXPECT_EQ(controller->GetKeyState(kKeyW), kInputUp);
+    EXPECT_EQ(controller->GetMouseButtonState(0), kInputPressed) << "the standard part";
+}
+
+TEST_F(PadTest, TheStickCrossesTheScreenInAboutASecondAndANudgeMovesAPixelAtATime)
+{
+    const C_Vector2 left{0, 300};
+    controller->SetMousePosition(&left);
+    // Inside the dead zone nothing moves.
+    plat::SetVirtualPadAxis(pad, plat::PadAxis::LeftX, 6000);
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(controller->GetMouseX(), 0);
+    // A nudge: a pixel or two a frame.
+    plat::SetVirtualPadAxis(pad, plat::PadAxis::LeftX, 11000);
+    int last = 0, most = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        most = std::max(most, controller->GetMouseX() - last);
+        last = controller->GetMouseX();
+    }
+    EXPECT_GT(last, 0);
+    EXPECT_LE(most, 2);
+    // All the way over, from the left edge.
+    controller->SetMousePosition(&left);
+    plat::SetVirtualPadAxis(pad, plat::PadAxis::LeftX, 32767);
+    int frames = 0;
+    while (controller->GetMouseX() < 800 && frames < 600) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 48) << "0.8 s";
+    EXPECT_LE(frames, 72) << "1.2 s";
+    EXPECT_EQ(controller->GetMouseY(), 300);
+    Step();
+    EXPECT_EQ(controller->GetMouseX(), 800) << "held at the edge";
+
+    // Unplugged while pushed and with A held: the pointer stays where it is, A lets go.
+    plat::SetVirtualPadAxis(pad, plat::PadAxis::LeftX, -32768);
+    Press(plat::PadButton::A, true);
+    const int x = controller->GetMouseX();
+    plat::DetachVirtualJoystick(pad);
+    Step();
+    EXPECT_EQ(controller->GetMouseButtonState(0), kInputReleased);
+    Step();
+    EXPECT_EQ(controller->GetMouseX(), x);
+    EXPECT_EQ(controller->GetMouseButtonState(0), kInputUp);
+}
+
+TEST_F(ControllerTest, ThePlayersControllerMappingsAreReadAndAnUnreadableFileIsNoted)
+{
+    TempDir dir;
+    const size_t lines = console->GetLines().size();
+    C_Controller::LoadPadMappings(dir / "gamecontrollerdb.txt");
+    EXPECT_EQ(console->GetLines().size(), lines) << "no file, no line";
+    std::ofstream(dir / "gamecontrollerdb.txt")
+        << "# mine\n03000000aaaa00000500000000000000,My Pad,a:b0,b:b1,platform:Linux,\n";
+    C_Controller::LoadPadMappings(dir / "gamecontrollerdb.txt");
+    EXPECT_EQ(console->GetLines().size(), lines);
+    std::filesystem::create_directory(dir / "folder");
+    C_Controller::LoadPadMappings(dir / "folder");
+    ASSERT_EQ(console->GetLines().size(), lines + 1);
+    EXPECT_NE(console->GetLines().front().find("not a regular file"), std::string::npos)
+        << console->GetLines().front();
+}
 
 TEST_F(ControllerTest, EveryKeyAndButtonReadsUpBeforeTheFirstPoll)
 {

@@ -1,4 +1,5 @@
 #include "platform/Input.h"
+#include "platform/Pad.h"
 #include "platform/Window.h"
 #include "platform/detail/Seams.h"
 
@@ -338,6 +339,89 @@ TEST_F(InputTest, VirtualJoystickAxesInTheirRangeButtonsPovsAndUnplugging)
 
     plat::DetachVirtualJoystick(stick);
     EXPECT_EQ(plat::ReadJoystick(state), plat::kInputLost);
+}
+
+// Controllers take the first free slot as they are plugged in and leave it when unplugged (at
+// rest: nothing stays held); a fifth waits for a free slot only until one frees, and is taken
+// then. Buttons latch a tap between two reads as the keys do; a trigger reads 0 to 32767.
+TEST_F(InputTest, ControllersTakeTheFirstFreeSlotAndLeaveItAtRest)
+{
+    using plat::PadAxis;
+    using plat::PadButton;
+    const auto plugged = [] {
+        std::string slots;
+        for (int s = 0; s < plat::kPadSlots; ++s) slots += plat::IsPadPlugged(s) ? '1' : '0';
+        return slots;
+    };
+    int pads[5];
+    for (int& pad : pads) ASSERT_GE(pad = plat::AttachVirtualPad(), 0);
+    Pump();
+    EXPECT_EQ(plugged(), "1111");
+
+    plat::PadState state;
+    plat::SetVirtualPadButton(pads[1], PadButton::DpadLeft, true);
+    plat::SetVirtualPadAxis(pads[1], PadAxis::LeftX, -32768);
+    plat::SetVirtualPadAxis(pads[1], PadAxis::LeftY, 32767);
+    plat::SetVirtualPadAxis(pads[1], PadAxis::TriggerRight, 32767);
+    plat::SetVirtualPadAxis(pads[1], PadAxis::TriggerLeft, -5);
+    Pump();
+    plat::SetVirtualPadButton(pads[1], PadButton::A, true);
+    Pump();
+    plat::SetVirtualPadButton(pads[1], PadButton::A, false);
+    Pump();
+    ASSERT_TRUE(plat::ReadPad(1, state));
+    EXPECT_EQ(state.buttons[int(PadButton::A)], plat::kDown) << "a tap between two reads";
+    EXPECT_EQ(state.buttons[int(PadButton::DpadLeft)], plat::kDown);
+    EXPECT_EQ(state.buttons[int(PadButton::B)], 0);
+    EXPECT_EQ(state.axes[int(PadAxis::LeftX)], -32768);
+    EXPECT_EQ(state.axes[int(PadAxis::LeftY)], 32767);
+    EXPECT_EQ(state.axes[int(PadAxis::TriggerRight)], 32767);
+    EXPECT_EQ(state.axes[int(PadAxis::TriggerLeft)], 0);
+    ASSERT_TRUE(plat::ReadPad(1, state));
+    EXPECT_EQ(state.buttons[int(PadButton::A)], 0) << "read once";
+    ASSERT_TRUE(plat::ReadPad(0, state));
+    EXPECT_EQ(state.buttons[int(PadButton::DpadLeft)], 0) << "another controller's button";
+
+    // Unplugged while held: the slot is empty and reads at rest; the fifth controller, waiting,
+    // takes it at once.
+    plat::DetachVirtualJoystick(pads[1]);
+    Pump();
+    EXPECT_EQ(plugged(), "1111");
+    ASSERT_TRUE(plat::ReadPad(1, state));
+    EXPECT_EQ(state.buttons[int(PadButton::DpadLeft)], 0) << "the fifth controller";
+    plat::DetachVirtualJoystick(pads[0]);
+    plat::DetachVirtualJoystick(pads[2]);
+    Pump();
+    EXPECT_EQ(plugged(), "0101");
+    EXPECT_FALSE(plat::ReadPad(0, state));
+    EXPECT_EQ(state.axes[int(PadAxis::LeftX)], 0);
+    // Plugged back in: the first free slot.
+    ASSERT_GE(plat::AttachVirtualPad(), 0);
+    Pump();
+    EXPECT_EQ(plugged(), "1101");
+}
+
+TEST_F(InputTest, ControllerMappingsAreTakenFromTextLineByLine)
+{
+    struct Case
+    {
+        const char* text;
+        int added;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"# only a comment\n", 0},
+        {"03000000aaaa00000100000000000000,Test Pad,a:b0,b:b1,leftx:a0,lefty:a1,platform:Linux,\n", 1},
+        // For another system, damaged, cut short, without a line break at its end.
+        {"03000000aaaa00000200000000000000,Other Pad,a:b0,platform:Windows,\n", 0},
+        {"not a mapping\n,,,\n\x01\xff\n03000000aaaa0000", 0},
+        {"03000000aaaa00000300000000000000,Pad One,a:b0,platform:Linux,\r\n"
+         "03000000aaaa00000400000000000000,Pad Two,a:b0,platform:Linux,",
+         2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::AddPadMappings(c.text), c.added) << c.text;
+    plat::CloseInput();
+    EXPECT_EQ(plat::AddPadMappings(cases[2].text), -1) << "the input system is closed";
 }
 
 } // namespace

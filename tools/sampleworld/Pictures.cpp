@@ -5,6 +5,7 @@
 #include "SampleWorld.h"
 #include "packwriters/SimplePackWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -32,11 +33,15 @@ std::vector<PackEntry>& HitMaps()
     return list;
 }
 
-// What the engine itself draws: the loading animation and the pointer. The toolkit's templates
-// ("MOUSE.txt", "SCN_SE_0001.txt", "C_0001.txt") come from its own writer.
+// What the engine itself draws: the loading animation and the pointer, as placeholders where no
+// writer of the world drew them (the toolkit's writer draws the loading animation). The toolkit's
+// templates ("MOUSE.txt", "SCN_SE_0001.txt", "C_0001.txt") come from its own writer.
 void QueueEnginePictures()
 {
-    for (const qvtools::PictureRequest& p : qvtools::EnginePictures()) Pictures().push_back(p);
+    for (const qvtools::PictureRequest& p : qvtools::EnginePictures()) {
+        const auto drawn = [&](const qvtools::PictureRequest& q) { return q.name == p.name; };
+        if (std::none_of(Pictures().begin(), Pictures().end(), drawn)) Pictures().push_back(p);
+    }
 }
 
 } // namespace

@@ -76,9 +76,27 @@ void ButtonFace(Image& img, int x, int y, int w, int h, const std::string& label
     });
 }
 
+void CloseBoxFace(qvart::Canvas& c, double x, double y, bool lit)
+{
+    qvart::Button(c, x, y, 73, 77, "", lit ? qvart::ButtonState::kHover : qvart::ButtonState::kNormal);
+    c.MoveTo(x + 22, y + 16), c.LineTo(x + 51, y + 45);
+    c.MoveTo(x + 51, y + 16), c.LineTo(x + 22, y + 45);
+    c.Stroke(kWhite, 5);
+    c.TextIn(x, y + 50, 73, 22, "關閉", 18, kWhite);
+}
+
+void CloseBoxFace(Image& img, int x, int y, bool lit)
+{
+    DrawOn(img, x, y, 73, 77, [&](qvart::Canvas& c) { CloseBoxFace(c, 0, 0, lit); });
+}
+
 Image Page(const std::string& title)
 {
     qvart::Canvas c(800, 600);
+    // A page opens over the board and its panel: a veil over the whole screen sets them back, so
+    // that the panel's corner reads as lying behind the page's frame.
+    c.Rect(0, 0, 800, 600);
+    c.Fill(0x90000000);
     qvart::Window(c, 30, 40, 740, 530, title, 26);
     return c.ToImage();
 }

@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+namespace qvart {
+class Canvas;
+}
+
 namespace sampleart {
 
 using plat::Argb;
@@ -31,6 +35,10 @@ void Centred(Image& img, int x, int y, int w, int h, const std::string& utf8, in
              Argb c = kWhite);
 // A button face with its label: normal or lit.
 void ButtonFace(Image& img, int x, int y, int w, int h, const std::string& label, bool lit, int height = 20);
+// The close box of the item and menu pages, 73 x 77 at (x, y): a cross over its label, normal or
+// lit (both read as a working button).
+void CloseBoxFace(qvart::Canvas& c, double x, double y, bool lit);
+void CloseBoxFace(Image& img, int x, int y, bool lit);
 // A page over the pattern background: a translucent sheet with its title.
 Image Page(const std::string& title);
 // `frames` frames of w x h side by side; `draw` paints frame f at (ox, oy).

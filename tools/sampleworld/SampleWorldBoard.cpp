@@ -183,13 +183,12 @@ void QueueSigns()
         const std::string file = "board/arrow" + std::to_string(d) + "-4-4-1.png";
         Sheet("SA_00" + std::to_string(d) + ".txt", file, img, 30, 5, 4);
     }
+    // The board draws the steps left over the sign's middle (one digit at x 366 - 426, two at
+    // 334 - 460 on the screen; the sign stands at 260): its words stand either side of them.
     Canvas step(280, 60);
     Sign(step, 2, 4, 276, 52, "", 0, kWood);
-    for (int i = 0; i < 2; ++i) {
-        step.Ellipse(34 + i * 16, 24 + i * 10, 6, 9);
-        step.Fill(0xC0FFFFFF);
-    }
-    step.Text(160, 16, "剩餘步數", 28, kWhite, Align::kCentre, 1.5, kWoodDark);
+    step.Text(40, 18, "剩餘", 24, kWhite, Align::kCentre, 1.5, kWoodDark);
+    step.Text(238, 16, "步", 28, kWhite, Align::kCentre, 1.5, kWoodDark);
     Sheet("SD_STEP.txt", "board/step-1-1-1.png", step.ToImage(), 0, 0);
     StripSheet("SD_STEPNUM.txt", "board/stepnum", 10, 60, 70, 0, 0, [](Canvas& c, int n) {
         c.Ellipse(30, 35, 27, 32);

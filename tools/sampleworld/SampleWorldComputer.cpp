@@ -123,7 +123,10 @@ void QueueIcons()
         std::snprintf(smallKey, sizeof smallKey, "MAPMAP_%s_S.txt", colours[c]);
         std::snprintf(big, sizeof big, "mapmap/%s_b.png", colours[c]);
         std::snprintf(bigKey, sizeof bigKey, "MAPMAP_%s_B.txt", colours[c]);
-        Sheet(smallKey, small, pin.ToImage(), 0, 0);
+        // Pawns on one cell share its point: each colour's pin leans its own way from it, so that
+        // pins of a shared cell stand side by side, every one of them in sight.
+        constexpr int kLean[4] = {-24, -8, 8, 24};
+        Sheet(smallKey, small, pin.ToImage(), kLean[c], 0);
         Canvas square(20, 20);
         square.RoundRect(1, 1, 18, 18, 4);
         square.Fill(Paint::Vertical(0, 20, Shade(kPlayers[c], 0.3), kPlayers[c]), true);

@@ -53,7 +53,7 @@ void LeftTabs(Image& img, int ox, int oy, const char* const labels[3], int lit)
 
 void CloseBox(Image& img, bool lit)
 {
-    ButtonFace(img, 547, 404, 73, 77, "關閉", lit);
+    CloseBoxFace(img, 547, 404, lit);
 }
 
 void MainPanel()
@@ -129,15 +129,8 @@ void SystemMenu()
                 // A slot row stands out from the page: a deeper cell with a frame.
                 Fill(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, 0xFFE2CFA8);
                 Border(bg, x, y, sample::kSlotRowW, sample::kSlotRowH, kFrame, 2);
-                Text(bg, 446, Y - 32, "第", 14);
-                Text(bg, 512, Y - 32, "天", 14);
-                Text(bg, 380, Y + 2, "分", 14);
-                Text(bg, 465, Y + 2, "評", 14);
-                Text(bg, 400, Y + 31, "日期", 14);
-                // The foot line: the slot's number, then the play time, level with their digits.
+                // The foot line begins with the slot's number, which every row shows.
                 Text(bg, sample::kSlotNumberX - 32, Y + 61, "存檔", 14);
-                Text(bg, 487, Y + 61, "時", 14);
-                Text(bg, 520, Y + 61, "分", 14);
             }
         } else {
             const char* sliders[4] = {"音樂音量", "音效音量", "文字速度", "移動速度"};
@@ -150,6 +143,20 @@ void SystemMenu()
         }
         Sheet("MNU_3_0" + std::to_string(p + 1) + ".txt", "menu03/page" + std::to_string(p + 1) + ".png", bg,
               0, 0, 1);
+        if (p == 0) {
+            // The labels of a saved row's values, level with their digits, drawn for the first row
+            // (the menu moves them down to the second): a row without a save shows none.
+            Image labels = Blank(800, 600);
+            const int Y = 244;
+            Text(labels, 446, Y - 32, "第", 14);
+            Text(labels, 512, Y - 32, "天", 14);
+            Text(labels, 380, Y + 2, "分", 14);
+            Text(labels, 465, Y + 2, "評", 14);
+            Text(labels, 400, Y + 31, "日期", 14);
+            Text(labels, 487, Y + 61, "時", 14);
+            Text(labels, 520, Y + 61, "分", 14);
+            Sheet("MNU_3_10.txt", "menu03/rowlabels.png", labels, 0, 0, 1);
+        }
         StripSheet("MNU_3_1" + std::to_string(p + 1) + ".txt", "menu03/tabs" + std::to_string(p + 1), 3, 800,
                    600, 0, 0, [](Image& img, int f, int ox, int oy) { LeftTabs(img, ox, oy, tabs, f); });
     }

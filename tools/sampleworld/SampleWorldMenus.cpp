@@ -352,6 +352,12 @@ int PictureNumber(int e)
     return (e + 1 >= 27 && e + 1 <= 32) ? renumbered[e + 1 - 27] : e + 1;
 }
 
+// The album's name of entry e: the first page's 32 endings, then the second page's special ones.
+std::string AlbumLabel(int e)
+{
+    return e < 32 ? "結局 " + std::to_string(e + 1) : "特別篇 " + std::to_string(e - 31);
+}
+
 void Gallery(const std::string& dir)
 {
     Canvas bg(800, 600);
@@ -381,7 +387,8 @@ void Gallery(const std::string& dir)
                  c.Restore();
                  c.RoundRect(2, 2, 96, 66, 6);
                  c.Stroke(kWood, 2.5);
-                 c.TextIn(0, 48, 100, 22, "結局" + std::to_string(PictureNumber(f)), 16, kInk);
+                 // Counted within its page as a player counts them, not by the picture's number.
+                 c.TextIn(0, 48, 100, 22, AlbumLabel(f), 16, kInk);
              }),
         0, 0, 47);
     Digits("MNU_16_2.txt", "menu16/digits", 18, 26, kInk);
@@ -406,7 +413,7 @@ void Gallery(const std::string& dir)
         Hills(img, 800, 480, kGrassDark, e);
         Ground(img, 800, 480, 600, kGrassDark);
         Heart(img, 400, 230, 140);
-        img.TextIn(0, 330, 800, 60, "結局 " + std::to_string(PictureNumber(e)), 48, kWhite, 2, kWoodDark);
+        img.TextIn(0, 330, 800, 60, AlbumLabel(e), 48, kWhite, 2, kWoodDark);
         img.TextIn(0, 520, 800, 30, "按一下返回相簿", 20, kWhite, 1.5, kWoodDark);
         Sheet(key, picture, img, 0, 0);
     }

@@ -98,7 +98,7 @@ void CommonScreens()
                             "比較左右兩張圖，點出右圖五個不同的地方。",
                             "按 1 到 4 或用滑鼠選出正確的答案。",
                             "左邊大按 1，一樣大按 2，左邊小按 3。",
-                            "一號玩家 Z X C 出拳、W 打、Q 擋；二號玩家 . / O P。"};
+                            "一號玩家 Z X C 出拳、W 打、Q 擋；二號玩家 , . / 出拳、O 打、P 擋。"};
     const Thing kIcons[] = {Thing::kStar, Thing::kApple, Thing::kKey,  Thing::kFlower,
                             Thing::kBook, Thing::kCoin,  Thing::kHeart};
     for (int g = 1; g <= 6; ++g) {
@@ -175,7 +175,9 @@ void CatchGame()
     StripSheet("G_1_010.txt", d + "clouds", 3, 120, 50, 0, 0,
                [](Canvas& c, int i) { Cloud(c, 60, 30, 30 + i * 4); });
     StripSheet("G_1_015.txt", d + "thrower", 2, 100, 100, 0, 0, [](Canvas& c, int i) {
-        // Someone on the tree tossing things down, facing the field.
+        // Someone riding a cloud along the sky (the game moves the thrower across it at y 65),
+        // tossing things down, facing the field.
+        Cloud(c, 50, 88, 30);
         c.Save();
         if (i == 1) c.Translate(100, 0), c.Scale(-1, 1);
         c.RoundRect(30, 50, 36, 40, 10);
@@ -199,7 +201,19 @@ void CatchGame()
         else
             Arrow(c, 45, 45, 70, 50, i == 1 ? 'l' : 'r', kButton);
     });
-    Template("G_1_019.txt", Art(d + "tree", 90, 120, 1, [](Canvas& c, int) { Tree(c, 45, 118, 70); }), 0, 0);
+    // The game's decoration hangs in the sky at (557, 102): a kite on its string, not a tree.
+    Template("G_1_019.txt",
+             Art(d + "kite", 90, 120, 1,
+                 [](Canvas& c, int) {
+                     c.MoveTo(45, 78), c.CurveTo(30, 95, 60, 105, 40, 120);
+                     c.Stroke(kWoodDark, 1.5);
+                     c.Polygon({{45, 6}, {78, 40}, {45, 78}, {12, 40}});
+                     c.Fill(Paint::Vertical(6, 78, Shade(kHeart, 0.3), kHeart), true);
+                     c.Stroke(Shade(kHeart, -0.5), 2);
+                     c.MoveTo(45, 6), c.LineTo(45, 78), c.MoveTo(12, 40), c.LineTo(78, 40);
+                     c.Stroke(WithAlpha(kWhite, 0xC0), 1.5);
+                 }),
+             0, 0);
 }
 
 // The ten items of picture n of the find-the-items game, in screen pixels.
@@ -659,11 +673,16 @@ void DuelGame()
                    });
     }
     Template("G_6_033.txt", Labels(d + "names", 90, 40, {"玩家一", "玩家二", "電腦"}, kWood), 0, 0, 3);
-    StripSheet("G_6_034.txt", d + "chantzoom", 3, 200, 60, 0, 0, [](Canvas& c, int i) {
-        const char* kWords[] = {"石頭", "布", "剪刀"};
-        c.TextIn(0, 0, 200, 60, kWords[i], 44, kLitTop, 3, kWoodDark);
+    // The three beats, one word a beat: the standing sign shows the beat's word, and the zooming
+    // word (the same beat, the same word in the same letters) shrinks onto it. The game draws the
+    // zoom at (355, 295) once it has settled and the sign at (237, 270): the zoom's offset lays its
+    // frame on the sign's.
+    const std::vector<std::string> kChant = {"剪刀…", "石頭…", "布！"};
+    Template("G_6_035.txt", Labels(d + "chant", 326, 60, kChant, kLit), 0, 0, 3);
+    StripSheet("G_6_034.txt", d + "chantzoom", 3, 326, 60, 237 - 355, 270 - 295, [&](Canvas& c, int i) {
+        const std::string& word = kChant[size_t(i)];
+        c.TextIn(0, 0, 326, 60, word, FitHeight(word, 320, 60, 40), kWhite, 1.5, Shade(kLit, -0.55));
     });
-    Template("G_6_035.txt", Labels(d + "chant", 326, 60, {"剪刀…", "石頭…", "布！"}, kLit), 0, 0, 3);
     Template("G_6_057.txt",
              Labels(d + "results", 356, 80,
                     {"你贏了！", "你輸了…", "一號玩家勝", "二號玩家勝", "平手", "平手"}, kHeart),

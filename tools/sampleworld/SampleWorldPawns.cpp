@@ -97,7 +97,7 @@ void Egg()
     }
 }
 
-// Every card with its number, its name and its picture.
+// Every card with its name and its picture.
 void Cards()
 {
     const char* names[30] = {"前進一步", "前進兩步", "前進三步", "前進四步", "前進五步", "前進六步",
@@ -117,8 +117,6 @@ void Cards()
                        c.Fill(Paint::Radial(100, 70, 110, Shade(tint, 0.7), Shade(tint, 0.2)), true);
                        c.Stroke(Shade(tint, -0.4), 2);
                        CardSymbol(c, 1001 + f, 100, 80, 100);
-                       c.Text(28, 24, std::to_string(1001 + f), 14, kWhite, Align::kLeft, 1,
-                              Shade(tint, -0.5));
                        c.TextIn(10, 146, 180, 44, names[f], FitHeight(names[f], 170, 40, 30), kInk);
                        c.TextIn(10, 196, 180, 26, "卡片", 18, kInkSoft);
                    }));

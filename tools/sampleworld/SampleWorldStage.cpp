@@ -143,15 +143,6 @@ void Landmark(Canvas& c, int n, double x, double roofTop, double w)
     }
 }
 
-// The dialogue window draws no frame of its own: the lower part of each place and ending is a
-// paper band under its text.
-void DialogueBand(Canvas& c)
-{
-    c.RoundRect(6, 436, kScreenWidth - 12, kScreenHeight - 442, 14);
-    c.Fill(WithAlpha(kPaper, 0xC8), true);
-    c.Stroke(WithAlpha(kWood, 0xE0), 3);
-}
-
 // A street scene of place n: sky, the place itself with its name on a sign, the ground; the lower
 // part stays quiet, since the dialogue window and the portraits stand there.
 Image Background(int n, const std::string& name)
@@ -255,7 +246,7 @@ Image Background(int n, const std::string& name)
         break;
     }
     }
-    DialogueBand(c);
+    // The dialogue's band is the window's own (its face sheet), in front of the figures.
     return c.ToImage();
 }
 
@@ -358,9 +349,9 @@ Image EndingPicture(int n)
     }
     // The caption at the top: the ending's line runs in the dialogue window beneath.
     Window(c, 140, 30, 520, 110);
-    c.TextIn(140, 40, 520, 40, "結局 " + std::to_string(kEndingPictures + n), 26, kInkSoft);
+    // The picture's number is the world's own: a player reads the ending's name alone.
+    c.TextIn(140, 40, 520, 40, "～ 結局 ～", 26, kInkSoft);
     c.TextIn(140, 78, 520, 50, EndingLine(n), 36, kInk);
-    DialogueBand(c);
     return c.ToImage();
 }
 
@@ -436,14 +427,18 @@ qvart::Look samplestage::LookOf(int id)
 {
     const int base = id >= 1101 && id <= 1112 ? id - 100 : id;
     const bool male = samplecast::IsBoy(base);
-    if (base < 2001 || base > 2004) {
-        qvart::Look look = SpeakerLook(male);
-        look.clothes = samplestage::BodyColour(id);
-        return look;
-    }
     static constexpr int kMaleHair[6] = {0, 1, 2, 7, 8, 1};
     static constexpr int kFemaleHair[6] = {4, 3, 5, 6, 9, 4};
     const int k = base % 6;
+    if (base < 2001 || base > 2004) {
+        // The speakers of the lines, each told apart by a hair style and colour of its own (the
+        // menus' busts show little else); the body colour is what the stage's checks look for.
+        qvart::Look look = SpeakerLook(male);
+        look.hair = male ? kMaleHair[k] : kFemaleHair[k];
+        look.hairColour = qvart::palette::kHairs[(base * 7 + 3) % 6];
+        look.clothes = samplestage::BodyColour(id);
+        return look;
+    }
     qvart::Look look;
     look.male = male;
     look.hair = male ? kMaleHair[k] : kFemaleHair[k];

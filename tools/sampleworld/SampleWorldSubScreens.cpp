@@ -191,23 +191,13 @@ void Results()
 
 // ---- gift and shop ----
 
-// The close box of the item pages.
-void CloseBox(Canvas& c, double x, double y, ButtonState state)
-{
-    Button(c, x, y, 73, 77, "", state);
-    c.MoveTo(x + 22, y + 16), c.LineTo(x + 51, y + 45);
-    c.MoveTo(x + 51, y + 16), c.LineTo(x + 22, y + 45);
-    c.Stroke(kWhite, 5);
-    c.TextIn(x, y + 50, 73, 22, "關閉", 18, kWhite);
-}
-
 // The item bag's parts the gift and the shop share: the close box lit (at 547, 404 on the bag's
 // own page), the hover highlight, the frame of the text box, the icons.
 void ItemParts()
 {
-    Canvas close(73, 77);
-    CloseBox(close, 0, 0, ButtonState::kHover);
-    Sheet("MNU_2_2.txt", "menu02/close_lit.png", close, 547, 404);
+    plat::Image close = sampleart::Blank(73, 77);
+    sampleart::CloseBoxFace(close, 0, 0, true);
+    Sheet("MNU_2_2.txt", "menu02/close_lit.png", close, 547, 404, 1);
     Canvas highlight(140, 50);
     highlight.RoundRect(2, 2, 136, 46, 8);
     highlight.Fill(0x40FFE060, true);
@@ -270,7 +260,7 @@ Canvas& ItemPage(Canvas& page, const std::string& title, int closeX)
     const sample::MenuRect box = sample::kItemTextFrame;
     Well(page, box.x - sample::kItemTextFrameShift + 1, box.y + 1, box.w - 2, box.h - 2, 0xFF3A4258);
     Well(page, 150, 201, 280, 250, WithAlpha(kPaperDeep, 0xF0));
-    CloseBox(page, closeX, 404, ButtonState::kNormal);
+    sampleart::CloseBoxFace(page, closeX, 404, false);
     return page;
 }
 

@@ -11,6 +11,7 @@
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -118,11 +119,21 @@ void Icon(Canvas& c, int n)
 }
 
 // The dialogue window's faces, one a line command (samplecast::FaceOf): none for the board's
-// messages and the player's own lines, a girl's, a boy's.
+// messages and the player's own lines, a girl's, a boy's. The window draws nothing else of its
+// own, and it draws its face after the stage's figures and over the board: so each face stands on
+// the window's paper band, and the band is in front of every figure and of the town. A frame is
+// the band's width from the face's top (y 320 on the screen) to the screen's foot.
+constexpr int kBandFrameWidth = 800, kBandFrameHeight = 280, kFaceLeft = 20;
 plat::Image DialogueFaces()
 {
-    return Grid(4, 4, 120, 120, [](Canvas& c, int f) {
+    return Grid(4, 4, kBandFrameWidth, kBandFrameHeight, [](Canvas& c, int f) {
+        // The band (y 436 to 594 on the screen): its paper lets the scene show through a little;
+        // its rim is solid.
+        c.RoundRect(6, 116, kBandFrameWidth - 12, 158, 14);
+        c.Fill(WithAlpha(kPaper, 0xAE), true);
+        c.Stroke(kWood, 3);
         if (f != samplecast::kGirlFace && f != samplecast::kBoyFace) return;
+        c.Translate(kFaceLeft, 0);
         c.Scale(120.0 / kFaceHeight, 120.0 / kFaceHeight);
         c.Translate((kFaceHeight - kFaceWidth) / 2.0, 0);
         FigureHead(c, samplestage::SpeakerLook(f == samplecast::kBoyFace), Pose::kCalm);
@@ -139,22 +150,26 @@ void WriteSampleWorldToolkit(const std::string& dir)
 
     // The question box, drawn at (0, 0): its offset puts it around the text (287, 304) and the
     // buttons at y 370; the text is white, so the box is dark.
+    // Its picture leaves room round the panel for the panel's soft shadow, which would otherwise
+    // be cut off square at the picture's edges; the "?" sign sits inside the panel's frame.
     {
-        Canvas c(270, 150);
-        DarkPanel(c, 0, 0, 270, 150);
-        c.Circle(14, 14, 9);
+        constexpr int kMargin = 16;
+        Canvas c(270 + 2 * kMargin, 150 + 2 * kMargin);
+        DarkPanel(c, kMargin, kMargin, 270, 150);
+        c.Circle(kMargin + 20, kMargin + 20, 9);
         c.Fill(kLit, true);
         c.Stroke(kWoodDark, 1.5);
-        c.TextIn(5, 5, 18, 18, "?", 16, kWhite);
-        Sheet("MNU_2_5.txt", "menu02/yesnobox.png", c, 265, 290);
+        c.TextIn(kMargin + 11, kMargin + 11, 18, 18, "?", 15, kWhite);
+        Sheet("MNU_2_5.txt", "menu02/yesnobox.png", c, 265 - kMargin, 290 - kMargin);
     }
     // The shared board, drawn at its position; the buttons sit at (127, 130) and (200, 130) on it.
     {
-        Canvas c(300, 175);
-        DarkPanel(c, 0, 0, 300, 175);
-        c.Rect(20, 118, 260, 1.5);
+        constexpr int kMargin = 16; // room for the shadow, as the question box's
+        Canvas c(300 + 2 * kMargin, 175 + 2 * kMargin);
+        DarkPanel(c, kMargin, kMargin, 300, 175);
+        c.Rect(kMargin + 20, kMargin + 118, 260, 1.5);
         c.Fill(WithAlpha(kGold, 0x90));
-        Sheet("SD_YNBOARD.txt", "scene/ynboard.png", c, 0, 0);
+        Sheet("SD_YNBOARD.txt", "scene/ynboard.png", c, -kMargin, -kMargin);
     }
 
     // One white pixel, stretched and tinted by the highlight bar, the fade and the tooltip.
@@ -162,7 +177,7 @@ void WriteSampleWorldToolkit(const std::string& dir)
 
     // Faces of the dialogue window, drawn at the window's corner (0, 360): one animation each,
     // the picture just above the speaker's name.
-    Sheet("GUI_0001.txt", "gui/face-4-4-1.png", DialogueFaces(), 20, -40, 4);
+    Sheet("GUI_0001.txt", "gui/face-4-4-1.png", DialogueFaces(), 0, -40, 4);
     // The general window's own pictures (loaded by every dialogue window, shown by none): the
     // nine pieces of its frame, its title band and its icons.
     AddSampleImage("gui/white_pixel.png", Plain(1, 1, 0xFFFFFFFF));
@@ -209,6 +224,18 @@ void WriteSampleWorldToolkit(const std::string& dir)
             c.Stroke(0x80FFFFFF, 2);
         }
     });
+
+    // The loading animation the view shows while the game starts and loads: twelve dots on a ring,
+    // the lit one going round, a frame a step (twelve frames, two to a row).
+    AddSampleImage("loadinganimation-12-2-6.tga", Grid(12, 2, 64, 64, [](Canvas& c, int f) {
+                       for (int i = 0; i < 12; ++i) {
+                           const double a = i * 2 * M_PI / 12 - M_PI / 2;
+                           const int age = (f - i + 12) % 12; // 0: the lit dot, then its fading trail
+                           c.Circle(32 + 22 * std::cos(a), 32 + 22 * std::sin(a), age == 0 ? 5.5 : 4.5);
+                           c.Fill(WithAlpha(Mix(kGold, 0xFF808080, std::min(1.0, age / 4.0)),
+                                            unsigned(age < 4 ? 255 - 40 * age : 90)));
+                       }
+                   }));
 
     // The drawn cursor: one animation per shape, each frame large enough for the scroll arrows.
     StripSheet("MOUSE.txt", "gui/mouse", 11, 64, 64, 0, 0, CursorShape);

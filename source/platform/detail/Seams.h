@@ -4,6 +4,7 @@
 // not part of the platform's interface headers. Each is defined beside what it replaces.
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "platform/Pad.h"
 #include "platform/Render.h"
 
 #include <cstdint>
@@ -93,7 +94,15 @@ int AttachVirtualJoystick(int axes, int buttons, int povs);
 void SetVirtualJoystickAxis(int index, int axis, int value);
 void SetVirtualJoystickButton(int index, int button, bool down);
 void SetVirtualJoystickPov(int index, int pov, uint32_t hundredthsOfDegree);
-// Unplugs a virtual joystick: reads of it fail with kInputLost from then on.
+// Unplugs a virtual joystick or controller: reads of it fail with kInputLost from then on, and a
+// controller leaves its slot (Pad.h) at the next pump.
 void DetachVirtualJoystick(int index);
+// Plugs in a virtual game controller with every button and axis of Pad.h; the window system's
+// game-controller layer knows it, so it takes a slot at the next pump as a real one would. Returns
+// its index (for the calls below and DetachVirtualJoystick), or -1.
+int AttachVirtualPad();
+void SetVirtualPadButton(int index, PadButton button, bool down);
+// `value` as ReadPad is to report it: a stick -32768 .. 32767, a trigger 0 .. 32767 (below 0 is 0).
+void SetVirtualPadAxis(int index, PadAxis axis, int value);
 
 } // namespace plat

@@ -8,6 +8,7 @@
 #include "platform/Render.h"
 #include "platform/detail/InputEvents.h"
 #include "platform/sdl/KeyTable.h"
+#include "platform/sdl/Pads.h"
 #include "platform/sdl/SdlMain.h"
 
 #include <SDL.h>
@@ -70,6 +71,8 @@ struct InputSystem
 };
 
 InputSystem g_Input;
+
+constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
 
 int Slot(InputDevice device)
 {
@@ -142,6 +145,7 @@ bool MouseDelivers()
 void OnEvent(const SDL_Event& e)
 {
     if (!g_Input.open) return;
+    sdl::OnPadEvent(e);
     const SDL_Event* event = &e;
     switch (event->type) {
     case SDL_KEYDOWN:
@@ -274,8 +278,10 @@ int32_t OpenInput()
 {
     if (g_Input.open) return kInputAlreadyOpen;
     // Video first: key names (and so the characters the message pump makes of keys) come from it.
-    if (!sdl::EnsureVideo() || SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0)
-        return kInputNotInitialized;
+    // Controllers are followed while the window is in the background too: the game itself stops
+    // reading them then, and a button let go meanwhile must not stay down.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (!sdl::EnsureVideo() || SDL_InitSubSystem(kSubsystems) != 0) return kInputNotInitialized;
     static const bool listening = [] {
         sdl::AddEventListener(OnEvent);
         return true;
@@ -283,6 +289,7 @@ int32_t OpenInput()
     (void)listening;
     g_Input = InputSystem{};
     g_Input.open = true;
+    sdl::OpenPads();
     return kInputOk;
 }
 
@@ -292,6 +299,7 @@ void CloseInput()
     CloseDevice(InputDevice::Joystick);
     CloseDevice(InputDevice::Mouse);
     CloseDevice(InputDevice::Keyboard);
+    sdl::ClosePads();
     for (VirtualStick& stick : g_Input.virtualSticks) {
         if (stick.attached) {
             int index = DeviceIndexOf(stick.handle);
@@ -299,7 +307,7 @@ void CloseInput()
         }
         SDL_JoystickClose(stick.handle);
     }
-    SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+    SDL_QuitSubSystem(kSubsystems);
     g_Input = InputSystem{};
 }
 
@@ -596,6 +604,35 @@ bool InjectWindowKey(const char* name, bool down)
 {
     // The window system's own name of the key, so that the key table is not asked which key it is.
     return name && PushKey(SDL_GetScancodeFromName(name), down);
+}
+
+int AttachVirtualPad()
+{
+    // A virtual joystick of the controller type with these counts gets a mapping from SDL itself:
+    // button k is SDL's button k, axis k its axis k.
+    return AttachVirtualJoystick(kPadAxisCount, kPadButtonCount, 0);
+}
+
+// A real controller reports a change as it happens: the virtual one's events are queued at once
+// too (not at the next pump), so that the frame about to run takes them as it takes a key.
+static void ReportVirtualPad()
+{
+    SDL_JoystickUpdate();
+}
+
+void SetVirtualPadButton(int index, PadButton button, bool down)
+{
+    SetVirtualJoystickButton(index, int(button), down);
+    ReportVirtualPad();
+}
+
+void SetVirtualPadAxis(int index, PadAxis axis, int value)
+{
+    // SDL reads a trigger's full travel, -32768 to 32767, as 0 to 32767.
+    if (axis == PadAxis::TriggerLeft || axis == PadAxis::TriggerRight)
+        value = std::clamp(value, 0, int(kPadAxisMax)) * 2 - kPadAxisMax;
+    SetVirtualJoystickAxis(index, int(axis), value);
+    ReportVirtualPad();
 }
 
 void DetachVirtualJoystick(int index)

@@ -43,11 +43,11 @@ if(EXISTS ${WORK}/world/Saves/Save0003.sav)
 endif()
 file(REMOVE_RECURSE ${WORK}/world/Saves/Save0003.sav.tmp)
 
-run(save --new-game hc --step 0.05 --frames 452 --input ${INPUTS}/save.input
-  --shot 359:@status-profile.png --shot 366:@status-records.png --shot 373:@status-relations.png
+run(save --new-game hc --step 0.05 --frames 452 --input ${INPUTS}/save.input --shot 120:@opening.png
+  --shot 451:@board-message.png --shot 359:@status-profile.png --shot 366:@status-records.png --shot 373:@status-relations.png
   --shot 383:@system-adjust.png --shot 390:@system-music-up.png --shot 406:@system-saved.png
   --shot 420:@bag.png --shot 424:@bag-hovered.png --shot 428:@bag-confirm.png --shot 435:@date-partner.png --shot 442:@date-place.png)
-shots(save bag bag-hovered bag-confirm date-partner date-place status-profile status-records status-relations
+shots(save opening board-message bag bag-hovered bag-confirm date-partner date-place status-profile status-records status-relations
   system-adjust system-music-up system-saved)
 # The status pages' tabs and Escape; the system menu, the music step, the save tab, the scroll, the
 # slot; the bag, its question (the pick sound), the date made.

@@ -56,4 +56,13 @@ play(4 "" 515 1230 120)
 play(5 "" 500 1230 70)
 play(6 "" 400 900 2 850)
 
+# The duel once more, its instructions read and no hand picked: the chant's third beat, its zoomed
+# word settled on the sign (frame 100, 1.9 s into the bout).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QV_MINIGAME=6 ${QVPLAY} --data ${WORK}/world --frames 101
+    --step 0.05 --input ${INPUTS}/chant.txt --shot 3:${WORK}/game6-howto.png --shot 100:${WORK}/game6-chant.png
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "game 6's chant: qvplay exited with ${code}\n${out}\n${err}")
+endif()
+
 check_shots(MiniGamesShot.*)

@@ -60,7 +60,7 @@ open(results 352 results 320 "150;240" 280 385)
 open(results-of-the-year 353 results 320 "150" 280 386)
 # The music box for the first partner: the gift's own event (1001 - 967) * 50 + 2011.
 open(gift 354 gift 100 "25;55" 60 3711 387)
-open(shop 355 shop 170 "35;65;125;135" 150 388)
+open(shop 355 shop 170 "35;65;85;125;135" 150 388)
 open(partner-choice 356 partner 130 "50;80" 92 389)
 open(profile-after-choice 357 profile 280 "150" 250 390)
 open(profile 359 press 230 "60" 200 392)

@@ -1,0 +1,41 @@
+#pragma once
+// The game controllers as the game sees them, read once a frame by the controller hub: what every
+// plugged-in controller holds becomes keys and mouse buttons (by a C_PadLayout), the right trigger
+// pressed past half the right Ctrl key, and the left stick a movement of the pointer, with
+// acceleration: a stick pushed all the way crosses the 800-pixel screen in about a second, one
+// pushed a little moves it pixel by pixel.
+#include "engine/PadLayout.h"
+
+#include "platform/Input.h"
+
+#include <cstdint>
+
+class C_Gamepads
+{
+public:
+    // One frame's reading: held bytes (plat::kDown) by scan code and by mouse button, and the
+    // pointer's movement in whole pixels.
+    struct Reading
+    {
+        uint8_t keys[plat::kKeyCount] = {};
+        uint8_t buttons[plat::kMouseButtonCount] = {};
+        int dx = 0;
+        int dy = 0;
+    };
+
+    // Beyond this share of its travel a stick moves the pointer.
+    static constexpr double kDeadZone = 0.2;
+    // A trigger beyond this reading is pressed.
+    static constexpr int kTriggerHalf = 16384;
+
+    // Reads every slot. `seconds` is the time since the last read (what the pointer moves over).
+    void Read(const C_PadLayout& layout, double seconds, Reading& out);
+
+    // The pointer's speed in pixels a second for a stick pushed `deflection` (0 at rest, 1 all
+    // the way) for `heldSeconds` already.
+    static double PointerSpeed(double deflection, double heldSeconds);
+
+private:
+    double heldSeconds = 0;
+    double restX = 0, restY = 0; // the fractions of a pixel moved and not yet reported
+};
