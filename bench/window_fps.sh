@@ -217,11 +217,12 @@ stop
 kill "$xvfb" 2>/dev/null || true
 wait "$xvfb" 2>/dev/null || true
 }
+large="$screen"
 configuration 800x600 800x600 sharp
-configuration "$screen-sharp" "$screen" sharp
-configuration "$screen-smooth" "$screen" smooth
+configuration "$large-sharp" "$large" sharp
+configuration "$large-smooth" "$large" smooth
 
-python3 - "$screen" "${results[@]}" <<'PY' | tee "$out/table.md"
+python3 - "$large" "${results[@]}" <<'PY' | tee "$out/table.md"
 import sys
 large, rows = sys.argv[1], [r.split("|") for r in sys.argv[2:]]
 configs = ["800x600", large + "-sharp", large + "-smooth"]
