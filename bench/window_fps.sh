@@ -2,18 +2,21 @@
 # The real window's frame rate on one processor core: `quorvane` on the sample world under a virtual
 # X display (Xvfb, no GPU: what a virtual machine or a remote desktop gives), pinned with taskset,
 # driven with xdotool to each screen, where the console's frame-rate figure ("fps") is read off the
-# screen a few times. Prints a table: screen, median figure, lowest and highest reading.
+# screen a few times. Every screen is measured three times in one run: on an 800 x 600 desktop, and
+# full screen on a 1920 x 1080 one, scaled sharp and smooth (the settings file's "Scaling"); the
+# frames are not paced to the display (SDL_RENDER_VSYNC=0). Prints a table: screen, the median
+# figure of each, and each 1920 x 1080 figure as a share of the 800 x 600 one.
 #   bench/window_fps.sh [--game FILE] [--build DIR] [--cpu N] [--screen WxH] [--readings N] [--out DIR]
 #     --game      the program measured (default: DIR/quorvane); an older build measures "before"
 #     --build     the build whose qvplay and qv-sampleworld write the data (default: build/release)
 #     --cpu       the core the game runs on (default: the last one)
-#     --screen    the virtual desktop (default 800x600; a larger one shows the screen letterboxed)
+#     --screen    the large virtual desktop (default 1920x1080; the screen is shown letterboxed)
 #     --readings  readings per screen, one a second (default 5)
 #     --out       where the screenshots, the log and the table go (default: DIR/window-fps)
 # Needs Xvfb, xdotool, xwd and python3 (scripts/setup installs them). A benchmark, not a test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/release" game="" cpu=$(($(nproc) - 1)) screen=800x600 readings=5 out=""
+build="$root/build/release" game="" cpu=$(($(nproc) - 1)) screen=1920x1080 readings=5 out=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --game) game="$2" ;;
@@ -67,6 +70,13 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/qvplay" --data "$out/world" 
   --frames 380 --save "$out/board.sav" >/dev/null 2>&1
 mkdir -p "$out/world/Saves"
 
+# The sample world's own settings, full screen, in the scaling measured.
+base_settings="$(tr '\0' '\n' <"$out/world/Tevrin.ini")"
+results=()
+# Every screen measured on a desktop of SCREEN with the scaling SCALING (sharp or smooth).
+configuration() {
+config="$1" screen="$2"
+settings="$(printf '%s\nFullscreen=1\nScaling=%s\n' "$base_settings" "$3" | tr '\n' '\0')"
 display=90
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
@@ -113,8 +123,9 @@ console() {
 # and switches the frame-rate figure on, on the title.
 start() {
   rm -f "$out/world/Saves/"*
+  printf '%s' "$settings" >"$out/world/Tevrin.ini"
   [ -n "${1:-}" ] && cp "$1" "$out/world/Saves/Save0001.sav"
-  (cd "$out/world" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy taskset -c "$cpu" "$game") \
+  (cd "$out/world" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0 taskset -c "$cpu" "$game") \
     >>"$out/game.log" 2>&1 &
   gamepid=$!
   mx=400 my=300
@@ -131,7 +142,6 @@ stop() {
 }
 
 # Reads the figure on the screen now: `readings` readings a second apart, after it has settled.
-results=()
 measure() {
   local name="$1" file dumps=()
   file="$(echo "$name" | tr -c 'A-Za-z0-9\n' '-')"
@@ -141,7 +151,7 @@ measure() {
     dumps+=("$out/screen-$i.xwd")
     sleep 1
   done
-  results+=("$name|$(python3 "$reader" read "$out/glyphs.json" "$out/$file.png" "${dumps[@]}")")
+  results+=("$config|$name|$(python3 "$reader" read "$out/glyphs.json" "$out/$config-$file.png" "${dumps[@]}")")
   echo "${results[-1]}" >&2
 }
 
@@ -202,8 +212,30 @@ for mini in "1 603" "2 604" "3 602" "4 600" "5 601" "6 605"; do
   stop
 done
 
-{
-  echo "| screen | fps (median of $readings) | lowest | highest |"
-  echo "|---|---|---|---|"
-  for r in "${results[@]}"; do echo "| ${r//|/ | } |"; done
-} | tee "$out/table.md"
+
+stop
+kill "$xvfb" 2>/dev/null || true
+wait "$xvfb" 2>/dev/null || true
+}
+large="$screen"
+configuration 800x600 800x600 sharp
+configuration "$large-sharp" "$large" sharp
+configuration "$large-smooth" "$large" smooth
+
+python3 - "$large" "${results[@]}" <<'PY' | tee "$out/table.md"
+import sys
+large, rows = sys.argv[1], [r.split("|") for r in sys.argv[2:]]
+configs = ["800x600", large + "-sharp", large + "-smooth"]
+names = list(dict.fromkeys(r[1] for r in rows))
+fig = {(r[0], r[1]): r[2] for r in rows}
+print("| screen | 800x600 | " + large + " sharp | " + large + " smooth | sharp / 800x600 | smooth / 800x600 |")
+print("|---|---|---|---|---|---|")
+def share(a, b):
+    try:
+        return f"{float(a) / float(b):.2f}"
+    except (ValueError, ZeroDivisionError):
+        return "?"
+for n in names:
+    f = [fig.get((c, n), "?") for c in configs]
+    print(f"| {n} | {f[0]} | {f[1]} | {f[2]} | {share(f[1], f[0])} | {share(f[2], f[0])} |")
+PY

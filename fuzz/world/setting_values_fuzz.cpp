@@ -1,8 +1,10 @@
 // The settings file as the world loads and applies it: numbers past their parse, and the player
 // names, in a world that has the four player characters and a full party. Every name field stays
-// a terminated text of its size, and every value handed on is one the receiver can take.
+// a terminated text of its size, and every value handed on is one the receiver can take. The records
+// the game keeps of it, written out and read again, are the same records.
 #include "FuzzTemp.h"
 #include "world/GameWorld.h"
+#include "world/SettingsFile.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,6 +25,8 @@ struct Settings : C_SettingsLink
     {
         if (!std::isfinite(f)) __builtin_trap();
     }
+    void SetTextSpeedLevel(int) override {}
+    void SetWalkSpeedSetting(int) override {}
 };
 
 bool Terminated(const char* field, size_t size)
@@ -55,5 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const C_PartySlot& slot : world.party)
         if (slot.controller < 0 || slot.controller > 4) __builtin_trap();
+    C_SettingsFile& kept = C_SettingsFile::Get();
+    kept.Set("MusicVolume", "73");
+    const std::vector<uint8_t> written = kept.Bytes();
+    kept.Clear();
+    kept.Take(written.data(), written.size());
+    if (kept.Bytes() != written || kept.Find("musicvolume") != std::optional<std::string>("73"))
+        __builtin_trap();
+    kept.Clear();
     return 0;
 }

@@ -52,6 +52,8 @@ C_BoardWorld::C_BoardWorld()
 {
     if (!g_board) g_board = this;
     p_World = C_GameWorld::GetInstance();
+    // 1. the speed setting the settings file keeps (5 without one)
+    if (p_World) speedSetting = p_World->walkSpeedSetting;
     C_BoardServices& services = C_BoardServices::Get();
     C_UiBackend& ui = C_UiBackend::Get();
     services.ShowLoading();
@@ -350,6 +352,11 @@ int C_BoardWorld::GetPlayerFixedRollTurns(int i) const
 }
 
 // ---- settings ----
+
+float C_BoardWorld::SpeedFactor(int s)
+{
+    return s >= 1 && s <= 10 ? kSpeedFactors[s - 1] : 1.0f;
+}
 
 void C_BoardWorld::SetSpeedSetting(int s)
 {

@@ -122,6 +122,8 @@ public:
     void SetDrawEnabled(bool on) { shown = on ? 1 : 0; }
     // 1-10 from the adjust page: the walk factor becomes 0.6 to 1.5; other settings leave it.
     void SetSpeedSetting(int s);
+    // The walk factor of speed setting s (1-10).
+    static float SpeedFactor(int s);
     int GetSpeedSetting() const { return speedSetting; }
     // From the settings file. A factor of 0 or less is ignored: a pawn must always arrive.
     void SetWalkSpeedFactor(float f);

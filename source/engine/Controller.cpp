@@ -99,7 +99,7 @@ C_Controller* C_Controller::GetInstance()
     return g_Controller;
 }
 
-void C_Controller::Poll()
+void C_Controller::Poll(bool stateInput)
 {
     const bool keysRead = p_Keyboard->Poll();
     const bool mouseRead = p_Mouse->Poll();
@@ -107,7 +107,7 @@ void C_Controller::Poll()
     TakeConsoleKeys();
     if (joystickPolling) p_Joystick->Poll();
     RunConsoleInput();
-    RunStateInput();
+    if (stateInput) RunStateInput();
     typedChars.clear();
 }
 

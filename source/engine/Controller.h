@@ -37,8 +37,9 @@ public:
 
     // The first step of every frame: keyboard, mouse, game controllers, joystick (when enabled),
     // the console's input, the current state's input handler; then the typed characters are
-    // cleared.
-    void Poll();
+    // cleared. `stateInput` false: the devices only, the state's input handler not run (a
+    // question over the game holds it).
+    void Poll(bool stateInput = true);
 
     // The controller layout of the next poll, in place of the standard one. A screen that needs
     // its own claims it in every frame it needs it (its update): the next poll forgets it, so it

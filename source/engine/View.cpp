@@ -133,6 +133,7 @@ void C_View::Render()
         // The current state and the frame-rate text (the model), then the console.
         if (!console || !console->NoRender())
             if (C_Model* model = C_Model::GetInstance()) model->Draw();
+        if (overlay) overlay();
         if (console) console->Render();
     }
 

@@ -4,6 +4,7 @@
 // clears, recovers a lost device, opens the pass, lets the state and the console draw and
 // presents. During long loads it shows the loading animation instead.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     uint8_t IsWindowed() const { return windowedFlag; }
     void SetClearEnabled(uint8_t enabled) { clearEnabled = enabled; }
     void SetClearColor(uint32_t argb) { clearColor = argb; }
+    // Drawn over the state (before the console) in every frame that is not a loading frame: a
+    // question the game asks over whatever screen is shown. Empty: nothing.
+    void SetOverlay(std::function<void()> draw) { overlay = std::move(draw); }
 
     // Where the loading animation is drawn.
     static constexpr double kLoadingX = 545;
@@ -52,4 +56,5 @@ private:
     int32_t clearRect[4] = {0, 0, 800, 600};
     uint32_t clearColor = 0xFF000000;
     bool ownsWindow = false;
+    std::function<void()> overlay;
 };

@@ -11,6 +11,7 @@
 namespace {
 std::function<void(unsigned char)> g_charReceiver;
 std::function<void(bool)> g_activationReceiver;
+std::function<bool()> g_closeReceiver;
 
 // Printable in the C library's "C" locale.
 bool IsPrintable(unsigned char c)
@@ -64,10 +65,16 @@ void SetActivationReceiver(std::function<void(bool active)> receiver)
     g_activationReceiver = std::move(receiver);
 }
 
+void SetCloseReceiver(std::function<bool()> receiver)
+{
+    g_closeReceiver = std::move(receiver);
+}
+
 void WndProc(const plat::Message& message)
 {
     switch (message.kind) {
     case plat::MessageKind::Close:
+        if (g_closeReceiver && g_closeReceiver()) break;
         plat::PostQuit();
         break;
     case plat::MessageKind::Activate:

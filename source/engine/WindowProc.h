@@ -12,3 +12,6 @@ void WndProc(const plat::Message& message);
 // it exists (an empty function: nobody receives them).
 void SetCharReceiver(std::function<void(unsigned char c)> receiver);
 void SetActivationReceiver(std::function<void(bool active)> receiver);
+// The game asks before a close ends a play-through: the receiver returns true when it took the
+// close (it asks the player), false to let it end the loop at once. Empty: every close ends it.
+void SetCloseReceiver(std::function<bool()> receiver);

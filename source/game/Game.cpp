@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture.h"
+#include "engine/Timer.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
 #include "game/GameParts.h"
@@ -21,13 +22,19 @@
 #include "packages/ResourceArchive.h"
 
 #include "Ui/FontDrawer.h"
+#include "Ui/MouseCursor.h"
 #include "Ui/ScreenOverlays.h"
+#include "Ui/YesNoBox.h"
+#include "engine/StateIds.h"
+#include "engine/WindowProc.h"
+#include "game/WindowSettings.h"
 
 #include "platform/Cursor.h"
 #include "platform/Encoding.h"
 #include "platform/Heap.h"
 
 #include <filesystem>
+#include <iostream>
 
 namespace {
 C_Game* g_game = nullptr;
@@ -40,6 +47,31 @@ void InstallGameParts(bool on)
     C_ConsoleScriptRunner::SetInstance(on ? &GameScriptRunner() : nullptr);
     // A file the door refuses is noted as the game notes its data: the console and stderr.
     SetOpenFileNoteSink(on ? NoteData : nullptr);
+}
+// A line for the player: on the console (when it exists) and on stderr.
+void TellPlayer(const std::string& line)
+{
+    if (C_Console* console = C_Console::GetInstance()) *console << line << C_Console::endl;
+    std::cerr << line << '\n';
+}
+
+// The in-game quit's question (the system menu's), asked when the window is closed.
+constexpr uint32_t kTextQuit = 110;
+
+// The window's choice as the player changes it is kept in the settings file; its notes (the
+// screenshots) go to the console.
+void ListenToTheWindow(bool on)
+{
+    if (!on) {
+        plat::SetWindowChoiceListener(nullptr);
+        plat::SetWindowNoteListener(nullptr);
+        return;
+    }
+    plat::SetWindowChoiceListener([](const plat::WindowChoice& choice) {
+        std::string why;
+        if (!KeepWindowChoice(choice, &why)) TellPlayer("Tevrin.ini: not written: " + why);
+    });
+    plat::SetWindowNoteListener(TellPlayer);
 }
 } // namespace
 
@@ -75,8 +107,18 @@ C_Game::C_Game()
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
         C_Sprite::SetDefaultColorKey(0xFFFF00FF);
         // 5. COM: nothing to initialise on this platform
+        // 6. the settings files, before the window: it is made as the player left it
+        ReadSettingsFiles(".");
+        plat::SetWindowChoice(WindowChoiceFromSettings(FullscreenForRun()));
+        ListenToTheWindow(true);
         // 6. the view: window "Quorvane", device, sprite batch, first loading frame
         new C_View();
+        C_View::GetInstance()->SetOverlay([this] {
+            if (!p_CloseQuestion) return;
+            p_CloseQuestion->Draw();
+            if (C_MouseCursor* cursor = C_MouseCursor::PeekInstance()) cursor->Draw();
+        });
+        SetCloseReceiver([this] { return AskBeforeClosing(); });
         if (g_QuitFlag) return; // start-up was cancelled: nothing more is made and no frame runs
         // 7. the console, then the controller and its pointer cursor "pointer.png"
         new C_Console();
@@ -96,6 +138,8 @@ C_Game::C_Game()
         // A failed start-up still takes down what it made, so that the report is the only trace.
         Teardown();
         InstallGameParts(false);
+        SetCloseReceiver(nullptr);
+        ListenToTheWindow(false);
         g_game = nullptr;
         SetInstance(nullptr);
         throw;
@@ -104,6 +148,9 @@ C_Game::C_Game()
 
 C_Game::~C_Game()
 {
+    SetCloseReceiver(nullptr);
+    ListenToTheWindow(false);
+    p_CloseQuestion.reset();
     Teardown();
     InstallGameParts(false);
     g_game = nullptr;
@@ -153,8 +200,47 @@ void C_Game::ReleaseAll()
     p_ScreenOverlays = nullptr;
 }
 
+bool C_Game::AskBeforeClosing()
+{
+    const C_Model* model = C_Model::GetInstance();
+    const int state = model ? model->GetCurrentStateId() : 0;
+    if (state != kStateSetup && state != kStateBoard) return false;
+    if (!p_CloseQuestion) p_CloseQuestion = std::make_unique<C_YesNoBox>(GetMessage(kTextQuit), false);
+    return true;
+}
+
+void C_Game::TickCloseQuestion()
+{
+    // The devices and the music go on; the state, its clock and its input wait under the question.
+    if (C_Controller* controller = C_Controller::GetInstance()) controller->Poll(false);
+    if (C_Timer* timer = C_Timer::GetInstance()) {
+        const auto paused = g_PauseFlag;
+        g_PauseFlag = 1;
+        timer->Update();
+        g_PauseFlag = paused;
+    }
+    if (p_FontDrawer) p_FontDrawer->Update();
+    if (p_AudioManager) p_AudioManager->Update();
+    if (C_MouseCursor* cursor = C_MouseCursor::PeekInstance()) {
+        cursor->SetShape(0);
+        cursor->Update();
+    }
+    const int answer = p_CloseQuestion->Update();
+    if (answer == 1) {
+        p_CloseQuestion.reset();
+        plat::PostQuit();
+        return;
+    }
+    if (answer == 2) p_CloseQuestion.reset();
+    if (C_View* view = C_View::GetInstance()) view->Render();
+}
+
 void C_Game::Tick()
 {
+    if (p_CloseQuestion) {
+        TickCloseQuestion();
+        return;
+    }
     // 1. the controller polls: keyboard, mouse, joystick, console input, the state's input handler
     if (C_Controller* controller = C_Controller::GetInstance()) controller->Poll();
     // 2. the font drawer samples the clock

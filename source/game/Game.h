@@ -21,6 +21,8 @@ class C_ScreenOverlays;
 
 // ---- end of world types ----
 
+class C_YesNoBox;
+
 class C_Game : public C_GameWorld, public C_GameFrame
 {
 public:
@@ -48,6 +50,14 @@ public:
 
     // The town map's walkable cells, read by LoadData: the world's map link (p_MapLink).
     std::unique_ptr<C_MapLink> p_TownMap;
+
+    // The question a window closed during a play-through asks first (the in-game quit's); while it
+    // is open the game stands still under it.
+    std::unique_ptr<C_YesNoBox> p_CloseQuestion;
+    // Whether a close now asks (and opens the question): during the new-game setup and the game
+    // itself; at the title and in the videos a close ends the program at once.
+    bool AskBeforeClosing();
+    void TickCloseQuestion();
 
     // ---- world side (source/world/): operations ----
     // Everything else of the world side is inherited from C_GameWorld (source/world/GameWorld.h).

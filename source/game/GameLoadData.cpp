@@ -1,4 +1,5 @@
 // The application object's start-up load: the shared managers first, then the world.
+#include "board/BoardWorld.h"
 #include "board/WalkableCells.h"
 #include "engine/AudioManager.h"
 #include "engine/Model.h"
@@ -35,6 +36,17 @@ public:
     void SetWalkSpeedFactor(float factor) override
     {
         if (factor > 0.0f) game.walkFactor = factor;
+    }
+    void SetTextSpeedLevel(int level) override
+    {
+        if (game.p_FontDrawer) game.p_FontDrawer->SetTextSpeed(level);
+    }
+    // The board takes the setting when it is made; the factor is the setting's at once.
+    void SetWalkSpeedSetting(int setting) override
+    {
+        if (setting < 1 || setting > 10) return;
+        game.walkSpeedSetting = setting;
+        game.walkFactor = C_BoardWorld::SpeedFactor(setting);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 #include "engine/WindowProc.h"
 #include "game/Game.h"
+#include "game/WindowSettings.h"
 
 #include "engine/Random.h"
 #include "platform/Clock.h"
@@ -12,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/FrameHooks.h"
 #include "platform/MessageBox.h"
+#include "platform/Render.h"
 #include "platform/Window.h"
 
 #include <exception>
@@ -36,6 +38,7 @@ int RunGame(const RunOptions& options)
 {
     g_CommandLine = options.commandLine;
     if (!EnterTheFolders(options)) return 1;
+    SetFullscreenForRun(options.fullscreen);
     plat::LetWritesPastTheSizeLimitFail();
     plat::Srand(options.seed ? *options.seed : static_cast<uint32_t>(plat::CalendarTime()));
 
@@ -54,6 +57,7 @@ int RunGame(const RunOptions& options)
             if (plat::StartFrame()) continue;
             game->Tick();
             plat::EndFrame();
+            plat::WaitForNextFrame();
         }
         if (options.beforeTeardown) options.beforeTeardown();
     } catch (const Error& error) {

@@ -8,6 +8,7 @@
 #include "world/GameWorld.h"
 
 #include "Ui/FontDrawer.h"
+#include "Ui/MenuHost.h"
 
 namespace {
 
@@ -52,6 +53,22 @@ public:
     void CloseMiniMap() override
     {
         if (C_MiniMap* map = C_MiniMap::PeekInstance()) map->Close();
+    }
+    bool KeepSettings() override
+    {
+        C_GameWorld* world = C_GameWorld::GetInstance();
+        if (!world) return true;
+        S_KeptSettings values;
+        values.musicVolume = GetMusicVolume();
+        values.soundVolume = GetSoundVolume();
+        values.textSpeedLevel = GetTextSpeedLevel();
+        const C_BoardWorld* board = C_BoardWorld::PeekInstance();
+        values.walkSpeedSetting = board ? board->GetSpeedSetting() : world->walkSpeedSetting;
+        values.lastSavePos = world->lastSavePos;
+        std::string why;
+        if (world->KeepSettings(values, &why)) return true;
+        C_MenuHost::Get().ConsoleLine("Tevrin.ini: not written: " + why);
+        return false;
     }
 };
 

@@ -22,6 +22,9 @@ public:
     virtual int GetFixedRollTurns(int slot) = 0;
     virtual void OpenMiniMap() = 0;
     virtual void CloseMiniMap() = 0;
+    // Keeps the live settings above and the world's last slot in the settings file of the player's
+    // folder; false when it cannot be written. Hosts that stand in for the engine keep nothing.
+    virtual bool KeepSettings() { return true; }
 
     // The installed host, or the engine's own when none is installed.
     static C_InGameHost& Get();

@@ -182,6 +182,9 @@ void C_MenuOfSystem::SaveOrLoad()
             C_MenuHost::Get().ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " not saved");
             // The player must know the game was not saved; the row shows what is on the disk.
             Refuse(kTextSaveFailed, kSaveFailed);
+        } else {
+            world->lastSavePos = slot;
+            KeepSettings();
         }
         ScanSlots(scroll);
         return;
@@ -191,12 +194,23 @@ void C_MenuOfSystem::SaveOrLoad()
     host.ShowLoading();
     lastOk = world->Load(path, 0) == 1;
     host.HideLoading();
+    if (lastOk) {
+        world->lastSavePos = slot;
+        // The menu closes after a load: a settings file not written is only noted.
+        C_InGameHost::Get().KeepSettings();
+    }
     if (!lastOk) {
         host.ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " could not be loaded");
         // The player is told too, and the menu stays open.
         Refuse(kTextRefusedLoad, kRefusedLoad);
         ScanSlots(scroll);
     }
+}
+
+void C_MenuOfSystem::KeepSettings()
+{
+    // Told as a failed save is: the settings the player left would not come back.
+    if (!C_InGameHost::Get().KeepSettings()) Refuse(kTextSaveFailed, kSaveFailed);
 }
 
 void C_MenuOfSystem::Refuse(int textId, const char* otherwise)
@@ -301,6 +315,7 @@ void C_MenuOfSystem::StepSlider(int button)
         host.SetWalkSpeedSetting(s);
         break;
     }
+    KeepSettings();
 }
 
 void C_MenuOfSystem::SlotInput(int region)

@@ -58,6 +58,8 @@ private:
     void SlotInput(int region);
     void SetPage(int p);
     void Ask(int textId);
+    // Writes the settings file; a write that fails opens the box of a failed save.
+    void KeepSettings();
     // The refusal sound and the message box with text `textId` (`otherwise` without one).
     void Refuse(int textId, const char* otherwise);
     void StepSlider(int button);

@@ -66,6 +66,14 @@ struct Image
 // fits with its own proportions, centred, the rest black. The mouse's movement in the window is
 // scaled back through the same rectangle. Empty for an empty drawable.
 IntRect LetterboxRect(int width, int height);
+// Where the screen is shown in a drawable of width x height pixels: LetterboxRect, or with
+// `wholeSteps` the largest whole-number multiple of 800 x 600 that fits, centred (LetterboxRect
+// where not even one fits).
+IntRect ShownRect(int width, int height, bool wholeSteps);
+// Where the main window shows the screen, in the window's own coordinates (those of its mouse
+// events) for a window of width x height of them: the rectangle Present draws the screen in, in
+// the window's pixels (which a scaled desktop makes more), brought back to its coordinates.
+IntRect ShownRectInWindow(int width, int height);
 
 // ---- device -------------------------------------------------------------------------------
 
@@ -97,9 +105,15 @@ bool ClearRect(const IntRect& rect, Argb colour);
 // Bracket the drawing of one frame; pairs. False without a device or out of order.
 bool BeginScene();
 bool EndScene();
-// Shows the back buffer (never waits for the vertical retrace) and keeps it for ReadFrame.
-// False when the device is not Ok. Calls the present hook after a successful present.
+// Shows the back buffer and keeps it for ReadFrame. False when the device is not Ok. Calls the
+// present hook after a successful present. Only a real window's renderer with vertical sync waits
+// here (for the display's refresh); headless it never waits.
 bool Present();
+// The loop's side, after each frame: in a real window, waits for the display's next refresh
+// (the renderer's vertical sync where it has one, else the time of the next frame at the
+// display's rate, 60 Hz when unknown), so that no frame is drawn that the display cannot show.
+// SDL's hint SDL_RENDER_VSYNC set to 0 turns both off (benchmarks). Headless: returns at once.
+void WaitForNextFrame();
 
 // The device's state, as the windowing system reported it (render-reset events) or as a test set.
 DeviceState TestDeviceState();

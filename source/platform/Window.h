@@ -3,9 +3,36 @@
 // The program takes one message at a time without waiting (PeekMessage) and runs a frame whenever
 // none waits. Messages come from the system (SDL events, translated here) and from the program
 // itself (PostQuit, PostMessage). Text is CP950 bytes.
+#include <functional>
 #include <string>
 
 namespace plat {
+
+// How the main window shows the game, as the player leaves it: full screen (the desktop's size, as
+// the game always starts the first time) or a window of its own size that can be resized and
+// moved; the 800 x 600 screen scaled sharp (nearest pixel) or smooth, to any size that fits or in
+// whole-number steps only.
+struct WindowChoice
+{
+    bool fullscreen = true;
+    int width = 0; // the window's size when not full screen; 0: 800 x 600
+    int height = 0;
+    bool smooth = false;
+    bool wholeSteps = false;
+    bool operator==(const WindowChoice&) const = default;
+};
+
+// Before CreateMainWindow: the window is made so. After it: applied to the window at once.
+// Headless it is only kept.
+void SetWindowChoice(const WindowChoice& choice);
+const WindowChoice& GetWindowChoice();
+// Called after the player changed the choice: Alt+Enter or F11 (full screen or a window), F9
+// (sharp or smooth), F10 (whole-number steps), resizing the window. These keys, and F12 (a
+// screenshot, Screenshot.h), are the window's: the game never sees them. Empty: none.
+void SetWindowChoiceListener(std::function<void(const WindowChoice&)> listener);
+// Called with a line for the player's console: where F12's screenshot went, or why it did not.
+// Empty: written to stderr.
+void SetWindowNoteListener(std::function<void(const std::string&)> listener);
 
 // Opens the main window titled `title` (CP950), once: full screen, made as large as the desktop
 // from the start (so that it covers the desktop also where no window manager makes it full screen)
@@ -26,7 +53,7 @@ bool HasMainWindow();
 enum class MessageKind
 {
     Quit,      // the program asked to end the loop (PostQuit)
-    Close,     // the user closed the window
+    Close,     // the user closed the window (its close button, the window manager's close key)
     Activate,  // the window became active or inactive (`active`)
     Char,      // one typed character `ch`; `synthetic` when it did not come from a key stroke
     ImeResult, // the input method's result text `text`, already CP950

@@ -11,6 +11,7 @@ list(APPEND QV_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/image/TgaDecode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image/BmpDecode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image/PictureWrite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cpp
 )
 # The PNG reader's plain road inflates with libdeflate.
 find_package(PkgConfig REQUIRED)

@@ -67,6 +67,12 @@ public:
     void LoadMessages();
     // The settings file of the data folder, then the player's own over it; 1 when one was read.
     int LoadSettings();
+    // Reads the settings files of `dataFolder` and of the player's folder into C_SettingsFile for
+    // LoadSettings to apply (start-up reads them before the window is made).
+    static void ReadSettingsFiles(const std::string& dataFolder);
+    // Sets what the player changed over the settings file's records and writes the file into the
+    // player's folder. False with *why set when it cannot be written (the old file stays whole).
+    bool KeepSettings(const S_KeptSettings& values, std::string* why = nullptr);
     // The photo album of the player's folder.
     void LoadPhotoAlbum();
     // False when the album could not be written (noted): the player is told, as of a failed save.
@@ -282,6 +288,8 @@ public:
     // played this turn, 1 cards locked) and the board-started switch (set once the board's turns
     // run; the main panel is drawn only while it is set).
     float walkFactor = 1.0f;
+    // The walk-speed setting (1-10) the board starts with, as the settings file keeps it.
+    int32_t walkSpeedSetting = 5;
     int32_t cardPhase = -1;
     int32_t boardStarted = 0;
 
@@ -314,6 +322,8 @@ private:
     C_Character* Member(int slot) const;
     int ResolveSlot(int slot) const;
     void ApplySetting(const std::string& key, const std::string& value);
+    void ApplyOwnSetting(const std::string& key, const std::string& value,
+                         const std::vector<std::pair<std::string, std::string>>& file);
 
     std::unordered_map<int32_t, C_Item*> itemIndex;
     std::unordered_map<int32_t, C_Character*> characterIndex;

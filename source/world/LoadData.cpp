@@ -11,9 +11,11 @@
 #include "world/GameWorld.h"
 #include "world/RecordFiles.h"
 #include "world/RecordText.h"
+#include "world/SettingsFile.h"
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -126,21 +128,126 @@ void C_GameWorld::LoadMessages()
     for (const auto& n : lines) AddNote(n);
 }
 
+void C_GameWorld::ReadSettingsFiles(const std::string& dataFolder)
+{
+    C_SettingsFile& kept = C_SettingsFile::Get();
+    kept.Clear();
+    kept.readFrom = dataFolder;
+    kept.pending = true;
+    const auto read = [&kept](const std::string& from) {
+        C_SettingsFile::Records records;
+        const auto reader = [&kept](const uint8_t* data, size_t size, C_SettingsFile::Records& out,
+                                    C_Notes& lines) {
+            kept.Take(data, size);
+            ReadSettingsRecords(data, size, out, lines);
+        };
+        if (ReadRecordFile(from, "Tevrin.ini", reader, records, kept.notes, nullptr, E_FileKind::kSettings))
+            kept.files.push_back({std::move(records)});
+    };
+    // The data folder's file first; what the player changed lies in the player's own settings
+    // file, which is read over it.
+    read(dataFolder + "/Tevrin.ini");
+    if (!plat::PlayerFolderIsDataFolder()) read(plat::PlayerPath("Tevrin.ini"));
+}
+
 int C_GameWorld::LoadSettings()
 {
-    std::vector<std::pair<std::string, std::string>> records;
-    C_Notes lines;
-    bool read = ReadRecordFile(folder + "/Tevrin.ini", "Tevrin.ini", ReadSettingsRecords, records, lines,
-                               nullptr, E_FileKind::kSettings);
-    // What the player changed lies in the player's own settings file, which is read over them.
-    if (!plat::PlayerFolderIsDataFolder())
-        read = ReadRecordFile(plat::PlayerPath("Tevrin.ini"), "Tevrin.ini", ReadSettingsRecords, records,
-                              lines, nullptr, E_FileKind::kSettings) ||
-               read;
-    for (const auto& n : lines) AddNote(n);
-    if (!read) return 0;
-    for (const auto& [key, value] : records) ApplySetting(key, value);
-    return 1;
+    C_SettingsFile& kept = C_SettingsFile::Get();
+    // Start-up reads the files before the window is made (it is made as they keep it); any other
+    // load reads them now.
+    if (!kept.pending || kept.readFrom != folder) ReadSettingsFiles(folder);
+    kept.pending = false;
+    for (const auto& n : kept.notes) AddNote(n);
+    for (const auto& file : kept.files) {
+        for (const auto& [key, value] : file.records) ApplySetting(key, value);
+        // The keys this program adds hold what the file's own keys cannot; they come after them.
+        for (const auto& [key, value] : file.records) ApplyOwnSetting(key, value, file.records);
+    }
+    return kept.files.empty() ? 0 : 1;
+}
+
+namespace {
+
+// The keys this program adds, each beside the key whose value it holds exactly, and the value the
+// writer gives that key for it. An own key is taken only while its file's own key still holds that
+// value: a hand-edited file is read as edited.
+struct S_OwnKey
+{
+    const char* key;
+    const char* partner;
+    int32_t (*partnerValue)(int32_t);
+};
+
+int32_t TenthsOfVolume(int32_t volume)
+{
+    return (volume + 5) / 10;
+}
+int32_t TextSpeedOfLevel(int32_t level)
+{
+    return 10 - level;
+}
+int32_t Same(int32_t v)
+{
+    return v;
+}
+
+constexpr S_OwnKey kOwnKeys[] = {{"MusicVolume", "MusicVolumn", TenthsOfVolume},
+                                 {"SoundVolume", "SoundVolumn", TenthsOfVolume},
+                                 {"TextSpeedLevel", "TextSpeed", TextSpeedOfLevel},
+                                 {"WalkSpeedLevel", "WalkSpeed", Same}};
+
+} // namespace
+
+void C_GameWorld::ApplyOwnSetting(const std::string& key, const std::string& value,
+                                  const C_SettingsFile::Records& file)
+{
+    int which = -1;
+    for (int i = 0; i < 4; ++i)
+        if (EqualsNoCase(key, kOwnKeys[i].key)) which = i;
+    if (which < 0 || !p_SettingsLink) return;
+    const int32_t v = StringToInt(value);
+    const std::string* partner = nullptr;
+    for (const auto& [k, val] : file)
+        if (EqualsNoCase(k, kOwnKeys[which].partner)) partner = &val;
+    if (partner && StringToInt(*partner) != kOwnKeys[which].partnerValue(v)) return;
+    switch (which) {
+    case 0:
+        p_SettingsLink->SetMusicVolume(v);
+        break;
+    case 1:
+        p_SettingsLink->SetSoundVolume(v);
+        break;
+    case 2:
+        p_SettingsLink->SetTextSpeedLevel(v);
+        break;
+    default:
+        p_SettingsLink->SetWalkSpeedSetting(v);
+        break;
+    }
+}
+
+bool C_GameWorld::KeepSettings(const S_KeptSettings& values, std::string* why)
+{
+    C_SettingsFile& kept = C_SettingsFile::Get();
+    const auto set = [&kept](const char* key, int32_t v) { kept.Set(key, std::to_string(v)); };
+    set("LastSavePos", values.lastSavePos);
+    if (values.musicVolume >= 0 && values.musicVolume <= 100) {
+        set("MusicVolumn", TenthsOfVolume(values.musicVolume));
+        set(kOwnKeys[0].key, values.musicVolume);
+    }
+    if (values.soundVolume >= 0 && values.soundVolume <= 100) {
+        set("SoundVolumn", TenthsOfVolume(values.soundVolume));
+        set(kOwnKeys[1].key, values.soundVolume);
+    }
+    if (values.textSpeedLevel >= 1 && values.textSpeedLevel <= 10) {
+        set("TextSpeed", TextSpeedOfLevel(values.textSpeedLevel));
+        set(kOwnKeys[2].key, values.textSpeedLevel);
+    }
+    if (values.walkSpeedSetting >= 1 && values.walkSpeedSetting <= 10) {
+        set("WalkSpeed", values.walkSpeedSetting);
+        set(kOwnKeys[3].key, values.walkSpeedSetting);
+    }
+    return kept.Write(why);
 }
 
 void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)

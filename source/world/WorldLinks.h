@@ -186,4 +186,20 @@ public:
     virtual void SetSoundVolume(int volume) = 0;
     virtual void SetTextSpeed(float secondsPerCharacter) = 0;
     virtual void SetWalkSpeedFactor(float factor) = 0;
+    // The adjust page's levels 1-10 of the text speed and of the walk speed, which the settings
+    // file's own keys hold only in part (the keys this program adds).
+    virtual void SetTextSpeedLevel(int level) = 0;
+    virtual void SetWalkSpeedSetting(int setting) = 0;
+};
+
+// What the settings file keeps of the player's changes: the live volumes (0-100), the adjust
+// page's levels (1-10) and the slot last saved to or loaded from. A value out of its range is not
+// written.
+struct S_KeptSettings
+{
+    int musicVolume = -1;
+    int soundVolume = -1;
+    int textSpeedLevel = 0;
+    int walkSpeedSetting = 0;
+    int32_t lastSavePos = 0;
 };

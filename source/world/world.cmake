@@ -9,6 +9,7 @@ list(APPEND QV_WORLD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ReadLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlagActions.cpp
 )

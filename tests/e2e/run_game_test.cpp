@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 class RunGameTest : public ::testing::Test
@@ -115,4 +118,32 @@ TEST_F(RunGameTest, SeedReplacesTheClockSeed)
     options.seed = 1;
     RunGame(options);
     EXPECT_EQ(plat::Rand(), 41);
+}
+
+// The window is made as the settings file keeps it, and the run's own choice of full screen or a
+// window (the command line's) goes over the file's for that run only.
+TEST_F(RunGameTest, TheWindowIsMadeAsTheSettingsKeepItUnlessTheRunSaysOtherwise)
+{
+    ASSERT_FALSE(std::filesystem::exists("Tevrin.ini"));
+    {
+        std::ofstream ini("Tevrin.ini", std::ios::binary);
+        const char records[] =
+            "Fullscreen=0\0WindowWidth=900\0WindowHeight=700\0Scaling=smooth\0WholeSteps=1";
+        ini.write(records, sizeof records);
+    }
+    QuitAfter(1);
+    EXPECT_EQ(RunGame({}), 0);
+    EXPECT_EQ(plat::GetWindowChoice(), (plat::WindowChoice{false, 900, 700, true, true}));
+    RunOptions fullscreen;
+    fullscreen.fullscreen = true;
+    plat::ResetFrames();
+    QuitAfter(1);
+    EXPECT_EQ(RunGame(fullscreen), 0);
+    EXPECT_EQ(plat::GetWindowChoice(), (plat::WindowChoice{true, 900, 700, true, true}));
+    std::filesystem::remove("Tevrin.ini");
+    // Without a settings file: full screen, sharp, any size.
+    plat::ResetFrames();
+    QuitAfter(1);
+    EXPECT_EQ(RunGame({}), 0);
+    EXPECT_EQ(plat::GetWindowChoice(), plat::WindowChoice{});
 }

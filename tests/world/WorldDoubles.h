@@ -116,7 +116,9 @@ struct FakeSettings : C_SettingsLink
     void SetSoundVolume(int v) override { sound = v; }
     void SetTextSpeed(float s) override { textSpeed = s; }
     void SetWalkSpeedFactor(float f) override { walk = f; }
-    int music = -1, sound = -1;
+    void SetTextSpeedLevel(int level) override { textLevel = level; }
+    void SetWalkSpeedSetting(int setting) override { walkSetting = setting; }
+    int music = -1, sound = -1, textLevel = -1, walkSetting = -1;
     float textSpeed = -1, walk = -1;
 };
 

@@ -2,17 +2,20 @@
 #include "WorldDoubles.h"
 #include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Folders.h"
 #include "sampleworld/SampleWorldData.h"
 #include "world/RecordText.h"
 #include "world/RecordWriters.h"
 #include "world/ScriptAssembler.h"
+#include "world/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -518,4 +521,133 @@ TEST_F(LoadData, SampleWorld)
     for (uint32_t id : {1u, 9u, 16u, 58u, 102u, 154u, 240u, 300u}) EXPECT_NE(world.GetMessage(id), "") << id;
     EXPECT_FLOAT_EQ(settings.walk, 1.0f);
     EXPECT_EQ(settings.music, 80);
+}
+
+// ---- the settings file kept between runs ----
+
+namespace {
+
+std::string FileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The bytes of a settings file of these records.
+std::string Nul(std::initializer_list<std::string> records)
+{
+    std::string bytes;
+    for (const std::string& r : records) bytes += r + '\0';
+    return bytes;
+}
+
+// The player's folder is the test's own while it runs.
+struct KeptSettings : LoadData
+{
+    KeptSettings() { plat::SetFolders(dir.string(), dir.string()); }
+    ~KeptSettings() override
+    {
+        plat::SetFolders(".", ".");
+        C_SettingsFile::Get().Clear();
+    }
+};
+
+} // namespace
+
+// What the player changed is written over the records read: the players' names, keys this program
+// does not know and records without "=" stay byte for byte and in their places; the file's own keys
+// hold the values as the reader converts them, and the keys this program adds what they cannot
+// hold. Read again, every value is the one the player left.
+TEST_F(KeptSettings, ChangesComeBackAndOtherRecordsStayAsTheyWere)
+{
+    const std::string player1 = "Player1=\xA4\x70 \xA9\xFA \xAC\x4F *"; // Big5 words
+    Raw("Tevrin.ini", Nul({player1, "musicvolumn=5", "NoEquals", "Odd=a=b", "TextSpeed=5"}));
+    ASSERT_EQ(world.LoadWorld(dir.string()), 1);
+    S_KeptSettings values;
+    values.musicVolume = 73; // slider 1: tenths cannot hold it
+    values.soundVolume = 100;
+    values.textSpeedLevel = 9;
+    values.walkSpeedSetting = 2;
+    values.lastSavePos = 3;
+    std::string why;
+    ASSERT_TRUE(world.KeepSettings(values, &why)) << why;
+    EXPECT_EQ(FileText(dir / "Tevrin.ini"),
+              Nul({player1, "MusicVolumn=7", "NoEquals", "Odd=a=b", "TextSpeed=1", "LastSavePos=3",
+                   "MusicVolume=73", "SoundVolumn=10", "SoundVolume=100", "TextSpeedLevel=9", "WalkSpeed=2",
+                   "WalkSpeedLevel=2"}));
+
+    C_GameWorld again;
+    FakeSettings read;
+    again.p_SettingsLink = &read;
+    ASSERT_EQ(again.LoadWorld(dir.string()), 1);
+    EXPECT_EQ(read.music, 73);
+    EXPECT_EQ(read.sound, 100);
+    EXPECT_EQ(read.textLevel, 9);
+    EXPECT_EQ(read.walkSetting, 2);
+    EXPECT_EQ(again.lastSavePos, 3);
+    for (const std::string& note : again.GetNotes())
+        EXPECT_EQ(note.find("Tevrin.ini"), std::string::npos) << note;
+}
+
+// A key this program adds is read only while the file's own key still holds what was written with
+// it: a file edited by hand is read as edited.
+TEST_F(KeptSettings, AHandEditedKeyWinsOverAStaleAddedOne)
+{
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"),
+                                {"MusicVolume=73", "MusicVolumn=5", "SoundVolumn=7", "SoundVolume=73",
+                                 "TextSpeedLevel=9", "TextSpeed=3", "WalkSpeedLevel=4", "WalkSpeed=4"}),
+              "");
+    ASSERT_EQ(world.LoadWorld(dir.string()), 1);
+    EXPECT_EQ(settings.music, 50);     // 73 was written beside 7, the file says 5
+    EXPECT_EQ(settings.sound, 73);     // read after the file's own 70
+    EXPECT_EQ(settings.textLevel, -1); // level 9 is speed 1, the file says 3
+    EXPECT_EQ(settings.walkSetting, 4);
+}
+
+// The data folder's settings file is read first and the player's over it; the player's file then
+// holds the data folder's records too.
+TEST_F(KeptSettings, ThePlayersFileIsReadOverTheDataFolders)
+{
+    const fs::path own = dir / "own";
+    fs::create_directories(own);
+    plat::SetFolders(dir.string(), own.string());
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"Player2=AB CD EF", "MusicVolumn=5", "SoundVolumn=3"}),
+              "");
+    ASSERT_EQ(WriteSettingsFile((own / "Tevrin.ini").string(), {"musicvolumn=9", "Player2=GH"}), "");
+    ASSERT_EQ(world.LoadWorld(dir.string()), 1);
+    EXPECT_EQ(settings.music, 90);
+    EXPECT_EQ(settings.sound, 30);
+    const C_Character& bo = *world.FindCharacter(2002);
+    EXPECT_STREQ(bo.familyName, "GH");
+    EXPECT_STREQ(bo.givenName, "CD"); // a missing word leaves the data folder's
+    ASSERT_TRUE(world.KeepSettings({}, nullptr));
+    EXPECT_EQ(FileText(own / "Tevrin.ini"),
+              Nul({"Player2=GH", "musicvolumn=9", "SoundVolumn=3", "LastSavePos=0"}));
+    EXPECT_EQ(FileText(dir / "Tevrin.ini"), Nul({"Player2=AB CD EF", "MusicVolumn=5", "SoundVolumn=3"}));
+}
+
+// A settings file that cannot be written is refused and the old one stays whole.
+TEST_F(KeptSettings, AFailedWriteLeavesTheOldFileWhole)
+{
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"Player1=AB CD EF", "MusicVolumn=5"}), "");
+    const std::string before = FileText(dir / "Tevrin.ini");
+    ASSERT_EQ(world.LoadWorld(dir.string()), 1);
+    // The file-size limit stops the write even for a process that may write anywhere.
+    plat::LetWritesPastTheSizeLimitFail();
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tiny = old;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    S_KeptSettings values;
+    values.musicVolume = 100;
+    std::string why;
+    const bool written = world.KeepSettings(values, &why);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(written);
+    EXPECT_NE(why, "");
+    EXPECT_EQ(FileText(dir / "Tevrin.ini"), before);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left.size(), 1u) << "no temporary file is left behind";
 }

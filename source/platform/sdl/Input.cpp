@@ -129,7 +129,7 @@ void PointerFromWindow(uint32_t windowId, int x, int y)
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    const IntRect shown = LetterboxRect(w, h);
+    const IntRect shown = window == sdl::MainWindow() ? ShownRectInWindow(w, h) : LetterboxRect(w, h);
     if (shown.Width() <= 0 || shown.Height() <= 0) return;
     // Far beyond the screen is as good as on its edge (and stays within an int).
     const auto toScreen = [](double v) { return int(std::floor(std::clamp(v, -1e6, 1e6))); };
@@ -481,7 +481,7 @@ void WarpSystemCursor(int x, int y)
     if (!window) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    const IntRect shown = LetterboxRect(w, h);
+    const IntRect shown = ShownRectInWindow(w, h);
     if (shown.Width() <= 0 || shown.Height() <= 0) return;
     // The first window pixel whose point of the screen is (x, y) (PointerFromWindow's rounding),
     // so that the motion the warp causes reports (x, y) again.

@@ -2,6 +2,7 @@
 // Present scales, letterboxed, into the window. Headless it is the software renderer.
 #include "platform/FrameHooks.h"
 #include "platform/Headless.h"
+#include "platform/Window.h"
 #include "platform/detail/Seams.h"
 #include "platform/headless/FrameLog.h"
 #include "platform/headless/SoftRaster.h"
@@ -56,6 +57,11 @@ struct Device
     DrawRecorder* recorder = nullptr;
     std::string error;
     std::unordered_set<Texture::Impl*> textures;
+    // Pacing a real window: the renderer waits for the display's refresh itself (`vsync`), or
+    // WaitForNextFrame waits until `nextFrame` (performance-counter ticks).
+    bool vsync = false;
+    bool paced = false;
+    uint64_t nextFrame = 0;
 };
 
 Device& Dev()
@@ -81,7 +87,9 @@ void ShowTarget()
     SDL_SetRenderTarget(d.renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(d.renderer, &w, &h);
-    const IntRect shown = LetterboxRect(w, h);
+    const WindowChoice& choice = GetWindowChoice();
+    const IntRect shown = ShownRect(w, h, choice.wholeSteps);
+    SDL_SetTextureScaleMode(d.target, choice.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // Only the bars around the frame are cleared: the frame covers the rest.
     if (shown.left > 0 || shown.top > 0 || shown.right < w || shown.bottom < h) {
         SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
@@ -304,9 +312,16 @@ bool OpenRenderDevice(const RenderSettings& settings)
             return Fail("could not create a window");
         }
     }
-    if (!headless && !settings.windowed) SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The main window is made full screen or not as the player chose (Window.h).
+    if (!headless && !settings.windowed && (d.ownWindow || GetWindowChoice().fullscreen))
+        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Frames follow the display's refresh unless SDL's own hint says not to.
+    d.paced = !headless && SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE);
+    d.nextFrame = 0;
     if (!headless) {
-        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        d.renderer = SDL_CreateRenderer(d.window, -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                            (d.paced ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (d.renderer && OnSoftwareOpenGl(d.renderer)) {
             SDL_DestroyRenderer(d.renderer);
             d.renderer = nullptr;
@@ -323,6 +338,7 @@ bool OpenRenderDevice(const RenderSettings& settings)
     d.software = !d.renderer || SDL_GetRendererInfo(d.renderer, &info) != 0 ||
                  (info.flags & SDL_RENDERER_SOFTWARE) ||
                  std::strcmp(info.name ? info.name : "", "software") == 0;
+    d.vsync = d.paced && !d.software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // A window someone sees is drawn every frame; headless only what is read back.
     d.deferred = d.software && plat::IsHeadless() && d.deferAllowed;
     if (!d.renderer) {
@@ -486,6 +502,47 @@ bool ReadFrame(Image& out)
     d.captured = true;
     out = d.frame;
     return true;
+}
+
+IntRect ShownRectInWindow(int width, int height)
+{
+    Device& d = Dev();
+    int w = 0, h = 0;
+    if (!d.open || !d.renderer || SDL_GetRendererOutputSize(d.renderer, &w, &h) != 0 || w <= 0 || h <= 0 ||
+        width <= 0 || height <= 0)
+        return ShownRect(width, height, GetWindowChoice().wholeSteps);
+    const IntRect px = ShownRect(w, h, GetWindowChoice().wholeSteps);
+    if (w == width && h == height) return px;
+    const auto back = [](int v, int from, int to) {
+        return static_cast<int>(static_cast<long long>(v) * to / from);
+    };
+    return {back(px.left, w, width), back(px.top, h, height), back(px.right, w, width),
+            back(px.bottom, h, height)};
+}
+
+void WaitForNextFrame()
+{
+    Device& d = Dev();
+    if (!d.open || !d.paced || IsHeadless()) return;
+    // A renderer in vertical sync has waited in its present; one that drew nothing has not.
+    if (d.vsync && d.state == DeviceState::Ok) {
+        d.nextFrame = 0;
+        return;
+    }
+    const uint64_t second = SDL_GetPerformanceFrequency();
+    int rate = 0;
+    SDL_DisplayMode mode{};
+    const int display = d.window ? SDL_GetWindowDisplayIndex(d.window) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0) rate = mode.refresh_rate;
+    if (rate <= 0) rate = 60;
+    const uint64_t period = second / static_cast<uint64_t>(rate);
+    const uint64_t now = SDL_GetPerformanceCounter();
+    // A frame that took longer than its time starts the count again instead of hurrying after it.
+    if (d.nextFrame == 0 || now > d.nextFrame + period) d.nextFrame = now;
+    d.nextFrame += period;
+    if (d.nextFrame <= now) return;
+    const uint64_t wait = (d.nextFrame - now) * 1000 / second;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
 }
 
 bool ReadShownPicture(Image& out)

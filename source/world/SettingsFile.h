@@ -1,0 +1,54 @@
+#pragma once
+// The settings file "Tevrin.ini" as the game keeps it between runs: NUL-terminated "key=value"
+// records. Every record read is held byte for byte and in its order (the players' names, keys this
+// program does not know, records without "="); what the game changes is set over them and the whole
+// is written into the player's folder. Keys are compared without regard to case.
+//
+// Other code keeps a setting of its own the same way: Set("Key", value), then Write().
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class C_SettingsFile
+{
+public:
+    using Records = std::vector<std::pair<std::string, std::string>>;
+
+    static C_SettingsFile& Get();
+
+    // Forgets every record.
+    void Clear();
+    // Takes the records of one file over those held: a record whose key is held already replaces
+    // the last record of that key in its place; any other is appended (a record without "=" only
+    // when the same bytes are not held yet).
+    void Take(const uint8_t* data, size_t size);
+    // The value of the last record of `key`, or none.
+    std::optional<std::string> Find(std::string_view key) const;
+    // Sets `key`'s record to key "=" value: in the place of the last record of the key, else at the
+    // end. A key is never empty and holds no "=" or NUL; a value holds no NUL (both are cut there).
+    void Set(const std::string& key, const std::string& value);
+    // The file's bytes: every record and its NUL.
+    std::vector<uint8_t> Bytes() const;
+    // Writes the records whole over the player's settings file, through a temporary file and a
+    // rename (the old file stays whole when anything fails). False with *why set on failure.
+    bool Write(std::string* why = nullptr) const;
+    // The file Write writes: "Tevrin.ini" in the player's folder.
+    static std::string PlayerFile();
+
+    // What start-up read, kept for the world to apply: each file's records as the reader parsed
+    // them, in the order read (the data folder's first), and what was noted reading them.
+    struct FileRead
+    {
+        Records records;
+    };
+    std::vector<FileRead> files;
+    std::vector<std::string> notes;
+    std::string readFrom; // the data folder the files were read for
+    bool pending = false; // read, not applied yet
+
+private:
+    std::vector<std::string> records; // each without its NUL
+};
