@@ -21,6 +21,8 @@ set(_qv_outputs "")
 
 if(TARGET qv-sampleworld)
   set(_qv_world ${_qv_stage}/sampleworld)
+  # The test run's shared sample world is copied from it (cmake/QvTests.cmake).
+  set(QV_BUILT_WORLD ${_qv_world})
   add_custom_command(OUTPUT ${_qv_world}/sampleworld.stamp
     COMMAND qv-sampleworld --update ${_qv_world} >/dev/null
     DEPENDS qv-sampleworld

@@ -27,7 +27,8 @@ function(qv_add_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envfile})
 endfunction()
 
-# The sample world is written once per ctest run (the fixture sampleworld.WrittenOnceForTheRun,
+# The sample world is made once per ctest run (the fixture sampleworld.WrittenOnceForTheRun, a copy
+# of the world the build writes to install,
 # into QV_SAMPLEWORLD_ONCE) and every test that needs one takes a copy of it instead of running the
 # writer, which takes most of a minute under the sanitizers:
 #   qv_uses_sample_world(TEST...)   the tests run after the fixture and see QV_SAMPLEWORLD_ONCE.
@@ -53,6 +54,10 @@ function(qv_mark_sample_world_cases)
     -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DWORK=${CMAKE_BINARY_DIR}/sampleworld-once
     -P ${CMAKE_SOURCE_DIR}/tests/e2e/checks/FreshSampleWorld.cmake)
   set_tests_properties(sampleworld.WrittenOnceForTheRun PROPERTIES FIXTURES_SETUP qv_sampleworld TIMEOUT 600)
+  # The build writes the world it installs; the run's shared world is a copy of it.
+  if(QV_BUILT_WORLD)
+    set_property(TEST sampleworld.WrittenOnceForTheRun PROPERTY ENVIRONMENT "QV_SAMPLEWORLD_ONCE=${QV_BUILT_WORLD}")
+  endif()
   get_property(tests DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)
   foreach(t IN LISTS tests)
     if(t MATCHES "^(qvplay|quorvane|sampleworld)[.]" AND NOT t MATCHES "^sampleworld[.]WrittenOnceForTheRun")

@@ -156,9 +156,9 @@ std::string WhatFolderLacks(const std::string& folder)
     if (ec) return "it cannot be read: " + ec.message();
     for (const fs::directory_entry& entry : it) {
         const std::string name = Lower(entry.path().filename().string());
-        if (name != "orv.hst" && name != "orv.dat") continue;
-        if (!entry.is_regular_file(ec)) continue;
-        (name == "orv.hst" ? hst : dat) = true;
+        // Whatever stands at the name counts: one that is no regular file (a pipe, a folder) is
+        // refused when the archive opens it, with a note naming it and what it is.
+        if (name == "orv.hst" || name == "orv.dat") (name == "orv.hst" ? hst : dat) = true;
     }
     if (!hst && !dat) return "orv.hst and orv.dat are missing";
     if (!hst) return "orv.hst is missing";

@@ -73,6 +73,8 @@ public:
     // Sets what the player changed over the settings file's records and writes the file into the
     // player's folder. False with *why set when it cannot be written (the old file stays whole).
     bool KeepSettings(const S_KeptSettings& values, std::string* why = nullptr);
+    // The same for the pace of the lines (automatic going-on, lines that wait for the reader).
+    bool KeepPaceOfLines(std::string* why = nullptr);
     // The photo album of the player's folder.
     void LoadPhotoAlbum();
     // False when the album could not be written (noted): the player is told, as of a failed save.

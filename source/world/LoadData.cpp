@@ -250,6 +250,14 @@ bool C_GameWorld::KeepSettings(const S_KeptSettings& values, std::string* why)
     return kept.Write(why);
 }
 
+bool C_GameWorld::KeepPaceOfLines(std::string* why)
+{
+    C_SettingsFile& kept = C_SettingsFile::Get();
+    kept.Set("AutoAdvance", autoAdvance ? "1" : "0");
+    kept.Set("WaitForReader", waitForReader ? "1" : "0");
+    return kept.Write(why);
+}
+
 void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
 {
     if (key.size() == 7 && EqualsNoCase(key.substr(0, 6), "Player") && key[6] >= '1' && key[6] <= '4') {

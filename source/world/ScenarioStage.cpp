@@ -193,6 +193,10 @@ void C_ScenarioStage::Update()
     if (!caption.empty() && now - captionStart >= captionDuration) caption.clear();
 }
 
+namespace {
+constexpr const char* kSettingsNotWritten = "The settings could not be saved.";
+} // namespace
+
 void C_ScenarioStage::PaceLines()
 {
     C_GameWorld* world = C_GameWorld::GetInstance();
@@ -204,6 +208,13 @@ void C_ScenarioStage::PaceLines()
             paceNoteStart = now;
             if (C_Console* console = C_Console::GetInstance())
                 *console << "Lines " << what << (setting ? ": on" : ": off") << C_Console::endl;
+            // Kept with the other settings; the player is told when they could not be written.
+            std::string why;
+            if (!world->KeepPaceOfLines(&why)) {
+                if (C_Console* console = C_Console::GetInstance())
+                    *console << "Tevrin.ini: " << why << C_Console::endl;
+                TellNotWritten(kSettingsNotWritten);
+            }
         };
         if (ui.GetKeyState(kKeyF2) == kInputPressed)
             flip(world->autoAdvance, kAutoAdvanceNote, "go on by themselves once read");

@@ -190,6 +190,13 @@ TEST_F(Reading, F2MakesTheLinesGoOnByThemselvesWithANote)
     };
     EXPECT_EQ(whiteInCorner(dir / "before.png"), 0);
     EXPECT_GT(whiteInCorner(dir / "note.png"), 60);
+
+    // The switch is kept with the settings: the next run's first line goes on by itself, long
+    // before its twenty seconds.
+    const std::vector<TraceLine> again = Play("auto-again", "--new-game hh --seed 2 --frames 420", "");
+    const int first = FrameOf(again, "flag", "50");
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 420);
 }
 
 // Four computer players from the same seed, without a key and with Ctrl held from the first frame:

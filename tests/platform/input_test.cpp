@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace {
@@ -46,16 +48,22 @@ constexpr int kFullKeyboard[] = {
     0x37, 0x4A, 0x47, 0x48, 0x49, 0x4E, 0x4B, 0x4C, 0x4D, 0x4F, 0x50, 0x51, 0x9C, 0x52, 0x53,
 };
 
+// The window's own keys (F9, F10 and F11) never reach the game; every other key reaches its own
+// scan code. F12, the window's screenshot, is left to the screenshot's own check.
 TEST_F(InputTest, EveryKeyOfTheKeyboardReachesItsScanCodeAndNoOther)
 {
+    constexpr int kWindowKeys[] = {0x43, 0x44, 0x57};
     uint8_t state[plat::kKeyCount];
     for (int dik : kFullKeyboard) {
+        if (dik == 0x58) continue;
         SCOPED_TRACE(dik);
+        const bool window =
+            std::find(std::begin(kWindowKeys), std::end(kWindowKeys), dik) != std::end(kWindowKeys);
         ASSERT_TRUE(plat::InjectKey(dik, true));
         Pump();
         ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);
         for (int code = 0; code < plat::kKeyCount; ++code)
-            ASSERT_EQ(state[code], code == dik ? plat::kDown : 0) << "code " << code;
+            ASSERT_EQ(state[code], code == dik && !window ? plat::kDown : 0) << "code " << code;
         ASSERT_TRUE(plat::InjectKey(dik, false));
         Pump();
         ASSERT_EQ(plat::ReadKeyboard(state), plat::kInputOk);

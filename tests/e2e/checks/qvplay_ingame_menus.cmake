@@ -32,16 +32,22 @@ function(shots name)
   endforeach()
 endfunction()
 
-# First a save that fails: a folder stands where slot 3's temporary file goes. The refusal sound
-# and the message box tell the player; the slot stays empty.
-file(MAKE_DIRECTORY ${WORK}/world/Saves/Save0003.sav.tmp)
+# First a save that fails: a plain file stands where the saves folder goes, so no save can be
+# made in it. The refusal sound and the message box tell the player; the slot stays empty.
+if(EXISTS ${WORK}/world/Saves)
+  file(RENAME ${WORK}/world/Saves ${WORK}/saves-kept)
+endif()
+file(WRITE ${WORK}/world/Saves "")
 run(failed --new-game hc --step 0.05 --frames 407 --input ${INPUTS}/save.input --shot 406:@box.png)
 shots(failed box)
 expect(failed "401 sound 8003.wav" "401 save ./Saves/Save0003.sav failed" "401 sound 8005.wav")
-if(EXISTS ${WORK}/world/Saves/Save0003.sav)
+if(IS_DIRECTORY ${WORK}/world/Saves OR EXISTS ${WORK}/saves-kept/Save0003.sav)
   message(FATAL_ERROR "failed: slot 3 was written")
 endif()
-file(REMOVE_RECURSE ${WORK}/world/Saves/Save0003.sav.tmp)
+file(REMOVE ${WORK}/world/Saves)
+if(EXISTS ${WORK}/saves-kept)
+  file(RENAME ${WORK}/saves-kept ${WORK}/world/Saves)
+endif()
 
 run(save --new-game hc --step 0.05 --frames 452 --input ${INPUTS}/save.input --shot 120:@opening.png
   --shot 451:@board-message.png --shot 359:@status-profile.png --shot 366:@status-records.png --shot 373:@status-relations.png

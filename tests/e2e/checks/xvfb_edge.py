@@ -22,7 +22,8 @@ from xvfb_screen import Game, near, xdotool
 game_path, work, qvplay = sys.argv[1], sys.argv[2], sys.argv[3]
 
 SKY, UNLIT = (108, 170, 232), (95, 140, 200)
-PATTERN, TITLE_BAR, FACE, BOX = (181, 226, 171), (78, 123, 185), (250, 228, 210), (58, 77, 111)
+# The load page dims the title's pattern behind its frame.
+PATTERN, TITLE_BAR, FACE, BOX = (79, 98, 74), (78, 123, 185), (250, 228, 210), (58, 77, 111)
 ROLL_BUTTON, STATUS = (83, 122, 177), (53, 59, 70)
 ARROW, OUTLINE = (240, 160, 64), (58, 42, 30)
 LOAD, SLOT, YES, MIDDLE = (400, 383), (390, 260), (414, 384), (400, 300)
