@@ -116,7 +116,8 @@ TEST(TextureTest, AnUnreadablePictureStandsInAtItsFrameGridAndIsNotedOnce)
         {"missing-6-3-2.png", 3, 2, "not in the archive"},
         {"damaged.tga", 1, 1, "damaged TGA: run-length data truncated"},
         {"broken-2-2-1.png", 2, 1, "damaged PNG: IDAT: incorrect data check"},
-        {"huge-6-3-2.png", 3, 2, "damaged PNG: Not enough image data"}, // claims 4096 x 4096
+        // claims 4096 x 4096: refused before a buffer of that size is made
+        {"huge-6-3-2.png", 3, 2, "damaged PNG: 97 bytes of image data cannot hold 4096 x 4096"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <string>
 
 namespace plat {
 
@@ -78,10 +79,44 @@ bool ReadPngRows(png_structp png, png_infop info, png_bytepp rows)
     return true;
 }
 
+uint32_t BigEndian32(const uint8_t* p)
+{
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// Deflate makes at most about 1032 bytes of one: image data too short for the rows its header
+// claims is damaged, and is refused before a buffer of the claimed size is made. Empty when the
+// data could hold them, or when the chunks are too damaged to tell (the decoders say why).
+std::string TooShortForItsSize(const uint8_t* data, size_t size, uint32_t& width, uint32_t& height)
+{
+    if (size < 33 || BigEndian32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return {};
+    width = BigEndian32(data + 16);
+    height = BigEndian32(data + 20);
+    const unsigned depth = data[24], colour = data[25];
+    const unsigned channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    uint64_t compressed = 0;
+    for (size_t at = 8; size - at >= 12;) {
+        const uint32_t length = BigEndian32(data + at);
+        if (length > size - at - 12) return {};
+        if (std::memcmp(data + at + 4, "IDAT", 4) == 0) compressed += length;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + size_t{length};
+    }
+    // The rows as stored, each with its filter byte (an interlaced picture stores more).
+    const uint64_t rowBytes = (uint64_t{width} * channels * depth + 7) / 8;
+    const uint64_t stored = uint64_t{height} * (rowBytes + 1);
+    if (compressed * 1032 + 1024 >= stored) return {};
+    return "damaged PNG: " + std::to_string(compressed) + " bytes of image data cannot hold " +
+           std::to_string(width) + " x " + std::to_string(height);
+}
+
 } // namespace
 
 DecodeResult DecodePng(const uint8_t* data, size_t size)
 {
+    uint32_t width = 0, height = 0;
+    if (const std::string why = TooShortForItsSize(data, size, width, height); !why.empty())
+        return Failure(why, width, height);
     if (std::optional<DecodeResult> plain = DecodePlainPng(data, size)) return std::move(*plain);
     return DecodePngWithLibpng(data, size);
 }
