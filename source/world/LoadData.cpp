@@ -175,18 +175,19 @@ struct S_OwnKey
 {
     const char* key;
     const char* partner;
-    int32_t (*partnerValue)(int32_t);
+    int64_t (*partnerValue)(int64_t);
 };
 
-int32_t TenthsOfVolume(int32_t volume)
+// In 64 bits: a value read from the file may be anywhere in the 32-bit range.
+int64_t TenthsOfVolume(int64_t volume)
 {
     return (volume + 5) / 10;
 }
-int32_t TextSpeedOfLevel(int32_t level)
+int64_t TextSpeedOfLevel(int64_t level)
 {
     return 10 - level;
 }
-int32_t Same(int32_t v)
+int64_t Same(int64_t v)
 {
     return v;
 }
@@ -229,7 +230,7 @@ void C_GameWorld::ApplyOwnSetting(const std::string& key, const std::string& val
 bool C_GameWorld::KeepSettings(const S_KeptSettings& values, std::string* why)
 {
     C_SettingsFile& kept = C_SettingsFile::Get();
-    const auto set = [&kept](const char* key, int32_t v) { kept.Set(key, std::to_string(v)); };
+    const auto set = [&kept](const char* key, int64_t v) { kept.Set(key, std::to_string(v)); };
     set("LastSavePos", values.lastSavePos);
     if (values.musicVolume >= 0 && values.musicVolume <= 100) {
         set("MusicVolumn", TenthsOfVolume(values.musicVolume));

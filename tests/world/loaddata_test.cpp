@@ -604,6 +604,17 @@ TEST_F(KeptSettings, AHandEditedKeyWinsOverAStaleAddedOne)
     EXPECT_EQ(settings.walkSetting, 4);
 }
 
+// An added key at either end of the number range is judged against its partner without
+// overflowing, and is not taken when the partner does not agree.
+TEST_F(KeptSettings, AddedKeysAtTheEndsOfTheRangeAreJudgedWithoutOverflow)
+{
+    ASSERT_EQ(WriteSettingsFile(At("Tevrin.ini"), {"MusicVolumn=5", "MusicVolume=9999999999", "TextSpeed=3",
+                                                   "TextSpeedLevel=-2147483648", "SoundVolume=2147483647"}),
+              "");
+    ASSERT_EQ(world.LoadWorld(dir.string()), 1);
+    EXPECT_EQ(settings.music, 50);
+}
+
 // The data folder's settings file is read first and the player's over it; the player's file then
 // holds the data folder's records too.
 TEST_F(KeptSettings, ThePlayersFileIsReadOverTheDataFolders)
