@@ -7,6 +7,7 @@
 #include "Ui/ScreenOverlays.h"
 #include "engine/Error.h"
 #include "world/GameWorld.h"
+#include "world/SettingsFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -209,8 +210,12 @@ void C_MenuOfSystem::SaveOrLoad()
 
 void C_MenuOfSystem::KeepSettings()
 {
-    // Told as a failed save is: the settings the player left would not come back.
-    if (!C_InGameHost::Get().KeepSettings()) Refuse(kTextSaveFailed, kSaveFailed);
+    // Told as a failed save is (the sound, the box, the menu stays open), in words of its own: the
+    // game itself is not what failed to be saved.
+    if (C_InGameHost::Get().KeepSettings()) return;
+    Play(kRefuse);
+    box.OpenText(kSettingsNotWritten);
+    boxOpen = 1;
 }
 
 void C_MenuOfSystem::Refuse(int textId, const char* otherwise)

@@ -135,11 +135,6 @@ bool PlayerFolderIsDataFolder()
     return g_playerFolder == g_dataFolder;
 }
 
-std::string DataPath(const std::string& name)
-{
-    return Join(g_dataFolder, name);
-}
-
 std::string PlayerPath(const std::string& name)
 {
     return Join(g_playerFolder, name);

@@ -4,11 +4,11 @@
 // The data folder holds the game's data and is only ever read. The player's folder holds what the
 // game writes for the player: the saves folder, the photo album, the settings the player changes,
 // the console's log and what later screens keep for the player. Nothing else in the game builds a
-// path of either folder: it asks for DataPath() or PlayerPath().
+// path of the player's folder: it asks for PlayerPath().
 //
 // At start the game enters its data folder (it becomes the working folder), so every data file is
-// named relative to it and the data folder is "."; the player's folder is "." as well when it is the
-// data folder, else an absolute path.
+// named relative to it, as the game has always named them, and the data folder is "."; the player's
+// folder is "." as well when it is the data folder, else an absolute path.
 #include <functional>
 #include <string>
 
@@ -23,8 +23,7 @@ const std::string& PlayerFolder();
 // True when the player's files lie in the data folder (the game started in its own writable folder).
 bool PlayerFolderIsDataFolder();
 
-// NAME ("Saves/Save0001.sav", "photo.dat"...) inside the data folder or the player's folder.
-std::string DataPath(const std::string& name);
+// NAME ("Saves/Save0001.sav", "photo.dat"...) inside the player's folder.
 std::string PlayerPath(const std::string& name);
 
 // The sample world installed with the game (its share/quorvane/sampleworld beside the program's

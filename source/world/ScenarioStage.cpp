@@ -9,6 +9,7 @@
 #include "engine/Utility.h"
 #include "engine/View.h"
 #include "world/GameWorld.h"
+#include "world/SettingsFile.h"
 #include "world/StageEndings.h"
 #include "world/StagePortrait.h"
 #include "world/StageScreenKit.h"
@@ -192,10 +193,6 @@ void C_ScenarioStage::Update()
 
     if (!caption.empty() && now - captionStart >= captionDuration) caption.clear();
 }
-
-namespace {
-constexpr const char* kSettingsNotWritten = "The settings could not be saved.";
-} // namespace
 
 void C_ScenarioStage::PaceLines()
 {

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+// What the player is told when the settings could not be written (the text table has no words of
+// its own for it).
+inline constexpr const char* kSettingsNotWritten = "The settings could not be saved.";
+
 class C_SettingsFile
 {
 public:

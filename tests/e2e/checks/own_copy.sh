@@ -7,6 +7,8 @@
 #   2. The same with --save-dir.
 #   3. The data folder holds Saves/Save0003.sav: a new player's folder takes it, and the title's
 #      load list offers it (it loads).
+#   4. The data folder on a read-only mount (a mount namespace of the test's own; skipped where the
+#      system gives none): a new game saved in slot 1 lands in $XDG_DATA_HOME/quorvane/NAME.
 # Each time the data folder is unchanged byte for byte and the game noted nothing fatal. WORK is
 # removed at the end, whatever the outcome.
 set -euo pipefail
@@ -54,7 +56,7 @@ play() {
   if ! env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
     XDG_CACHE_HOME="$home/.cache" XDG_PICTURES_DIR="$home/Pictures" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    "${as[@]}" "$qvplay" --data "$data" --seed 1 --trace "$work/out/$name-trace.txt" "$@" \
+    "${as[@]}" "$qvplay" --data "${shown:-$data}" --seed 1 --trace "$work/out/$name-trace.txt" "$@" \
     >"$work/out/$name-out.txt" 2>&1; then
     cat "$work/out/$name-out.txt" >&2
     fail "$name: qvplay failed"
@@ -125,4 +127,32 @@ play slot3 "$home" --frames 70 --input "$inputs/load.input"
 third="$(find "$home/.local/share/quorvane" -mindepth 1 -maxdepth 1 -type d -name 'data-*')"
 expect slot3 "41 load $third/Saves/Save0003.sav ok"
 expect slot3 "41 state 5"
+# 4. A read-only mount: the folder is refused for writing by the file system alone. The game runs as
+# root (in a mount namespace of its own, or a user namespace of the user's), who may write whatever
+# the modes say, so only the mount stands in the way.
+if [ -n "$owner" ]; then ns=(unshare -m); else ns=(unshare -rm); fi
+if "${ns[@]}" true 2>/dev/null; then
+  shown="$work/mounted"
+  mkdir -p "$shown"
+  cat >"$work/mounted.sh" <<'EOF'
+#!/bin/sh
+# mounted.sh FROM TO COMMAND...: COMMAND run with FROM mounted read-only at TO.
+from="$1" to="$2"
+shift 2
+mount --bind "$from" "$to" && mount -o remount,bind,ro "$to" && exec "$@"
+EOF
+  chmod a+rx "$work/mounted.sh"
+  saved_as=("${as[@]}")
+  as=("${ns[@]}" sh "$work/mounted.sh" "$data" "$shown")
+  home="$work/home-mounted"
+  play mounted-save "$home" --new-game hc --step 0.05 --frames 412 --input "$work/save1.input"
+  as=("${saved_as[@]}")
+  unset shown
+  mounted="$(find "$home/.local/share/quorvane" -mindepth 1 -maxdepth 1 -type d -name 'mounted-*')"
+  [ -n "$mounted" ] || fail "read-only mount: no player's folder in $home/.local/share/quorvane"
+  expect mounted-save "401 save $mounted/Saves/Save0001.sav ok"
+  [ -z "$(ls -A "$work/mounted")" ] || fail "read-only mount: something was written at the mount point"
+else
+  echo "own_copy: no mount namespace here; the read-only mount is not tried"
+fi
 echo "own_copy: the read-only copy played, saved and loaded as $(if [ -n "$owner" ]; then echo nobody; else id -un; fi)"
