@@ -367,9 +367,13 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
             }
         }
         const std::string s = std::to_string(n);
-        Canvas onTable(tableTop);
-        onTable.Picture(left.ToImage(), 0, 0);
-        Sheet("G_3_BG_1_" + s + ".txt", d + "pair" + s + "a.png", onTable.ToImage(), 0, 0);
+        // The picture is opaque: its rows are copied over the table's.
+        plat::Image onTable = tableTop;
+        const plat::Image picture = left.ToImage();
+        for (int y = 0; y < picture.height; ++y)
+            std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
+                        onTable.pixels.begin() + y * onTable.width);
+        Sheet("G_3_BG_1_" + s + ".txt", d + "pair" + s + "a.png", onTable, 0, 0);
         Sheet("G_3_BG_2_" + s + ".txt", d + "pair" + s + "b.png", right.ToImage(), 0, 0);
         maps.emplace_back("images\\game03\\BG_" + s + "_DATA.pcx", qvtools::BuildRegionMap(400, 600, rects));
     }
