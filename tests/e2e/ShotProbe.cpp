@@ -85,12 +85,15 @@ int WhitePixels(const plat::Image& shot, int x, int y, int w, int h)
     return PixelsNear(shot, x, y, w, h, 0xFFFFFFFF);
 }
 
-Box Extent(const plat::Image& shot, const Box& area, plat::Argb colour)
+namespace {
+
+// The smallest box holding the pixels of `area` whose nearness to `colour` is `near`.
+Box ExtentOf(const plat::Image& shot, const Box& area, plat::Argb colour, bool near)
 {
     int left = area.x + area.w, top = area.y + area.h, right = area.x - 1, bottom = area.y - 1;
     for (int py = area.y; py < area.y + area.h; ++py)
         for (int px = area.x; px < area.x + area.w; ++px)
-            if (Near(At(shot, px, py), colour)) {
+            if (Near(At(shot, px, py), colour) == near) {
                 left = std::min(left, px);
                 right = std::max(right, px);
                 top = std::min(top, py);
@@ -98,6 +101,18 @@ Box Extent(const plat::Image& shot, const Box& area, plat::Argb colour)
             }
     if (right < left) return {};
     return {left, top, right - left + 1, bottom - top + 1};
+}
+
+} // namespace
+
+Box Extent(const plat::Image& shot, const Box& area, plat::Argb colour)
+{
+    return ExtentOf(shot, area, colour, true);
+}
+
+Box ExtentOn(const plat::Image& shot, const Box& area, plat::Argb ground)
+{
+    return ExtentOf(shot, area, ground, false);
 }
 
 Sheets::Sheets(const std::string& folder) : world(folder)

@@ -36,6 +36,9 @@ struct Box
 // The smallest box holding the pixels of `area` near `colour` (each channel within 24): where a
 // label of that colour stands. Empty (w = 0) when there are none.
 Box Extent(const plat::Image& shot, const Box& area, plat::Argb colour);
+// The smallest box holding the pixels of `area` unlike `ground` (a channel off by more than 24):
+// what stands on a plain ground.
+Box ExtentOn(const plat::Image& shot, const Box& area, plat::Argb ground);
 
 // The templates and pictures of a sample world folder (its template.bin and its picture database).
 class Sheets

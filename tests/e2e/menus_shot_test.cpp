@@ -6,6 +6,7 @@
 #include "art/People.h"
 
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SamplePortraits.h"
 #include "sampleworld/SampleStage.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,28 @@ TEST(TitleMenusShot, TheOrderPageNamesEveryMemberUnderItsFace)
     EXPECT_EQ(turns, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(colours.size(), 3u);
     EXPECT_EQ(colours.count(-1), 0u);
+}
+
+TEST(TitleMenusShot, TheOrderPageShowsEveryMembersPortraitAtOneSizeOverANamePlate)
+{
+    // Two humans' composed faces and a computer's portrait: what stands on each member's column
+    // above its name has the same size, and each name stands on a plate that runs whole above the
+    // name's letters.
+    const plat::Image order = shot::Read(shot::Path("title_setup-order"));
+    std::vector<shot::Box> frames;
+    for (int i = 0; i < 3; ++i) {
+        const int x = 103 + 149 * i;
+        frames.push_back(shot::ExtentOn(order, {x - 4, 106, 128, 136}, shot::At(order, x + 60, 295)));
+        EXPECT_GE(shot::PixelsNear(order, x, 248 - 3, 110, 2, sampleportraits::kNamePlate), 200)
+            << "no name plate beneath member " << i;
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(frames[i].w, frames[2].w, 2)
+            << "the width of human " << i << "'s face and the computer's";
+        EXPECT_NEAR(frames[i].h, frames[2].h, 2)
+            << "the height of human " << i << "'s face and the computer's";
+        EXPECT_EQ(frames[i].y, frames[2].y) << "the top of human " << i << "'s face and the computer's";
+    }
 }
 
 // One human and three computers: the turn order and colour page deals the four colours, and each

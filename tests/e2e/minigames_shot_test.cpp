@@ -114,6 +114,37 @@ TEST(MiniGamesShot, EachGameInPlayShowsItsPanelsClockAndScore)
         << "the duel's clock";
 }
 
+TEST(MiniGamesShot, TheDifferencesSlideInOverTheTableAndTheScoreFrameStandsBelowThem)
+{
+    // Halfway through the slide (frame 55, 2.5 s into the banner) the pictures are apart: across
+    // the screen no column is black, something stands behind the gap between them.
+    const plat::Image slide = shot::Read(shot::Path("game3-banner"));
+    for (const int y : {100, 300, 450}) {
+        int black = 0;
+        for (int x = 0; x < 800; ++x) {
+            const plat::Argb p = shot::At(slide, x, y);
+            black += std::max({p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF}) < 40;
+        }
+        EXPECT_EQ(black, 0) << "black pixels on row " << y << " mid-slide";
+    }
+    // In play, both pictures show their whole lower edge (their frame's dark wood, two pixels up
+    // from the right picture's bottom), and the score frame stands below them.
+    const plat::Image play = shot::Read(shot::Path("game3-play"));
+    shot::Sheets& sheets = shot::WorldSheets();
+    const int pair = 61; // the pair the run's seed picks
+    ASSERT_EQ(sheets.DrawnAnimation(play, "G_3_BG_2_" + std::to_string(pair) + ".txt", 400, 0), 0)
+        << "the right picture in place";
+    const shot::Box right = sheets.Covers("G_3_BG_2_" + std::to_string(pair) + ".txt", 0, 400, 0);
+    const int edge = right.y + right.h - 2;
+    std::vector<int> covered;
+    for (int x = 4; x < 796; x += 2)
+        if (!shot::Near(shot::At(play, x, edge), qvart::palette::kWoodDark)) covered.push_back(x);
+    EXPECT_TRUE(covered.empty()) << covered.size() << " points of the pictures' lower edge (y " << edge
+                                 << ") covered, from x " << covered.front() << " to " << covered.back();
+    EXPECT_GE(sheets.Covers("G_3_005.txt", 0, 331, 503).y, right.y + right.h)
+        << "the score frame on a picture";
+}
+
 TEST(MiniGamesShot, TheSumsGameShowsItsRobotNotAPlayersFace)
 {
     // The face a wrong answer hits (at 15, 180, whole or hit) is the game's robot, the same for

@@ -7,6 +7,7 @@
 #include "art/Palette.h"
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SamplePortraits.h"
 #include "sampleworld/SampleStage.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,32 @@ TEST(SubScreensShot, TheResultsBoardsStampAndRankEveryPlayer)
             EXPECT_TRUE(shot::Near(column, first, 8)) << name << ": column " << p << " " << std::hex << column
                                                       << ", column 0 " << first << std::dec;
         }
+    }
+}
+
+TEST(SubScreensShot, TheMidTermBoardShowsEveryPlayersPortraitAtOneSizeOverANamePlate)
+{
+    // The human's composed face (column 0) and the three computers' portraits: what stands on
+    // each column between its wooden top and the name (the portraits reach past the column's right
+    // edge) starts at the same place and has the same size, and each name stands on a plate that
+    // runs whole above the name's letters.
+    const plat::Image board = shot::Read(shot::Path("results-150"));
+    std::vector<shot::Box> frames;
+    for (int s = 0; s < 4; ++s) {
+        const int x = 202 + 124 * s;
+        frames.push_back(shot::ExtentOn(board, {x - 4, 140, 110, 106}, shot::At(board, x + 50, 278)));
+        EXPECT_GE(shot::PixelsNear(board, x + 20, 251 - 3, 80, 2, sampleportraits::kNamePlate), 150)
+            << "no name plate beneath player " << s;
+    }
+    for (int s = 1; s < 4; ++s) {
+        // (The computers' portraits stand at the doll's slots, one pixel right of the column's
+        // place in the last two.)
+        EXPECT_NEAR(frames[0].x - 202, frames[s].x - (202 + 124 * s), 1)
+            << "the left of the human's face and computer " << s << "'s";
+        EXPECT_NEAR(frames[0].w, frames[s].w, 2)
+            << "the width of the human's face and computer " << s << "'s";
+        EXPECT_NEAR(frames[0].y + frames[0].h, frames[s].y + frames[s].h, 2)
+            << "the bottom of the human's face and computer " << s << "'s";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "sampleworld/PlayerColours.h"
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SamplePortraits.h"
 #include "sampleworld/SampleStage.h"
 #include "sampleworld/SampleTown.h"
 
@@ -109,8 +110,7 @@ void Players()
     Dot("MNU_11_1.txt", "menu11/dot.png");
 }
 
-// The face composer's faces: 114 pixels high.
-constexpr double kComposerFaceScale = 114.0 / kFaceHeight;
+using sampleportraits::kFaceScale;
 
 // The face parts: names, and where each one's picker stands on the face panel.
 constexpr const char* kPartNames[5] = {"髮型", "眼睛", "鼻子", "嘴巴", "衣服"};
@@ -124,10 +124,7 @@ void FaceSet(const std::string& prefix, char letter, int dx, int dy, double scal
     const bool male = letter == 'i';
     const std::string set(1, letter);
     const int w = kFaceWidth, h = static_cast<int>(kFaceHeight * scale + 0.5);
-    const auto scaled = [scale](Canvas& c) {
-        c.Translate(kFaceWidth * (1 - scale) / 2, 0);
-        c.Scale(scale, scale);
-    };
+    const auto scaled = [scale](Canvas& c) { sampleportraits::FaceAtScale(c, scale); };
     Canvas base(w, h);
     scaled(base);
     FaceBase(base, male, kSkins[0]);
@@ -210,8 +207,8 @@ void Profile()
     // top, and the rows stand 122 apart).
     FaceSet("MNU_12_", 'i', 70, 150);
     FaceSet("MNU_12_", 'n', 70, 150);
-    FaceSet("MNU_20_", 'i', 0, 0, kComposerFaceScale);
-    FaceSet("MNU_20_", 'n', 0, 0, kComposerFaceScale);
+    FaceSet("MNU_20_", 'i', 0, 0, kFaceScale);
+    FaceSet("MNU_20_", 'n', 0, 0, kFaceScale);
 }
 
 void Bonus()
@@ -250,8 +247,9 @@ void Bonus()
     ButtonSheet("MNU_13_4.txt", "menu13/give", 0, sample::kBonusArrowShiftY, 28, 28, "＋");
 }
 
-// Where the order page draws a member's face and, for a human, the name.
-constexpr int kOrderFaceY = 115, kOrderNameY = 248;
+// Where the order page draws member i's face, at (kOrderX + kOrderPitch i, kOrderFaceY), and, for a
+// human, the name (at kOrderNameY); the longest name, four characters, is 80 pixels long.
+constexpr int kOrderX = 103, kOrderPitch = 149, kOrderFaceY = 115, kOrderNameY = 248, kOrderNameWidth = 110;
 
 void Rivals()
 {
@@ -291,6 +289,9 @@ void Order()
     for (int i = 0; i < 4; ++i) {
         const sample::MenuRect r = sample::FindRegion("images/menu15/testrange.pcx", i + 1);
         Well(bg, r.x, r.y, r.w, r.h, WithAlpha(kPaperDeep, 0xC0));
+        // The plate of the member's name, where the page writes a human's and a computer's
+        // portrait writes its own.
+        sampleportraits::NamePlate(bg, kOrderX + kOrderPitch * i, kOrderNameY, kOrderNameWidth);
     }
     Text(bg, 60, 470, "點選玩家可交換顏色。", 18, kInkSoft);
     Sheet("MNU_15_0.txt", "menu15/page.png", bg, 0, 0);
@@ -317,13 +318,12 @@ void Order()
                [](Canvas& c, int f) { Sign(c, 0, 0, 60, 30, "第" + std::to_string(f + 1) + "位", 18); });
     const sample::MenuRect ok = sample::FindRegion("images/menu15/testrange.pcx", 5);
     ButtonSheet("MNU_15_4.txt", "menu15/ok", ok.x, ok.y, ok.w, ok.h, "開始遊戲");
-    // A computer player's face with its name beneath, where a human's name stands (the page writes
-    // only the humans' names).
+    // A computer player's face at the size of a human's with its name beneath, where a human's
+    // name stands (the page writes only the humans' names).
     StripSheet("MNU_15_5.txt", "menu15/computer", 4, kFaceWidth, kOrderNameY - kOrderFaceY + 24, 0, 0,
                [](Canvas& c, int f) {
-                   Face(c, samplecast::kRivals[f].male, samplecast::kRivals[f].face);
-                   c.Text(0, kOrderNameY - kOrderFaceY, samplecast::kRivals[f].name, 20, kWhite, Align::kLeft,
-                          1.5, kInk);
+                   sampleportraits::ComposerFace(c, samplecast::kRivals[f].male, samplecast::kRivals[f].face);
+                   sampleportraits::PlateName(c, 0, kOrderNameY - kOrderFaceY, samplecast::kRivals[f].name);
                });
 }
 

@@ -225,10 +225,15 @@ qvtools::RegionRect FindItemRect(int n, int k)
     return {60 + col * 140 + (n * 17) % 40, 70 + row * 230 + (n * 29 + k * 31) % 120, 60, 60, uint8_t(k)};
 }
 
-// The five differences of pair n, in pixels of the right picture.
+// The differences game's pictures end where its score frame begins (drawn at y 503), so that the
+// frame and the row of found icons beneath the pictures cover none of them.
+constexpr int kPairHeight = 503;
+
+// The five differences of pair n, in pixels of the right picture, inside its frame.
 qvtools::RegionRect DifferenceRect(int n, int k)
 {
-    return {30 + (k - 1) * 68 + (n * 13) % 20, 40 + (k * 151 + n * 53) % 440, 40, 40, uint8_t(k)};
+    const int y = std::min(40 + (k * 151 + n * 53) % 440, kPairHeight - 8 - 40);
+    return {30 + (k - 1) * 68 + (n * 13) % 20, y, 40, 40, uint8_t(k)};
 }
 
 // What the two picture games share: the cursor (`cursor` pixels, drawn `offset` from its place),
@@ -319,18 +324,30 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
                                        Thing::kBell};
     static constexpr Thing kRight[5] = {Thing::kCandy, Thing::kHeart, Thing::kCoin, Thing::kFish,
                                         Thing::kCup};
+    // The table the pictures lie on, in the left picture beyond its right edge: the left picture
+    // is drawn first, so the table fills the screen behind both pictures while they slide in from
+    // either side (from -400 and from 800), and lies under the right one and off the screen once
+    // they are in place.
+    Canvas table(1200, 600);
+    table.Rect(0, 0, 1200, 600);
+    table.Fill(Paint::Vertical(0, 600, Shade(kWood, 0.1), Shade(kWood, -0.1)));
+    for (int y = 9; y < 600; y += 23) {
+        table.MoveTo(0, y), table.LineTo(1200, y + 6 * std::sin(y * 0.7));
+        table.Stroke(WithAlpha(kWoodDark, 0x50), 1.5);
+    }
+    const plat::Image tableTop = table.ToImage();
     for (int n = 1; n <= 61; ++n) {
         // The scene both pictures share: a garden with trees and flowers.
-        Canvas base(400, 600);
-        Sky(base, 400, 260, n % 4 == 3 ? Daylight::kDusk : Daylight::kDay, n);
-        Hills(base, 400, 260, kGrassDark, n);
-        Ground(base, 400, 260, 600, kGrass);
+        Canvas base(400, kPairHeight);
+        Sky(base, 400, 240, n % 4 == 3 ? Daylight::kDusk : Daylight::kDay, n);
+        Hills(base, 400, 240, kGrassDark, n);
+        Ground(base, 400, 240, kPairHeight, kGrass);
         for (int i = 0; i < 4; ++i)
-            Tree(base, 40 + (i * 97 + n * 23) % 330, 300 + (i * 71 + n * 17) % 260, 70);
+            Tree(base, 40 + (i * 97 + n * 23) % 330, 300 + (i * 71 + n * 17) % 180, 70);
         for (int i = 0; i < 10; ++i)
-            Flower(base, 20 + (i * 61 + n * 7) % 360, 300 + (i * 97 + n * 11) % 280, 16,
+            Flower(base, 20 + (i * 61 + n * 7) % 360, 280 + (i * 97 + n * 11) % 200, 16,
                    kPlayers[(i + n) % 4]);
-        base.Rect(0, 0, 400, 600);
+        base.Rect(0, 0, 400, kPairHeight);
         base.Stroke(kWoodDark, 6);
         const plat::Image shared = base.ToImage();
         // Each difference: a thing in the left picture that is another thing in the right one,
@@ -350,7 +367,13 @@ void DifferencesGame(std::vector<std::pair<std::string, std::string>>& maps)
             }
         }
         const std::string s = std::to_string(n);
-        Sheet("G_3_BG_1_" + s + ".txt", d + "pair" + s + "a.png", left.ToImage(), 0, 0);
+        // The picture is opaque: its rows are copied over the table's.
+        plat::Image onTable = tableTop;
+        const plat::Image picture = left.ToImage();
+        for (int y = 0; y < picture.height; ++y)
+            std::copy_n(picture.pixels.begin() + y * picture.width, picture.width,
+                        onTable.pixels.begin() + y * onTable.width);
+        Sheet("G_3_BG_1_" + s + ".txt", d + "pair" + s + "a.png", onTable, 0, 0);
         Sheet("G_3_BG_2_" + s + ".txt", d + "pair" + s + "b.png", right.ToImage(), 0, 0);
         maps.emplace_back("images\\game03\\BG_" + s + "_DATA.pcx", qvtools::BuildRegionMap(400, 600, rects));
     }

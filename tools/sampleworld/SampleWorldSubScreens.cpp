@@ -13,6 +13,7 @@
 #include "sampleworld/ArtSymbols.h"
 #include "sampleworld/SampleCast.h"
 #include "sampleworld/SampleMenuLayout.h"
+#include "sampleworld/SamplePortraits.h"
 #include "sampleworld/SampleStage.h"
 #include "sampleworld/SampleTown.h"
 #include "sampleworld/SampleWorldData.h"
@@ -39,6 +40,12 @@ int PartnerOfFrame(int f)
 }
 
 constexpr Argb kRose = 0xFFD06080;
+
+// The results boards draw player s's portrait at (kResultsX + 124 s, 116) and a human's name at
+// (kNameX, kNameY) from it, as the profile does from its portrait at (556, 142); names are at most
+// four characters, 80 pixels long.
+constexpr int kResultsX = 202, kResultsNameY = 251, kNameX = 20, kNameY = kResultsNameY - 116,
+              kNameWidth = 80;
 
 // ---- roulette ----
 
@@ -150,6 +157,8 @@ void Results()
             Well(c, x, 12, 116, 416, WithAlpha(kPaperDeep, 0xD0));
             c.Rect(x, 12, 116, 6);
             c.Fill(kWood);
+            // The plate of the player's name beneath its portrait.
+            sampleportraits::NamePlate(c, kResultsX + 124 * p + kNameX - 46, kResultsNameY - 120, kNameWidth);
         }
         for (size_t i = 0; i < rows.size(); ++i) {
             const double y = rows[i].y - 120;
@@ -367,6 +376,8 @@ void Profile()
         Well(page, l.x - 74, l.y - 48, 150, 28, WithAlpha(kPaperDeep, 0xD0));
         page.Text(l.x - 70, l.y - 44, l.label, 18, kInk);
     }
+    // The plate of the name beneath the portrait at (556, 142), on the page drawn 44 lower.
+    sampleportraits::NamePlate(page, 556 + kNameX, 142 + kNameY - 44, kNameWidth);
     page.Text(640, 16, "最後的檔案", 26, kRose, Align::kCentre, 1.5, kWhite);
     Heart(page, 530, 30, 24);
     Sheet("SCN_SE_0016.txt", "scene/profile_page.png", page, 0, 0);
@@ -549,12 +560,12 @@ void Doll()
                   ox + shift - off[5][0], oy - off[5][1]);
         }
     }
-    // A computer player's small portrait, one animation per profile (rivals 1-2 girls, 3-4 boys).
-    StripSheet("MD_SBODY_0002.txt", "doll/small", 4, 120, 130, 0, 0, [](Canvas& c, int f) {
-        Face(c, samplecast::kRivals[f].male, samplecast::kRivals[f].face);
-        c.RoundRect(10, 104, 100, 22, 6);
-        c.Fill(WithAlpha(kWhite, 0xD0));
-        c.TextIn(10, 104, 100, 22, samplecast::kRivals[f].name, 16, kInk);
+    // A computer player's small portrait, one animation per profile (rivals 1-2 girls, 3-4 boys):
+    // its face at the size of a human's, its name where the screens write a human's, on the plate
+    // the page has there.
+    StripSheet("MD_SBODY_0002.txt", "doll/small", 4, kFaceWidth, kNameY + 24, 0, 0, [](Canvas& c, int f) {
+        sampleportraits::ComposerFace(c, samplecast::kRivals[f].male, samplecast::kRivals[f].face);
+        sampleportraits::PlateName(c, kNameX, kNameY, samplecast::kRivals[f].name);
     });
 }
 

@@ -45,13 +45,13 @@ endfunction()
 # Each result is pinned: qvplay runs on its own clock, so every game is seeded with the same
 # counter reading and plays its script the same way in every run. The catch, with a shot of its
 # banner, scores what its walk catches; the picture games find everything (their inputs aim at the
-# picture and the pair the run's seed picks); the quiz and the comparison score the answers their
-# keys in turn get right; in the duel the computer wins by hitting the bouts it wins (a computer
+# picture and the pair the run's seed picks), the differences with a shot of their pictures sliding
+# in; the quiz and the comparison score the answers their keys in turn get right; in the duel the computer wins by hitting the bouts it wins (a computer
 # that never hits could not win it) and knocks the player out before the 61 s are up (the shot of
 # frame 850).
 play(1 30 600 1110 340)
 play(2 "" 120 250 100)
-play(3 "" 100 200 100)
+play(3 55 100 200 100)
 play(4 "" 515 1230 120)
 play(5 "" 500 1230 70)
 play(6 "" 400 900 2 850)
