@@ -322,7 +322,7 @@ TEST(BoardShotTest, TheTownMapShowsEveryPawnOfASharedCell)
     }
 }
 
-// Two computers of seed 4 play until one of them meets the same partner in the street a second
+// Two computers of seed 6 play until one of them meets the same partner in the street a second
 // time: the board tells that meeting (the partner's affection, the stat shared, the fee) in the
 // message window, on its paper band over the town and on one line, the line below it empty.
 TEST(BoardShotTest, AComputersMessageStandsOnTheBandOnOneLine)
@@ -334,12 +334,12 @@ TEST(BoardShotTest, AComputersMessageStandsOnTheBandOnOneLine)
         0);
     const auto play = [&](const std::string& args) {
         const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
-                                    " --new-game cc --seed 4 --step 0.1 " + args + " 2>" +
+                                    " --new-game cc --seed 6 --step 0.15 " + args + " 2>" +
                                     (dir / "stderr.txt").string();
         return std::system(command.c_str());
     };
     const std::string trace = (dir / "trace.txt").string();
-    ASSERT_EQ(play("--frames 3000 --trace " + trace), 0);
+    ASSERT_EQ(play("--frames 1700 --trace " + trace), 0);
     // The street meetings are the first script of each district (8501, 8511, ... 8551).
     long again = -1;
     std::set<std::pair<std::string, int>> met;
@@ -362,7 +362,7 @@ TEST(BoardShotTest, AComputersMessageStandsOnTheBandOnOneLine)
     // Once the line is typed out, before the window closes.
     const std::string shot = (dir / "message.png").string();
     ASSERT_EQ(
-        play("--frames " + std::to_string(again + 60) + " --shot " + std::to_string(again + 55) + ":" + shot),
+        play("--frames " + std::to_string(again + 40) + " --shot " + std::to_string(again + 35) + ":" + shot),
         0);
     const plat::Image frame = shot::Read(shot);
     ASSERT_FALSE(frame.pixels.empty());
