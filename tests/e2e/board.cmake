@@ -28,7 +28,11 @@ if(TARGET qv-sampleworld)
     --gtest_filter=BoardShotTest.EveryDollStandsInsideTheScreen)
   add_test(NAME qvplay.TheFirstLineNamesThePlayerWhole COMMAND e2e_board_tests
     --gtest_filter=BoardShotTest.TheFirstLineGreetsThePlayerByTheFullName)
+  # Two computers until a street meeting's message: on the band, on one line.
+  add_test(NAME qvplay.AComputersMessageStandsOnTheBandOnOneLine COMMAND e2e_board_tests
+    --gtest_filter=BoardShotTest.AComputersMessageStandsOnTheBandOnOneLine)
   set_tests_properties(qvplay.BoardNewGameToTheFirstTurns qvplay.BoardLoadedGameResumes
+    qvplay.AComputersMessageStandsOnTheBandOnOneLine
     qvplay.TownMapShowsEveryPawnOfASharedCell
     qvplay.OpeningOnTheStageForAComputerFirst sampleworld.EveryPlaceHasItsStopQuestion
     sampleworld.EveryDollStandsInsideTheScreen qvplay.TheFirstLineNamesThePlayerWhole PROPERTIES

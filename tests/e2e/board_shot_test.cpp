@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -319,6 +320,70 @@ TEST(BoardShotTest, TheTownMapShowsEveryPawnOfASharedCell)
             }
         EXPECT_TRUE(seen) << "the " << colour << " pin";
     }
+}
+
+// Two computers of seed 6 play until one of them meets the same partner in the street a second
+// time: the board tells that meeting (the partner's affection, the stat shared, the fee) in the
+// message window, on its paper band over the town and on one line, the line below it empty.
+TEST(BoardShotTest, AComputersMessageStandsOnTheBandOnOneLine)
+{
+    TempDir scratch;
+    const fs::path dir = scratch.Path();
+    ASSERT_EQ(
+        std::system((std::string(QV_SAMPLEWORLD) + " " + (dir / "world").string() + " >/dev/null").c_str()),
+        0);
+    const auto play = [&](const std::string& args) {
+        const std::string command = std::string(QV_QVPLAY) + " --data " + (dir / "world").string() +
+                                    " --new-game cc --seed 6 --step 0.15 " + args + " 2>" +
+                                    (dir / "stderr.txt").string();
+        return std::system(command.c_str());
+    };
+    const std::string trace = (dir / "trace.txt").string();
+    ASSERT_EQ(play("--frames 1700 --trace " + trace), 0);
+    // The street meetings are the first script of each district (8501, 8511, ... 8551).
+    long again = -1;
+    std::set<std::pair<std::string, int>> met;
+    std::string player;
+    for (const std::string& line : TraceFileLines(trace)) {
+        std::istringstream words(line);
+        long frame = 0;
+        std::string kind;
+        words >> frame >> kind;
+        if (kind == "turn") words >> player;
+        int cell = 0, script = 0;
+        if (kind != "event" || !(words >> cell >> script)) continue;
+        if (script < 8501 || script > 8551 || script % 10 != 1) continue;
+        if (!met.insert({player, script}).second) {
+            again = frame;
+            break;
+        }
+    }
+    ASSERT_GT(again, 0) << "no computer met a partner twice";
+    // Once the line is typed out, before the window closes.
+    const std::string shot = (dir / "message.png").string();
+    ASSERT_EQ(
+        play("--frames " + std::to_string(again + 40) + " --shot " + std::to_string(again + 35) + ":" + shot),
+        0);
+    const plat::Image frame = shot::Read(shot);
+    ASSERT_FALSE(frame.pixels.empty());
+    // The letters' black outline, in the window's first and second lines of text.
+    const auto outlined = [&](int top) {
+        int n = 0;
+        for (int y = top; y < top + 22; ++y)
+            for (int x = 155; x < 725; ++x) {
+                const plat::Argb p = shot::At(frame, x, y);
+                n += ((p >> 16) & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
+            }
+        return n;
+    };
+    EXPECT_GT(outlined(445), 300) << "no line in the window";
+    EXPECT_EQ(outlined(445 + 26), 0) << "the line broken onto a second one";
+    // Below the line the band's paper, whatever town lies behind it.
+    const plat::Argb paper = qvart::palette::kPaper;
+    const int papered = shot::PixelsNear(frame, 155, 500, 570, 80, paper);
+    EXPECT_GE(papered, 570 * 80 * 99 / 100) << "the band lets the town through";
+    fs::copy_file(shot, fs::path(QV_BOARD_SHOT_DIR) / "board-computer-message.png",
+                  fs::copy_options::overwrite_existing);
 }
 
 TEST(BoardShotTest, ALoadedGameResumesTheSavedPlayersTurnWithoutTheOpening)

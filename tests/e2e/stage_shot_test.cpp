@@ -63,9 +63,9 @@ int PixelsNear(const plat::Image& img, int x0, int y0, int w, int h, plat::Argb 
     return n;
 }
 
-int Red(plat::Argb c)
+int Green(plat::Argb c)
 {
-    return static_cast<int>((c >> 16) & 0xFF);
+    return static_cast<int>((c >> 8) & 0xFF);
 }
 
 TEST(StageShotTest, PortraitsEnterAndStandAtTheirSpotsWhileTheScenePlays)
@@ -103,11 +103,11 @@ TEST(StageShotTest, PortraitsEnterAndStandAtTheirSpotsWhileTheScenePlays)
     EXPECT_GT(PixelsNear(line, 20, 320, 120, 120, hair), 200) << "the face's hair";
     EXPECT_GT(PixelsNear(line, 480, 30, 140, 110, hair), 200) << "the figure's hair";
 
-    // The choice: the portraits stay; the bar over the second row lightens what lies below it.
+    // The choice: the portraits stay; the bar over the second row tints the band below it pink.
     const plat::Image choice = Decode(dir / "choice.png");
     EXPECT_EQ(BodyColumns(choice, 2001), StandingAt(2001, -6));
     EXPECT_EQ(BodyColumns(choice, 1003), StandingAt(1003, 422));
-    EXPECT_GT(Red(At(choice, 700, 485)), Red(At(choice, 700, 540)));
+    EXPECT_LT(Green(At(choice, 700, 485)), Green(At(choice, 700, 540)) - 20);
     EXPECT_EQ(At(choice, 700, 540), At(line, 700, 540));
 }
 

@@ -266,15 +266,17 @@ TEST(SubScreensShot, EveryLineShowsTheFaceOfItsSpeakersSex)
 {
     // The player's own line shows none (a player may be a boy or a girl); then a girl's line, a
     // boy's line, and a street meeting of the year, where a boy meets a girl partner. The window's
-    // faces stand on its band, which every one of its frames holds: a face is told by its frame
-    // matching (nearly) whole, the band alone matches about half of a face's frame.
+    // faces stand on its band, which every one of its frames holds: a face is told by the pixels its
+    // frame holds beyond the band alone (frame kNoFace) matching (nearly) all.
     const auto face = [](const char* name) {
         const plat::Image shown = shot::Read(shot::Path(name));
+        shot::Sheets& sheets = shot::WorldSheets();
+        const shot::Sheets::Match band =
+            sheets.Compare(shown, "GUI_0001.txt", samplecast::kNoFace, kDialogueX, kDialogueY);
         int found = 0;
         for (const int f : {samplecast::kGirlFace, samplecast::kBoyFace}) {
-            const shot::Sheets::Match m =
-                shot::WorldSheets().Compare(shown, "GUI_0001.txt", f, kDialogueX, kDialogueY);
-            if (m.matching * 10 >= m.solid * 9) found = f;
+            const shot::Sheets::Match m = sheets.Compare(shown, "GUI_0001.txt", f, kDialogueX, kDialogueY);
+            if ((m.matching - band.matching) * 10 >= (m.solid - band.solid) * 9) found = f;
         }
         return found;
     };

@@ -73,6 +73,10 @@ inline constexpr qvart::Look SpeakerLook(bool male)
     return look;
 }
 
+// The dialogue window's band (the faces' frames, GUI_0001, y 436 to 594 on the screen): the alpha
+// of its paper, nearly opaque, under the window's lines of text.
+inline constexpr unsigned kBandPaperAlpha = 0xF2;
+
 // The character of partner index i (0-11) as the menus number the partners: 0-5 the partners of a
 // kind-1 player (1007-1012), 6-11 those of a kind-0 player (1001-1006).
 inline constexpr int PartnerOfIndex(int i)

@@ -127,10 +127,11 @@ constexpr int kBandFrameWidth = 800, kBandFrameHeight = 280, kFaceLeft = 20;
 plat::Image DialogueFaces()
 {
     return Grid(4, 4, kBandFrameWidth, kBandFrameHeight, [](Canvas& c, int f) {
-        // The band (y 436 to 594 on the screen): its paper lets the scene show through a little;
-        // its rim is solid.
+        // The band (y 436 to 594 on the screen): its paper lets the scene show through only
+        // faintly, so that a line stays readable over the town's buildings and pawns; its rim is
+        // solid.
         c.RoundRect(6, 116, kBandFrameWidth - 12, 158, 14);
-        c.Fill(WithAlpha(kPaper, 0xAE), true);
+        c.Fill(WithAlpha(kPaper, samplestage::kBandPaperAlpha), true);
         c.Stroke(kWood, 3);
         if (f != samplecast::kGirlFace && f != samplecast::kBoyFace) return;
         c.Translate(kFaceLeft, 0);
