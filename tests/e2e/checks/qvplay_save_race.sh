@@ -15,18 +15,20 @@ fail() {
   echo "$1" >&2
   exit 1
 }
-# Each game's save as it makes it alone.
-"$qvplay" --data "$world" --seed 1 --new-game cc --frames 60 --save "$work/a.sav" 2>/dev/null
-"$qvplay" --data "$world" --seed 2 --new-game ccc --frames 60 --save "$work/b.sav" 2>/dev/null
-cmp -s "$work/a.sav" "$work/b.sav" && fail "the two games' saves are the same: nothing to tell apart"
-
 # (The leak checker cannot run under ptrace.)
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o /dev/null -e trace=write \
   -e inject=write:delay_enter=100000 "$qvplay" --data "$world" --seed 1 --new-game cc --frames 60 \
   --save "$slot" --trace "$work/slow-trace.txt" 2>"$work/slow.err" &
 tracer=$!
 # Whatever way the check ends, the slow game is not left stopped.
-trap 'kill -CONT $tracer 2>/dev/null || :; wait $tracer 2>/dev/null || :' EXIT
+trap 'kill -CONT $tracer 2>/dev/null || :; wait 2>/dev/null || :' EXIT
+# Meanwhile each game's save as it makes it alone, each with a player's folder of its own.
+"$qvplay" --data "$world" --save-dir "$work/alone-a" --seed 1 --new-game cc --frames 60 \
+  --save "$work/a.sav" 2>"$work/a.err" &
+alone_a=$!
+"$qvplay" --data "$world" --save-dir "$work/alone-b" --seed 2 --new-game ccc --frames 60 \
+  --save "$work/b.sav" 2>"$work/b.err" &
+alone_b=$!
 # The folder is empty until the slow game's save begins: its first file there (a file of its own,
 # or the slot itself) shows the save under way. Stopping strace holds the game at its next call.
 until [ -n "$(ls -A "$saves")" ]; do
@@ -34,11 +36,17 @@ until [ -n "$(ls -A "$saves")" ]; do
   sleep 0.02
 done
 kill -STOP "$tracer"
-if [ "$(ls -A "$saves")" = Save0001.sav ] && cmp -s "$slot" "$work/a.sav"; then
-  fail "the slow game's save was over before it could be held: nothing was raced"
-fi
+# What the folder held at that moment, to show later that the save was caught under way.
+held=$(ls -A "$saves")
+[ ! -f "$slot" ] || cp "$slot" "$work/held.sav"
 "$qvplay" --data "$world" --seed 2 --new-game ccc --frames 60 --save "$slot" \
   --trace "$work/quick-trace.txt" 2>"$work/quick.err" || fail "the quick game failed: $(cat "$work/quick.err")"
+wait "$alone_a" || fail "the first game alone failed: $(cat "$work/a.err")"
+wait "$alone_b" || fail "the second game alone failed: $(cat "$work/b.err")"
+cmp -s "$work/a.sav" "$work/b.sav" && fail "the two games' saves are the same: nothing to tell apart"
+if [ "$held" = Save0001.sav ] && cmp -s "$work/held.sav" "$work/a.sav"; then
+  fail "the slow game's save was over before it could be held: nothing was raced"
+fi
 kill -CONT "$tracer"
 slow=0
 wait "$tracer" || slow=$?
