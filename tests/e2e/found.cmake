@@ -70,7 +70,14 @@ set_tests_properties(qvplay.PipesInPlaceOfFilesDoNotWait PROPERTIES TIMEOUT 900)
 add_test(NAME qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-save-race -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_save_race.cmake)
-set_tests_properties(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave PROPERTIES TIMEOUT 900)
+set_tests_properties(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave PROPERTIES TIMEOUT 120)
+# The photo album stored by the lost ending: links at its names not written through; a folder at its
+# name or a read-only player's folder told to the player with the message box, and the game goes on.
+add_test(NAME qvplay.PhotoAlbumWrittenWholeOrTold
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/ingame -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-photo-album
+    -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_photo_album.cmake)
+set_tests_properties(qvplay.PhotoAlbumWrittenWholeOrTold PROPERTIES TIMEOUT 60)
 # Damaged pictures of four folders and an empty board sound: the human game plays to its end; a cut
 # archive stops start-up naming its file.
 add_test(NAME qvplay.DamagedPicturesAndSoundGoOn
