@@ -1,7 +1,10 @@
 #include "platform/Folders.h"
 
+#include "packages/OpenFile.h"
+
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace plat {
@@ -29,10 +32,17 @@ std::string FromUserDirs(const std::string& home)
         if (home.empty()) return "";
         config = home + "/.config";
     }
-    std::ifstream file(config + "/user-dirs.dirs");
+    // Through the door: a named pipe at its name would otherwise hold the screenshot key for good.
+    std::string text;
+    if (const C_StdioFile file = OpenStdioToRead(config + "/user-dirs.dirs")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+    }
+    std::istringstream lines(text);
     std::string line, found;
     const std::string key = "XDG_PICTURES_DIR=";
-    while (std::getline(file, line)) {
+    while (std::getline(lines, line)) {
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
         std::string value = line.substr(start + key.size());

@@ -66,6 +66,12 @@ add_test(NAME qvplay.PipesInPlaceOfFilesDoNotWait
     -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-pipes
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_pipes.cmake)
 set_tests_properties(qvplay.PipesInPlaceOfFilesDoNotWait PROPERTIES TIMEOUT 900)
+# Named pipes in place of the files a played game opens late (the map events' pack, a sound, the
+# credits video) and of the pictures folder's settings at F12: nothing waits on one.
+add_test(NAME qvplay.PipesInAPlayedGameDoNotWait
+  COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-pipes-played -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_pipes_played.cmake)
+set_tests_properties(qvplay.PipesInAPlayedGameDoNotWait PROPERTIES TIMEOUT 300)
 # Two games saving one slot at once, one slowed: the slot holds one whole save.
 add_test(NAME qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>

@@ -2,61 +2,9 @@
 # a game that reaches each use, the game goes on past it (or, for the picture archive it cannot
 # start without, stops at once naming it), the pipe named on stderr; none waits. Several pipes share
 # a run when one run reaches them all.
-include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
-set(world ${WORK}/world)
-set(ENV{HOME} ${WORK})
-set(ENV{XDG_DATA_HOME} ${WORK}/data-home)
-set(ENV{XDG_CONFIG_HOME} ${WORK}/config-home)
-
-# run(NAME EXIT PIPES... -- ARGS...): the PIPES (paths in the world) made named pipes, the game run
-# with ARGS, which must end within its time with EXIT, and each pipe named; the files come back.
-function(run name exit)
-  set(pipes "")
-  set(args "")
-  set(in_args OFF)
-  foreach(a IN LISTS ARGN)
-    if(a STREQUAL "--")
-      set(in_args ON)
-    elseif(in_args)
-      list(APPEND args ${a})
-    else()
-      list(APPEND pipes ${a})
-    endif()
-  endforeach()
-  foreach(p IN LISTS pipes)
-    if(EXISTS ${world}/${p})
-      file(RENAME ${world}/${p} ${world}/${p}.kept)
-    endif()
-    execute_process(COMMAND mkfifo ${world}/${p} RESULT_VARIABLE code)
-    if(NOT code EQUAL 0)
-      message(FATAL_ERROR "${name}: no pipe could be made at ${p}")
-    endif()
-  endforeach()
-  execute_process(COMMAND ${args} TIMEOUT 240 WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  foreach(p IN LISTS pipes)
-    file(REMOVE ${world}/${p})
-    if(EXISTS ${world}/${p}.kept)
-      file(RENAME ${world}/${p}.kept ${world}/${p})
-    endif()
-  endforeach()
-  if(NOT code STREQUAL "${exit}")
-    message(FATAL_ERROR "${name}: the game ended with '${code}', not ${exit} (a pipe waited on?)\n${err}")
-  endif()
-  foreach(p IN LISTS pipes)
-    string(REGEX REPLACE "([][.+*?()^$|\\\\])" "\\\\\\1" pattern "${p}")
-    if(NOT err MATCHES "(^|\n)(\\./)?${pattern}: not a regular file \\(a named pipe\\), not read\n")
-      message(FATAL_ERROR "${name}: the pipe ${p} is not named:\n${err}")
-    endif()
-  endforeach()
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_err name pattern)
-  if(NOT err MATCHES "${pattern}")
-    message(FATAL_ERROR "${name}: stderr has no '${pattern}':\n${err}")
-  endif()
-endfunction()
+# The map events' pack, a sound and a video met late in a game, and the pictures folder's
+# settings: qvplay_pipes_played.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/PipeRuns.cmake)
 
 # Start-up and the start-up videos: the lock of the record database, the templates, a record file,
 # the scripts' pack, the settings file, a video, the hit maps' pack and a sound.
@@ -68,8 +16,8 @@ foreach(part hst dat)
   run(archive-${part} 1 orv.${part} -- ${QVPLAY} --data ${world} --frames 5)
   expect_err(archive-${part} "orv.${part} is not a regular file")
 endforeach()
-# The board: the map, a computer's profile, the board's music (music then off for the run, named
-# with what happened) and the map events' pack.
+# The board: the map, a computer's profile and the board's music (music then off for the run, named
+# with what happened).
 run(board 0 data/MapInfo/MapInfo.bin data/ai/AI_1.bin sounds/Music/1011.mp3 --
   ${QVPLAY} --data ${world} --seed 1 --new-game cc --frames 300)
 expect_err(board "C_Sound\\(\\): ./sounds/Music/1011.mp3: not a regular file, disabling music")
