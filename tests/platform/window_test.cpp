@@ -152,9 +152,14 @@ TEST(LetterboxTest, AScreenPointGoesBackToTheFirstWindowPointThatLandsOnIt)
             const std::string where = std::to_string(v.width) + "x" + std::to_string(v.height) + " in " +
                                       std::to_string(v.pixelWidth) + "x" + std::to_string(v.pixelHeight) +
                                       " for " + std::to_string(p[0]) + "," + std::to_string(p[1]);
-            // Where window points are larger than screen pixels, the first lands on or just past it.
-            EXPECT_GE(sx, p[0]) << where;
-            EXPECT_GE(sy, p[1]) << where;
+            // Where window points are larger than screen pixels, the first lands on or just past it
+            // (or is the window's last, where the next would be outside).
+            if (wx < v.width - 1) {
+                EXPECT_GE(sx, p[0]) << where;
+            }
+            if (wy < v.height - 1) {
+                EXPECT_GE(sy, p[1]) << where;
+            }
             int before = 0, unused = 0;
             if (wx > 0) {
                 ASSERT_TRUE(plat::ScreenPointInWindow(v, wx - 1, wy, before, unused));
@@ -165,11 +170,11 @@ TEST(LetterboxTest, AScreenPointGoesBackToTheFirstWindowPointThatLandsOnIt)
                 EXPECT_LT(before, p[1]) << where;
             }
         }
-    // At twice the pixels, a window point is half a screen pixel: the way back is exact.
+    // Where a window point is a screen pixel (two steps at twice the pixels), the way back is exact.
     int wx = 0, wy = 0;
-    ASSERT_TRUE(plat::WindowPointOfScreen({500, 300, 1000, 600}, 400, 383, wx, wy));
-    EXPECT_EQ(wx, 250);
-    EXPECT_EQ(wy, 191);
+    ASSERT_TRUE(plat::WindowPointOfScreen({850, 650, 1700, 1300, true}, 400, 383, wx, wy));
+    EXPECT_EQ(wx, 425);
+    EXPECT_EQ(wy, 408);
     ASSERT_TRUE(plat::WindowPointOfScreen({1000, 600, 1500, 900}, 0, 0, wx, wy));
     EXPECT_EQ(wx, 100);
     EXPECT_EQ(wy, 0);

@@ -2,10 +2,11 @@
 """Whether the X screen shows the game's own screenshot letterboxed in an area (a window's inside,
 or the whole screen in full screen), sharp and as large as fits, with black bars around it:
   xvfb_letterbox.py WORK NAME SHOT LEFT TOP WIDTH HEIGHT
-takes a picture of the X screen as WORK/NAME.xwd (and WORK/NAME.png to look at); SHOT is the
+takes a picture of the X screen as WORK/NAME.xwd; SHOT is the
 game's 800 x 600 screenshot of the same frame. Exits 0 when almost every game pixel shows at its
 place (the pointer and the moment's animation may change a few) and the bars are black."""
 import os
+import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -15,11 +16,13 @@ from xvfb_screen import near, xwd  # noqa: E402
 work, name, shot = sys.argv[1:4]
 left, top, width, height = (int(v) for v in sys.argv[4:8])
 sw, sh, game = png(shot)
-xw, xh, line, pixels = xwd(os.path.join(work, name + ".xwd"))
+path = os.path.join(work, name + ".xwd")
+xw, xh, line, pixels = xwd(path)
+size = struct.unpack(">25I", open(path, "rb").read(100))[11] // 8  # bits per pixel: 24 or 32
 
 
 def root(x, y):
-    i = y * line + x * 4
+    i = y * line + x * size
     return pixels[i + 2], pixels[i + 1], pixels[i]
 
 
@@ -36,9 +39,4 @@ bars += [(x, y) for y in range(by + h + 1, top + height, 5) for x in range(left,
 black = sum(root(x, y) == (0, 0, 0) for x, y in bars)
 print(f"{name}: the screen at {bx},{by} {w}x{h} in {left},{top} {width}x{height}: {alike} of {len(points)} "
       f"points alike, {black} of {len(bars)} points of the bars black")
-if os.environ.get("KEEP") or alike < 0.95 * len(points) or black < len(bars):
-    from xvfb_screen import Screen  # noqa: E402
-    s = Screen.__new__(Screen)
-    s.work, s.width, s.height, s.line, s.pixels = work, xw, xh, line, pixels
-    s.save(name)
 sys.exit(0 if alike >= 0.95 * len(points) and black == len(bars) else 1)

@@ -66,3 +66,15 @@ kept() {
 corner() {
   eval "$(xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\)/x=\1/p; s/.*Absolute upper-left Y: *\(-*[0-9]*\)/y=\1/p')"
 }
+# settled RECORD...: waits (10 s at most) until the settings file holds each record, the sign that
+# the game took the key that changes it, then for its next frame.
+settled() {
+  for _ in $(seq 20); do
+    tr '\0' '\n' <"$work/world/Tevrin.ini" 2>/dev/null >"$work/ini.txt" || true
+    local all=1
+    for record in "$@"; do grep -qx "$record" "$work/ini.txt" || all=""; done
+    [ -n "$all" ] && { sleep 1; return 0; }
+    sleep 0.5
+  done
+  kept "$@"
+}

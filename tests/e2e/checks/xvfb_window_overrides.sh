@@ -27,14 +27,15 @@ fullscreen && fail "--window started full screen"
 [ "$(size)" = 800x600 ] || fail "the window is $(size), not 800x600"
 xdotool windowsize "$wid" 1700 1300 && sleep 2
 [ "$(size)" = 1700x1300 ] || fail "the window is $(size), not 1700x1300"
-xdotool key F10 && sleep 1.5
+xdotool key F10
+settled WholeSteps=1
 corner
-xdotool mousemove 0 0
 python3 "$here/xvfb_blocks.py" "$work" sharp $((x + 50)) $((y + 50)) blocks || fail "sharp whole steps blend"
-xdotool key F9 && sleep 1.5
+xdotool key F9
+settled Scaling=smooth
 python3 "$here/xvfb_blocks.py" "$work" smooth $((x + 50)) $((y + 50)) blends || fail "smooth scaling shows blocks"
 kept Fullscreen=1 Scaling=smooth WholeSteps=1 WindowWidth=1700 WindowHeight=1300
-xdotool key F9 && sleep 0.5 && xdotool key F10 && sleep 0.5
+xdotool key F9 && settled Scaling=sharp && xdotool key F10 && settled WholeSteps=0
 close 0
 ended || fail "closing the window at the title did not quit"
 kept Fullscreen=1 Scaling=sharp WholeSteps=0
@@ -72,7 +73,7 @@ kept Fullscreen=0 WindowWidth=1700 WindowHeight=1300
 # --fullscreen over the kept window; the scaling changed and back (the file written twice).
 start --fullscreen
 fullscreen || fail "--fullscreen did not start full screen"
-xdotool key F9 && sleep 0.5 && xdotool key F9 && sleep 0.5
+xdotool key F9 && settled Scaling=smooth && xdotool key F9 && settled Scaling=sharp
 close 0
 ended || fail "closing the window at the title did not quit"
 kept Fullscreen=0 Scaling=sharp
