@@ -78,3 +78,13 @@ settled() {
   done
   kept "$@"
 }
+# letterboxed NAME LEFT TOP WIDTH HEIGHT: with the pointer out of the way, the game's screenshot
+# (WORK/NAME.png) shows letterboxed in that area of the X screen, black bars around it.
+letterboxed() {
+  local name="$1"
+  shift
+  xdotool mousemove 0 0 && sleep 0.5
+  shot "$name"
+  python3 "$here/xvfb_letterbox.py" "$work" "$name" "$work/$name.png" "$@" ||
+    fail "the $name does not show the title letterboxed"
+}

@@ -34,11 +34,8 @@ fullscreen && fail "Alt+Enter left the game full screen"
 [ "$(size)" = 800x600 ] || fail "the window is $(size), not 800x600"
 xdotool windowsize "$wid" 1000 600 && sleep 2
 [ "$(size)" = 1000x600 ] || fail "the window is $(size) after the resize"
-xdotool mousemove 0 0 && sleep 0.5
-shot title
 corner
-python3 "$here/xvfb_letterbox.py" "$work" window "$work/title.png" "$x" "$y" 1000 600 ||
-  fail "the window does not show the title letterboxed"
+letterboxed window "$x" "$y" 1000 600
 click $((100 + 400)) 383
 xdotool mousemove --window "$wid" $((100 + 700)) 500 && sleep 1
 shot load

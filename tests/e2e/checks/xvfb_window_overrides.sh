@@ -44,10 +44,7 @@ kept Fullscreen=1 Scaling=sharp WholeSteps=0
 # the game stays on the screen, full screen.
 start
 fullscreen || fail "the plain start after --window is not full screen"
-xdotool mousemove 2399 1399 && sleep 0.5
-shot fullscreen
-python3 "$here/xvfb_letterbox.py" "$work" fullscreen "$work/fullscreen.png" 0 0 2400 1400 ||
-  fail "full screen does not show the title letterboxed"
+letterboxed fullscreen 0 0 2400 1400
 xlogo -geometry 300x200+50+50 >/dev/null 2>&1 &
 other=$!
 other_wid=""
@@ -82,11 +79,8 @@ kept Fullscreen=0 Scaling=sharp
 start
 fullscreen && fail "the plain start after --fullscreen is full screen"
 [ "$(size)" = 1700x1300 ] || fail "the window came back as $(size), not 1700x1300"
-xdotool mousemove 0 0 && sleep 0.5
-shot window
 corner
-python3 "$here/xvfb_letterbox.py" "$work" window "$work/window.png" "$x" "$y" 1700 1300 ||
-  fail "the window does not show the title letterboxed"
+letterboxed window "$x" "$y" 1700 1300
 close 0
 ended || fail "closing the window at the title did not quit"
 echo "xvfb_window_overrides: ok"
