@@ -43,8 +43,13 @@ click() {
 # shot NAME: the game's own screenshot (F12) as WORK/NAME.png.
 shot() {
   rm -rf "$XDG_PICTURES_DIR/Quorvane"
-  xdotool key F12 && sleep 1
+  xdotool key F12
+  for _ in $(seq 20); do
+    sleep 0.5
+    ls "$XDG_PICTURES_DIR"/Quorvane/*.png >/dev/null 2>&1 && break
+  done
   ls "$XDG_PICTURES_DIR"/Quorvane/*.png >/dev/null 2>&1 || fail "F12 wrote no screenshot"
+  sleep 0.3
   mv "$XDG_PICTURES_DIR"/Quorvane/*.png "$work/$1.png"
 }
 close() {
