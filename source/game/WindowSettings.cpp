@@ -6,6 +6,10 @@
 
 namespace {
 std::optional<bool> g_fullscreenForRun;
+// The mode the settings file holds and the one the window was last given: they differ while the
+// command line's choice holds, which is kept only once the player switches the mode themselves.
+bool g_keptFullscreen = true;
+bool g_shownFullscreen = true;
 } // namespace
 
 plat::WindowChoice WindowChoiceFromSettings(std::optional<bool> fullscreen)
@@ -24,14 +28,18 @@ plat::WindowChoice WindowChoiceFromSettings(std::optional<bool> fullscreen)
     const std::optional<std::string> scaling = kept.Find("Scaling");
     choice.smooth = scaling && EqualsNoCase(*scaling, "smooth");
     choice.wholeSteps = number("WholeSteps", 0) != 0;
+    g_keptFullscreen = choice.fullscreen;
     if (fullscreen) choice.fullscreen = *fullscreen;
+    g_shownFullscreen = choice.fullscreen;
     return choice;
 }
 
 bool KeepWindowChoice(const plat::WindowChoice& choice, std::string* why)
 {
     C_SettingsFile& kept = C_SettingsFile::Get();
-    kept.Set("Fullscreen", choice.fullscreen ? "1" : "0");
+    if (choice.fullscreen != g_shownFullscreen) g_keptFullscreen = choice.fullscreen;
+    g_shownFullscreen = choice.fullscreen;
+    kept.Set("Fullscreen", g_keptFullscreen ? "1" : "0");
     if (choice.width > 0 && choice.height > 0) {
         kept.Set("WindowWidth", std::to_string(choice.width));
         kept.Set("WindowHeight", std::to_string(choice.height));

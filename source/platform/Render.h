@@ -70,10 +70,21 @@ IntRect LetterboxRect(int width, int height);
 // `wholeSteps` the largest whole-number multiple of 800 x 600 that fits, centred (LetterboxRect
 // where not even one fits).
 IntRect ShownRect(int width, int height, bool wholeSteps);
-// Where the main window shows the screen, in the window's own coordinates (those of its mouse
-// events) for a window of width x height of them: the rectangle Present draws the screen in, in
-// the window's pixels (which a scaled desktop makes more), brought back to its coordinates.
-IntRect ShownRectInWindow(int width, int height);
+// A window as the pointer sees it: its size in its own coordinates (those of its mouse events)
+// and in the pixels it is drawn at, which a desktop that scales windows (HiDPI) makes more. The
+// screen is shown at ShownRect of the pixels; a window point is scaled to them first.
+struct WindowView
+{
+    int width = 0, height = 0;
+    int pixelWidth = 0, pixelHeight = 0;
+    bool wholeSteps = false;
+};
+// The point of the screen under window point (x, y): beyond 0..799 x 0..599 on a bar, held
+// within -1e6..1e6. False (nothing set) for an empty window or picture.
+bool ScreenPointInWindow(const WindowView& view, int x, int y, int& screenX, int& screenY);
+// The first window point whose point of the screen is (screenX, screenY) or past it, held to the
+// window. False (nothing set) for an empty window or picture.
+bool WindowPointOfScreen(const WindowView& view, int screenX, int screenY, int& x, int& y);
 
 // ---- device -------------------------------------------------------------------------------
 

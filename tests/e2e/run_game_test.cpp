@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -140,6 +143,40 @@ TEST_F(RunGameTest, TheWindowIsMadeAsTheSettingsKeepItUnlessTheRunSaysOtherwise)
     QuitAfter(1);
     EXPECT_EQ(RunGame(fullscreen), 0);
     EXPECT_EQ(plat::GetWindowChoice(), (plat::WindowChoice{true, 900, 700, true, true}));
+    // The player's change of the scaling in such a run is kept, the run's full screen is not; a
+    // switch of the mode by the player is.
+    const auto pressAt1 = [](const char* key) {
+        plat::SetAfterFrameHook([key](int frame) {
+            if (frame == 1) {
+                plat::InjectWindowKey(key, true);
+                plat::InjectWindowKey(key, false);
+            }
+            if (frame == 3) plat::PostQuit();
+        });
+    };
+    const auto kept = [] {
+        std::ifstream ini("Tevrin.ini", std::ios::binary);
+        std::string records((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+        std::replace(records.begin(), records.end(), '\0', ' ');
+        return records;
+    };
+    plat::ResetFrames();
+    pressAt1("F9");
+    EXPECT_EQ(RunGame(fullscreen), 0);
+    EXPECT_EQ(plat::GetWindowChoice(), (plat::WindowChoice{true, 900, 700, false, true}));
+    EXPECT_NE(kept().find("Fullscreen=0"), std::string::npos) << kept();
+    EXPECT_NE(kept().find("Scaling=sharp"), std::string::npos) << kept();
+    plat::ResetFrames();
+    QuitAfter(1);
+    EXPECT_EQ(RunGame({}), 0);
+    EXPECT_EQ(plat::GetWindowChoice(), (plat::WindowChoice{false, 900, 700, false, true}));
+    RunOptions window;
+    window.fullscreen = false;
+    plat::ResetFrames();
+    pressAt1("F11");
+    EXPECT_EQ(RunGame(window), 0);
+    EXPECT_EQ(plat::GetWindowChoice(), (plat::WindowChoice{true, 900, 700, false, true}));
+    EXPECT_NE(kept().find("Fullscreen=1"), std::string::npos) << kept();
     std::filesystem::remove("Tevrin.ini");
     // Without a settings file: full screen, sharp, any size.
     plat::ResetFrames();

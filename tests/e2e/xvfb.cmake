@@ -6,11 +6,16 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
   set_tests_properties(quorvane.DrawsItsWindowUnderXvfb PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 endif()
 
-# Full screen and a window, their sizes and scaling kept, and the close of a play-through, under a
+# Full screen and a window, the window's size kept, and the close of a play-through, under a
 # window manager.
 if(TARGET quorvane AND TARGET qv-sampleworld)
   add_test(NAME quorvane.WindowModesUnderAWindowManager
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/xvfb_window_modes.sh $<TARGET_FILE:quorvane>
       $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-window-modes $<TARGET_FILE:qvplay>)
   set_tests_properties(quorvane.WindowModesUnderAWindowManager PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  # --window and --fullscreen for one run, the scaling kept, the focus lost in full screen.
+  add_test(NAME quorvane.CommandLineWindowModesUnderAWindowManager
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/xvfb_window_overrides.sh $<TARGET_FILE:quorvane>
+      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-window-overrides)
+  set_tests_properties(quorvane.CommandLineWindowModesUnderAWindowManager PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()

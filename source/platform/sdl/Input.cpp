@@ -6,6 +6,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Render.h"
+#include "platform/Window.h"
 #include "platform/detail/InputEvents.h"
 #include "platform/sdl/KeyTable.h"
 #include "platform/sdl/Pads.h"
@@ -14,7 +15,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -111,8 +111,27 @@ int SdlButtonFromGame(int button)
     return kMap[button];
 }
 
+// The window as the pointer sees it. The main window shows the screen at the renderer's pixels
+// (Present's rectangle), another window at its own size.
+WindowView ViewOf(SDL_Window* window)
+{
+    WindowView view;
+    SDL_GetWindowSize(window, &view.width, &view.height);
+    view.pixelWidth = view.width;
+    view.pixelHeight = view.height;
+    if (window != sdl::MainWindow()) return view;
+    view.wholeSteps = GetWindowChoice().wholeSteps;
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    int w = 0, h = 0;
+    if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) {
+        view.pixelWidth = w;
+        view.pixelHeight = h;
+    }
+    return view;
+}
+
 // A point of the window `windowId` as a point of the screen, through the letterbox the screen is
-// shown in (Present's rectangle); a point of no window is one of the screen already.
+// shown in; a point of no window is one of the screen already.
 void PointerFromWindow(uint32_t windowId, int x, int y)
 {
     g_Input.pointerKnown = true;
@@ -127,14 +146,7 @@ void PointerFromWindow(uint32_t windowId, int x, int y)
         g_Input.windowY = y;
         g_Input.windowPointKnown = true;
     }
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    const IntRect shown = window == sdl::MainWindow() ? ShownRectInWindow(w, h) : LetterboxRect(w, h);
-    if (shown.Width() <= 0 || shown.Height() <= 0) return;
-    // Far beyond the screen is as good as on its edge (and stays within an int).
-    const auto toScreen = [](double v) { return int(std::floor(std::clamp(v, -1e6, 1e6))); };
-    g_Input.pointerX = toScreen((double(x) - shown.left) * kScreenWidth / shown.Width());
-    g_Input.pointerY = toScreen((double(y) - shown.top) * kScreenHeight / shown.Height());
+    ScreenPointInWindow(ViewOf(window), x, y, g_Input.pointerX, g_Input.pointerY);
 }
 
 bool MouseDelivers()
@@ -479,18 +491,9 @@ void WarpSystemCursor(int x, int y)
     g_Input.pointerY = y;
     SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? sdl::MainWindow() : nullptr;
     if (!window) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    const IntRect shown = ShownRectInWindow(w, h);
-    if (shown.Width() <= 0 || shown.Height() <= 0) return;
-    // The first window pixel whose point of the screen is (x, y) (PointerFromWindow's rounding),
-    // so that the motion the warp causes reports (x, y) again.
-    const auto windowPoint = [](int v, int left, int extent, int screen, int size) {
-        const int p = left + int(std::ceil(double(v) * extent / screen));
-        return std::clamp(p, 0, std::max(size - 1, 0));
-    };
-    g_Input.windowX = windowPoint(x, shown.left, shown.Width(), kScreenWidth, w);
-    g_Input.windowY = windowPoint(y, shown.top, shown.Height(), kScreenHeight, h);
+    // The first window point whose point of the screen is (x, y), so that the motion the warp
+    // causes reports (x, y) again.
+    if (!WindowPointOfScreen(ViewOf(window), x, y, g_Input.windowX, g_Input.windowY)) return;
     g_Input.windowPointKnown = true;
     if (!IsHeadless()) SDL_WarpMouseInWindow(window, g_Input.windowX, g_Input.windowY);
 }

@@ -504,22 +504,6 @@ bool ReadFrame(Image& out)
     return true;
 }
 
-IntRect ShownRectInWindow(int width, int height)
-{
-    Device& d = Dev();
-    int w = 0, h = 0;
-    if (!d.open || !d.renderer || SDL_GetRendererOutputSize(d.renderer, &w, &h) != 0 || w <= 0 || h <= 0 ||
-        width <= 0 || height <= 0)
-        return ShownRect(width, height, GetWindowChoice().wholeSteps);
-    const IntRect px = ShownRect(w, h, GetWindowChoice().wholeSteps);
-    if (w == width && h == height) return px;
-    const auto back = [](int v, int from, int to) {
-        return static_cast<int>(static_cast<long long>(v) * to / from);
-    };
-    return {back(px.left, w, width), back(px.top, h, height), back(px.right, w, width),
-            back(px.bottom, h, height)};
-}
-
 void WaitForNextFrame()
 {
     Device& d = Dev();

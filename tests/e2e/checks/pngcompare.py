@@ -30,14 +30,16 @@ def png(path):
         prev = line
     return width, height, lambda x, y: tuple(rows[y][x * channels:x * channels + 3])
 
-wa, ha, a = png(sys.argv[1])
-wb, hb, b = png(sys.argv[2])
-if (wa, ha) != (wb, hb):
-    print(f"sizes differ: {wa}x{ha} and {wb}x{hb}")
-    sys.exit(1)
-left, top, right, bottom = (int(v) for v in sys.argv[3:7]) if len(sys.argv) > 6 else (0, 0, wa, ha)
-differ = [(x, y) for y in range(top, bottom) for x in range(left, right) if a(x, y) != b(x, y)]
-total = (right - left) * (bottom - top)
-print(f"{len(differ)} of {total} pixels differ" + (f", the first at {differ[0]}" if differ else ""))
-share = float(sys.argv[7]) if len(sys.argv) > 7 else 1.0
-sys.exit(0 if total - len(differ) >= share * total else 1)
+
+if __name__ == "__main__":
+    wa, ha, a = png(sys.argv[1])
+    wb, hb, b = png(sys.argv[2])
+    if (wa, ha) != (wb, hb):
+        print(f"sizes differ: {wa}x{ha} and {wb}x{hb}")
+        sys.exit(1)
+    left, top, right, bottom = (int(v) for v in sys.argv[3:7]) if len(sys.argv) > 6 else (0, 0, wa, ha)
+    differ = [(x, y) for y in range(top, bottom) for x in range(left, right) if a(x, y) != b(x, y)]
+    total = (right - left) * (bottom - top)
+    print(f"{len(differ)} of {total} pixels differ" + (f", the first at {differ[0]}" if differ else ""))
+    share = float(sys.argv[7]) if len(sys.argv) > 7 else 1.0
+    sys.exit(0 if total - len(differ) >= share * total else 1)
