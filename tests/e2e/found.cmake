@@ -48,13 +48,13 @@ add_test(NAME qvplay.ComputerPlayThroughToTheEnding
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-computer-ending
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_computer_ending.cmake)
-set_tests_properties(qvplay.ComputerPlayThroughToTheEnding PROPERTIES TIMEOUT 600)
+set_tests_properties(qvplay.ComputerPlayThroughToTheEnding PROPERTIES TIMEOUT 300)
 # The whole game: a human game from the title, saved to a slot, loaded and played on.
 add_test(NAME qvplay.HumanGameSavedAndLoaded
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-human-game
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_human_game.cmake)
-set_tests_properties(qvplay.HumanGameSavedAndLoaded PROPERTIES TIMEOUT 600)
+set_tests_properties(qvplay.HumanGameSavedAndLoaded PROPERTIES TIMEOUT 300)
 # A map whose key list names a key no template has: a new game and a load go on.
 add_test(NAME qvplay.DamagedMapKeyGoesOn
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
@@ -65,12 +65,12 @@ add_test(NAME qvplay.PipesInPlaceOfFilesDoNotWait
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DQVPLAY_MINIGAMES=$<TARGET_FILE:qvplay-minigames>
     -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-pipes
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_pipes.cmake)
-set_tests_properties(qvplay.PipesInPlaceOfFilesDoNotWait PROPERTIES TIMEOUT 900)
+set_tests_properties(qvplay.PipesInPlaceOfFilesDoNotWait PROPERTIES TIMEOUT 300)
 # Two games saving one slot at once, one slowed: the slot holds one whole save.
 add_test(NAME qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-save-race -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_save_race.cmake)
-set_tests_properties(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave PROPERTIES TIMEOUT 900)
+set_tests_properties(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave PROPERTIES TIMEOUT 300)
 # Damaged pictures of four folders and an empty board sound: the human game plays to its end; a cut
 # archive stops start-up naming its file.
 add_test(NAME qvplay.DamagedPicturesAndSoundGoOn
@@ -78,4 +78,4 @@ add_test(NAME qvplay.DamagedPicturesAndSoundGoOn
     -DORVCAT=$<TARGET_FILE:orvcat> -DORVPACK=$<TARGET_FILE:orvpack> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-damaged-pictures
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_damaged_pictures.cmake)
-set_tests_properties(qvplay.DamagedPicturesAndSoundGoOn PROPERTIES TIMEOUT 600)
+set_tests_properties(qvplay.DamagedPicturesAndSoundGoOn PROPERTIES TIMEOUT 300)
