@@ -1,7 +1,7 @@
 # qv_add_test(NAME SOURCES a.cpp b.cpp LIBS lib... [TIMEOUT seconds]): one GoogleTest program, its
-# cases registered with CTest (each case 300 s at most unless TIMEOUT says otherwise, for the
-# end-to-end programs that write a whole sample world first). Tests run in their own build folder
-# and never need a display or a sound card.
+# cases registered with CTest (each case 300 s at most unless TIMEOUT says otherwise; a case that
+# plays the game takes a copy of the run's sample world, so none needs more). Tests run in their own
+# build folder and never need a display or a sound card.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 function(qv_add_test name)
@@ -53,7 +53,7 @@ function(qv_mark_sample_world_cases)
   add_test(NAME sampleworld.WrittenOnceForTheRun COMMAND ${CMAKE_COMMAND}
     -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DWORK=${CMAKE_BINARY_DIR}/sampleworld-once
     -P ${CMAKE_SOURCE_DIR}/tests/e2e/checks/FreshSampleWorld.cmake)
-  set_tests_properties(sampleworld.WrittenOnceForTheRun PROPERTIES FIXTURES_SETUP qv_sampleworld TIMEOUT 600)
+  set_tests_properties(sampleworld.WrittenOnceForTheRun PROPERTIES FIXTURES_SETUP qv_sampleworld TIMEOUT 300)
   # The build writes the world it installs; the run's shared world is a copy of it.
   if(QV_BUILT_WORLD)
     set_property(TEST sampleworld.WrittenOnceForTheRun PROPERTY ENVIRONMENT "QV_SAMPLEWORLD_ONCE=${QV_BUILT_WORLD}")

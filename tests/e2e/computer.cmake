@@ -6,6 +6,6 @@ if(TARGET qv-sampleworld)
     QV_SAMPLEWORLD="${QV_SAMPLEWORLD_COMMAND}" QV_QVPLAY="$<TARGET_FILE:qvplay>")
   add_dependencies(e2e_computer_tests qv-sampleworld qvplay)
   add_test(NAME qvplay.ComputersPlayTheSameGameTwice COMMAND e2e_computer_tests)
-  set_tests_properties(qvplay.ComputersPlayTheSameGameTwice PROPERTIES TIMEOUT 600
+  set_tests_properties(qvplay.ComputersPlayTheSameGameTwice PROPERTIES TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

@@ -48,13 +48,13 @@ add_test(NAME qvplay.ComputerPlayThroughToTheEnding
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-computer-ending
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_computer_ending.cmake)
-set_tests_properties(qvplay.ComputerPlayThroughToTheEnding PROPERTIES TIMEOUT 600)
+set_tests_properties(qvplay.ComputerPlayThroughToTheEnding PROPERTIES TIMEOUT 300)
 # The whole game: a human game from the title, saved to a slot, loaded and played on.
 add_test(NAME qvplay.HumanGameSavedAndLoaded
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-human-game
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_human_game.cmake)
-set_tests_properties(qvplay.HumanGameSavedAndLoaded PROPERTIES TIMEOUT 600)
+set_tests_properties(qvplay.HumanGameSavedAndLoaded PROPERTIES TIMEOUT 300)
 # A map whose key list names a key no template has: a new game and a load go on.
 add_test(NAME qvplay.DamagedMapKeyGoesOn
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
@@ -65,7 +65,7 @@ add_test(NAME qvplay.PipesInPlaceOfFilesDoNotWait
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DQVPLAY_MINIGAMES=$<TARGET_FILE:qvplay-minigames>
     -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-pipes
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_pipes.cmake)
-set_tests_properties(qvplay.PipesInPlaceOfFilesDoNotWait PROPERTIES TIMEOUT 900)
+set_tests_properties(qvplay.PipesInPlaceOfFilesDoNotWait PROPERTIES TIMEOUT 300)
 # Named pipes in place of the files a played game opens late (the map events' pack, a sound, the
 # credits video) and of the pictures folder's settings at F12: nothing waits on one.
 add_test(NAME qvplay.PipesInAPlayedGameDoNotWait
@@ -76,14 +76,14 @@ set_tests_properties(qvplay.PipesInAPlayedGameDoNotWait PROPERTIES TIMEOUT 300)
 add_test(NAME qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-save-race -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_save_race.cmake)
-set_tests_properties(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave PROPERTIES TIMEOUT 120)
+set_tests_properties(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave PROPERTIES TIMEOUT 150)
 # The photo album stored by the lost ending: links at its names not written through; a folder at its
 # name or a read-only player's folder told to the player with the message box, and the game goes on.
 add_test(NAME qvplay.PhotoAlbumWrittenWholeOrTold
   COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
     -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/ingame -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-photo-album
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_photo_album.cmake)
-set_tests_properties(qvplay.PhotoAlbumWrittenWholeOrTold PROPERTIES TIMEOUT 60)
+set_tests_properties(qvplay.PhotoAlbumWrittenWholeOrTold PROPERTIES TIMEOUT 120)
 # Damaged pictures of four folders and an empty board sound: the human game plays to its end; a cut
 # archive stops start-up naming its file.
 add_test(NAME qvplay.DamagedPicturesAndSoundGoOn
@@ -91,4 +91,4 @@ add_test(NAME qvplay.DamagedPicturesAndSoundGoOn
     -DORVCAT=$<TARGET_FILE:orvcat> -DORVPACK=$<TARGET_FILE:orvpack> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-damaged-pictures
     -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_damaged_pictures.cmake)
-set_tests_properties(qvplay.DamagedPicturesAndSoundGoOn PROPERTIES TIMEOUT 600)
+set_tests_properties(qvplay.DamagedPicturesAndSoundGoOn PROPERTIES TIMEOUT 300)

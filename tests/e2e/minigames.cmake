@@ -10,7 +10,7 @@ if(TARGET qv-sampleworld)
       -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
       -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/minigames -DWORK=${CMAKE_CURRENT_BINARY_DIR}/minigame-runs
       -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_minigames.cmake)
-  set_tests_properties(qvplay.MiniGames PROPERTIES TIMEOUT 600)
+  set_tests_properties(qvplay.MiniGames PROPERTIES TIMEOUT 300)
 endif()
 
 # Games that cannot load: a damaged quiz file in a human play-through, and game 2 without its hit
@@ -21,6 +21,6 @@ if(TARGET qv-sampleworld)
       -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
       -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/minigames -DWORK=${CMAKE_CURRENT_BINARY_DIR}/minigame-load-runs
       -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_minigame_loads.cmake)
-  set_tests_properties(qvplay.MiniGamesThatCannotLoad PROPERTIES TIMEOUT 600
+  set_tests_properties(qvplay.MiniGamesThatCannotLoad PROPERTIES TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

@@ -10,5 +10,5 @@ if(TARGET qvplay AND TARGET qv-sampleworld)
   add_test(NAME qvplay.ReadOnlyCopyPlayedByAnotherUser
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/own_copy.sh $<TARGET_FILE:qvplay> $<TARGET_FILE:qv-sampleworld>
       ${CMAKE_CURRENT_BINARY_DIR}/qvplay-own-copy ${CMAKE_CURRENT_LIST_DIR}/ingame)
-  set_tests_properties(qvplay.ReadOnlyCopyPlayedByAnotherUser PROPERTIES TIMEOUT 600)
+  set_tests_properties(qvplay.ReadOnlyCopyPlayedByAnotherUser PROPERTIES TIMEOUT 300)
 endif()

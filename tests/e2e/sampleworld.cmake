@@ -19,5 +19,5 @@ if(TARGET qv-sampleworld)
   add_test(NAME sampleworld.RefusesAFolderWithoutItsStamp
     COMMAND ${CMAKE_COMMAND} -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/sampleworld-refusal -P ${CMAKE_CURRENT_LIST_DIR}/checks/sampleworld_refusal.cmake)
-  set_tests_properties(sampleworld.RefusesAFolderWithoutItsStamp PROPERTIES TIMEOUT 600)
+  set_tests_properties(sampleworld.RefusesAFolderWithoutItsStamp PROPERTIES TIMEOUT 300)
 endif()

@@ -14,5 +14,5 @@ if(TARGET qv-sampleworld)
   add_test(NAME qvplay.HumanDatesAPartnerToItsEnding COMMAND e2e_season_tests
     --gtest_filter=SeasonTest.AHumanWhoDatesOnePartnerAndGivesAGiftReachesThatPartnersEnding)
   set_tests_properties(qvplay.ComputerSeasonsMoveMoneyAndReachPartners qvplay.HumanDatesAPartnerToItsEnding
-    PROPERTIES TIMEOUT 600 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

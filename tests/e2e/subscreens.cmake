@@ -10,5 +10,5 @@ if(TARGET qv-sampleworld)
       -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
       -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/subscreens -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subscreen-runs
       -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_subscreens.cmake)
-  set_tests_properties(qvplay.StageSubScreens PROPERTIES TIMEOUT 900)
+  set_tests_properties(qvplay.StageSubScreens PROPERTIES TIMEOUT 300)
 endif()
