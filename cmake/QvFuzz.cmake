@@ -33,3 +33,19 @@ function(qv_fuzz_seeds name writer)
   add_custom_target(fuzz_${name}_seeds ALL DEPENDS ${stamp})
   add_dependencies(fuzz_${name} fuzz_${name}_seeds)
 endfunction()
+
+# qv_fuzz_all(): the target qv_fuzz_all, every fuzz_NAME program (with its seeds) and nothing
+# else, called once the fragments have declared them. scripts/test builds only it: the fuzz build
+# compiles no tool program and no link check that the fuzzing does not run.
+function(qv_fuzz_all)
+  set(programs "")
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(t MATCHES "^fuzz_" AND type STREQUAL "EXECUTABLE")
+      list(APPEND programs ${t})
+    endif()
+  endforeach()
+  add_custom_target(qv_fuzz_all)
+  add_dependencies(qv_fuzz_all ${programs})
+endfunction()
