@@ -66,9 +66,11 @@ C_Scenario::C_Scenario()
     if (p_World) {
         p_World->DeleteMapEvents();
         board::Notes notes;
+        std::vector<std::pair<int, std::string>> events;
         for (const board::MapEventRecord& e :
              board::ReadMapEventFile(p_World->folder + "/data/mapinfo/EventsData.bin", notes))
-            p_World->AddMapEvent(e.cell, e.code);
+            events.emplace_back(e.cell, e.code);
+        p_World->AddMapEvents(events);
     }
     // 7. a new game's board starts, in the year of play; a game loaded before the board existed
     // (from the title) takes the board's part of that save

@@ -199,8 +199,10 @@ public:
 
     // ---- game rules and saves ----
     // Map events (MapEvent.cpp): builds the map event of `cell` from the entry `code` of
-    // "Events1.dat" and adds it; nothing when the pack or the entry is missing.
+    // "Events1.dat" and adds it; nothing when the pack or the entry is missing. AddMapEvents does
+    // the same for a list of (cell, code), reading the pack once.
     void AddMapEvent(int cell, const std::string& code);
+    void AddMapEvents(const std::vector<std::pair<int, std::string>>& events);
 
     // Rules (GameRules.cpp). The current member has reached the map event of `cell`.
     void EnterMapEvent(int cell);

@@ -173,22 +173,35 @@ bool ReadDefinition(C_PackFile& pack, const std::string& code, std::string& text
 
 void C_GameWorld::AddMapEvent(int c, const std::string& code)
 {
+    AddMapEvents({{c, code}});
+}
+
+void C_GameWorld::AddMapEvents(const std::vector<std::pair<int, std::string>>& events)
+{
+    if (events.empty()) return;
+    // One open for the whole list: a pack that cannot be read is noted once, not once an event.
     C_PackFile pack;
     if (!PackFileOpen(plat::ResolvePath(folder + "/Events1.dat"), &pack)) {
         if (!pack.damage.empty()) AddNote("Events1.dat: " + pack.damage);
         return;
     }
-    std::string text;
-    const bool found = ReadDefinition(pack, code, text);
-    if (!pack.damage.empty()) AddNote("Events1.dat: " + pack.damage);
+    std::string noted;
+    for (const auto& [c, code] : events) {
+        std::string text;
+        const bool found = ReadDefinition(pack, code, text);
+        if (!pack.damage.empty() && pack.damage != noted) {
+            noted = pack.damage;
+            AddNote("Events1.dat: " + pack.damage);
+        }
+        if (!found) continue;
+        auto event = std::make_unique<C_MapEvent>(text.c_str());
+        // The board's list decides where the place is, whatever its definition says.
+        event->cell = c;
+        event->row = c / kBoardRecordColumns;
+        event->column = c % kBoardRecordColumns;
+        const int number = StringToInt(code);
+        event->computerSkip = (number == 1 || number == 38 || number == 39 || number == 40) ? 1 : 0;
+        AddMapEvent(std::move(event));
+    }
     PackFileClose(&pack);
-    if (!found) return;
-    auto event = std::make_unique<C_MapEvent>(text.c_str());
-    // The board's list decides where the place is, whatever its definition says.
-    event->cell = c;
-    event->row = c / kBoardRecordColumns;
-    event->column = c % kBoardRecordColumns;
-    const int number = StringToInt(code);
-    event->computerSkip = (number == 1 || number == 38 || number == 39 || number == 40) ? 1 : 0;
-    AddMapEvent(std::move(event));
 }

@@ -89,9 +89,9 @@ TEST(ToolkitShowcaseTest, MessageThenChoiceOnTheRealRenderer)
     ASSERT_TRUE(plat::ReadFrame(choice));
     EXPECT_TRUE(plat::WritePng(QV_SHOT_DIR "/toolkit-message.png", message));
     EXPECT_TRUE(plat::WritePng(QV_SHOT_DIR "/toolkit-choice.png", choice));
-    // The half-transparent pink bar over row 2 lightens what lies below it.
+    // The half-transparent pink bar over row 2 tints the band below it pink: its green drops.
     const plat::Argb bar = PixelAt(choice, 720, 485);
-    EXPECT_GT((bar >> 16) & 0xFF, (PixelAt(choice, 720, 540) >> 16) & 0xFF);
+    EXPECT_LT((bar >> 8) & 0xFF, ((PixelAt(choice, 720, 540) >> 8) & 0xFF) - 20);
 
     state.reset();
     delete font;
