@@ -76,7 +76,8 @@ results=()
 # Every screen measured on a desktop of SCREEN with the scaling SCALING (sharp or smooth).
 configuration() {
 config="$1" screen="$2"
-settings="$(printf '%s\nFullscreen=1\nScaling=%s\n' "$base_settings" "$3" | tr '\n' '\0')"
+# Kept a record a line: a shell variable cannot hold the file's NUL separators.
+settings="$(printf '%s\nFullscreen=1\nScaling=%s' "$base_settings" "$3")"
 display=90
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
@@ -123,7 +124,7 @@ console() {
 # and switches the frame-rate figure on, on the title.
 start() {
   rm -f "$out/world/Saves/"*
-  printf '%s' "$settings" >"$out/world/Tevrin.ini"
+  printf '%s\n' "$settings" | tr '\n' '\0' >"$out/world/Tevrin.ini"
   [ -n "${1:-}" ] && cp "$1" "$out/world/Saves/Save0001.sav"
   (cd "$out/world" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0 taskset -c "$cpu" "$game") \
     >>"$out/game.log" 2>&1 &
