@@ -172,8 +172,8 @@ TEST(FrameScalerTest, OneScalerServesEverySizeInTurn)
     // The tables kept from one size or scaling are never used for another.
     FrameScaler kept;
     const Size sizes[] = {{8, 6, 12, 9}, {8, 6, 7, 5}, {8, 6, 12, 9}, {4, 3, 12, 9}};
-    for (bool smooth : {false, true, false})
-        for (const Size& c : sizes) {
+    for (const Size& c : sizes)
+        for (bool smooth : {false, true, false}) {
             const std::vector<Argb> frame = Frame(c.sw, c.sh);
             FrameScaler fresh;
             EXPECT_EQ(Scale(kept, frame, c.sw, c.sh, c.w, c.h, smooth).px,
