@@ -18,6 +18,18 @@ inline Argb Mix(Argb a, Argb b, uint32_t weight)
     return rb | g | kOpaque;
 }
 
+// Two rows mixed, `weight` 256ths of `lower`, channel by channel: a loop the compiler turns into
+// vector instructions, most of a smooth frame's work.
+void MixRows(const Argb* upper, const Argb* lower, uint32_t weight, Argb* out, int width)
+{
+    const auto* a = reinterpret_cast<const uint8_t*>(upper);
+    const auto* b = reinterpret_cast<const uint8_t*>(lower);
+    auto* o = reinterpret_cast<uint8_t*>(out);
+    const auto keep = static_cast<uint16_t>(256 - weight), take = static_cast<uint16_t>(weight);
+    for (size_t i = 0, n = size_t(width) * 4; i < n; ++i)
+        o[i] = static_cast<uint8_t>((uint16_t(a[i] * keep + b[i] * take + 128)) >> 8);
+}
+
 } // namespace
 
 void FrameScaler::MakeTaps(std::vector<Tap>& taps, int from, int to, bool smooth)
@@ -107,8 +119,7 @@ void FrameScaler::Scale(const Argb* src, int srcWidth, int srcHeight, Argb* dst,
             std::memcpy(out, upper, rowBytes);
             continue;
         }
-        const Argb* lower = Across(src, srcWidth, tap.second);
-        for (int x = 0; x < width; ++x) out[x] = Mix(upper[x], lower[x], tap.weight);
+        MixRows(upper, Across(src, srcWidth, tap.second), tap.weight, out, width);
     }
 }
 
