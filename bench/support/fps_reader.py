@@ -9,8 +9,8 @@ picture of the screen.
 
 The figure is drawn in pure magenta over whatever the screen shows; its glyphs are told apart by
 their pure-magenta pixels alone (the glyphs' solid cores), which no background changes. When the 800 x 600 screen is shown
-letterboxed in a desktop of another size, the picture is sampled back to 800 x 600 first, and a pixel
-near magenta counts (smooth scaling blends the glyphs' edges into the background)."""
+letterboxed in a desktop of another size, the picture is sampled back to 800 x 600 first; where pure
+magenta reads no figure, a pixel near magenta counts (smooth scaling blends the glyphs' cores)."""
 import json
 import statistics
 import struct
@@ -119,14 +119,22 @@ def learn(templates, pairs):
 def figure(known, dump):
     width, height, bpl, px = dump
     pixel = xwd_pixels(bpl, px)
-    lit_if = magenta
+    tests = [magenta]
     if (width, height) != (800, 600):
-        pixel, lit_if = on_screen(width, height, pixel), near_magenta
-    text = ""
-    for glyph in glyphs(pixel, lit_if):
-        # The nearest template: the fewest pixels in one and not the other.
-        text += min(known, key=lambda letter: len(known[letter] ^ glyph))
+        pixel, tests = on_screen(width, height, pixel), [magenta, near_magenta]
+    # Pure magenta first (sharp scaling keeps it); near magenta where that reads no figure.
+    for lit_if in tests:
+        text = ""
+        for glyph in glyphs(pixel, lit_if):
+            # The nearest template: the fewest pixels in one and not the other.
+            text += min(known, key=lambda letter: len(known[letter] ^ glyph))
+        if readable(text):
+            break
     return text
+
+
+def readable(text):
+    return text.startswith("FPS") and text[3:].replace(".", "", 1).isdigit()
 
 
 def write_png(dump, png):
@@ -151,7 +159,7 @@ def read(templates, png, dumps):
         if i == 0:
             write_png(dump, png)
         text = figure(known, dump)
-        if text.startswith("FPS") and text[3:].replace(".", "", 1).isdigit():
+        if readable(text):
             values.append(float(text[3:]))
     if not values:
         return "unread||"
