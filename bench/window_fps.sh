@@ -6,26 +6,28 @@
 # full screen on a 1920 x 1080 one, scaled sharp and smooth (the settings file's "Scaling"); the
 # frames are not paced to the display (SDL_RENDER_VSYNC=0). Prints a table: screen, the median
 # figure of each, and each 1920 x 1080 figure as a share of the 800 x 600 one.
-#   bench/window_fps.sh [--game FILE] [--build DIR] [--cpu N] [--screen WxH] [--readings N] [--out DIR]
+#   bench/window_fps.sh [--game FILE] [--build DIR] [--cpu N] [--screen WxH] [--scaling LIST] [--readings N] [--out DIR]
 #     --game      the program measured (default: DIR/quorvane); an older build measures "before"
 #     --build     the build whose qvplay and qv-sampleworld write the data (default: build/release)
 #     --cpu       the core the game runs on (default: the last one)
 #     --screen    the large virtual desktop (default 1920x1080; the screen is shown letterboxed)
+#     --scaling   the scalings measured on it (default "sharp smooth"; a build without smooth: sharp)
 #     --readings  readings per screen, one a second (default 5)
 #     --out       where the screenshots, the log and the table go (default: DIR/window-fps)
 # Needs Xvfb, xdotool, xwd and python3 (scripts/setup installs them). A benchmark, not a test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/release" game="" cpu=$(($(nproc) - 1)) screen=1920x1080 readings=5 out=""
+build="$root/build/release" game="" cpu=$(($(nproc) - 1)) screen=1920x1080 scalings="sharp smooth" readings=5 out=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --game) game="$2" ;;
     --build) build="$2" ;;
     --cpu) cpu="$2" ;;
     --screen) screen="$2" ;;
+    --scaling) scalings="$2" ;;
     --readings) readings="$2" ;;
     --out) out="$2" ;;
-    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,17p' "$0" >&2; exit 2 ;;
   esac
   shift 2
 done
@@ -35,6 +37,8 @@ reader="$root/bench/support/fps_reader.py"
 rm -rf "$out" && mkdir -p "$out"
 out="$(realpath "$out")"
 "$build/qv-sampleworld" "$out/world" >/dev/null
+# Straight to the title: the start-up videos would take the keys sent before they end.
+rm -rf "$out/world/anm"
 
 # Glyphs of the figure, from headless frames whose figure is known: with a virtual clock of exact
 # binary steps, 1/64 s a frame shows "FPS 64.000000", 7/64 s "FPS 9.142858", and so on.
@@ -76,7 +80,8 @@ results=()
 # Every screen measured on a desktop of SCREEN with the scaling SCALING (sharp or smooth).
 configuration() {
 config="$1" screen="$2"
-settings="$(printf '%s\nFullscreen=1\nScaling=%s\n' "$base_settings" "$3" | tr '\n' '\0')"
+# Kept a record a line: a shell variable cannot hold the file's NUL separators.
+settings="$(printf '%s\nFullscreen=1\nScaling=%s' "$base_settings" "$3")"
 display=90
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
@@ -119,19 +124,21 @@ console() {
   key Return 0.3
 }
 
-# Starts the game in the sample world (optionally with a save in slot 1), skips the four videos
-# and switches the frame-rate figure on, on the title.
+# Starts the game in the sample world (optionally with a save in slot 1) and, once its window is
+# up and the title shown, switches the frame-rate figure on.
 start() {
   rm -f "$out/world/Saves/"*
-  printf '%s' "$settings" >"$out/world/Tevrin.ini"
+  printf '%s\n' "$settings" | tr '\n' '\0' >"$out/world/Tevrin.ini"
   [ -n "${1:-}" ] && cp "$1" "$out/world/Saves/Save0001.sav"
   (cd "$out/world" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0 taskset -c "$cpu" "$game") \
     >>"$out/game.log" 2>&1 &
   gamepid=$!
   mx=400 my=300
-  sleep 5
-  for _ in 1 2 3 4; do key Escape 0.6; done
-  sleep 1
+  for _ in $(seq 60); do
+    xdotool search --name '^Quorvane$' >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  sleep 4
   console fps
   key Tab 1
 }
@@ -219,8 +226,7 @@ wait "$xvfb" 2>/dev/null || true
 }
 large="$screen"
 configuration 800x600 800x600 sharp
-configuration "$large-sharp" "$large" sharp
-configuration "$large-smooth" "$large" smooth
+for scaling in $scalings; do configuration "$large-$scaling" "$large" "$scaling"; done
 
 python3 - "$large" "${results[@]}" <<'PY' | tee "$out/table.md"
 import sys

@@ -9,7 +9,8 @@ picture of the screen.
 
 The figure is drawn in pure magenta over whatever the screen shows; its glyphs are told apart by
 their pure-magenta pixels alone (the glyphs' solid cores), which no background changes. When the 800 x 600 screen is shown
-letterboxed in a desktop of another size, the picture is sampled back to 800 x 600 first."""
+letterboxed in a desktop of another size, the picture is sampled back to 800 x 600 first; where pure
+magenta reads no figure, a pixel near magenta counts (smooth scaling blends the glyphs' cores)."""
 import json
 import statistics
 import struct
@@ -74,10 +75,17 @@ def on_screen(width, height, pixel):
     return lambda x, y: pixel(left + (2 * x + 1) * w // 1600, top + (2 * y + 1) * h // 1200)
 
 
-def glyphs(pixel):
+def magenta(p):
+    return p == (0xFF, 0x00, 0xFF)
+
+
+def near_magenta(p):
+    return p[0] >= 0xC0 and p[1] <= 0x50 and p[2] >= 0xC0
+
+
+def glyphs(pixel, lit_if=magenta):
     """The figure's glyphs left to right, each a frozenset of its magenta pixels (x from its left)."""
-    lit = {(x, y) for y in range(TOP, BOTTOM) for x in range(RIGHT)
-           if pixel(x, y) == (0xFF, 0x00, 0xFF)}
+    lit = {(x, y) for y in range(TOP, BOTTOM) for x in range(RIGHT) if lit_if(pixel(x, y))}
     columns = sorted({x for x, _ in lit})
     found, start, last = [], None, None
     for x in columns + [None]:
@@ -111,13 +119,22 @@ def learn(templates, pairs):
 def figure(known, dump):
     width, height, bpl, px = dump
     pixel = xwd_pixels(bpl, px)
+    tests = [magenta]
     if (width, height) != (800, 600):
-        pixel = on_screen(width, height, pixel)
-    text = ""
-    for glyph in glyphs(pixel):
-        # The nearest template: the fewest pixels in one and not the other.
-        text += min(known, key=lambda letter: len(known[letter] ^ glyph))
+        pixel, tests = on_screen(width, height, pixel), [magenta, near_magenta]
+    # Pure magenta first (sharp scaling keeps it); near magenta where that reads no figure.
+    for lit_if in tests:
+        text = ""
+        for glyph in glyphs(pixel, lit_if):
+            # The nearest template: the fewest pixels in one and not the other.
+            text += min(known, key=lambda letter: len(known[letter] ^ glyph))
+        if readable(text):
+            break
     return text
+
+
+def readable(text):
+    return text.startswith("FPS") and text[3:].replace(".", "", 1).isdigit()
 
 
 def write_png(dump, png):
@@ -142,7 +159,7 @@ def read(templates, png, dumps):
         if i == 0:
             write_png(dump, png)
         text = figure(known, dump)
-        if text.startswith("FPS") and text[3:].replace(".", "", 1).isdigit():
+        if readable(text):
             values.append(float(text[3:]))
     if not values:
         return "unread||"

@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include "platform/detail/Seams.h"
 #include "platform/headless/FrameLog.h"
+#include "platform/headless/FrameScaler.h"
 #include "platform/headless/SoftRaster.h"
 #include "platform/sdl/RenderInternal.h"
 #include "platform/sdl/SdlMain.h"
@@ -62,6 +63,13 @@ struct Device
     bool vsync = false;
     bool paced = false;
     uint64_t nextFrame = 0;
+    // The software device scales its frame straight into the window's pixels (ShowInWindow).
+    soft::FrameScaler scaler;
+    // What the bars around the frame were last painted for; anything else paints them again.
+    SDL_Surface* barsSurface = nullptr;
+    IntRect barsFrame;
+    int barsWidth = 0, barsHeight = 0;
+    bool barsExposed = false; // the window system lost the window's picture
 };
 
 Device& Dev()
@@ -75,10 +83,59 @@ soft::Surface Frame()
     return {Dev().fb.get(), kScreenWidth, kScreenHeight};
 }
 
+// The software device's frame scaled straight into the window's framebuffer, where it has the
+// frame's own layout (32-bit xRGB): no texture upload, no conversion, and only the frame's
+// rectangle is sent to the window system while the bars around it stay as they were painted.
+// False where the window's pixels are laid out otherwise: the renderer shows the frame then.
+bool ShowInWindow()
+{
+    Device& d = Dev();
+    SDL_Surface* surface = d.window ? SDL_GetWindowSurface(d.window) : nullptr;
+    if (!surface || surface->w <= 0 || surface->h <= 0 || surface->pitch % 4 != 0 ||
+        (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+         surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    const WindowChoice& choice = GetWindowChoice();
+    const IntRect shown = ShownRect(surface->w, surface->h, choice.wholeSteps);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    auto* pixels = static_cast<Argb*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    const bool bars = surface != d.barsSurface || surface->w != d.barsWidth || surface->h != d.barsHeight ||
+                      shown != d.barsFrame || d.barsExposed;
+    if (bars) {
+        for (int y = 0; y < surface->h; ++y) {
+            Argb* row = pixels + size_t(y) * size_t(pitch);
+            if (y < shown.top || y >= shown.bottom) {
+                std::fill(row, row + surface->w, 0xFF000000u);
+            } else {
+                std::fill(row, row + std::max(shown.left, 0), 0xFF000000u);
+                std::fill(row + std::min(shown.right, surface->w), row + surface->w, 0xFF000000u);
+            }
+        }
+    }
+    if (shown.Width() > 0 && shown.Height() > 0)
+        d.scaler.Scale(d.fb.get(), kScreenWidth, kScreenHeight, pixels, pitch, shown, choice.smooth);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect frame{shown.left, shown.top, shown.Width(), shown.Height()};
+    const int sent = bars || frame.w <= 0 || frame.h <= 0 ? SDL_UpdateWindowSurface(d.window)
+                                                          : SDL_UpdateWindowSurfaceRects(d.window, &frame, 1);
+    if (sent != 0) {
+        d.barsSurface = nullptr;
+        return true; // shown again next frame
+    }
+    d.barsSurface = surface;
+    d.barsWidth = surface->w;
+    d.barsHeight = surface->h;
+    d.barsFrame = shown;
+    d.barsExposed = false;
+    return true;
+}
+
 // Shows the surface letterboxed in the window's drawable size as it is now (it follows resizes).
 void ShowTarget()
 {
     Device& d = Dev();
+    if (d.software && ShowInWindow()) return;
     if (d.software) {
         // Headless, the surface that shows the frame is made when a frame is first shown.
         if (!d.target && !MakeShownSurface()) return;
@@ -122,6 +179,9 @@ int SDLCALL WatchEvents(void* /*unused*/, SDL_Event* e)
         else if ((e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN) &&
                  d.state == DeviceState::Lost)
             d.state = DeviceState::NeedsReset;
+        if (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN)
+            d.barsExposed = true;
     }
     return 0;
 }
@@ -378,6 +438,7 @@ void CloseRenderDevice()
     d.window = nullptr;
     d.ownWindow = false;
     d.open = false;
+    d.barsSurface = nullptr;
     d.inFrame = false;
     d.inPass = false;
     d.state = DeviceState::Ok;
