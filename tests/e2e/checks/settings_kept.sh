@@ -13,7 +13,7 @@ rm -rf "$work" && mkdir -p "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 export XDG_STATE_HOME="$work/state" XDG_PICTURES_DIR="$work/pictures"
 mkdir -p "$HOME"
-"$sampleworld" "$work/world" >/dev/null
+sh "$here/sampleworld_once.sh" "$sampleworld" "$work/world" >/dev/null
 world="$work/world"
 # A player's name record, which the game never changes, ahead of the sample world's own records.
 printf 'Player1=\xa4\x70 \xa9\xfa \xac\x4f\0' >"$work/player1"
