@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real window's frame rate on one processor core: `quorvane` on the sample world under a virtual
 # X display (Xvfb, no GPU: what a virtual machine or a remote desktop gives), pinned with taskset,
-# driven with xdotool to each screen, where the console's frame-rate figure ("fps") is read off the
-# screen a few times. Every screen is measured three times in one run: on an 800 x 600 desktop, and
+# driven with xdotool to each screen, where the console's frame-rate figure ("fps") is read a few
+# times off the game's own screenshots (F12). Every screen is measured three times in one run: on an 800 x 600 desktop, and
 # full screen on a 1920 x 1080 one, scaled sharp and smooth (the settings file's "Scaling"); the
 # frames are not paced to the display (SDL_RENDER_VSYNC=0). Prints a table: screen, the median
 # figure of each, and each 1920 x 1080 figure as a share of the 800 x 600 one.
@@ -36,6 +36,10 @@ out="${out:-$build/window-fps}"
 reader="$root/bench/support/fps_reader.py"
 rm -rf "$out" && mkdir -p "$out"
 out="$(realpath "$out")"
+# The player's files and the screenshots stay in OUT.
+export HOME="$out/home" XDG_DATA_HOME="$out/home/data" XDG_CONFIG_HOME="$out/home/config"
+export XDG_PICTURES_DIR="$out/pictures"
+mkdir -p "$HOME"
 "$build/qv-sampleworld" "$out/world" >/dev/null
 # Straight to the title: the start-up videos would take the keys sent before they end.
 rm -rf "$out/world/anm"
@@ -148,17 +152,30 @@ stop() {
   gamepid=""
 }
 
-# Reads the figure on the screen now: `readings` readings a second apart, after it has settled.
+# Reads the figure on the screen now: `readings` readings a second apart, after it has settled. Each
+# is the game's own screenshot (F12) of the frame on the screen: the figure drawn as the game draws
+# it, whatever the scaling blends on the X screen. Writing it costs every configuration the same
+# time, so the shares between them stand; one picture of the X screen is kept for a person to see.
 measure() {
-  local name="$1" file dumps=()
+  local name="$1" file shots=() shot
   file="$(echo "$name" | tr -c 'A-Za-z0-9\n' '-')"
   sleep 2.5
+  xwd -root -silent -out "$out/screen.xwd"
   for ((i = 0; i < readings; i++)); do
-    xwd -root -silent -out "$out/screen-$i.xwd"
-    dumps+=("$out/screen-$i.xwd")
+    rm -rf "$XDG_PICTURES_DIR/Quorvane"
+    xdotool key F12
+    for _ in $(seq 20); do
+      shot="$(ls "$XDG_PICTURES_DIR"/Quorvane/*.png 2>/dev/null | head -1)" && [ -n "$shot" ] && break
+      sleep 0.1
+    done
+    if [ -n "$shot" ]; then
+      sleep 0.2
+      mv "$shot" "$out/shot-$i.png"
+      shots+=("$out/shot-$i.png")
+    fi
     sleep 1
   done
-  results+=("$config|$name|$(python3 "$reader" read "$out/glyphs.json" "$out/$config-$file.png" "${dumps[@]}")")
+  results+=("$config|$name|$(python3 "$reader" read "$out/glyphs.json" "$out/$config-$file.png" "$out/screen.xwd" "${shots[@]}")")
   echo "${results[-1]}" >&2
 }
 

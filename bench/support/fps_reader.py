@@ -1,16 +1,14 @@
 #!/usr/bin/env python3
-"""Reads the console's frame-rate figure ("FPS 123.456789", magenta, at the screen's top left) off a
-picture of the screen.
+"""Reads the console's frame-rate figure ("FPS 123.456789", magenta, at the screen's top left) off
+the game's own 800 x 600 screenshots.
 
   fps_reader.py learn TEMPLATES PNG TEXT [PNG TEXT]...   glyph pictures from screenshots whose figure is known
-  fps_reader.py read TEMPLATES PNG XWD...                the figures shown on X screen dumps, as
-                                                         "median|lowest|highest"; the first dump is
-                                                         also written as PNG, for a person to look at
+  fps_reader.py read TEMPLATES OUT XWD PNG...            the figures shown on the screenshots PNG..., as
+                                                         "median|lowest|highest"; the picture of the X
+                                                         screen XWD is written as OUT, for a person to look at
 
 The figure is drawn in pure magenta over whatever the screen shows; its glyphs are told apart by
-their pure-magenta pixels alone (the glyphs' solid cores), which no background changes. When the 800 x 600 screen is shown
-letterboxed in a desktop of another size, the picture is sampled back to 800 x 600 first; where pure
-magenta reads no figure, a pixel near magenta counts (smooth scaling blends the glyphs' cores)."""
+their pure-magenta pixels alone (the glyphs' solid cores), which no background changes."""
 import json
 import statistics
 import struct
@@ -20,7 +18,9 @@ import zlib
 TOP, BOTTOM, RIGHT = 18, 40, 220  # where the figure is drawn on the 800 x 600 screen
 
 
-def read_png(path):
+def read_png(path, first_rows=None):
+    """The picture's size and its pixels; with `first_rows`, only that many rows from the top are
+    decoded (the figure's: the rest would cost seconds a picture)."""
     data = open(path, "rb").read()
     pos, idat, width, height, channels = 8, b"", 0, 0, 4
     while pos < len(data):
@@ -34,7 +34,7 @@ def read_png(path):
         pos += 12 + n
     raw, stride = zlib.decompress(idat), width * channels
     rows, prev = [], bytearray(stride)
-    for y in range(height):
+    for y in range(min(height, first_rows or height)):
         f = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
@@ -64,23 +64,8 @@ def read_xwd(path):
     return h[4], h[5], bpl, px
 
 
-def xwd_pixels(bpl, px):
-    return lambda x, y: (px[y * bpl + x * 4 + 2], px[y * bpl + x * 4 + 1], px[y * bpl + x * 4])
-
-
-def on_screen(width, height, pixel):
-    """The 800 x 600 screen inside a desktop of width x height, as the game letterboxes it."""
-    w, h = (height * 800 // 600, height) if width * 600 > height * 800 else (width, width * 600 // 800)
-    left, top = (width - w) // 2, (height - h) // 2
-    return lambda x, y: pixel(left + (2 * x + 1) * w // 1600, top + (2 * y + 1) * h // 1200)
-
-
 def magenta(p):
     return p == (0xFF, 0x00, 0xFF)
-
-
-def near_magenta(p):
-    return p[0] >= 0xC0 and p[1] <= 0x50 and p[2] >= 0xC0
 
 
 def glyphs(pixel, lit_if=magenta):
@@ -105,7 +90,7 @@ def key(glyph):
 def learn(templates, pairs):
     known = {}
     for png, text in pairs:
-        width, height, pixel = read_png(png)
+        width, height, pixel = read_png(png, BOTTOM)
         found = glyphs(pixel)
         letters = [c for c in text if c != " "]
         if len(found) != len(letters):
@@ -116,20 +101,12 @@ def learn(templates, pairs):
     print(f"learnt {''.join(sorted(known))}")
 
 
-def figure(known, dump):
-    width, height, bpl, px = dump
-    pixel = xwd_pixels(bpl, px)
-    tests = [magenta]
-    if (width, height) != (800, 600):
-        pixel, tests = on_screen(width, height, pixel), [magenta, near_magenta]
-    # Pure magenta first (sharp scaling keeps it); near magenta where that reads no figure.
-    for lit_if in tests:
-        text = ""
-        for glyph in glyphs(pixel, lit_if):
-            # The nearest template: the fewest pixels in one and not the other.
-            text += min(known, key=lambda letter: len(known[letter] ^ glyph))
-        if readable(text):
-            break
+def figure(known, shot):
+    width, height, pixel = shot
+    text = ""
+    for glyph in glyphs(pixel):
+        # The nearest template: the fewest pixels in one and not the other.
+        text += min(known, key=lambda letter: len(known[letter] ^ glyph))
     return text
 
 
@@ -151,14 +128,13 @@ def write_png(dump, png):
                           chunk(b"IDAT", zlib.compress(b"".join(rows), 1)) + chunk(b"IEND", b""))
 
 
-def read(templates, png, dumps):
+def read(templates, png, screen, shots):
+    """The figures on the game's screenshots; the picture of the X screen is written as PNG."""
     known = {letter: frozenset(map(tuple, g)) for letter, g in json.load(open(templates)).items()}
+    write_png(read_xwd(screen), png)
     values = []
-    for i, path in enumerate(dumps):
-        dump = read_xwd(path)
-        if i == 0:
-            write_png(dump, png)
-        text = figure(known, dump)
+    for path in shots:
+        text = figure(known, read_png(path, BOTTOM))
         if readable(text):
             values.append(float(text[3:]))
     if not values:
@@ -170,6 +146,6 @@ if __name__ == "__main__":
     if len(sys.argv) >= 5 and sys.argv[1] == "learn" and len(sys.argv) % 2 == 1:
         learn(sys.argv[2], list(zip(sys.argv[3::2], sys.argv[4::2])))
     elif len(sys.argv) >= 5 and sys.argv[1] == "read":
-        print(read(sys.argv[2], sys.argv[3], sys.argv[4:]))
+        print(read(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]))
     else:
         sys.exit(__doc__)

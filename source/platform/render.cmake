@@ -5,6 +5,8 @@ list(APPEND QV_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/headless/RowSpans.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/FrameLog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/FrameScaler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/ScaleRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/FrameDamage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image/PictureDecode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image/PngCodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image/PngPlainDecode.cpp

@@ -19,3 +19,11 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
       $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-window-overrides)
   set_tests_properties(quorvane.CommandLineWindowModesUnderAWindowManager PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
+
+# Full screen on a large display the window is sent only what changed, and shows the whole frame.
+if(TARGET quorvane AND TARGET qv-sampleworld)
+  add_test(NAME quorvane.TheWindowIsSentWhatChangedAndShowsTheWholeFrame
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/xvfb_changes.sh $<TARGET_FILE:quorvane>
+      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-changes)
+  set_tests_properties(quorvane.TheWindowIsSentWhatChangedAndShowsTheWholeFrame PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+endif()

@@ -1,6 +1,7 @@
 // The software frame scaled into the window's pixels: sharp takes the pixel under each centre,
 // smooth blends the two nearest along each axis and holds the edge pixels; both copy exactly at one
 // pixel per pixel, write inside their rectangle only and keep nothing of one size for another.
+#include "platform/headless/FrameDamage.h"
 #include "platform/headless/FrameScaler.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,107 @@ TEST(FrameScalerTest, OneScalerServesEverySizeInTurn)
             FrameScaler fresh;
             EXPECT_EQ(Scale(kept, frame, c.sw, c.sh, c.w, c.h, smooth).px,
                       Scale(fresh, frame, c.sw, c.sh, c.w, c.h, smooth).px)
+                << c.sw << "x" << c.sh << " to " << c.w << "x" << c.h << (smooth ? " smooth" : " sharp");
+        }
+}
+
+namespace {
+
+// A frame with a few rectangles painted over: what one frame to the next changes.
+void Paint(std::vector<Argb>& frame, int w, const plat::IntRect& r, Argb colour)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) frame[size_t(y) * size_t(w) + size_t(x)] = colour;
+}
+
+} // namespace
+
+TEST(FrameScalerTest, WhatChangedScaledAloneGivesTheWholeScale)
+{
+    // Frame after frame, only the rectangles the damage finder gives are scaled over the picture
+    // of the frame before: the picture must be the whole scale of the new frame, pixel for pixel.
+    // Single pixels at the corners and edges, a band boundary, a thin line, scattered spots, the
+    // whole frame, and a frame that changes nothing.
+    struct Change
+    {
+        plat::IntRect r;
+        Argb colour;
+    };
+    const std::vector<std::vector<Change>> frames = {
+        {{{0, 0, 1, 1}, 0xFF102030u}},
+        {{{79, 59, 80, 60}, 0xFFFFFFFFu}, {{0, 59, 1, 60}, 0xFF00FF00u}, {{79, 0, 80, 1}, 0xFF0000FFu}},
+        {},
+        {{{10, 15, 30, 17}, 0xFFAA5500u}},
+        {{{3, 31, 77, 32}, 0x80FF00FFu}, {{40, 5, 41, 55}, 0xFF00FFFFu}},
+        {{{5, 5, 7, 7}, 0xFF111111u}, {{60, 40, 62, 41}, 0xFF222222u}, {{20, 50, 21, 58}, 0xFF333333u}},
+        {{{0, 0, 80, 60}, 0xFF445566u}},
+        {{{33, 16, 34, 17}, 0xFF778899u}},
+    };
+    const Size sizes[] = {
+        {80, 60, 144, 108}, {80, 60, 80, 60}, {80, 60, 160, 120}, {80, 60, 97, 71}, {80, 60, 50, 37}};
+    for (const Size& c : sizes)
+        for (bool smooth : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << (smooth ? " smooth" : " sharp"));
+            std::vector<Argb> frame = Frame(c.sw, c.sh);
+            FrameScaler scaler;
+            plat::soft::FrameDamage damage;
+            Scaled shown = Scale(scaler, frame, c.sw, c.sh, c.w, c.h, smooth);
+            damage.Take(frame.data(), c.sw, c.sh);
+            for (size_t f = 0; f < frames.size(); ++f) {
+                for (const Change& change : frames[f]) Paint(frame, c.sw, change.r, change.colour);
+                for (const plat::IntRect& part : damage.Find(frame.data(), c.sw, c.sh)) {
+                    const plat::IntRect wrote = scaler.ScalePart(frame.data(), c.sw, c.sh, shown.px.data(),
+                                                                 shown.pitch, shown.to, smooth, part);
+                    // Empty where no pixel of the picture takes the part (scaled down, sharp).
+                    if (wrote.Width() <= 0 || wrote.Height() <= 0) continue;
+                    EXPECT_GE(wrote.left, shown.to.left);
+                    EXPECT_GE(wrote.top, shown.to.top);
+                    EXPECT_LE(wrote.right, shown.to.right);
+                    EXPECT_LE(wrote.bottom, shown.to.bottom);
+                }
+                FrameScaler fresh;
+                ASSERT_EQ(shown.px, Scale(fresh, frame, c.sw, c.sh, c.w, c.h, smooth).px) << "frame " << f;
+            }
+        }
+}
+
+TEST(FrameScalerTest, TheDamageIsWhatChangedInBandsOfRows)
+{
+    using plat::IntRect;
+    using plat::soft::FrameDamage;
+    constexpr int w = 100, h = 70, band = FrameDamage::kBand;
+    std::vector<Argb> frame = Frame(w, h);
+    FrameDamage damage;
+    // Nothing shown yet: everything.
+    EXPECT_EQ(damage.Find(frame.data(), w, h), (std::vector<IntRect>{{0, 0, w, h}}));
+    EXPECT_TRUE(damage.Find(frame.data(), w, h).empty());
+    // One pixel: its band, from that column to the next.
+    Paint(frame, w, {37, band + 3, 38, band + 4}, 0);
+    EXPECT_EQ(damage.Find(frame.data(), w, h), (std::vector<IntRect>{{37, band, 38, 2 * band}}));
+    // Two spots far apart in bands that touch stay apart; a column down three bands is one; the
+    // last band is as short as the frame leaves it.
+    Paint(frame, w, {2, 1, 3, 2}, 0);
+    Paint(frame, w, {90, band + 1, 91, band + 2}, 0);
+    EXPECT_EQ(damage.Find(frame.data(), w, h),
+              (std::vector<IntRect>{{2, 0, 3, band}, {90, band, 91, 2 * band}}));
+    Paint(frame, w, {50, 10, 52, h}, 0xFFFFFFFFu);
+    EXPECT_EQ(damage.Find(frame.data(), w, h), (std::vector<IntRect>{{50, 0, 52, h}}));
+    // Forgotten, or another size: everything again.
+    damage.Forget();
+    EXPECT_EQ(damage.Find(frame.data(), w, h), (std::vector<IntRect>{{0, 0, w, h}}));
+    EXPECT_EQ(damage.Find(frame.data(), w, h - 1), (std::vector<IntRect>{{0, 0, w, h - 1}}));
+}
+
+TEST(FrameScalerTest, TheProcessorsVectorLoopsGiveThePlainLoopsPixels)
+{
+    // The screen at full-HD height and odd sizes whose rows end part-way through a vector.
+    const Size sizes[] = {{800, 600, 1440, 1080}, {37, 23, 101, 67}, {800, 600, 800, 600}, {61, 45, 29, 17}};
+    for (const Size& c : sizes)
+        for (bool smooth : {false, true}) {
+            const std::vector<Argb> frame = Frame(c.sw, c.sh);
+            FrameScaler fast, plain(plat::soft::PlainScaleRows());
+            EXPECT_EQ(Scale(fast, frame, c.sw, c.sh, c.w, c.h, smooth).px,
+                      Scale(plain, frame, c.sw, c.sh, c.w, c.h, smooth).px)
                 << c.sw << "x" << c.sh << " to " << c.w << "x" << c.h << (smooth ? " smooth" : " sharp");
         }
 }

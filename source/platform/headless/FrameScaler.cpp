@@ -5,57 +5,42 @@
 
 namespace plat::soft {
 
-namespace {
-
-constexpr Argb kOpaque = 0xFF000000u;
-
-// `a` and `b` mixed, `weight` 256ths of `b`; red and blue are weighed together in one word.
-inline Argb Mix(Argb a, Argb b, uint32_t weight)
+void FrameScaler::MakeTaps(Taps& taps, int from, int to, bool smooth)
 {
-    const uint32_t keep = 256 - weight;
-    const uint32_t rb = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
-    const uint32_t g = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x008000u) >> 8) & 0x00FF00u;
-    return rb | g | kOpaque;
-}
-
-// Two rows mixed, `weight` 256ths of `lower`, channel by channel: a loop the compiler turns into
-// vector instructions, most of a smooth frame's work.
-void MixRows(const Argb* upper, const Argb* lower, uint32_t weight, Argb* out, int width)
-{
-    const auto* a = reinterpret_cast<const uint8_t*>(upper);
-    const auto* b = reinterpret_cast<const uint8_t*>(lower);
-    auto* o = reinterpret_cast<uint8_t*>(out);
-    const auto keep = static_cast<uint16_t>(256 - weight), take = static_cast<uint16_t>(weight);
-    for (size_t i = 0, n = size_t(width) * 4; i < n; ++i)
-        o[i] = static_cast<uint8_t>((uint16_t(a[i] * keep + b[i] * take + 128)) >> 8);
-}
-
-} // namespace
-
-void FrameScaler::MakeTaps(std::vector<Tap>& taps, int from, int to, bool smooth)
-{
-    taps.resize(size_t(to));
+    taps.first.resize(size_t(to));
+    taps.second.resize(size_t(to));
+    taps.weight.resize(size_t(to));
     for (int i = 0; i < to; ++i) {
-        Tap& t = taps[size_t(i)];
+        int32_t first = 0, second = 0;
+        uint32_t weight = 0;
         if (!smooth) {
             // The source pixel under the centre of pixel i.
-            t.first = t.second = static_cast<int32_t>((2LL * i + 1) * from / (2LL * to));
-            t.weight = 0;
-            continue;
-        }
-        // The centre of pixel i in source pixels, less half a pixel: between the two centres it
-        // blends, in 256ths; before the first centre and after the last the edge pixel is held.
-        const long long at = ((2LL * i + 1) * from - to) * 256 / (2LL * to);
-        if (at <= 0) {
-            t = {0, 0, 0};
-        } else if (at >= 256LL * (from - 1)) {
-            t = {from - 1, from - 1, 0};
+            first = second = static_cast<int32_t>((2LL * i + 1) * from / (2LL * to));
         } else {
-            t.first = static_cast<int32_t>(at >> 8);
-            t.second = t.first + 1;
-            t.weight = static_cast<uint32_t>(at & 255);
+            // The centre of pixel i in source pixels, less half a pixel: between the two centres it
+            // blends, in 256ths; before the first centre and after the last the edge pixel is held.
+            const long long at = ((2LL * i + 1) * from - to) * 256 / (2LL * to);
+            if (at >= 256LL * (from - 1)) {
+                first = second = from - 1;
+            } else if (at > 0) {
+                first = static_cast<int32_t>(at >> 8);
+                second = first + 1;
+                weight = static_cast<uint32_t>(at & 255);
+            }
         }
+        taps.first[size_t(i)] = first;
+        taps.second[size_t(i)] = second;
+        taps.weight[size_t(i)] = weight | (weight << 16);
     }
+}
+
+void FrameScaler::Taps::Reading(int begin, int end, int& from, int& to) const
+{
+    // Both indexes grow with the destination's: the first destination whose second reaches
+    // `begin`, to the last whose first lies before `end`.
+    from = int(std::lower_bound(second.begin(), second.end(), begin) - second.begin());
+    to = int(std::lower_bound(first.begin(), first.end(), end) - first.begin());
+    if (to < from) to = from;
 }
 
 void FrameScaler::Prepare(int srcWidth, int srcHeight, int width, int height, bool smooth)
@@ -73,17 +58,15 @@ void FrameScaler::Prepare(int srcWidth, int srcHeight, int width, int height, bo
     keySmooth = smooth;
 }
 
-const Argb* FrameScaler::Across(const Argb* src, int srcWidth, int y)
+const Argb* FrameScaler::Across(const Argb* src, int srcWidth, int y, int left, int right)
 {
     for (int i = 0; i < 2; ++i)
         if (acrossRow[i] == y) return across[i].data();
     // Rows are asked for top to bottom: the older of the two kept is replaced.
     const int slot = acrossRow[0] < acrossRow[1] ? 0 : 1;
-    const Argb* line = src + size_t(y) * size_t(srcWidth);
     Argb* out = across[slot].data();
-    const Tap* tap = columns.data();
-    for (size_t x = 0, n = columns.size(); x < n; ++x)
-        out[x] = Mix(line[tap[x].first], line[tap[x].second], tap[x].weight);
+    kernels.mixAcross(src + size_t(y) * size_t(srcWidth), columns.first.data() + left,
+                      columns.second.data() + left, columns.weight.data() + left, out + left, right - left);
     acrossRow[slot] = y;
     return out;
 }
@@ -91,36 +74,48 @@ const Argb* FrameScaler::Across(const Argb* src, int srcWidth, int y)
 void FrameScaler::Scale(const Argb* src, int srcWidth, int srcHeight, Argb* dst, int dstPitch,
                         const IntRect& to, bool smooth)
 {
+    ScalePart(src, srcWidth, srcHeight, dst, dstPitch, to, smooth, {0, 0, srcWidth, srcHeight});
+}
+
+IntRect FrameScaler::ScalePart(const Argb* src, int srcWidth, int srcHeight, Argb* dst, int dstPitch,
+                               const IntRect& to, bool smooth, const IntRect& part)
+{
     const int width = to.Width(), height = to.Height();
-    if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return;
+    if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return {};
     Prepare(srcWidth, srcHeight, width, height, smooth);
-    const size_t rowBytes = size_t(width) * sizeof(Argb);
-    Argb* const first = dst + size_t(to.top) * size_t(dstPitch) + size_t(to.left);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    columns.Reading(std::max(part.left, 0), std::min(part.right, srcWidth), left, right);
+    rows.Reading(std::max(part.top, 0), std::min(part.bottom, srcHeight), top, bottom);
+    if (left >= right || top >= bottom) return {};
+    const int count = right - left;
+    const size_t rowBytes = size_t(count) * sizeof(Argb);
+    Argb* const first = dst + size_t(to.top) * size_t(dstPitch) + size_t(to.left + left);
     if (!smooth) {
-        const Tap* column = columns.data();
-        for (int y = 0; y < height; ++y) {
+        for (int y = top; y < bottom; ++y) {
             Argb* out = first + size_t(y) * size_t(dstPitch);
             // Rows that take the same source row are copies of the one above.
-            if (y > 0 && rows[size_t(y)].first == rows[size_t(y) - 1].first) {
+            if (y > top && rows.first[size_t(y)] == rows.first[size_t(y) - 1]) {
                 std::memcpy(out, out - dstPitch, rowBytes);
                 continue;
             }
-            const Argb* line = src + size_t(rows[size_t(y)].first) * size_t(srcWidth);
-            for (int x = 0; x < width; ++x) out[x] = line[column[x].first] | kOpaque;
+            kernels.gather(src + size_t(rows.first[size_t(y)]) * size_t(srcWidth),
+                           columns.first.data() + left, out, count);
         }
-        return;
-    }
-    acrossRow[0] = acrossRow[1] = -1;
-    for (int y = 0; y < height; ++y) {
-        const Tap& tap = rows[size_t(y)];
-        Argb* out = first + size_t(y) * size_t(dstPitch);
-        const Argb* upper = Across(src, srcWidth, tap.first);
-        if (tap.weight == 0) {
-            std::memcpy(out, upper, rowBytes);
-            continue;
+    } else {
+        acrossRow[0] = acrossRow[1] = -1;
+        for (int y = top; y < bottom; ++y) {
+            Argb* out = first + size_t(y) * size_t(dstPitch);
+            const uint32_t weight = rows.weight[size_t(y)] & 0xFFFFu;
+            const Argb* upper = Across(src, srcWidth, rows.first[size_t(y)], left, right) + left;
+            if (weight == 0) {
+                std::memcpy(out, upper, rowBytes);
+                continue;
+            }
+            const Argb* lower = Across(src, srcWidth, rows.second[size_t(y)], left, right) + left;
+            kernels.mixRows(upper, lower, weight, out, count);
         }
-        MixRows(upper, Across(src, srcWidth, tap.second), tap.weight, out, width);
     }
+    return {to.left + left, to.top + top, to.left + right, to.top + bottom};
 }
 
 } // namespace plat::soft

@@ -4,6 +4,7 @@
 #include "platform/Headless.h"
 #include "platform/Window.h"
 #include "platform/detail/Seams.h"
+#include "platform/headless/FrameDamage.h"
 #include "platform/headless/FrameLog.h"
 #include "platform/headless/FrameScaler.h"
 #include "platform/headless/SoftRaster.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 namespace plat {
 
@@ -63,8 +65,12 @@ struct Device
     bool vsync = false;
     bool paced = false;
     uint64_t nextFrame = 0;
-    // The software device scales its frame straight into the window's pixels (ShowInWindow).
+    // The software device scales its frame straight into the window's pixels (ShowInWindow), only
+    // where it changed since the frame the window shows.
     soft::FrameScaler scaler;
+    soft::FrameDamage damage;
+    bool damageSmooth = false; // the scaling the window's picture was drawn with
+    std::vector<SDL_Rect> sentRects;
     // What the bars around the frame were last painted for; anything else paints them again.
     SDL_Surface* barsSurface = nullptr;
     IntRect barsFrame;
@@ -84,8 +90,9 @@ soft::Surface Frame()
 }
 
 // The software device's frame scaled straight into the window's framebuffer, where it has the
-// frame's own layout (32-bit xRGB): no texture upload, no conversion, and only the frame's
-// rectangle is sent to the window system while the bars around it stay as they were painted.
+// frame's own layout (32-bit xRGB): no texture upload, no conversion. Only what changed since the
+// frame the window shows is scaled and sent to the window system, and the bars around the frame
+// stay as they were painted; a new surface, size, scaling or a lost picture sends it all again.
 // False where the window's pixels are laid out otherwise: the renderer shows the frame then.
 bool ShowInWindow()
 {
@@ -113,15 +120,32 @@ bool ShowInWindow()
             }
         }
     }
-    if (shown.Width() > 0 && shown.Height() > 0)
-        d.scaler.Scale(d.fb.get(), kScreenWidth, kScreenHeight, pixels, pitch, shown, choice.smooth);
+    d.sentRects.clear();
+    if (shown.Width() > 0 && shown.Height() > 0) {
+        if (bars || choice.smooth != d.damageSmooth) {
+            d.scaler.Scale(d.fb.get(), kScreenWidth, kScreenHeight, pixels, pitch, shown, choice.smooth);
+            d.damage.Take(d.fb.get(), kScreenWidth, kScreenHeight);
+            d.damageSmooth = choice.smooth;
+            d.sentRects.push_back({shown.left, shown.top, shown.Width(), shown.Height()});
+        } else {
+            for (const IntRect& part : d.damage.Find(d.fb.get(), kScreenWidth, kScreenHeight)) {
+                const IntRect r = d.scaler.ScalePart(d.fb.get(), kScreenWidth, kScreenHeight, pixels, pitch,
+                                                     shown, choice.smooth, part);
+                if (r.Width() > 0 && r.Height() > 0)
+                    d.sentRects.push_back({r.left, r.top, r.Width(), r.Height()});
+            }
+        }
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect frame{shown.left, shown.top, shown.Width(), shown.Height()};
-    const int sent = bars || frame.w <= 0 || frame.h <= 0 ? SDL_UpdateWindowSurface(d.window)
-                                                          : SDL_UpdateWindowSurfaceRects(d.window, &frame, 1);
+    // A frame that changed nothing sends nothing.
+    int sent = 0;
+    if (bars)
+        sent = SDL_UpdateWindowSurface(d.window);
+    else if (!d.sentRects.empty())
+        sent = SDL_UpdateWindowSurfaceRects(d.window, d.sentRects.data(), int(d.sentRects.size()));
     if (sent != 0) {
         d.barsSurface = nullptr;
-        return true; // shown again next frame
+        return true; // shown again, whole, next frame
     }
     d.barsSurface = surface;
     d.barsWidth = surface->w;

@@ -16,6 +16,15 @@ window_world() {
   mkdir -p "$work/world/Saves"
 }
 
+# on_a_display SIZE ARGUMENT...: this check run again, inside, on a virtual X display of SIZE
+# (WxH); the check ends with it.
+on_a_display() {
+  local size="$1"
+  shift
+  QV_ON_THE_DISPLAY=1 xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$@" || { tail -n 20 "$work/game.log"; exit 1; }
+  exit 0
+}
+
 fail() {
   echo "$(basename "$0"): $*" >&2
   xwd -root -silent -out "$work/failed.xwd" || true

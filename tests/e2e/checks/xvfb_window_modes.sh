@@ -18,8 +18,7 @@ if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
   printf '%s\n' "30 mouse 400 383" "31 button 0 down" "32 button 0 up" "34 mouse 700 500" >"$work/load.input"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$qvplay" --data "$work/world" --frames 50 \
     --input "$work/load.input" --shot "49:$work/load-headless.png" >/dev/null 2>&1
-  QV_ON_THE_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$@" || { tail -n 20 "$work/game.log"; exit 1; }
-  exit 0
+  on_a_display 1920x1200 "$@"
 fi
 
 openbox >"$work/openbox.log" 2>&1 &

@@ -13,8 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xvfb_window_lib.sh"
 if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
   window_world "$game" "$sampleworld" "$work"
-  QV_ON_THE_DISPLAY=1 xvfb-run -a -s "-screen 0 2400x1400x24" "$0" "$@" || { tail -n 20 "$work/game.log"; exit 1; }
-  exit 0
+  on_a_display 2400x1400 "$@"
 fi
 
 openbox >"$work/openbox.log" 2>&1 &
