@@ -27,3 +27,12 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
       $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-changes)
   set_tests_properties(quorvane.TheWindowIsSentWhatChangedAndShowsTheWholeFrame PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 endif()
+
+# On a Wayland desktop that scales windows (HiDPI) and has no GPU: the game starts, draws at the
+# display's real pixels and takes clicks where they point.
+if(TARGET quorvane AND TARGET qv-sampleworld)
+  add_test(NAME quorvane.OnAScaledWaylandDesktopWithoutAGpu
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/wayland_hidpi.sh $<TARGET_FILE:quorvane>
+      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/wayland-hidpi $<TARGET_FILE:qvplay>)
+  set_tests_properties(quorvane.OnAScaledWaylandDesktopWithoutAGpu PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+endif()

@@ -35,6 +35,9 @@ struct Device
     // therefore draws into its own frame buffer (exact nearest-texel sampling, source-alpha
     // blending) and hands SDL only the finished frame.
     bool software = false;
+    // The software device's frames are shown by a renderer of the window (an emulated OpenGL)
+    // rather than through the window's framebuffer, which this window system does not give.
+    bool shownByRenderer = false;
     // The software device's frame buffer, from calloc: it starts transparent black, which reads and
     // shows as the opaque black of a cleared device (its alpha is never shown), and its zeroed pages
     // are touched only where something is drawn; a headless run that reads no frame never does.
@@ -159,7 +162,7 @@ bool ShowInWindow()
 void ShowTarget()
 {
     Device& d = Dev();
-    if (d.software && ShowInWindow()) return;
+    if (d.software && !d.shownByRenderer && ShowInWindow()) return;
     if (d.software) {
         // Headless, the surface that shows the frame is made when a frame is first shown.
         if (!d.target && !MakeShownSurface()) return;
@@ -402,6 +405,7 @@ bool OpenRenderDevice(const RenderSettings& settings)
     // Frames follow the display's refresh unless SDL's own hint says not to.
     d.paced = !headless && SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE);
     d.nextFrame = 0;
+    bool emulated = false;
     if (!headless) {
         d.renderer = SDL_CreateRenderer(d.window, -1,
                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
@@ -409,17 +413,25 @@ bool OpenRenderDevice(const RenderSettings& settings)
         if (d.renderer && OnSoftwareOpenGl(d.renderer)) {
             SDL_DestroyRenderer(d.renderer);
             d.renderer = nullptr;
+            emulated = true;
         }
     }
+    d.shownByRenderer = false;
     if (!d.renderer) {
         // The software renderer shows its frames through the window's own framebuffer (shared
         // memory on X11), not through a texture of yet another renderer, which SDL would otherwise
         // make on the software OpenGL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+        // A window system that gives SDL no framebuffer of its own (Wayland) has the software
+        // device's frames shown by the emulated OpenGL instead, at the drawable's own pixels.
+        if (!d.renderer && emulated) {
+            d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
+            d.shownByRenderer = d.renderer != nullptr;
+        }
     }
     SDL_RendererInfo info{};
-    d.software = !d.renderer || SDL_GetRendererInfo(d.renderer, &info) != 0 ||
+    d.software = d.shownByRenderer || !d.renderer || SDL_GetRendererInfo(d.renderer, &info) != 0 ||
                  (info.flags & SDL_RENDERER_SOFTWARE) ||
                  std::strcmp(info.name ? info.name : "", "software") == 0;
     d.vsync = d.paced && !d.software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
