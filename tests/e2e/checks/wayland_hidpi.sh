@@ -13,9 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xvfb_window_lib.sh"
 if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
   window_world "$game" "$sampleworld" "$work"
-  printf '%s\n' "30 mouse 400 383" "31 button 0 down" "32 button 0 up" "34 mouse 700 500" >"$work/load.input"
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$qvplay" --data "$work/world" --frames 50 \
-    --input "$work/load.input" --shot "49:$work/load-headless.png" >/dev/null 2>&1
+  load_page_headless "$qvplay"
   printf 'WholeSteps=1\0' >>"$work/world/Tevrin.ini"
   on_a_display 2400x1800 "$@"
 fi

@@ -16,6 +16,14 @@ window_world() {
   mkdir -p "$work/world/Saves"
 }
 
+# load_page_headless QVPLAY: the title's load page as the headless driver shows it, the pointer
+# away from the buttons, as WORK/load-headless.png.
+load_page_headless() {
+  printf '%s\n' "30 mouse 400 383" "31 button 0 down" "32 button 0 up" "34 mouse 700 500" >"$work/load.input"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$1" --data "$work/world" --frames 50 \
+    --input "$work/load.input" --shot "49:$work/load-headless.png" >/dev/null 2>&1
+}
+
 # on_a_display SIZE ARGUMENT...: this check run again, inside, on a virtual X display of SIZE
 # (WxH); the check ends with it.
 on_a_display() {

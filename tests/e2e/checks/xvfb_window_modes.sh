@@ -15,9 +15,7 @@ if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
   # shows it.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$qvplay" --data "$work/world" --new-game hc --step 0.05 \
     --frames 380 --save "$work/board.sav" >/dev/null 2>&1
-  printf '%s\n' "30 mouse 400 383" "31 button 0 down" "32 button 0 up" "34 mouse 700 500" >"$work/load.input"
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$qvplay" --data "$work/world" --frames 50 \
-    --input "$work/load.input" --shot "49:$work/load-headless.png" >/dev/null 2>&1
+  load_page_headless "$qvplay"
   on_a_display 1920x1200 "$@"
 fi
 
