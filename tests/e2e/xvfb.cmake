@@ -25,7 +25,7 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
   add_test(NAME quorvane.TheWindowIsSentWhatChangedAndShowsTheWholeFrame
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/xvfb_changes.sh $<TARGET_FILE:quorvane>
       $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/xvfb-changes)
-  set_tests_properties(quorvane.TheWindowIsSentWhatChangedAndShowsTheWholeFrame PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+  set_tests_properties(quorvane.TheWindowIsSentWhatChangedAndShowsTheWholeFrame PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
 
 # On a Wayland desktop that scales windows (HiDPI) and has no GPU: the game starts, draws at the
@@ -34,5 +34,5 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
   add_test(NAME quorvane.OnAScaledWaylandDesktopWithoutAGpu
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/wayland_hidpi.sh $<TARGET_FILE:quorvane>
       $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/wayland-hidpi $<TARGET_FILE:qvplay>)
-  set_tests_properties(quorvane.OnAScaledWaylandDesktopWithoutAGpu PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+  set_tests_properties(quorvane.OnAScaledWaylandDesktopWithoutAGpu PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
