@@ -10,6 +10,12 @@ wm="${XVFB_WM:-}" args=""
 if [ $# -gt 0 ]; then args="$(printf '%q ' "$@")"; fi
 here="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$work" && mkdir -p "$work"
+[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+# Nothing lands in a real home: the game's folders, and the caches of the libraries it loads (the
+# emulated OpenGL keeps its shaders in XDG_CACHE_HOME), live in WORK.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" XDG_PICTURES_DIR="$work/pictures"
+mkdir -p "$HOME"
 # A copy of the world the ctest run wrote once (or a new one outside ctest).
 sh "$here/sampleworld_once.sh" "$sampleworld" "$work/world" >/dev/null
 cd "$work/world"
