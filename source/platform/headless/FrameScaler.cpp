@@ -98,8 +98,9 @@ IntRect FrameScaler::ScalePart(const Argb* src, int srcWidth, int srcHeight, Arg
                 std::memcpy(out, out - dstPitch, rowBytes);
                 continue;
             }
-            kernels.gather(src + size_t(rows.first[size_t(y)]) * size_t(srcWidth),
-                           columns.first.data() + left, out, count);
+            const Argb* line = src + size_t(rows.first[size_t(y)]) * size_t(srcWidth);
+            const int32_t* column = columns.first.data() + left;
+            for (int x = 0; x < count; ++x) out[x] = line[column[x]] | 0xFF000000u;
         }
     } else {
         acrossRow[0] = acrossRow[1] = -1;

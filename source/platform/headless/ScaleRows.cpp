@@ -20,11 +20,6 @@ inline Argb Mix(Argb a, Argb b, uint32_t weight)
     return rb | g | kOpaque;
 }
 
-void GatherPlain(const Argb* line, const int32_t* index, Argb* out, int n)
-{
-    for (int i = 0; i < n; ++i) out[i] = line[index[i]] | kOpaque;
-}
-
 void MixAcrossPlain(const Argb* line, const int32_t* first, const int32_t* second, const uint32_t* weight,
                     Argb* out, int n)
 {
@@ -108,14 +103,14 @@ __attribute__((target("avx2"))) void MixRowsAvx2(const Argb* upper, const Argb* 
 
 const ScaleRowKernels& PlainScaleRows()
 {
-    static const ScaleRowKernels plain{GatherPlain, MixAcrossPlain, MixRowsPlain};
+    static const ScaleRowKernels plain{MixAcrossPlain, MixRowsPlain};
     return plain;
 }
 
 const ScaleRowKernels& FastScaleRows()
 {
 #ifdef QV_SCALE_ROWS_AVX2
-    static const ScaleRowKernels avx2{GatherPlain, MixAcrossAvx2, MixRowsAvx2};
+    static const ScaleRowKernels avx2{MixAcrossAvx2, MixRowsAvx2};
     static const bool has = __builtin_cpu_supports("avx2");
     if (has) return avx2;
 #endif
