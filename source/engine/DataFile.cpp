@@ -66,7 +66,9 @@ int32_t FileStamp(const std::string& name)
     struct stat st
     {
     };
-    return ::stat(name.c_str(), &st) == 0 ? StampOf(st) : 0;
+    // In any letter case, as the file would be opened.
+    if (::stat(name.c_str(), &st) == 0 || ::stat(ResolveAnyCase(name).c_str(), &st) == 0) return StampOf(st);
+    return 0;
 }
 
 uint32_t C_DataFile::Read(void* buffer, uint32_t n)

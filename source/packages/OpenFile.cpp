@@ -1,10 +1,15 @@
 #include "packages/OpenFile.h"
 
+#include "packages/AsciiCase.h"
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace {
 
@@ -29,7 +34,64 @@ const char* KindOf(mode_t mode)
     return "not a file";
 }
 
+bool Exists(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The entry of FOLDER ("" for the working folder) that matches NAME without regard to case, the
+// byte-wise smallest of several; empty when none does or the folder cannot be listed.
+std::string FindIgnoringCase(const std::string& folder, const std::string& name)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return {};
+    std::string found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view candidate = entry->d_name;
+        if (AsciiEqualNoCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
+    }
+    ::closedir(dir);
+    return found;
+}
+
 } // namespace
+
+std::string ResolveAnyCase(const std::string& path)
+{
+    std::string spelled = path;
+    std::replace(spelled.begin(), spelled.end(), '\\', '/');
+    if (spelled.empty() || Exists(spelled)) return spelled;
+
+    // Component by component: RESULT is the part found so far, ending in "/" unless empty.
+    std::string result;
+    size_t start = 0;
+    bool matching = true;
+    while (start <= spelled.size()) {
+        size_t slash = spelled.find('/', start);
+        if (slash == std::string::npos) slash = spelled.size();
+        const std::string part = spelled.substr(start, slash - start);
+        std::string next = part;
+        if (matching && !part.empty() && part != "." && part != ".." && !Exists(result + part)) {
+            next = FindIgnoringCase(result, part);
+            if (next.empty()) {
+                matching = false;
+                next = part;
+            }
+        }
+        result += next;
+        if (slash < spelled.size()) result += '/';
+        start = slash + 1;
+    }
+    return result;
+}
+
+bool ExistsAnyCase(const std::string& path)
+{
+    return !path.empty() && Exists(ResolveAnyCase(path));
+}
 
 void SetOpenFileNoteSink(OpenFileNoteSink sink)
 {
@@ -59,11 +121,24 @@ int C_OpenFile::Release()
     return out;
 }
 
-C_OpenFile OpenFileToRead(const std::string& path, bool forUpdate)
+C_OpenFile OpenFileToRead(const std::string& asked, bool forUpdate)
 {
     C_OpenFile out;
     // Not blocking: a named pipe with no writer opens at once instead of waiting for one.
-    const int fd = ::open(path.c_str(), (forUpdate ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+    const int flags = (forUpdate ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    std::string path = asked;
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        // Not there as spelled: perhaps in another letter case.
+        const int why = errno;
+        std::string found = ResolveAnyCase(asked);
+        if (found != path) {
+            path = std::move(found);
+            fd = ::open(path.c_str(), flags);
+        } else {
+            errno = why;
+        }
+    }
     if (fd < 0) return out;
     C_OpenFile opened(fd);
     struct stat st
@@ -76,8 +151,8 @@ C_OpenFile OpenFileToRead(const std::string& path, bool forUpdate)
         return out;
     }
     // A regular file never blocks anyway; the reader gets an ordinary descriptor.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return out;
+    const int now = ::fcntl(fd, F_GETFL);
+    if (now < 0 || ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK) != 0) return out;
     opened.size = static_cast<int64_t>(st.st_size);
     return opened;
 }

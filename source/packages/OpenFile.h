@@ -4,6 +4,9 @@
 // door opens without waiting (O_NONBLOCK), refuses whatever is not a regular file with one note
 // naming it, and hands the reader the open file, blocking again. The reader then fails as it does
 // for any file it cannot open.
+//
+// The door also finds a file whatever the letter case of its name: copies of the game's data come
+// in capitals, in small letters or mixed, and each is played as it is.
 
 #include <cstdint>
 #include <cstdio>
@@ -50,8 +53,22 @@ struct C_StdioCloser
 };
 using C_StdioFile = std::unique_ptr<std::FILE, C_StdioCloser>;
 
+// PATH with every "\" turned into "/", and, when that is not there, each component from the first
+// that is missing on matched again without regard to ASCII letter case (folders included). When
+// several entries of a folder differ only in case, the one spelled as asked wins, else the
+// byte-wise smallest name ("ORV.HST" before "Orv.hst" before "orv.HST"), so that the choice never
+// depends on the order of the folder's listing. From a component that matches nothing on, the rest
+// is kept as spelled (a file about to be made gets the name asked for). "." and ".." are kept as
+// they are; relative paths stay relative to the working folder. A path that is there as spelled
+// costs one stat and nothing else.
+std::string ResolveAnyCase(const std::string& path);
+
+// Whether PATH, resolved as above, names an entry that is there (anything but a dangling link).
+bool ExistsAnyCase(const std::string& path);
+
 // Opens PATH to read it (FORUPDATE: to read and write it, for the tools that change the packs and
-// the record database; the game never does). An empty result when it cannot be opened; errno then
+// the record database; the game never does), found in any letter case as ResolveAnyCase finds it
+// when it is not there as spelled. An empty result when it cannot be opened; errno then
 // tells why as open() does (ENOENT for a file that is not there), and for a file that is not a
 // regular file EISDIR (a folder) or ESPIPE (a pipe, a socket, a device), after the note
 // "PATH: not a regular file (a named pipe), not read".

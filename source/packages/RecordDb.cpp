@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -237,9 +236,9 @@ C_RecordDb* RecordDbOpen(const std::string& name, int mode)
     auto db = std::make_unique<C_RecordDb>();
     db->mode = mode;
     const bool writable = Writable(mode);
-    std::error_code ec;
-    const bool hstThere = std::filesystem::exists(hstName, ec);
-    const bool datThere = std::filesystem::exists(datName, ec);
+    // In any letter case, as the door opens them: "ORV.HST" is the database "orv".
+    const bool hstThere = ExistsAnyCase(hstName);
+    const bool datThere = ExistsAnyCase(datName);
     if (hstThere && datThere) {
         if (!(db->hst = IioOpen(hstName, writable))) return FailOpen(std::move(db), kRecordDbErrHst);
         if (!(db->blocks = BlockFileOpen(datName, writable))) return FailOpen(std::move(db), kRecordDbErrDat);

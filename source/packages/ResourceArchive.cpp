@@ -96,7 +96,7 @@ std::string C_ResourceArchive::OpenFailure() const
     for (const char* suffix : {".hst", ".dat"}) {
         const std::string file = name + suffix;
         std::error_code ec;
-        const fs::file_status status = fs::status(file, ec);
+        const fs::file_status status = fs::status(ResolveAnyCase(file), ec);
         if (!fs::exists(status)) {
             missing.push_back(file);
             continue;
