@@ -326,8 +326,11 @@ TEST_F(OwnedCopyTest, AFailedStartLeavesNoFolderAndAMissingFolderIsTold)
     // What another game wrote meanwhile stays, and so do the folders holding it.
     const std::string player = Enter(Owned("mine"));
     Write(player + "/Saves/Save0002.sav", "another game's");
+    // A save written over the copied slot, as a save is written: a new file renamed into its place.
+    Write(player + "/Saves/.Save0001.sav.new", "another game's slot 1");
+    fs::rename(player + "/Saves/.Save0001.sav.new", player + "/Saves/Save0001.sav");
     plat::TakeBackFoldersMadeNow();
-    EXPECT_EQ(Listing(player), std::set<std::string>({"Saves/", "Saves/Save0002.sav"}));
+    EXPECT_EQ(Listing(player), std::set<std::string>({"Saves/", "Saves/Save0001.sav", "Saves/Save0002.sav"}));
     fs::remove_all(root / "xdg");
 
     // An existing folder is the player's: a failed start keeps it.
