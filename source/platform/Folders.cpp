@@ -145,14 +145,8 @@ void WriteRecord(const std::string& folder, const std::string& data)
     const C_OpenFile file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return;
     const std::string line = data + "\n";
-    bool ok = ::fchmod(file.Fd(), 0644) == 0;
-    for (size_t done = 0; ok && done < line.size();) {
-        const ssize_t n = ::write(file.Fd(), line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(file.Fd()) == 0;
+    const bool ok = ::fchmod(file.Fd(), 0644) == 0 && WriteWhole(file.Fd(), line.data(), line.size()) == 0 &&
+                    ::fsync(file.Fd()) == 0;
     if (!ok || ::rename(temporary.c_str(), (folder + "/" + kDataFolderRecordName).c_str()) != 0)
         ::unlink(temporary.c_str());
 }

@@ -126,14 +126,8 @@ public:
             total += static_cast<uint64_t>(n);
             // A file that grows while it is read is still held to the cap.
             if (total > cap) return Dropped(toFd, to, shown, Larger(cap));
-            for (ssize_t done = 0; done < n;) {
-                const ssize_t w = ::write(out.Fd(), chunk + done, static_cast<size_t>(n - done));
-                if (w < 0) {
-                    if (errno == EINTR) continue;
-                    return Failed(errno);
-                }
-                done += w;
-            }
+            if (const int error = WriteWhole(out.Fd(), chunk, static_cast<size_t>(n)); error != 0)
+                return Failed(error);
         }
         if (::fsync(out.Fd()) != 0) return Failed(errno);
         return true;
@@ -220,14 +214,8 @@ bool WriteRecord(C_Copier& copier, int stagingFd, const std::string& record, con
     if (!out) return copier.Failed(errno);
     copier.Made(out.Fd(), madeAs, false);
     const std::string line = record + "\n";
-    for (size_t done = 0; done < line.size();) {
-        const ssize_t w = ::write(out.Fd(), line.data() + done, line.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return copier.Failed(errno);
-        }
-        done += static_cast<size_t>(w);
-    }
+    if (const int error = WriteWhole(out.Fd(), line.data(), line.size()); error != 0)
+        return copier.Failed(error);
     return ::fsync(out.Fd()) == 0 || copier.Failed(errno);
 }
 
@@ -276,6 +264,19 @@ bool FillStaging(C_Copier& copier, const std::string& data, int stagingFd, const
 }
 
 } // namespace
+
+int WriteWhole(int fd, const char* bytes, size_t size)
+{
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
 
 OwnedCopyResult MakeOwnedCopy(const std::string& data, const std::string& player, const std::string& record,
                               const PlayersFileCaps& caps)

@@ -3,6 +3,7 @@
 // removal of what copies cut short left behind. Used by Folders.cpp; declared here for its tests.
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -50,6 +51,9 @@ struct OwnedCopyResult
 // into place whole, so that a copy cut short never counts as made.
 OwnedCopyResult MakeOwnedCopy(const std::string& data, const std::string& player, const std::string& record,
                               const PlayersFileCaps& caps);
+
+// Writes SIZE bytes at BYTES to FD whole; 0, or the errno of the write that failed.
+int WriteWhole(int fd, const char* bytes, size_t size);
 
 // Whether NAME is the hidden name of a copy's staging folder: "." + a player's folder's name (its
 // code of 16 or 8 hex digits, maybe a counter) + "-" + six letters or digits.

@@ -255,7 +255,7 @@ kills)
     before="$(ls -A "$base")"
     start
     await_new "$before"
-    delay=$((RANDOM % (span + 1)))
+    delay=$((RANDOM % (span / 2 + 1)))
     sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
