@@ -1,9 +1,12 @@
 #include "game/MainLoop.h"
 
 #include "engine/AppGlobals.h"
+#include "engine/DataNote.h"
 #include "engine/Error.h"
+#include "engine/WholeFile.h"
 #include "engine/WindowProc.h"
 #include "game/Game.h"
+#include "game/PlayersFolderWords.h"
 #include "game/WindowSettings.h"
 
 #include "engine/Random.h"
@@ -27,9 +30,24 @@ bool EnterTheFolders(const RunOptions& options)
     const plat::FolderChoice folders =
         plat::ChooseFolders(plat::RequestOfThisProcess(options.dataFolder, options.saveFolder));
     std::string why = folders.failure;
-    if (why.empty() && plat::EnterFolders(folders, &why)) return true;
+    // The copy of the data folder's own player's files takes what the loaders would take.
+    const plat::PlayersFileCaps caps{.save = MaxFileBytes(E_FileKind::kSave),
+                                     .settings = MaxFileBytes(E_FileKind::kSettings),
+                                     .album = MaxFileBytes(E_FileKind::kPhotoAlbum)};
+    if (why.empty() && plat::EnterFolders(folders, caps, &why)) return true;
     plat::ShowMessageBox(plat::Utf8ToCp950(why), "Quorvane", plat::BoxStyle::StopOk);
     return false;
+}
+
+// Once the game stands: what the copy left out, and a player's folder that could not be made.
+void TellTheFolders()
+{
+    for (const std::string& note : plat::FolderNotes()) NoteData(plat::Utf8ToCp950(note));
+    if (!plat::PlayerFolderIsMissing() || g_QuitFlag) return;
+    const std::string text =
+        plat::Utf8ToCp950(NoPlayersFolderText(plat::PlayerFolder(), plat::WhyPlayerFolderIsMissing()));
+    NoteData(text);
+    plat::ShowMessageBox(text, "Quorvane", plat::BoxStyle::StopOk);
 }
 
 } // namespace
@@ -45,7 +63,14 @@ int RunGame(const RunOptions& options)
     C_Game* game = nullptr;
     int exitCode = 0;
     try {
-        game = new C_Game();
+        try {
+            game = new C_Game();
+        } catch (...) {
+            // A start that fails leaves no player's folder of its own making behind.
+            plat::TakeBackFoldersMadeNow();
+            throw;
+        }
+        TellTheFolders();
         while (g_QuitFlag == 0) {
             plat::Message message;
             if (plat::PeekMessage(message)) {

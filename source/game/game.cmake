@@ -3,6 +3,7 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ConsoleGameCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameStates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayersFolderWords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameLoadData.cpp

@@ -1,8 +1,17 @@
 #include "platform/Folders.h"
 
+#include "packages/OpenFile.h"
+#include "platform/PathDigest.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <pwd.h>
 #include <stdlib.h>
@@ -53,64 +62,167 @@ bool SystemSaysWritable(const std::string& folder)
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-bool IsDirectory(const fs::path& path)
+// What this start made and found of the player's folder.
+struct C_StartOfFolders
 {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
+    std::vector<MadeEntry> made; // in the order made
+    std::vector<std::string> notes;
+    std::string missing; // why the player's folder could not be made; empty when it is there
+    timespec began{};    // when this start began looking at the folders
+};
+C_StartOfFolders g_start;
+
+constexpr int kMaxNames = 32; // NAME, NAME-2 ... NAME-32: folders made for other paths are passed over
+
+bool Same(const struct stat& st, const MadeEntry& entry)
+{
+    return entry.inode != 0 && st.st_dev == entry.device && st.st_ino == entry.inode;
 }
 
-// A copy of a file of the data folder that the player may write over.
-void CopyPlayersFile(const fs::path& from, const fs::path& to)
+// Makes FOLDER (absolute) and each folder above it that is missing, noting each one made; 0, or the
+// errno of the step that failed (a file in the way is ENOTDIR).
+int MakeFolders(const std::string& folder, std::vector<MadeEntry>& made)
 {
-    fs::copy_file(from, to);
-    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
-}
-
-// The player's folder PLAYER made for the data folder DATA, holding copies of the saves folder,
-// the album and the settings file where DATA has them. Made under a temporary name and renamed into
-// place whole, so that a copy cut short is made again next time instead of counting as done.
-bool MakeOwnedCopy(const std::string& data, const std::string& player, std::string* why)
-{
-    const fs::path target(player);
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) {
-        if (why)
-            *why = "cannot make the player's folder in " + target.parent_path().string() + ": " +
-                   std::generic_category().message(errno);
-        return false;
-    }
-    const fs::path staging(pattern);
-    try {
-        for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-            const std::string name = entry.path().filename().string();
-            const std::string lower = Lower(name);
-            if (lower == "saves" && entry.is_directory()) {
-                fs::create_directory(staging / name);
-                for (const fs::directory_entry& save : fs::directory_iterator(entry.path()))
-                    if (save.is_regular_file())
-                        CopyPlayersFile(save.path(), staging / name / save.path().filename());
-            } else if ((lower == "photo.dat" || lower == "tevrin.ini") && entry.is_regular_file()) {
-                CopyPlayersFile(entry.path(), staging / name);
-            }
+    size_t at = 0;
+    while (at != std::string::npos) {
+        at = folder.find('/', at + 1);
+        const std::string step = folder.substr(0, at);
+        if (::mkdir(step.c_str(), 0777) == 0) {
+            struct stat st
+            {
+            };
+            if (::lstat(step.c_str(), &st) != 0) st = {};
+            made.push_back({step, st.st_dev, st.st_ino, true});
+            continue;
         }
-    } catch (const fs::filesystem_error& e) {
-        fs::remove_all(staging, ec);
-        if (why) *why = "cannot copy the player's files of " + data + " into " + player + ": " + e.what();
-        return false;
-    }
-    if (::rename(staging.c_str(), target.c_str()) != 0) {
         const int error = errno;
-        fs::remove_all(staging, ec);
-        // Another start of the game made it in the meantime: that one is the player's folder.
-        if (IsDirectory(target)) return true;
-        if (why)
-            *why =
-                "cannot make the player's folder " + player + ": " + std::generic_category().message(error);
-        return false;
+        struct stat st
+        {
+        };
+        if (::stat(step.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) continue;
+            return ENOTDIR;
+        }
+        return error;
     }
-    return true;
+    return 0;
+}
+
+enum class E_Record
+{
+    kNone,  // no record: a folder of earlier versions, or one whose record was never written
+    kSame,  // made for this data folder
+    kOther, // made for another, or a record that cannot be read
+};
+
+E_Record ReadRecord(const std::string& folder, const std::string& data)
+{
+    errno = 0;
+    const C_OpenFile file(::open((folder + "/" + kDataFolderRecordName).c_str(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file) return errno == ENOENT ? E_Record::kNone : E_Record::kOther;
+    struct stat st
+    {
+    };
+    constexpr off_t kCap = 64 << 10; // a path and a newline
+    if (::fstat(file.Fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kCap) return E_Record::kOther;
+    std::string text(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(file.Fd(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return E_Record::kOther;
+        got += static_cast<size_t>(n);
+    }
+    if (text.ends_with('\n')) text.pop_back();
+    return text == data ? E_Record::kSame : E_Record::kOther;
+}
+
+// Records DATA in FOLDER, whole or not at all (a cut record would bar the folder to its own copy).
+void WriteRecord(const std::string& folder, const std::string& data)
+{
+    std::string temporary = folder + "/." + kDataFolderRecordName + ".XXXXXX";
+    const C_OpenFile file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file) return;
+    const std::string line = data + "\n";
+    const bool ok = ::fchmod(file.Fd(), 0644) == 0 && WriteWhole(file.Fd(), line.data(), line.size()) == 0 &&
+                    ::fsync(file.Fd()) == 0;
+    if (!ok || ::rename(temporary.c_str(), (folder + "/" + kDataFolderRecordName).c_str()) != 0)
+        ::unlink(temporary.c_str());
+}
+
+bool IsRealFolder(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void Missing(const std::string& why)
+{
+    if (g_start.missing.empty()) g_start.missing = why;
+}
+
+// The player's folder below XDG_DATA_HOME for the data folder DATA, INTENDED being its first name:
+// the folder made for DATA (NAME, else NAME-2 and on past folders made for other paths), a folder of
+// the name earlier versions gave taken over, or a new owned copy. When none can be made, INTENDED
+// (or the name it failed at) with g_start.missing saying why.
+std::string EnterOwnedFolder(const std::string& data, const std::string& intended,
+                             const PlayersFileCaps& caps)
+{
+    const fs::path path(intended);
+    const std::string parent = path.parent_path().string();
+    const std::string name = path.filename().string();
+    if (const int error = MakeFolders(parent, g_start.made); error != 0) {
+        Missing(std::strerror(error));
+        return intended;
+    }
+    RemoveStaleStagings(parent, g_start.began);
+
+    std::string free;
+    for (int i = 1; i <= kMaxNames; ++i) {
+        const std::string candidate = parent + "/" + name + (i == 1 ? "" : "-" + std::to_string(i));
+        struct stat st
+        {
+        };
+        if (::lstat(candidate.c_str(), &st) != 0) {
+            if (errno == ENOENT && free.empty()) free = candidate;
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode)) continue;
+        switch (ReadRecord(candidate, data)) {
+        case E_Record::kSame:
+            return candidate;
+        case E_Record::kNone:
+            // Its name is this path's digest: made for it by a start that could not record it.
+            WriteRecord(candidate, data);
+            return candidate;
+        case E_Record::kOther:
+            break;
+        }
+    }
+    if (free.empty()) {
+        Missing(std::strerror(EEXIST));
+        return intended;
+    }
+    // The folder an earlier version made for this path (its code names the path, or its record
+    // does): taken over once, under the new name.
+    const std::string old = parent + "/" + OldPlayerFolderName(data);
+    if (IsRealFolder(old) && ReadRecord(old, data) != E_Record::kOther) {
+        if (::rename(old.c_str(), free.c_str()) != 0) return old;
+        WriteRecord(free, data);
+        return free;
+    }
+    OwnedCopyResult copy = MakeOwnedCopy(data, free, data, caps);
+    for (std::string& note : copy.notes) g_start.notes.push_back(std::move(note));
+    if (copy.made) {
+        g_start.made.insert(g_start.made.end(), copy.entries.begin(), copy.entries.end());
+        return free;
+    }
+    if (copy.raced && ReadRecord(free, data) == E_Record::kSame) return free;
+    Missing(std::strerror(copy.raced ? EEXIST : copy.error));
+    return free;
 }
 } // namespace
 
@@ -161,28 +273,43 @@ std::string WhatFolderLacks(const std::string& folder)
     return {};
 }
 
+namespace {
+
+// The readable part of a player's folder's name: the data folder's base name as one visible path
+// component, cut to SIZE bytes (UTF-8 kept whole).
+std::string ReadableBase(const std::string& data, size_t size)
+{
+    std::string base = fs::path(data).filename().string();
+    for (char& c : base)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+    if (!base.empty() && base[0] == '.') base[0] = '_';
+    if (base.size() > size) {
+        size_t cut = size;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+        base.resize(cut);
+    }
+    return base.empty() ? "data" : base;
+}
+
+} // namespace
+
 std::string PlayerFolderName(const std::string& data)
 {
-    // FNV-1a over the whole path: the same folder gives the same name on every start.
+    // Short enough for a counter and the staging's marks to fit in any file system's names.
+    return ReadableBase(data, 44) + "-" + Sha256Hex(data).substr(0, 16);
+}
+
+std::string OldPlayerFolderName(const std::string& data)
+{
+    // FNV-1a over the whole path, folded to 32 bits.
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : data) {
         hash ^= c;
         hash *= 1099511628211ull;
     }
-    std::string base = fs::path(data).filename().string();
-    // Readable, one path component, never hidden; long names are cut (UTF-8 kept whole).
-    for (char& c : base)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
-    if (!base.empty() && base[0] == '.') base[0] = '_';
-    if (base.size() > 48) {
-        size_t cut = 48;
-        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
-        base.resize(cut);
-    }
-    if (base.empty()) base = "data";
     char digest[16];
     std::snprintf(digest, sizeof digest, "%08x", static_cast<uint32_t>(hash ^ (hash >> 32)));
-    return base + "-" + digest;
+    return ReadableBase(data, 48) + "-" + digest;
 }
 
 FolderChoice ChooseFolders(const FolderRequest& request)
@@ -261,34 +388,58 @@ FolderRequest RequestOfThisProcess(const std::string& dataOption, const std::str
     return request;
 }
 
-bool EnterFolders(const FolderChoice& choice, std::string* why)
+bool EnterFolders(const FolderChoice& choice, const PlayersFileCaps& caps, std::string* why)
 {
+    g_start = {};
+    ::clock_gettime(CLOCK_REALTIME, &g_start.began);
     const bool separate = choice.player != choice.data;
-    if (separate) {
-        std::error_code ec;
-        if (!fs::exists(choice.player, ec)) {
-            if (choice.ownedCopy) {
-                if (!MakeOwnedCopy(choice.data, choice.player, why)) return false;
-            } else {
-                fs::create_directories(choice.player, ec);
-                if (ec) {
-                    if (why) *why = "cannot make the player's folder " + choice.player + ": " + ec.message();
-                    return false;
-                }
-            }
-        } else if (!IsDirectory(choice.player)) {
-            if (why) *why = "the player's folder " + choice.player + " is not a folder";
-            return false;
-        }
+    std::string player = choice.player;
+    if (separate && choice.ownedCopy) {
+        player = EnterOwnedFolder(choice.data, choice.player, caps);
+    } else if (separate) {
+        if (const int error = MakeFolders(player, g_start.made); error != 0) Missing(std::strerror(error));
     }
     std::error_code ec;
     fs::current_path(choice.data, ec);
     if (ec) {
         if (why) *why = "cannot enter the data folder " + choice.data + ": " + ec.message();
+        TakeBackFoldersMadeNow();
         return false;
     }
-    SetFolders(".", separate ? choice.player : ".");
+    SetFolders(".", separate ? player : ".");
     return true;
+}
+
+bool PlayerFolderIsMissing()
+{
+    return !g_start.missing.empty();
+}
+
+const std::string& WhyPlayerFolderIsMissing()
+{
+    return g_start.missing;
+}
+
+const std::vector<std::string>& FolderNotes()
+{
+    return g_start.notes;
+}
+
+void TakeBackFoldersMadeNow()
+{
+    // The last made first; only the very file or folder made (its inode), a folder only when empty:
+    // whatever another game put there meanwhile stays.
+    for (auto it = g_start.made.rbegin(); it != g_start.made.rend(); ++it) {
+        struct stat st
+        {
+        };
+        if (::lstat(it->path.c_str(), &st) != 0 || !Same(st, *it)) continue;
+        if (it->folder)
+            ::rmdir(it->path.c_str());
+        else
+            ::unlink(it->path.c_str());
+    }
+    g_start.made.clear();
 }
 
 } // namespace plat

@@ -9,8 +9,11 @@
 // At start the game enters its data folder (it becomes the working folder), so every data file is
 // named relative to it, as the game has always named them, and the data folder is "."; the player's
 // folder is "." as well when it is the data folder, else an absolute path.
+#include "platform/OwnedCopy.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -60,7 +63,7 @@ struct FolderChoice
     std::string data;   // the data folder, canonical; empty when no folder looked in holds the data
     std::string player; // the player's folder, absolute; equal to `data` when it is the data folder
     // The player's folder is $XDG_DATA_HOME/quorvane/NAME: when it is new, the data folder's saves,
-    // album and settings file are copied into it.
+    // album and settings file are copied into it. It may end up NAME-2 and on (EnterFolders).
     bool ownedCopy = false;
     std::string failure; // why there is no data folder (UTF-8, several lines): each folder looked in
 };
@@ -76,12 +79,33 @@ FolderChoice ChooseFolders(const FolderRequest& request);
 FolderRequest RequestOfThisProcess(const std::string& dataOption, const std::string& saveOption);
 
 // NAME below $XDG_DATA_HOME/quorvane for the data folder DATA (canonical): its readable base name
-// and a short digest of its whole path, so that two copies of the game never mix their saves.
+// and the first 16 hex digits of the SHA-256 of its whole path, so that two copies of the game never
+// mix their saves.
 std::string PlayerFolderName(const std::string& data);
 
-// Makes the player's folder when it is missing (copying the data folder's saves folder, "photo.dat"
-// and "Tevrin.ini" into an owned copy, once; the data folder's own files are only read), enters
-// the data folder and names both folders. False with *why (UTF-8) when one of these fails.
-bool EnterFolders(const FolderChoice& choice, std::string* why);
+// The NAME earlier versions gave (a 32-bit code of the path): such a folder is taken over once.
+std::string OldPlayerFolderName(const std::string& data);
+
+// Makes the player's folder when it is missing, enters the data folder and names both folders.
+// For an owned copy (below $XDG_DATA_HOME/quorvane) the folder taken is the one whose record names
+// DATA (NAME, or NAME-2 and on past folders made for other paths), else the one earlier versions
+// named for it (renamed to the new name), else a new one holding what the game would load of the
+// data folder's saves folder, "photo.dat" and "Tevrin.ini" (CAPS: the loaders' caps); leftovers of
+// copies cut short are removed first. A player's folder that cannot be made does not stop the start:
+// PlayerFolderIsMissing() then tells, and nothing of the player's can be written. False with *why
+// (UTF-8) only when the data folder cannot be entered.
+bool EnterFolders(const FolderChoice& choice, const PlayersFileCaps& caps, std::string* why);
+
+// Whether this start found no player's folder and could make none; why (the system's reason of the
+// step that failed, "Permission denied"). PlayerFolder() still names the folder it would have been.
+bool PlayerFolderIsMissing();
+const std::string& WhyPlayerFolderIsMissing();
+
+// What the once-only copy of this start left out (UTF-8 lines: the file and why), for the console.
+const std::vector<std::string>& FolderNotes();
+
+// For a start that fails: removes the folders and files EnterFolders made (the new player's folder
+// and the folders above it), each only as long as it is the one made and, for a folder, empty.
+void TakeBackFoldersMadeNow();
 
 } // namespace plat

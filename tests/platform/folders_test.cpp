@@ -147,42 +147,46 @@ TEST_F(FoldersTest, ANewPlayersFolderTakesTheDataFoldersOwnFilesOnce)
     choice.player = root / "xdg/quorvane/mine-1";
     choice.ownedCopy = true;
     std::string why;
-    ASSERT_TRUE(plat::EnterFolders(choice, &why)) << why;
+    const plat::PlayersFileCaps caps{.save = 1 << 20, .settings = 1 << 20, .album = 1 << 20};
+    ASSERT_TRUE(plat::EnterFolders(choice, caps, &why)) << why;
     EXPECT_EQ(fs::current_path(), fs::path(root / "mine"));
     EXPECT_EQ(plat::DataFolder(), ".");
     EXPECT_EQ(plat::PlayerFolder(), choice.player);
     EXPECT_FALSE(plat::PlayerFolderIsDataFolder());
-    EXPECT_EQ(ReadFileBytes(plat::PlayerPath("SAVES/Save0003.sav")), "slot three");
+    // Into the game's own spelling.
+    EXPECT_EQ(ReadFileBytes(plat::PlayerPath("Saves/Save0003.sav")), "slot three");
     EXPECT_EQ(ReadFileBytes(plat::PlayerPath("photo.dat")), "album");
     EXPECT_EQ(ReadFileBytes(plat::PlayerPath("Tevrin.ini")), "settings");
     EXPECT_FALSE(fs::exists(plat::PlayerPath("item.dat")));
     EXPECT_FALSE(fs::exists(plat::PlayerPath("orv.hst")));
     // The copy is the player's to write over.
-    EXPECT_NE(fs::status(plat::PlayerPath("SAVES/Save0003.sav")).permissions() & fs::perms::owner_write,
+    EXPECT_NE(fs::status(plat::PlayerPath("Saves/Save0003.sav")).permissions() & fs::perms::owner_write,
               fs::perms::none);
     // Nothing of the staging is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "xdg/quorvane"), fs::directory_iterator()), 1);
 
     // Once: a later start keeps what the player has now.
     Write(plat::PlayerPath("photo.dat"), "the player's album");
-    ASSERT_TRUE(plat::EnterFolders(choice, &why)) << why;
+    ASSERT_TRUE(plat::EnterFolders(choice, caps, &why)) << why;
     EXPECT_EQ(ReadFileBytes(plat::PlayerPath("photo.dat")), "the player's album");
     EXPECT_EQ(ReadFileBytes(root / "mine/photo.dat"), "album");
 
     // The player's folder is the data folder: both "." inside it.
     choice.player = choice.data;
-    ASSERT_TRUE(plat::EnterFolders(choice, &why)) << why;
+    ASSERT_TRUE(plat::EnterFolders(choice, caps, &why)) << why;
     EXPECT_EQ(plat::PlayerFolder(), ".");
     EXPECT_TRUE(plat::PlayerFolderIsDataFolder());
 
-    // A player's folder that cannot be made, or a data folder that cannot be entered, says why.
+    // A player's folder that cannot be made leaves the game playing; a data folder that cannot be
+    // entered says why.
     choice.player = root / "a-file/saves";
     choice.ownedCopy = false;
-    EXPECT_FALSE(plat::EnterFolders(choice, &why));
-    EXPECT_NE(why.find("a-file/saves"), std::string::npos) << why;
+    EXPECT_TRUE(plat::EnterFolders(choice, caps, &why));
+    EXPECT_TRUE(plat::PlayerFolderIsMissing());
+    EXPECT_EQ(plat::PlayerFolder(), choice.player);
     choice.data = root / "gone";
     choice.player = choice.data;
-    EXPECT_FALSE(plat::EnterFolders(choice, &why));
+    EXPECT_FALSE(plat::EnterFolders(choice, caps, &why));
     EXPECT_NE(why.find("cannot enter the data folder"), std::string::npos) << why;
 
     fs::current_path(before);

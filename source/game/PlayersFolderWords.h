@@ -1,0 +1,8 @@
+#pragma once
+// Words of this program's own about the player's folder (UTF-8 English). They stand here, in one
+// place, to move into the program's message catalog.
+#include <string>
+
+// The player is told at start that nothing of theirs is kept this time: FOLDER could not be made
+// for REASON (the system's words, "Permission denied").
+std::string NoPlayersFolderText(const std::string& folder, const std::string& reason);
