@@ -136,6 +136,10 @@ std::vector<std::string> Seeds(const std::string& kind)
         many.See(900, C_ReadLines::kMaxRecords - 1, C_ReadLines::kMaxRecords);
         return {bytes(none), bytes(one), bytes(many)};
     }
+    if (kind == "userdirs")
+        return {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Pictures\"\n",
+                "# comment\n  XDG_PICTURES_DIR=\"/srv/\\\"shots\\\\\\$x\"\n", "XDG_PICTURES_DIR=\"$HOME\"\n",
+                "XDG_PICTURES_DIR=\"$HOMEx/a\nXDG_PICTURES_DIR=/no/quotes\n"};
     if (kind == "textbox") {
         // Two bytes choose the font and the box (see the target), the rest is a text of the game.
         const std::string head[] = {std::string("\xD8\x61", 2), std::string("\x1D\x40", 2),

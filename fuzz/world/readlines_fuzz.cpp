@@ -21,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (lines.See(id, 0, records) != before) __builtin_trap();
         if (records > 0 && !lines.WasRead(id, 0, records)) __builtin_trap();
     }
+    // Merged with itself, or into nothing, it is itself.
+    C_ReadLines merged;
+    merged.Merge(lines);
+    merged.Merge(lines);
+    if (merged.Bytes() != lines.Bytes()) __builtin_trap();
     lines.See(7, 3, 5);
     C_ReadLines again;
     const std::vector<uint8_t> more = lines.Bytes();

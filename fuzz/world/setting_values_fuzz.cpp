@@ -6,10 +6,13 @@
 #include "world/GameWorld.h"
 #include "world/SettingsFile.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,41 @@ struct Settings : C_SettingsLink
     void SetTextSpeedLevel(int) override {}
     void SetWalkSpeedSetting(int) override {}
 };
+
+// Take as a plain scan over the records held, the rule written out: the keyed file must hold the same.
+std::vector<std::string> TakenPlainly(const uint8_t* data, size_t size)
+{
+    const auto keyOf = [](const std::string& r) {
+        const size_t e = r.find('=');
+        return e == std::string::npos ? std::string() : r.substr(0, e);
+    };
+    const auto same = [](const std::string& a, const std::string& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) !=
+                std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    };
+    std::vector<std::string> held;
+    for (size_t at = 0; at < size;) {
+        size_t end = at;
+        while (end < size && data[end] != 0) ++end;
+        std::string record(reinterpret_cast<const char*>(data) + at, end - at);
+        at = end + 1;
+        const std::string key = keyOf(record);
+        bool placed = false;
+        for (auto it = held.rbegin(); it != held.rend() && !placed; ++it) {
+            const std::string k = keyOf(*it);
+            if (key.empty() ? *it == record : !k.empty() && same(k, key)) {
+                *it = record;
+                placed = true;
+            }
+        }
+        if (!placed) held.push_back(record);
+    }
+    return held;
+}
 
 bool Terminated(const char* field, size_t size)
 {
@@ -60,6 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const C_PartySlot& slot : world.party)
         if (slot.controller < 0 || slot.controller > 4) __builtin_trap();
     C_SettingsFile& kept = C_SettingsFile::Get();
+    if (size <= 4096) {
+        std::vector<uint8_t> plain;
+        for (const std::string& r : TakenPlainly(data, size)) {
+            plain.insert(plain.end(), r.begin(), r.end());
+            plain.push_back(0);
+        }
+        if (kept.Bytes() != plain) __builtin_trap();
+    }
     kept.Set("MusicVolume", "73");
     const std::vector<uint8_t> written = kept.Bytes();
     kept.Clear();

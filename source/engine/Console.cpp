@@ -12,11 +12,14 @@
 #include "engine/Utility.h"
 
 #include "engine/Random.h"
+#include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/Trace.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -40,10 +43,12 @@ const char* OnOff(uint8_t value)
 C_Console::C_Console()
 {
     if (g_console) throw Error("C_Console created twice");
-    g_console = this;
     font = std::make_unique<C_Font>("KV_TERMINAL", 8);
     panelHeight = font->GetLineHeight() * static_cast<int>(kPanelLines);
-    PushLine("Please Enter [ Run XXXX ] for running the Test: " + g_CommandLine + "'");
+    // The command line is the system's (UTF-8); the console shows text of the game's own (CP950).
+    PushLine("Please Enter [ Run XXXX ] for running the Test: " + plat::Utf8ToCp950(g_CommandLine) + "'");
+    // Only a whole console is seen by the rest of the game: one whose font failed never was.
+    g_console = this;
 }
 
 C_Console::~C_Console()
@@ -241,8 +246,9 @@ void C_Console::RunCommand(const std::string& word, bool hasArgument, int argume
         } else {
             auto file = std::make_unique<C_TextFile>();
             if (!file->Open(plat::PlayerPath(kLogFileName), true)) {
-                throw Error(std::string("C_Console::Execute(): Could not open ") + kLogFileName, __FILE__,
-                            __LINE__);
+                throw Error(std::string("C_Console::Execute(): Could not open ") + kLogFileName + " (" +
+                                plat::Utf8ToCp950(file->GetFailure()) + ")",
+                            __FILE__, __LINE__);
             }
             log = std::move(file);
             Reply(std::string("Logging console to file: ") + kLogFileName);
@@ -280,8 +286,17 @@ void C_Console::RunCommand(const std::string& word, bool hasArgument, int argume
 void C_Console::PushLine(const std::string& line)
 {
     lines.push_front(line);
-    if (log) log->PutLine(line);
     plat::Trace("console", line);
+    if (!log) return;
+    // A log that cannot be written is closed and said once; the console and the game go on.
+    try {
+        log->PutLine(line);
+    } catch (const Error&) {
+        const int error = errno;
+        log.reset();
+        PushLine(std::string(kLogFileName) + ": not written (" + std::strerror(error) +
+                 "), the log is closed");
+    }
 }
 
 void C_Console::RequestQuit()

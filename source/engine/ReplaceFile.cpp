@@ -1,17 +1,24 @@
 #include "engine/ReplaceFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+// When this program started: temporary files older than that belong to no writer still running.
+const std::chrono::system_clock::time_point g_started = std::chrono::system_clock::now();
+
+constexpr size_t kSuffixLetters = 6;
+constexpr char kSuffixAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string Because(const std::string& what, int error)
 {
@@ -31,6 +38,41 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes, int& error)
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// Six letters or digits from the system's random source (never the game's own generator, whose
+// sequence the game's replays depend on).
+std::string RandomSuffix()
+{
+    uint8_t raw[kSuffixLetters] = {};
+    if (::getrandom(raw, sizeof raw, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof raw)) {
+        // Only uniqueness matters here, and O_EXCL guarantees it: any varying bytes will do.
+        const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        for (size_t i = 0; i < sizeof raw; ++i)
+            raw[i] = static_cast<uint8_t>((now >> (8 * i)) ^ ::getpid() ^ i);
+    }
+    std::string out;
+    for (const uint8_t b : raw) out += kSuffixAlphabet[b % (sizeof kSuffixAlphabet - 1)];
+    return out;
+}
+
+// Creates a new temporary file beside TARGET with MODE (less the umask, as the system applies it);
+// its descriptor and name, or -1 with errno set.
+int CreateTemporary(const std::string& folderPrefix, const std::string& finalName, mode_t mode,
+                    std::string& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folderPrefix + "." + finalName + "." + RandomSuffix();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool IsSuffixLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 } // namespace
@@ -60,16 +102,28 @@ bool WriteFileReplacing(const std::string& path, const std::function<bool(int fd
     const std::string folderName = folder.empty() ? "." : folder.string();
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec); // an existing folder is fine
-    // mkstemp opens with O_CREAT | O_EXCL: the name is new, so nothing else can stand there, and
-    // each writer has a name of its own.
-    std::string temporary = (folder.empty() ? std::string() : folder.string() + "/") + "." +
-                            target.filename().string() + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    // The file it replaces gives its permissions; a link standing there is replaced, not followed.
+    mode_t mode = 0644;
+    bool replaces = false;
+    struct stat old
+    {
+    };
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if ((old.st_mode & S_IWUSR) == 0)
+            return fail("cannot write " + path + ": it is read-only (mode 0" +
+                        std::to_string((old.st_mode >> 6) & 7) + std::to_string((old.st_mode >> 3) & 7) +
+                        std::to_string(old.st_mode & 7) + "), left as it is");
+        mode = old.st_mode & 0777;
+        replaces = true;
+    }
+    // O_CREAT | O_EXCL: the name is new, so nothing else can stand there, and each writer has a
+    // name of its own.
+    std::string temporary;
+    const int fd = CreateTemporary(folder.empty() ? std::string() : folder.string() + "/",
+                                   target.filename().string(), mode, temporary);
     if (fd < 0) return fail(Because("cannot create a file in " + folderName, errno));
-    // mkstemp makes the file private; a file of the player's is as readable as one written plainly.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // The umask may have taken bits the old file had.
+    if (replaces) ::fchmod(fd, mode);
     errno = 0;
     bool ok = write(fd);
     int error = ok ? 0 : (errno != 0 ? errno : EIO);
@@ -95,4 +149,97 @@ bool WriteFileReplacing(const std::string& path, const std::function<bool(int fd
     }
     if (why) why->clear();
     return true;
+}
+
+int OpenFileToWrite(const std::string& path, std::string* why)
+{
+    const auto fail = [&path, why](int error) {
+        if (why) *why = Because("cannot write " + path, error);
+        errno = error;
+        return -1;
+    };
+    // Not blocking: a named pipe without a reader fails at once (ENXIO) instead of waiting for one.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // ENXIO: a named pipe no one reads.
+    if (fd < 0 && errno == ENXIO) {
+        if (why) *why = "cannot write " + path + ": not a regular file";
+        errno = ESPIPE;
+        return -1;
+    }
+    if (fd < 0 && errno == ELOOP) {
+        if (why) *why = "cannot write " + path + ": a link stands at its name";
+        return -1;
+    }
+    if (fd < 0) return fail(errno);
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (why) *why = "cannot write " + path + ": not a regular file";
+        errno = ESPIPE;
+        return -1;
+    }
+    // Emptied only now that it is known to be a regular file.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(error);
+    }
+    if (why) why->clear();
+    return fd;
+}
+
+bool IsReplacementOf(std::string_view name, std::string_view final)
+{
+    if (final.empty() || name.size() != 1 + final.size() + 1 + kSuffixLetters) return false;
+    if (name[0] != '.' || name.substr(1, final.size()) != final || name[1 + final.size()] != '.')
+        return false;
+    for (const char c : name.substr(name.size() - kSuffixLetters))
+        if (!IsSuffixLetter(c)) return false;
+    return true;
+}
+
+std::chrono::system_clock::time_point StartOfThisProgram()
+{
+    return g_started;
+}
+
+int RemoveStaleReplacements(const std::string& folder, const std::function<bool(std::string_view)>& isFinal,
+                            std::chrono::system_clock::time_point before)
+{
+    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    const auto cutoff =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(before.time_since_epoch()).count();
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= 1 + kSuffixLetters + 1 || name[0] != '.') continue;
+        const std::string_view final = name.substr(1, name.size() - 2 - kSuffixLetters);
+        if (!IsReplacementOf(name, final) || !isFinal(final)) continue;
+        struct stat st
+        {
+        };
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        const long long changed =
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        if (changed >= cutoff) continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }

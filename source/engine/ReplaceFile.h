@@ -1,15 +1,20 @@
 #pragma once
-// Writing a file of the player's whole, so that it is either the old file or the new one.
+// The one door through which the game writes a file of the player's.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Writes BYTES to PATH: into a new temporary file of its own in PATH's folder (created exclusively,
-// never through a link, a pipe or another writer's file standing at some name), flushed to the disk,
-// then renamed over PATH. PATH's folder is created when missing. False when anything fails: then
-// *WHY says what ("cannot create a file in Saves: Permission denied"), the temporary file is gone
-// and whatever stood at PATH is as it was.
+// Writes BYTES to PATH: into a new temporary file of its own in PATH's folder, "." NAME "." and six
+// letters or digits (created exclusively, never through a link, a pipe or another writer's file
+// standing at some name), flushed to the disk, then renamed over PATH. PATH's folder is created when
+// missing. The new file keeps the permissions of the regular file it replaces; a new one gets 0644
+// less the umask. A file whose owner may not write it (0444) is the player's way of keeping it: it
+// is left as it is and the write fails. False when anything fails: then *WHY says what ("cannot
+// create a file in Saves: Permission denied"), the temporary file is gone and whatever stood at PATH
+// is as it was.
 bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes,
                         std::string* why = nullptr);
 
@@ -18,3 +23,21 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
 // from WRITE fails the whole, and *WHY then says "cannot write PATH".
 bool WriteFileReplacing(const std::string& path, const std::function<bool(int fd)>& write,
                         std::string* why = nullptr);
+
+// Opens PATH for a writer that keeps adding to it (a log): emptied, or made with 0644 less the
+// umask. Never through a link at PATH, and never a pipe, a device or a folder (refused without
+// waiting for a reader). The descriptor, or -1 with *WHY set ("cannot write PATH: ...").
+int OpenFileToWrite(const std::string& path, std::string* why = nullptr);
+
+// Whether NAME is one of the temporary files WriteFileReplacing makes for a file named FINAL.
+bool IsReplacementOf(std::string_view name, std::string_view final);
+
+// When this program started.
+std::chrono::system_clock::time_point StartOfThisProgram();
+
+// Removes from FOLDER the temporary files of writers that died before they were done: files of
+// the door's own pattern for a final name ISFINAL takes, regular, of this user, last changed before
+// BEFORE (a start passes its own start: a writer that runs now is never disturbed). Nothing else is
+// touched. The number removed.
+int RemoveStaleReplacements(const std::string& folder, const std::function<bool(std::string_view)>& isFinal,
+                            std::chrono::system_clock::time_point before = StartOfThisProgram());

@@ -65,7 +65,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::stri
     errno = 0;
     const C_OpenFile file = OpenFileToRead(path);
     if (!file) {
-        if (errno == ENOENT || errno == ENOTDIR) return false;
+        // A name longer than the system looks up names no file the game could have written.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return false;
         if (errno == EISDIR || errno == ESPIPE) return fail("not a regular file");
         return fail(std::string("cannot be read: ") + std::strerror(errno));
     }

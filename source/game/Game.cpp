@@ -34,7 +34,6 @@
 #include "platform/Heap.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace {
 C_Game* g_game = nullptr;
@@ -48,11 +47,10 @@ void InstallGameParts(bool on)
     // A file the door refuses is noted as the game notes its data: the console and stderr.
     SetOpenFileNoteSink(on ? NoteData : nullptr);
 }
-// A line for the player: on the console (when it exists) and on stderr.
+// A line for the player (the game's own text): on the console (when it exists) and on stderr.
 void TellPlayer(const std::string& line)
 {
-    if (C_Console* console = C_Console::GetInstance()) *console << line << C_Console::endl;
-    std::cerr << line << '\n';
+    NoteData(line);
 }
 
 // The in-game quit's question (the system menu's), asked when the window is closed.
@@ -69,7 +67,7 @@ void ListenToTheWindow(bool on)
     }
     plat::SetWindowChoiceListener([](const plat::WindowChoice& choice) {
         std::string why;
-        if (!KeepWindowChoice(choice, &why)) TellPlayer("Tevrin.ini: not written: " + why);
+        if (!KeepWindowChoice(choice, &why)) TellPlayer("Tevrin.ini: not written: " + plat::Utf8ToCp950(why));
     });
     plat::SetWindowNoteListener(TellPlayer);
 }

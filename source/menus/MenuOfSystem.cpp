@@ -190,7 +190,8 @@ void C_MenuOfSystem::SaveOrLoad()
         ScanSlots(scroll);
         return;
     }
-    if (!std::filesystem::exists(path)) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return; // a path the system refuses holds no save
     C_MenuHost& host = C_MenuHost::Get();
     host.ShowLoading();
     lastOk = world->Load(path, 0) == 1;

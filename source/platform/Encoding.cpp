@@ -10,10 +10,22 @@ namespace plat {
 
 namespace {
 
+// How many bytes the UTF-8 character at `at` takes (its continuation bytes that are really there),
+// so that a character the target lacks becomes one mark, not one a byte.
+size_t Utf8CharacterBytes(const char* at, size_t left)
+{
+    const auto lead = static_cast<unsigned char>(*at);
+    const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    size_t n = 1;
+    while (n < expected && n < left && (static_cast<unsigned char>(at[n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
 // Converts with iconv; a sequence that cannot be converted becomes `bad` (one unit in the target
-// encoding) and the input goes on after one byte.
+// encoding) and the input goes on after it: one character of UTF-8 input, else one byte.
 std::string Convert(const char* to, const char* from, const std::string& in, const std::string& bad)
 {
+    const bool fromUtf8 = std::strcmp(from, "UTF-8") == 0;
     std::string out;
     if (in.empty()) return out;
     iconv_t cd = iconv_open(to, from);
@@ -30,8 +42,9 @@ std::string Convert(const char* to, const char* from, const std::string& in, con
             if (errno == E2BIG) continue;
             // EILSEQ or EINVAL (a cut sequence at the end): skip one byte.
             out += bad;
-            ++src;
-            --srcLeft;
+            const size_t skip = fromUtf8 ? Utf8CharacterBytes(src, srcLeft) : 1;
+            src += skip;
+            srcLeft -= skip;
         }
     }
     char* dst = buffer;

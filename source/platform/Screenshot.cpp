@@ -1,5 +1,6 @@
 #include "platform/Screenshot.h"
 
+#include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/PictureWrite.h"
 #include "platform/Render.h"
@@ -50,7 +51,12 @@ std::string WriteScreenshot()
     if (!ReadFrame(frame)) return "screenshot: no frame on the screen to write";
     const std::vector<uint8_t> png = EncodePng(frame);
     if (png.empty()) return "screenshot: the frame could not be encoded";
-    const std::string folder = PicturesFolder();
+    std::string note;
+    const std::string folder = PicturesFolder(&note);
+    // The path is the system's (UTF-8); the line is the game's.
+    const auto told = [&note](const std::string& line) {
+        return Utf8ToCp950(note.empty() ? line : line + " (" + note + ")");
+    };
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::time_t now = std::time(nullptr);
@@ -61,10 +67,10 @@ std::string WriteScreenshot()
     const std::string base = (folder == "." ? std::string() : folder + "/") + "Quorvane " + stamp;
     for (int n = 1; n < 100; ++n) {
         const std::string path = base + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".png";
-        if (WriteNewFile(path, png)) return "screenshot: " + path;
-        if (errno != EEXIST) return "screenshot: " + path + " not written: " + std::strerror(errno);
+        if (WriteNewFile(path, png)) return told("screenshot: " + path);
+        if (errno != EEXIST) return told("screenshot: " + path + " not written: " + std::strerror(errno));
     }
-    return "screenshot: " + base + ".png not written: every name of this second is taken";
+    return told("screenshot: " + base + ".png not written: every name of this second is taken");
 }
 
 } // namespace plat

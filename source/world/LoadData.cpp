@@ -5,7 +5,9 @@
 #include "engine/ReplaceFile.h"
 #include "engine/Utility.h"
 #include "engine/WholeFile.h"
+#include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
+#include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
@@ -13,6 +15,12 @@
 #include "world/RecordText.h"
 #include "world/SettingsFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,10 +31,12 @@ namespace {
 // Reads the record file NAME (of KIND) at SPELLED, its path as the game names it, whole and parses
 // it; false when it cannot be read. One that is there but cannot be read (no regular file, too
 // large, damaged) is noted; a missing one is noted with what the game goes without (`without`), or
-// is silent when that is null (the settings file, whose absence leaves the defaults).
+// is silent when that is null (the settings file, whose absence leaves the defaults). With
+// UNREADABLE, why a file that is there could not be read goes there instead of into a note.
 template <class Reader, class Records>
 bool ReadRecordFile(const std::string& spelled, const char* name, Reader reader, Records& out, C_Notes& notes,
-                    const char* without = nullptr, E_FileKind kind = E_FileKind::kRecords)
+                    const char* without = nullptr, E_FileKind kind = E_FileKind::kRecords,
+                    std::string* unreadable = nullptr)
 {
     std::vector<uint8_t> bytes;
     std::string why;
@@ -34,7 +44,9 @@ bool ReadRecordFile(const std::string& spelled, const char* name, Reader reader,
     bool read = ReadWholeFile(spelled, bytes, &why, kind);
     if (!read && why.empty()) read = ReadWholeFile(plat::ResolvePath(spelled), bytes, &why, kind);
     if (!read) {
-        if (!why.empty())
+        if (!why.empty() && unreadable)
+            *unreadable = why;
+        else if (!why.empty())
             notes.push_back(std::string(name) + ": " + why + ", left out");
         else if (without)
             notes.push_back(std::string(name) + ": missing, " + without);
@@ -128,26 +140,48 @@ void C_GameWorld::LoadMessages()
     for (const auto& n : lines) AddNote(n);
 }
 
+namespace {
+
+// The last record of each key whose value a key of this program's own is judged by.
+C_SettingsFile::Records LastPartnerRecords(const C_SettingsFile::Records& file);
+
+} // namespace
+
 void C_GameWorld::ReadSettingsFiles(const std::string& dataFolder)
 {
+    RemoveLeftoverWrites();
     C_SettingsFile& kept = C_SettingsFile::Get();
     kept.Clear();
     kept.readFrom = dataFolder;
     kept.pending = true;
-    const auto read = [&kept](const std::string& from) {
+    const auto read = [&kept](const std::string& from, bool players) {
         C_SettingsFile::Records records;
         const auto reader = [&kept](const uint8_t* data, size_t size, C_SettingsFile::Records& out,
                                     C_Notes& lines) {
             kept.Take(data, size);
             ReadSettingsRecords(data, size, out, lines);
         };
-        if (ReadRecordFile(from, "Tevrin.ini", reader, records, kept.notes, nullptr, E_FileKind::kSettings))
+        std::string unreadable;
+        if (ReadRecordFile(from, "Tevrin.ini", reader, records, kept.notes, nullptr, E_FileKind::kSettings,
+                           players ? &unreadable : nullptr))
             kept.files.push_back({std::move(records)});
+        if (unreadable.empty()) return;
+        // The player's own file is there but could not be read: what this run changes must not
+        // take its place. A folder at its name is no file of the player's: nothing replaces it
+        // anyway, and each write is told as failed.
+        std::error_code ec;
+        if (std::filesystem::is_directory(from, ec)) {
+            kept.notes.push_back("Tevrin.ini: " + unreadable + ", left out");
+            return;
+        }
+        kept.HoldBack();
+        kept.notes.push_back(SettingsFileLeftAsItIs(unreadable));
     };
     // The data folder's file first; what the player changed lies in the player's own settings
     // file, which is read over it.
-    read(dataFolder + "/Tevrin.ini");
-    if (!plat::PlayerFolderIsDataFolder()) read(plat::PlayerPath("Tevrin.ini"));
+    const bool oneFolder = plat::PlayerFolderIsDataFolder();
+    read(dataFolder + "/Tevrin.ini", oneFolder);
+    if (!oneFolder) read(plat::PlayerPath("Tevrin.ini"), true);
 }
 
 int C_GameWorld::LoadSettings()
@@ -160,8 +194,11 @@ int C_GameWorld::LoadSettings()
     for (const auto& n : kept.notes) AddNote(n);
     for (const auto& file : kept.files) {
         for (const auto& [key, value] : file.records) ApplySetting(key, value);
-        // The keys this program adds hold what the file's own keys cannot; they come after them.
-        for (const auto& [key, value] : file.records) ApplyOwnSetting(key, value, file.records);
+        // The keys this program adds hold what the file's own keys cannot; they come after them,
+        // each judged by the last record of its partner key (gathered once: a file of any length
+        // is applied in one pass).
+        const C_SettingsFile::Records partners = LastPartnerRecords(file.records);
+        for (const auto& [key, value] : file.records) ApplyOwnSetting(key, value, partners);
     }
     return kept.files.empty() ? 0 : 1;
 }
@@ -196,6 +233,18 @@ constexpr S_OwnKey kOwnKeys[] = {{"MusicVolume", "MusicVolumn", TenthsOfVolume},
                                  {"SoundVolume", "SoundVolumn", TenthsOfVolume},
                                  {"TextSpeedLevel", "TextSpeed", TextSpeedOfLevel},
                                  {"WalkSpeedLevel", "WalkSpeed", Same}};
+
+C_SettingsFile::Records LastPartnerRecords(const C_SettingsFile::Records& file)
+{
+    C_SettingsFile::Records out;
+    for (const S_OwnKey& own : kOwnKeys) {
+        const auto last = std::find_if(file.rbegin(), file.rend(), [&own](const auto& record) {
+            return EqualsNoCase(record.first, own.partner);
+        });
+        if (last != file.rend()) out.push_back(*last);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -367,7 +416,7 @@ bool C_GameWorld::RecordPhoto(int i)
     if (bytes.size() < at + 4) bytes.resize(at + 4, 0);
     std::memset(bytes.data() + at, 0xFF, 4);
     if (!WriteFileReplacing(path, bytes, &why)) {
-        AddNote("photo.dat: " + why + lost);
+        AddNote("photo.dat: " + plat::Utf8ToCp950(why) + lost);
         return false;
     }
     return true;
@@ -381,22 +430,76 @@ void C_GameWorld::LoadReadLines()
     std::vector<uint8_t> bytes;
     std::string why;
     if (!ReadWholeFile(plat::PlayerPath(name), bytes, &why, E_FileKind::kReadLines)) {
-        if (!why.empty()) AddNote(name + ": " + why + ", started afresh");
-        return;
+        if (why.empty()) return; // none yet: it is made at the first scene's end
+    } else {
+        why = readLines.Parse(bytes.data(), bytes.size());
+        if (why.empty()) return;
+        why = "damaged (" + why + ")";
     }
-    why = readLines.Parse(bytes.data(), bytes.size());
-    if (!why.empty()) AddNote(name + ": damaged (" + why + "), started afresh");
+    // A file that cannot be read, or of another version of the game, may still be someone's:
+    // it is left as it is, and what is read in this run is not kept.
+    readLinesKept = false;
+    AddNote(name + ": " + why + ", left as it is; the lines read now are not kept");
 }
+
+namespace {
+
+// Holds the player's folder locked against another game writing the lines read at the same time
+// (flock: released with the descriptor, also when the game dies). Where the folder cannot be
+// locked the write goes on unlocked.
+class C_FolderLock
+{
+public:
+    explicit C_FolderLock(const std::string& folder)
+        : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd >= 0)
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~C_FolderLock()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    C_FolderLock(const C_FolderLock&) = delete;
+    C_FolderLock& operator=(const C_FolderLock&) = delete;
+
+private:
+    int fd;
+};
+
+} // namespace
 
 void C_GameWorld::WriteReadLines()
 {
     if (!readLinesKept || !readLines.IsChanged()) return;
+    const std::string path = plat::PlayerPath(C_ReadLines::kFileName);
     std::string why;
-    if (WriteFileReplacing(plat::PlayerPath(C_ReadLines::kFileName), readLines.Bytes(), &why)) {
-        readLines.SetWritten();
-        return;
+    {
+        // Another game on the same folder may have written its own lines since this one read the
+        // file: they are taken in, so that neither game's lines are lost.
+        const C_FolderLock lock(plat::PlayerFolder());
+        std::vector<uint8_t> bytes;
+        C_ReadLines onDisk;
+        if (ReadWholeFile(path, bytes, &why, E_FileKind::kReadLines)) {
+            why = onDisk.Parse(bytes.data(), bytes.size());
+            if (!why.empty()) why = "damaged (" + why + ")";
+        }
+        if (!why.empty()) {
+            // Something else stands there now: it is left as it is.
+            readLinesKept = false;
+            AddNote(std::string(C_ReadLines::kFileName) + ": " + plat::Utf8ToCp950(why) +
+                    ", left as it is; the lines read now are not kept");
+            return;
+        }
+        readLines.Merge(onDisk);
+        if (WriteFileReplacing(path, readLines.Bytes(), &why)) {
+            readLines.SetWritten();
+            return;
+        }
     }
     // Noted once: what was read stays kept in memory, and the next scene's end tries again.
-    if (!readLinesUnwritten) AddNote(std::string(C_ReadLines::kFileName) + ": not written: " + why);
+    if (!readLinesUnwritten)
+        AddNote(std::string(C_ReadLines::kFileName) + ": not written: " + plat::Utf8ToCp950(why));
     readLinesUnwritten = true;
 }

@@ -93,3 +93,12 @@ std::vector<uint8_t> C_ReadLines::Bytes() const
     }
     return out;
 }
+
+void C_ReadLines::Merge(const C_ReadLines& other)
+{
+    for (const auto& [id, theirs] : other.scripts) {
+        const auto [it, added] = scripts.try_emplace(id, theirs);
+        if (added || it->second.records != theirs.records) continue;
+        for (size_t i = 0; i < theirs.bits.size(); ++i) it->second.bits[i] |= theirs.bits[i];
+    }
+}

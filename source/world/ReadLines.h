@@ -31,6 +31,10 @@ public:
     // answered with what is wrong; sound ones with an empty text.
     std::string Parse(const uint8_t* data, size_t size);
     std::vector<uint8_t> Bytes() const;
+    // Adds what `other` holds as read (another game's file, read again before this one is
+    // written): a script both hold with the same record count has the lines either read; one
+    // whose count differs keeps this one's (the data as this game reads it).
+    void Merge(const C_ReadLines& other);
 
     // Whether something was read since the bytes were last taken or written.
     bool IsChanged() const { return changed; }

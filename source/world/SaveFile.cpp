@@ -10,6 +10,7 @@
 #include "engine/DataFile.h"
 #include "engine/ReplaceFile.h"
 #include "platform/Clock.h"
+#include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "platform/Trace.h"
@@ -370,7 +371,7 @@ int C_GameWorld::Load(const std::string& path, int)
     bool there = false;
     const std::string why = ReadSave(*this, path, *contents, there);
     if (!why.empty()) {
-        if (there) AddNote(path + ": damaged save (" + why + "), not loaded");
+        if (there) AddNote(plat::Utf8ToCp950(path) + ": damaged save (" + why + "), not loaded");
         plat::Trace("load", path + " failed");
         return 0;
     }
@@ -442,6 +443,9 @@ bool C_GameWorld::SaveGameFile(const std::string& path)
     // standing at some name, and no other game saving the same slot, can take a part of it.
     bool writerFailed = false;
     std::string why;
+    // A save the world's own checks refuse is noted by Save; any other failure (a full disk) is
+    // noted here with the system's reason.
+    const size_t notesBefore = notes.size();
     const bool ok = WriteFileReplacing(
         path,
         [this, &writerFailed](int fd) {
@@ -454,8 +458,9 @@ bool C_GameWorld::SaveGameFile(const std::string& path)
             return !writerFailed;
         },
         &why);
-    // A file that could not be made, or not put in the slot's place.
-    if (!ok && !writerFailed) AddNote(path + ": " + why);
+    // A file that could not be made, written or put in the slot's place. The path is the
+    // system's (UTF-8); the note is in the game's own text.
+    if (!ok && !(writerFailed && notes.size() != notesBefore)) AddNote(plat::Utf8ToCp950(path + ": " + why));
     plat::Trace("save", path + (ok ? " ok" : " failed"));
     return ok;
 }

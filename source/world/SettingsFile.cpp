@@ -1,8 +1,13 @@
 #include "world/SettingsFile.h"
 
 #include "engine/ReplaceFile.h"
+#include "packages/AsciiCase.h"
 #include "platform/Folders.h"
-#include "world/RecordText.h"
+#include "platform/Paths.h"
+#include "world/ReadLines.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -12,7 +17,29 @@ std::string_view KeyOf(std::string_view record)
     return equals == std::string_view::npos ? std::string_view() : record.substr(0, equals);
 }
 
+bool IsSlotName(std::string_view name)
+{
+    // "Save0001.sav" in any letter case, as a slot of a copy from a disc may be spelled.
+    if (name.size() != 12 || !AsciiEqualNoCase(name.substr(0, 4), "Save") ||
+        !AsciiEqualNoCase(name.substr(8), ".sav"))
+        return false;
+    return std::all_of(name.begin() + 4, name.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsPlayersFileName(std::string_view name)
+{
+    for (const char* own : {"Tevrin.ini", "photo.dat", C_ReadLines::kFileName})
+        if (AsciiEqualNoCase(name, own)) return true;
+    return false;
+}
+
 } // namespace
+
+void RemoveLeftoverWrites(std::chrono::system_clock::time_point before)
+{
+    RemoveStaleReplacements(plat::PlayerFolder(), IsPlayersFileName, before);
+    RemoveStaleReplacements(plat::ResolvePath(plat::PlayerPath("Saves")), IsSlotName, before);
+}
 
 C_SettingsFile& C_SettingsFile::Get()
 {
@@ -23,40 +50,53 @@ C_SettingsFile& C_SettingsFile::Get()
 void C_SettingsFile::Clear()
 {
     records.clear();
+    byKey.clear();
+    byBytes.clear();
+    heldBack = false;
     files.clear();
     notes.clear();
     readFrom.clear();
     pending = false;
 }
 
+void C_SettingsFile::Place(std::string record)
+{
+    const std::string_view key = KeyOf(record);
+    if (key.empty()) {
+        // Without a key only the same bytes are the same record.
+        if (byBytes.contains(record)) return;
+        byBytes.emplace(record, records.size());
+        records.push_back(std::move(record));
+        return;
+    }
+    std::string folded(key);
+    for (char& c : folded) c = AsciiLower(c);
+    const auto [at, added] = byKey.try_emplace(std::move(folded), records.size());
+    if (added)
+        records.push_back(std::move(record));
+    else
+        records[at->second] = std::move(record);
+}
+
 void C_SettingsFile::Take(const uint8_t* data, size_t size)
 {
     size_t at = 0;
     while (at < size) {
-        size_t end = at;
-        while (end < size && data[end] != 0) ++end;
-        std::string record(reinterpret_cast<const char*>(data) + at, end - at);
+        const void* nul = std::memchr(data + at, 0, size - at);
+        const size_t end = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - data) : size;
+        Place(std::string(reinterpret_cast<const char*>(data) + at, end - at));
         at = end + 1;
-        const std::string_view key = KeyOf(record);
-        bool placed = false;
-        for (auto it = records.rbegin(); it != records.rend() && !placed; ++it) {
-            const std::string_view held = KeyOf(*it);
-            if (key.empty() ? *it == record : !held.empty() && EqualsNoCase(held, key)) {
-                *it = record;
-                placed = true;
-            }
-        }
-        if (!placed) records.push_back(std::move(record));
     }
 }
 
 std::optional<std::string> C_SettingsFile::Find(std::string_view key) const
 {
-    for (auto it = records.rbegin(); it != records.rend(); ++it) {
-        const std::string_view held = KeyOf(*it);
-        if (!held.empty() && EqualsNoCase(held, key)) return it->substr(held.size() + 1);
-    }
-    return std::nullopt;
+    if (key.empty()) return std::nullopt;
+    std::string folded(key);
+    for (char& c : folded) c = AsciiLower(c);
+    const auto it = byKey.find(folded);
+    if (it == byKey.end()) return std::nullopt;
+    return records[it->second].substr(key.size() + 1);
 }
 
 void C_SettingsFile::Set(const std::string& key, const std::string& value)
@@ -76,8 +116,17 @@ std::vector<uint8_t> C_SettingsFile::Bytes() const
     return bytes;
 }
 
+std::string SettingsFileLeftAsItIs(const std::string& why)
+{
+    return "Tevrin.ini: " + why + ": it is left as it is, and settings changed now are not kept";
+}
+
 bool C_SettingsFile::Write(std::string* why) const
 {
+    if (heldBack) {
+        if (why) why->clear();
+        return true;
+    }
     return WriteFileReplacing(PlayerFile(), Bytes(), why);
 }
 

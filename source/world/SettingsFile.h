@@ -5,16 +5,29 @@
 // is written into the player's folder. Keys are compared without regard to case.
 //
 // Other code keeps a setting of its own the same way: Set("Key", value), then Write().
+#include "engine/ReplaceFile.h"
+
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 // What the player is told when the settings could not be written (the text table has no words of
 // its own for it).
 inline constexpr const char* kSettingsNotWritten = "The settings could not be saved.";
+// What the player is told, once, when their own settings file is there but could not be read
+// (WHY: "cannot be read: Permission denied", "not a regular file", "larger than 1048576 bytes"):
+// it is left as it is.
+std::string SettingsFileLeftAsItIs(const std::string& why);
+
+// A game that died while it wrote a file of the player's (the settings, the album, the lines read,
+// a slot) left the writer's temporary file beside it. Removes those in the player's folder and its
+// Saves that are older than BEFORE (by default, this program's start), and nothing else.
+void RemoveLeftoverWrites(std::chrono::system_clock::time_point before = StartOfThisProgram());
 
 class C_SettingsFile
 {
@@ -37,8 +50,13 @@ public:
     // The file's bytes: every record and its NUL.
     std::vector<uint8_t> Bytes() const;
     // Writes the records whole over the player's settings file, through a temporary file and a
-    // rename (the old file stays whole when anything fails). False with *why set on failure.
+    // rename (the old file stays whole when anything fails). False with *why set on failure. While
+    // the player's own file could not be read (HoldBack), nothing is written over it and the
+    // answer is true: the player was told when it was read.
     bool Write(std::string* why = nullptr) const;
+    // From now until Clear, the player's settings file is left as it is.
+    void HoldBack() { heldBack = true; }
+    bool IsHeldBack() const { return heldBack; }
     // The file Write writes: "Tevrin.ini" in the player's folder.
     static std::string PlayerFile();
 
@@ -54,5 +72,13 @@ public:
     bool pending = false; // read, not applied yet
 
 private:
+    // Places one record as Take describes.
+    void Place(std::string record);
+
     std::vector<std::string> records; // each without its NUL
+    bool heldBack = false;
+    // Where each key's last record is (keys folded to lower case, as they compare), and each
+    // record without a key: a file of any size is taken in one pass.
+    std::unordered_map<std::string, size_t> byKey;
+    std::unordered_map<std::string, size_t> byBytes;
 };

@@ -294,17 +294,30 @@ TEST_F(BoardWorldTest, StepCounterDigits)
     board.Start(1);
     C_BoardPawn& pawn = *board.GetPawn(0);
     pawn.ShowStepCounter(true);
-    pawn.SetSteps(16, 2);
-    ui.draws.clear();
-    board.Draw();
-    EXPECT_EQ(CountDraws("template SD_STEP.txt 0 260,100"), 1);
-    EXPECT_EQ(CountDraws("template SD_STEPNUM.txt 1 334,95"), 1);
-    EXPECT_EQ(CountDraws("template SD_STEPNUM.txt 4 400,95"), 1);
-    pawn.SetSteps(7, 0);
-    ui.draws.clear();
-    board.Draw();
-    EXPECT_EQ(CountDraws("template SD_STEPNUM.txt"), 1);
-    EXPECT_EQ(CountDraws("template SD_STEPNUM.txt 7 366,95"), 1);
+    // Steps left: one digit in the middle, two beside it from 10 on; a count past two places shows
+    // its last two.
+    struct Case
+    {
+        uint32_t rolled, walked;
+        std::vector<std::string> digits;
+    } cases[] = {
+        {7, 0, {"7 366,95"}},
+        {9, 0, {"9 366,95"}},
+        {10, 0, {"1 334,95", "0 400,95"}},
+        {11, 0, {"1 334,95", "1 400,95"}},
+        {16, 2, {"1 334,95", "4 400,95"}},
+        {99, 0, {"9 334,95", "9 400,95"}},
+        {100, 0, {"0 334,95", "0 400,95"}},
+    };
+    for (const Case& c : cases) {
+        pawn.SetSteps(c.rolled, c.walked);
+        ui.draws.clear();
+        board.Draw();
+        EXPECT_EQ(CountDraws("template SD_STEP.txt 0 260,100"), 1);
+        EXPECT_EQ(CountDraws("template SD_STEPNUM.txt"), static_cast<int>(c.digits.size())) << c.rolled;
+        for (const std::string& d : c.digits)
+            EXPECT_EQ(CountDraws("template SD_STEPNUM.txt " + d), 1) << c.rolled << ": " << d;
+    }
 }
 
 // Each appointment shows its partner's head of the current member's kind; a damaged one (a

@@ -157,8 +157,13 @@ TEST_F(StepEggTest, TotalsInTheirDigitPlaces)
         std::vector<std::string> digits; // frame x
     } cases[] = {
         {7, {"7 355"}},
+        // Each side of the switch to two places.
+        {9, {"9 355"}},
+        {10, {"1 321", "0 389"}},
+        {11, {"1 321", "1 389"}},
         {12, {"1 321", "2 389"}},
         {99, {"9 321", "9 389"}},
+        {100, {"9 321", "9 389"}},
         {150, {"9 321", "9 389"}}, // past two places: 99
     };
     for (const Case& c : cases) {

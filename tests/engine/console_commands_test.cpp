@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "platform/Clock.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Render.h"
 
 #include "support/PassRecorder.h"
@@ -12,8 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -162,17 +168,61 @@ TEST(ConsoleCommandsTest, LogWritesEveryNewLine)
     EXPECT_EQ(ReadFile(C_Console::kLogFileName), "> Logging console to file: console-log.txt\n");
 }
 
+// A log that cannot be opened as a file of its own is refused at once (nothing waits on a pipe,
+// nothing is written through a link), and the console goes on.
 TEST(ConsoleCommandsTest, AFailingCommandIsReportedAndTheConsoleGoesOn)
 {
+    const std::function<void()> standing[] = {
+        [] { std::filesystem::create_directory(C_Console::kLogFileName); },
+        [] { ASSERT_EQ(::mkfifo(C_Console::kLogFileName, 0600), 0); }, // no reader: would block
+        [] {
+            std::ofstream("target") << "kept";
+            std::filesystem::create_symlink("target", C_Console::kLogFileName);
+        },
+    };
+    for (const auto& make : standing) {
+        InTempFolder folder;
+        make();
+        C_Console console;
+        console.SetOpen(true);
+        Type(console, "log");
+        EXPECT_FALSE(console.IsLogging());
+        EXPECT_EQ(console.GetLines().front(), "> log");
+        Type(console, "fps");
+        EXPECT_EQ(console.GetLines().front(), "> FPS Turned On");
+        if (std::filesystem::exists("target")) {
+            EXPECT_EQ(ReadFile("target"), "kept");
+        }
+    }
+}
+
+// A log that fails while it is written (a full disk, here the file-size limit) is closed and said
+// once; the line and the game go on.
+TEST(ConsoleCommandsTest, ALogThatCannotBeWrittenIsClosedAndSaidOnce)
+{
     InTempFolder folder;
-    std::filesystem::create_directory(C_Console::kLogFileName); // cannot be opened as a file
     C_Console console;
     console.SetOpen(true);
     Type(console, "log");
+    ASSERT_TRUE(console.IsLogging());
+    plat::LetWritesPastTheSizeLimitFail();
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tiny = old;
+    tiny.rlim_cur = 48; // the reply line fits, the next ones do not
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    EXPECT_NO_THROW(console << "a line too many for the disk" << C_Console::endl);
+    EXPECT_NO_THROW(console << "and another" << C_Console::endl);
+    setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(console.IsLogging());
-    EXPECT_EQ(console.GetLines().front(), "> log");
-    Type(console, "fps");
-    EXPECT_EQ(console.GetLines().front(), "> FPS Turned On");
+    const auto& lines = console.GetLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "and another");
+    EXPECT_EQ(lines[1], "console-log.txt: not written (File too large), the log is closed");
+    EXPECT_EQ(lines[2], "a line too many for the disk");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("not written") != std::string::npos; }),
+              1);
 }
 
 TEST(ConsoleCommandsTest, PanelSlidesAtSevenHundredPixelsASecond)

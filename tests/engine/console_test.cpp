@@ -32,6 +32,30 @@ TEST(ConsoleTest, StreamsTextAndNumbersIntoLinesNewestFirst)
     g_CommandLine.clear();
 }
 
+// The command line comes as the system gives it (UTF-8) and is shown in the console's own text:
+// Chinese as its characters, a character that text lacks as one '?'.
+TEST(ConsoleTest, TheFirstLineShowsTheCommandLineAsTyped)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"--data /srv/\xE9\x81\x8A\xE6\x88\xB2 \xE8\xB3\x87\xE6\x96\x99/GAME",
+         "--data /srv/\xB9\x43\xC0\xB8 \xB8\xEA\xAE\xC6/GAME"},
+        {"--data /a\xF0\x9F\x98\x80\xC3\xA4"
+         "b",
+         "--data /a??b"},
+    };
+    for (const Case& c : cases) {
+        g_CommandLine = c.typed;
+        C_Console console;
+        EXPECT_EQ(console.GetLines().back(),
+                  std::string("Please Enter [ Run XXXX ] for running the Test: ") + c.shown + "'");
+    }
+    g_CommandLine.clear();
+}
+
 TEST(ConsoleTest, KeepsTheLastFifteenLinesAndIsSingle)
 {
     C_Console console;

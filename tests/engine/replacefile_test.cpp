@@ -9,7 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -42,7 +46,7 @@ TEST(ReplaceFileTest, ReplacesTheFileAndWhatALinkThereIsNotItsTarget)
     {
     };
     ASSERT_EQ(stat((dir / "Saves/a.sav").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(st.st_mode & 0777, 0644 & ~mask);
     ASSERT_TRUE(WriteFileReplacing(dir / "Saves/a.sav", Bytes("second")));
     EXPECT_EQ(ReadFileBytes(dir / "Saves/a.sav"), "second");
     // A link at the name is replaced by the file; what it pointed to stays.
@@ -77,6 +81,104 @@ TEST(ReplaceFileTest, AFailedWriteLeavesTheOldFile)
     EXPECT_NE(why.find("cannot write " + (dir / "folder")), std::string::npos) << why;
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
     EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"a.sav", "folder"}));
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A replaced file keeps the permissions the player gave it, whatever the umask; one whose owner may
+// not write it is the player's to keep: it is left as it is.
+TEST(ReplaceFileTest, AReplacedFileKeepsItsModeAndAReadOnlyOneIsLeftAsItIs)
+{
+    TempDir dir;
+    const mode_t mask = umask(022);
+    for (const mode_t mode : {0600, 0640, 0664, 0666, 0700}) {
+        const std::string path = dir / ("m" + std::to_string(mode));
+        ASSERT_TRUE(WriteFileReplacing(path, Bytes("old")));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_TRUE(WriteFileReplacing(path, Bytes("new")));
+        EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+        EXPECT_EQ(ReadFileBytes(path), "new");
+    }
+    umask(mask);
+    const std::string kept = dir / "kept.sav";
+    ASSERT_TRUE(WriteFileReplacing(kept, Bytes("mine")));
+    ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
+    std::string why;
+    EXPECT_FALSE(WriteFileReplacing(kept, Bytes("over"), &why));
+    EXPECT_EQ(why, "cannot write " + kept + ": it is read-only (mode 0444), left as it is");
+    EXPECT_EQ(ReadFileBytes(kept), "mine");
+    EXPECT_EQ(ModeOf(kept), 0444u);
+    for (const std::string& name : Listing(dir.Path())) EXPECT_NE(name[0], '.') << name;
+}
+
+// The log's door: a file of its own, emptied; never a pipe (no reader is waited for), a folder or
+// whatever a link at the name points to.
+TEST(ReplaceFileTest, AFileOpenedToWriteIsARegularFileOfItsOwn)
+{
+    TempDir dir;
+    std::ofstream(dir / "log") << "old lines";
+    std::string why;
+    int fd = OpenFileToWrite(dir / "log", &why);
+    ASSERT_GE(fd, 0) << why;
+    EXPECT_EQ(::write(fd, "new", 3), 3);
+    ::close(fd);
+    EXPECT_EQ(ReadFileBytes(dir / "log"), "new");
+    const mode_t mask = umask(0);
+    umask(mask);
+    fd = OpenFileToWrite(dir / "made", &why);
+    ASSERT_GE(fd, 0) << why;
+    ::close(fd);
+    EXPECT_EQ(ModeOf(dir / "made"), 0644 & ~mask);
+
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    std::ofstream(dir / "target") << "target";
+    fs::create_symlink(dir / "target", dir / "link");
+    const struct
+    {
+        const char* name;
+        const char* why;
+    } refused[] = {
+        {"pipe", "not a regular file"}, {"folder", "Is a directory"}, {"link", "a link stands at its name"}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(OpenFileToWrite(dir / r.name, &why), -1) << r.name;
+        EXPECT_EQ(why, "cannot write " + (dir / r.name) + ": " + r.why);
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "target"), "target");
+}
+
+// Only the door's own leftovers go: the pattern of a final name the caller writes, a regular file
+// of this user, older than the cut.
+TEST(ReplaceFileTest, LeftoversOfDeadWritersAreRemovedAndNothingElse)
+{
+    TempDir dir;
+    const auto isFinal = [](std::string_view name) { return name == "Tevrin.ini" || name == "Save0001.sav"; };
+    const std::vector<std::string> gone = {".Tevrin.ini.AbC123", ".Save0001.sav.zz09QQ"};
+    const std::vector<std::string> stay = {"Tevrin.ini",         ".Tevrin.ini.AbC12", ".Tevrin.ini.AbC1234",
+                                           ".Tevrin.ini.AbC12!", "Tevrin.ini.AbC123", ".tevrin.ini.AbC123x",
+                                           ".other.dat.AbC123",  ".Tevrin.ini.",      ".Save0002.sav.AbC123"};
+    for (const auto& name : gone) std::ofstream(dir / name) << "x";
+    for (const auto& name : stay) std::ofstream(dir / name) << "x";
+    fs::create_directory(dir / ".Save0001.sav.Folder");
+    fs::create_symlink(dir / "Tevrin.ini", dir / ".Tevrin.ini.Link00");
+    // A writer at work now: its file is newer than the cut.
+    const auto cut = std::chrono::system_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ofstream(dir / ".Tevrin.ini.Busy00") << "x";
+    EXPECT_EQ(RemoveStaleReplacements(dir.Path(), isFinal, cut), 2);
+    std::vector<std::string> left = stay;
+    left.insert(left.end(), {".Save0001.sav.Folder", ".Tevrin.ini.Link00", ".Tevrin.ini.Busy00"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Listing(dir.Path()), left);
+    // Without a cut, only what is older than this program.
+    EXPECT_EQ(RemoveStaleReplacements(dir.Path(), isFinal), 0);
+    EXPECT_EQ(RemoveStaleReplacements(dir / "missing", isFinal), 0);
 }
 
 } // namespace

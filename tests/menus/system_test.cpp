@@ -4,6 +4,7 @@
 
 #include "engine/ScanCodes.h"
 #include "menus/MenuOfSystem.h"
+#include "platform/Folders.h"
 #include "world/SaveBytes.h"
 #include "world/WorldDoubles.h"
 
@@ -150,6 +151,13 @@ TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileTheMenuOpenAndSaysSo)
         EXPECT_EQ(Bytes(Slot(1)), Head("OLD"));
         EXPECT_STREQ(C_MenuOfSystem::GetSlotInfo(0).name, "OLD");
         EXPECT_TRUE(host.Called("console C_MenuOfSystem: slot 1 not saved"));
+        // Why it failed reaches the console: the system's reason, or the check's.
+        const std::string reason = cap ? "File too large" : "save refused";
+        EXPECT_EQ(
+            std::count_if(world.GetNotes().begin(), world.GetNotes().end(),
+                          [&reason](const std::string& n) { return n.find(reason) != std::string::npos; }),
+            1)
+            << (world.GetNotes().empty() ? "no note" : world.GetNotes().back());
         ASSERT_TRUE(menu.IsBoxOpen());
         EXPECT_EQ(ui.sounds.back(), "8005.wav");
         EXPECT_EQ(BoxText(menu), "not saved");
@@ -176,6 +184,27 @@ TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileTheMenuOpenAndSaysSo)
     SlotControl(menu, 7);
     EXPECT_EQ(BoxText(menu), "The game could not be saved.");
     world.day = 1;
+}
+
+// A player's folder so deep that a slot's path is longer than the system looks up: its slots are
+// empty, and a save there is simply refused, never asked about.
+TEST_F(SystemMenuTest, ASlotWhosePathIsTooLongIsEmpty)
+{
+    namespace fs = std::filesystem;
+    std::string deep = dir.Path();
+    while (deep.size() < 4080) deep += "/" + std::string(std::min<size_t>(200, 4080 - deep.size()), 'd');
+    fs::create_directories(deep);
+    plat::SetFolders(".", deep);
+    ASSERT_GT(Slot(1).size(), 4095u);
+    C_MenuOfSystem menu(false);
+    AdjustControl(menu, 1);
+    EXPECT_EQ(C_MenuOfSystem::GetSlotInfo(0).exists, 0);
+    ClearLogs();
+    SlotControl(menu, 6);
+    EXPECT_FALSE(menu.IsConfirmOpen());
+    EXPECT_TRUE(menu.IsBoxOpen()); // the save could not be written
+    EXPECT_EQ(BoxText(menu), "not saved");
+    plat::SetFolders(".", ".");
 }
 
 // A file in a slot that holds no save the game can read is a damaged save, not an empty slot: its

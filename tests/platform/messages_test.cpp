@@ -75,6 +75,13 @@ TEST(MessagesTest, EncodingsAndResultNames)
     EXPECT_EQ(plat::Utf8ToCp950("中文"), "\xA4\xA4\xA4\xE5");
     EXPECT_EQ(plat::Cp950ToUtf8("\xA4\xA4\xA4\xE5"), "中文");
     EXPECT_EQ(plat::Cp950ToUtf8("a\xA4"), "a?"); // a cut character
+    // A character the game's text lacks is one '?', whatever its length in UTF-8; a broken
+    // sequence is one too.
+    EXPECT_EQ(plat::Utf8ToCp950("a\xC3\xA4"
+                                "b\xF0\x9F\x98\x80"
+                                "c\xE2\x82"
+                                "d"),
+              "a?b?c?d");
     EXPECT_EQ(plat::ResultName(static_cast<int32_t>(0x80004005u)), "E_FAIL");
     EXPECT_EQ(plat::ResultName(0x42), "0x00000042");
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +153,13 @@ TEST_F(LoadData, FilesThatAreThereButCannotBeReadAreNotedAlsoOnStderr)
     EXPECT_TRUE(world.items.empty());
 }
 
+// The note for a file that is there but cannot be read: the player's own settings file (the
+// player's folder is the data folder here) is left as it is, the others are left out.
+std::string NotRead(const std::string& name, const std::string& why)
+{
+    return name == "Tevrin.ini" ? SettingsFileLeftAsItIs(why) : name + ": " + why + ", left out";
+}
+
 // The settings file and the record files as a named pipe, a link to an endless device or a file
 // far past its cap: each is refused at once with one note naming it, and the start-up goes on
 // with the settings' defaults.
@@ -165,19 +173,17 @@ TEST_F(LoadData, FilesThatAreNoRegularFileOrTooLargeAreLeftOutAtOnce)
         std::function<std::string(const char*)> note;
     } cases[] = {
         {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         [](const char* name) { return std::string(name) + ": not a regular file, left out"; }},
+         [](const char* name) { return NotRead(name, "not a regular file"); }},
         {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-         [](const char* name) { return std::string(name) + ": not a regular file, left out"; }},
+         [](const char* name) { return NotRead(name, "not a regular file"); }},
         {"a sparse 8 GB file",
          [](const fs::path& p) {
              std::ofstream(p).close();
              fs::resize_file(p, uintmax_t{8} << 30);
          },
          [](const char* name) {
-             return std::string(name) +
-                    (std::string(name) == "Tevrin.ini" ? ": larger than 1048576 bytes"
-                                                       : ": larger than 67108864 bytes") +
-                    ", left out";
+             return NotRead(name, std::string(name) == "Tevrin.ini" ? "larger than 1048576 bytes"
+                                                                    : "larger than 67108864 bytes");
          }},
     };
     for (const auto& c : cases) {
@@ -661,4 +667,103 @@ TEST_F(KeptSettings, AFailedWriteLeavesTheOldFileWhole)
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left.size(), 1u) << "no temporary file is left behind";
+}
+
+// A settings file of the player's that is there but cannot be read is the player's still: this
+// run's settings are not written over it, and the player is told once.
+TEST_F(KeptSettings, APlayersFileThatCannotBeReadIsLeftAsItIs)
+{
+    const fs::path own = dir / "own";
+    const struct
+    {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    } cases[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"over the cap", [](const fs::path& p) { std::ofstream(p) << std::string((1 << 20) + 1, 'x'); },
+         "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(own);
+        fs::create_directories(own);
+        plat::SetFolders(dir.string(), own.string());
+        const fs::path file = own / "Tevrin.ini";
+        c.make(file);
+        const auto sizeBefore = fs::is_regular_file(file) ? fs::file_size(file) : 0;
+        C_GameWorld w;
+        ASSERT_EQ(w.LoadWorld(dir.string()), 0) << c.what;
+        int told = 0;
+        for (const auto& note : w.GetNotes())
+            if (note.find("Tevrin.ini") != std::string::npos) {
+                ++told;
+                EXPECT_EQ(note, SettingsFileLeftAsItIs(c.why)) << c.what;
+            }
+        EXPECT_EQ(told, 1) << c.what;
+        std::string why = "stale";
+        EXPECT_TRUE(w.KeepSettings({}, &why)) << c.what;
+        EXPECT_EQ(why, "");
+        EXPECT_TRUE(w.KeepPaceOfLines(&why));
+        EXPECT_EQ(fs::status(file).type(), fs::is_fifo(file) ? fs::file_type::fifo : fs::file_type::regular);
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(fs::file_size(file), sizeBefore) << c.what;
+        }
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(own)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"Tevrin.ini"}) << c.what;
+    }
+}
+
+// Taking records: a key held already is replaced in its place (its letter case as the new record
+// spells it), a record without "=" only once, whatever the order and the number of records.
+TEST(SettingsFileTest, TakesRecordsInTheirPlacesWithDuplicatesReplaced)
+{
+    struct Case
+    {
+        std::vector<std::string> first, second, held;
+    } cases[] = {
+        {{"A=1", "b=2"}, {"a=3"}, {"a=3", "b=2"}},
+        {{"A=1", "A=2", "A=3"}, {}, {"A=3"}},
+        {{"x", "x", "=e"}, {"=e", "x", "y"}, {"x", "=e", "y"}},
+        {{"k=v=w", "K="}, {"k=1"}, {"k=1"}},
+        {{"", "a=1"}, {""}, {"", "a=1"}},
+    };
+    for (const Case& c : cases) {
+        C_SettingsFile file;
+        std::string a, b;
+        for (const auto& r : c.first) a += r + '\0';
+        for (const auto& r : c.second) b += r + '\0';
+        file.Take(reinterpret_cast<const uint8_t*>(a.data()), a.size());
+        file.Take(reinterpret_cast<const uint8_t*>(b.data()), b.size());
+        std::string held;
+        for (const auto& r : c.held) held += r + '\0';
+        const std::vector<uint8_t> bytes = file.Bytes();
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), held) << a;
+    }
+    C_SettingsFile file;
+    file.Set("Music", "1");
+    file.Set("music", "2");
+    EXPECT_EQ(file.Find("MUSIC"), "2");
+    EXPECT_EQ(file.Find(""), std::nullopt);
+    EXPECT_EQ(file.Find("mus"), std::nullopt);
+}
+
+// A game killed while it wrote leaves the writer's temporary files: the next start removes those
+// of the player's files, and nothing else of the folder.
+TEST_F(KeptSettings, AStartRemovesTheLeftoversOfAWriterThatDied)
+{
+    fs::create_directories(dir / "Saves");
+    const std::vector<std::string> gone = {".Tevrin.ini.Ab12Cd", ".photo.dat.000000",
+                                           ".read-lines.dat.zZzZzZ", "Saves/.Save0003.sav.q1w2e3"};
+    const std::vector<std::string> kept = {".notes.txt.Ab12Cd", "Saves/.Save03.sav.q1w2e3",
+                                           ".Tevrin.ini.Ab12", "Saves/Save0003.sav"};
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& list : {gone, kept})
+        for (const auto& name : list) {
+            std::ofstream(dir / name) << "x";
+            fs::last_write_time(dir / name, old);
+        }
+    C_GameWorld::ReadSettingsFiles(dir.string());
+    for (const auto& name : gone) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -106,9 +107,10 @@ TEST(ReadLinesTest, TheStageLearnsWhichLinesWereReadBefore)
     EXPECT_FALSE(w.world.readLines.WasRead(41, 0, 3));
 }
 
-// Kept in the player's folder: written once something was read, read by the next run; a damaged
-// file is noted once and started afresh, and written over at the next write.
-TEST(ReadLinesTest, TheFileInThePlayersFolderSurvivesARestartAndADamagedOneIsStartedAfresh)
+// Kept in the player's folder: written once something was read, read by the next run. A file
+// that is damaged, or of another version, is left as it is and noted once; the lines read in that
+// run are not kept.
+TEST(ReadLinesTest, TheFileInThePlayersFolderSurvivesARestartAndADamagedOneIsLeftAsItIs)
 {
     TempDir dir;
     plat::SetFolders(".", dir.Path());
@@ -134,21 +136,52 @@ TEST(ReadLinesTest, TheFileInThePlayersFolderSurvivesARestartAndADamagedOneIsSta
         EXPECT_TRUE(world.GetNotes().empty());
         EXPECT_TRUE(world.readLines.WasRead(4, 0, 1));
     });
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(path, bytes));
-    bytes.push_back(7);
-    ASSERT_EQ(qvtools::WriteBytes(path, std::string(bytes.begin(), bytes.end())), "");
-    run(6, [](C_GameWorld& world) {
-        ASSERT_EQ(world.GetNotes().size(), 1u);
-        EXPECT_NE(world.GetNotes()[0].find("read-lines.dat: damaged"), std::string::npos)
-            << world.GetNotes()[0];
-        EXPECT_FALSE(world.readLines.WasRead(4, 0, 1));
-    });
-    run(7, [](C_GameWorld& world) {
-        EXPECT_TRUE(world.GetNotes().empty());
-        EXPECT_TRUE(world.readLines.WasRead(6, 0, 1));
-        EXPECT_FALSE(world.readLines.WasRead(5, 0, 1));
-    });
+    std::vector<uint8_t> sound;
+    ASSERT_TRUE(ReadWholeFile(path, sound));
+    std::vector<uint8_t> damaged = sound;
+    damaged.push_back(7);
+    std::vector<uint8_t> later = sound;
+    later[4] = 2; // a later version's
+    for (const auto& bytes : {damaged, later}) {
+        ASSERT_EQ(qvtools::WriteBytes(path, std::string(bytes.begin(), bytes.end())), "");
+        run(6, [](C_GameWorld& world) {
+            ASSERT_EQ(world.GetNotes().size(), 1u);
+            EXPECT_NE(world.GetNotes()[0].find("read-lines.dat: damaged"), std::string::npos)
+                << world.GetNotes()[0];
+            EXPECT_NE(world.GetNotes()[0].find("left as it is"), std::string::npos) << world.GetNotes()[0];
+            EXPECT_FALSE(world.readLines.WasRead(4, 0, 1));
+        });
+        std::vector<uint8_t> after;
+        ASSERT_TRUE(ReadWholeFile(path, after));
+        EXPECT_EQ(after, bytes);
+    }
+    plat::SetFolders(".", ".");
+}
+
+// Two games on one player's folder: each writes what it read over what the other wrote meanwhile,
+// so that the file ends with the lines of both.
+TEST(ReadLinesTest, TwoGamesAtOnceKeepTheLinesOfBoth)
+{
+    TempDir dir;
+    plat::SetFolders(".", dir.Path());
+    {
+        C_GameWorld first, second;
+        first.LoadReadLines();
+        second.LoadReadLines();
+        first.readLines.See(4, 0, 2);
+        second.readLines.See(4, 1, 2);
+        second.readLines.See(9, 0, 1);
+        first.WriteReadLines();
+        second.WriteReadLines();
+        first.readLines.See(12, 0, 1);
+        first.WriteReadLines();
+        EXPECT_TRUE(first.GetNotes().empty());
+        EXPECT_TRUE(second.GetNotes().empty());
+    }
+    C_GameWorld next;
+    next.LoadReadLines();
+    for (const auto& [id, record, records] : {std::tuple{4u, 0, 2}, {4u, 1, 2}, {9u, 0, 1}, {12u, 0, 1}})
+        EXPECT_TRUE(next.readLines.WasRead(id, record, records)) << id << " " << record;
     plat::SetFolders(".", ".");
 }
 
