@@ -1,5 +1,5 @@
 #include "platform/sdl/WindowIdentity.h"
-#include "platform/Picture.h"
+#include "platform/WindowIcon.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,22 +21,34 @@
 #define QV_ICON_IN_BUILD ""
 #endif
 
-namespace plat::sdl {
+namespace plat {
 
 namespace {
 // An icon file larger than this is not the game's.
 constexpr std::uintmax_t kLargestIcon = 1 << 20;
-
-std::vector<uint8_t> ReadIcon(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > kLargestIcon) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return in.bad() ? std::vector<uint8_t>{} : bytes;
-}
 } // namespace
+
+DecodeResult ReadIconFile(const std::string& file)
+{
+    DecodeResult result;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0 || size > kLargestIcon) {
+        result.reason = ec ? "cannot be read" : size == 0 ? "is empty" : "is larger than an icon";
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad() || bytes.size() != size) {
+        result.reason = "cannot be read";
+        return result;
+    }
+    return DecodePicture(bytes.data(), bytes.size());
+}
+
+} // namespace plat
+
+namespace plat::sdl {
 
 void NameTheWindows()
 {
@@ -55,9 +67,7 @@ void GiveTheWindowItsIcon(SDL_Window* window)
     // A missing or damaged icon leaves the window with the desktop's own: the game plays the same.
     for (const char* relative : {QV_ICON_FROM_PROGRAM, QV_ICON_IN_BUILD}) {
         if (!*relative) continue;
-        const std::vector<uint8_t> bytes = ReadIcon(program.parent_path() / relative);
-        if (bytes.empty()) continue;
-        DecodeResult icon = DecodePicture(bytes.data(), bytes.size());
+        DecodeResult icon = ReadIconFile((program.parent_path() / relative).string());
         if (!icon.ok) continue;
         SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormatFrom(icon.image.pixels.data(), icon.image.width, icon.image.height,
