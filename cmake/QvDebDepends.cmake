@@ -2,6 +2,7 @@
 # dpkg-shlibdeps finds. The video libraries the program opens itself are named only where the
 # program does not link them too (those dpkg-shlibdeps names already), so that each package is named
 # once.
+cmake_policy(SET CMP0057 NEW)
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()

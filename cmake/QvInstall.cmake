@@ -120,6 +120,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright ${_qv_stage}/changelog.gz
 add_custom_target(qv_install_files ALL DEPENDS ${_qv_outputs})
 if(TARGET quorvane)
   install(TARGETS quorvane RUNTIME DESTINATION "\${QV_BINDIR}")
+  # A stripped install (cpack's) also drops the compilers' notes, as Debian's own packages do.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${QV_BINDIR}/quorvane\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 endif()
 
 # The .debs. quorvane's dependencies are worked out from the libraries the program links

@@ -13,7 +13,7 @@ game="$work/quorvane_1.0.0_$(dpkg --print-architecture).deb" world="$work/quorva
 [ -f "$game" ] && [ -f "$world" ] || { echo "not the two packages:"; ls "$work"; exit 1; }
 
 for deb in "$game" "$world"; do
-  lintian --pedantic --no-cfg "$deb" >"$work/lintian.log" 2>&1 || true
+  lintian --pedantic --display-info --no-cfg "$deb" >"$work/lintian.log" 2>&1 || true
   sed "s|^|$(basename "$deb"): |" "$work/lintian.log"
   if grep -qE '^[EW]: ' "$work/lintian.log"; then echo "lintian: an error or a warning"; exit 1; fi
   dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
