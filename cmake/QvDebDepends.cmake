@@ -2,7 +2,8 @@
 # dpkg-shlibdeps finds. The video libraries the program opens itself are named only where the
 # program does not link them too (those dpkg-shlibdeps names already), so that each package is named
 # once.
-cmake_policy(SET CMP0057 NEW)
+# cpack reads it under the oldest policies: this file is written for the build's own.
+cmake_policy(VERSION 3.25)
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
