@@ -61,7 +61,7 @@ C_Mouse* C_Mouse::GetInstance()
 bool C_Mouse::Poll()
 {
     if (!g_ActiveFlag) return false;
-    if (!device) throw Error("Poll(): p_DIMouse is NULL! It was not intialized.", __FILE__, __LINE__, 0);
+    if (!device) throw Error("Poll(): p_DIMouse is NULL! It was not initialized.", __FILE__, __LINE__, 0);
     const plat::MouseState& previous = states[currentIndex];
     currentIndex = (currentIndex + 1) % 2;
     plat::MouseState& current = states[currentIndex];

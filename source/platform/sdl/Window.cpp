@@ -4,6 +4,7 @@
 #include "platform/Screenshot.h"
 #include "platform/detail/MessageQueue.h"
 #include "platform/sdl/SdlMain.h"
+#include "platform/sdl/WindowIdentity.h"
 
 #include <algorithm>
 #include <cstring>
@@ -235,6 +236,7 @@ namespace sdl {
 bool EnsureVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    NameTheWindows();
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
@@ -314,6 +316,7 @@ bool CreateMainWindow(const std::string& title, int width, int height)
         if (!g_window) g_window = SDL_CreateWindow(utf8Title.c_str(), made.x, made.y, made.w, made.h, flags);
         if (g_window) {
             SDL_SetWindowMinimumSize(g_window, kMinimumWidth, kMinimumHeight);
+            sdl::GiveTheWindowItsIcon(g_window);
             // Leaving full screen gives the window the player's size, centred.
             if (g_choice.fullscreen) {
                 SDL_SetWindowSize(g_window, WindowWidth(), WindowHeight());
