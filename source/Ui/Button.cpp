@@ -41,6 +41,8 @@ void C_Button::ShowCell(int cell)
 void C_Button::Update()
 {
     C_UiBackend& ui = C_UiBackend::Get();
+    const C_Vector2 at = GetPosition();
+    ui.OfferPadTarget(at.x, at.y, GetWidth() * scale.x, GetHeight() * scale.y);
     if (!ui.IsMouseOver(*this)) {
         state = kInputUp;
         ShowCell(0);

@@ -2,7 +2,10 @@
 
 #include "packages/PackFile.h"
 
+#include <array>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -67,7 +70,46 @@ bool C_HitMap::Load(const std::string& path, const std::string& pack)
     pixels = std::move(decoded);
     width = w;
     height = h;
+    FindAims();
     return true;
+}
+
+void C_HitMap::FindAims()
+{
+    aims.clear();
+    // The rows each region spans.
+    std::array<int32_t, 256> top, bottom;
+    top.fill(-1);
+    bottom.fill(-1);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const uint8_t r = GetRegion(x, y);
+            if (r == 0) continue;
+            if (top[r] < 0) top[r] = y;
+            bottom[r] = y;
+        }
+    for (int r = 1; r < 256; ++r) {
+        if (top[static_cast<size_t>(r)] < 0) continue;
+        const int32_t y = (top[static_cast<size_t>(r)] + bottom[static_cast<size_t>(r)]) / 2;
+        int32_t first = -1, last = -1;
+        for (int32_t x = 0; x < width; ++x)
+            if (GetRegion(x, y) == r) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) { // a region with a hole at its middle row: its first pixel
+            for (int32_t yy = top[static_cast<size_t>(r)]; yy < height && first < 0; ++yy)
+                for (int32_t x = 0; x < width && first < 0; ++x)
+                    if (GetRegion(x, yy) == r) first = last = x;
+        }
+        // The middle of the row's pixels may fall in a gap: take the region's pixel nearest it.
+        const int32_t mid = (first + last) / 2;
+        int32_t aimX = first;
+        for (int32_t x = first; x <= last; ++x)
+            if (GetRegion(x, y) == r && std::abs(x - mid) < std::abs(aimX - mid)) aimX = x;
+        const int32_t aimY = GetRegion(aimX, y) == r ? y : top[static_cast<size_t>(r)];
+        aims.push_back({static_cast<uint8_t>(r), aimX, aimY});
+    }
 }
 
 uint8_t C_HitMap::GetRegion(int32_t x, int32_t y) const
@@ -80,6 +122,7 @@ void C_HitMap::Free()
 {
     pixels.clear();
     pixels.shrink_to_fit();
+    aims.clear();
     width = 0;
     height = 0;
 }

@@ -17,6 +17,14 @@ public:
     uint8_t GetRegion(int32_t x, int32_t y) const;
     void Free();
 
+    // A point inside each region present (its middle row, the middle of its pixels there), by id.
+    struct S_Aim
+    {
+        uint8_t region = 0;
+        int32_t x = 0, y = 0;
+    };
+    const std::vector<S_Aim>& Aims() const { return aims; }
+
     int32_t Width() const { return width; }
     int32_t Height() const { return height; }
     // Decodes a PCX entry (8 bits per pixel, run-length coded). False when it is damaged.
@@ -24,7 +32,10 @@ public:
                        int32_t* height);
 
 private:
+    void FindAims();
+
     std::vector<uint8_t> pixels;
+    std::vector<S_Aim> aims;
     int32_t width = 0;
     int32_t height = 0;
 };

@@ -1,6 +1,7 @@
 #include "ScenarioDig.h"
 
 #include "engine/InputState.h"
+#include "engine/PadLayout.h"
 #include "engine/ScanCodes.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ void C_ScenarioDig::ShowChoice(int count, const std::string& options)
     if (state != kClosed) return;
     state = kChoice;
     active = 1;
+    keysLead = false;
     faceSheet->SetAnimation(0);
     face = 0;
     choiceCount = count;
@@ -150,25 +152,40 @@ void C_ScenarioDig::HoverRow(int buttonState)
 void C_ScenarioDig::UpdateChoice()
 {
     hover = 0;
+    C_UiBackend& ui = C_UiBackend::Get();
+    // A controller's A takes the lit row wherever the pointer stands, so it is not the left button
+    // here; the d-pad moves the light, not the pointer.
+    static const C_PadLayout choosing =
+        C_PadLayout(C_PadLayout::Standard()).SetNavigates(false).SetMouseButton(plat::PadButton::A, -1);
+    ui.UsePadLayout(choosing);
+    // Up or Down takes the light off the pointer's row; the pointer moved or a click gives it back.
+    if (mouseX != choiceMouseX || mouseY != choiceMouseY || leftButton == kInputPressed) keysLead = false;
+    choiceMouseX = mouseX;
+    choiceMouseY = mouseY;
+    const int down = ui.GetKeyState(kKeyDown), up = ui.GetKeyState(kKeyUp);
+    const int padTake = ui.GetKeyState(kKeyPadYes);
     const bool inText = textPos.x < mouseX && mouseX < textPos.x + textSize.x && textPos.y < mouseY &&
                         mouseY < textPos.y + textSize.y;
-    if (inText) {
+    if (inText && !keysLead) {
         const int row = (mouseY - static_cast<int>(textPos.y)) / kRowPitch;
         if (row + 1 > choiceCount) return;
         highlighted = row + 1;
-        HoverRow(leftButton);
-        return;
+        if (down != kInputReleased && up != kInputReleased) {
+            HoverRow(leftButton != kInputUp ? leftButton : padTake);
+            return;
+        }
+        keysLead = true;
     }
     // Without any row the keys have nothing to move through (and the wrap would divide by zero).
     if (choiceCount <= 0) return;
-    C_UiBackend& ui = C_UiBackend::Get();
-    if (ui.GetKeyState(kKeyDown) == kInputReleased) {
+    if (down == kInputReleased) {
         highlighted = highlighted >= choiceCount ? 1 : highlighted + 1;
-    } else if (ui.GetKeyState(kKeyUp) == kInputReleased) {
+    } else if (up == kInputReleased) {
         highlighted = highlighted <= 1 ? choiceCount : highlighted - 1;
     }
     if (highlighted == 0) return;
-    HoverRow(ui.GetKeyState(kKeyEnter));
+    const int enter = ui.GetKeyState(kKeyEnter);
+    HoverRow(enter != kInputUp ? enter : padTake);
 }
 
 void C_ScenarioDig::Draw()

@@ -76,6 +76,8 @@ private:
     int32_t hover = 0;
     int32_t choiceCount = 0;
     int32_t highlighted = 0;
+    bool keysLead = false; // the keys moved the light off the row under the pointer
+    int32_t choiceMouseX = -1, choiceMouseY = -1;
     uint8_t inputLocked = 0;
     C_Vector2 highlightPos{0, 0};
     C_Vector2 textPos{155, 445};

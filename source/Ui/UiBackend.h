@@ -11,6 +11,7 @@
 #include <string>
 
 class C_GameObject2D;
+class C_HitMap;
 class C_PadLayout;
 
 // A picture whose file name gives its frame grid; one frame shown at a time.
@@ -51,6 +52,11 @@ public:
     // What the game controllers' buttons do in the next frame (C_Controller::UsePadLayout): a
     // screen that needs its own layout claims it in every frame it needs it.
     virtual void UsePadLayout(const C_PadLayout& /*layout*/) {}
+    // A place the controller's d-pad may move the pointer to (C_Controller::OfferPadTarget): a
+    // button or a hit region, offered in every frame it answers the pointer.
+    virtual void OfferPadTarget(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {}
+    // C_Controller::PointerRestsUnderPad: a controller is in use and has not moved the pointer.
+    virtual bool PointerRestsUnderPad() { return false; }
 
     virtual void PlaySound(const std::string& name) = 0;
 
@@ -84,3 +90,8 @@ inline float GameSecondsNow()
 {
     return static_cast<float>(C_UiBackend::Get().GetGameSeconds());
 }
+
+// Offers the controller's d-pad (C_UiBackend::OfferPadTarget) a point inside each region of `map`,
+// its top-left corner standing at (left, top) on the screen; a screen calls it in each frame its
+// regions answer the pointer.
+void OfferPadTargets(const C_HitMap& map, double left, double top);

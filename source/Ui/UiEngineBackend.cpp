@@ -106,6 +106,15 @@ public:
     {
         if (C_Controller* c = C_Controller::GetInstance()) c->UsePadLayout(layout);
     }
+    void OfferPadTarget(double x, double y, double width, double height) override
+    {
+        if (C_Controller* c = C_Controller::GetInstance()) c->OfferPadTarget({x, y, width, height});
+    }
+    bool PointerRestsUnderPad() override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c && c->PointerRestsUnderPad();
+    }
     bool IsMouseOver(const C_GameObject2D& object) override
     {
         const C_Controller* c = C_Controller::GetInstance();

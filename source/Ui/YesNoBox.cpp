@@ -60,6 +60,18 @@ void C_YesNoBoard::Show(bool flag)
     no->ResetState();
 }
 
+int C_YesNoBoard::GetYesState() const
+{
+    if (visible && PadAnswer(kInputReleased, no->IsMouseOver()) == 1) return kInputReleased;
+    return yes->GetState();
+}
+
+int C_YesNoBoard::GetNoState() const
+{
+    if (visible && PadAnswer(kInputReleased, no->IsMouseOver()) == 2) return kInputReleased;
+    return no->GetState();
+}
+
 void C_YesNoBoard::Update()
 {
     if (!visible) return;

@@ -51,8 +51,10 @@ public:
     void Update();
     void Draw();
 
-    int GetYesState() const { return yes->GetState(); }
-    int GetNoState() const { return no->GetState(); }
+    // The buttons' states; a controller's A and B (PadAnswer) read as released yes and no buttons
+    // while the board is shown.
+    int GetYesState() const;
+    int GetNoState() const;
     const C_Button& GetYesButton() const { return *yes; }
     const C_Button& GetNoButton() const { return *no; }
 

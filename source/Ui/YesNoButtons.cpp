@@ -2,6 +2,7 @@
 
 #include "UiBackend.h"
 #include "engine/InputState.h"
+#include "engine/ScanCodes.h"
 
 C_YesNoButtons::C_YesNoButtons(const S_YesNoLayout& layout, bool okOnly)
     : yes(std::make_unique<C_Button>(kYesPicture)), noFirst(layout.noFirst)
@@ -23,6 +24,16 @@ int C_YesNoButtons::Update()
     if (no) no->Update();
     if (yes->GetState() == kInputPressed) return 1;
     if (no && no->GetState() == kInputPressed) return 2;
+    const int pad = PadAnswer(kInputPressed, no && no->IsMouseOver());
+    return pad != 0 && !no ? 1 : pad;
+}
+
+int PadAnswer(int when, bool overNo)
+{
+    C_UiBackend& ui = C_UiBackend::Get();
+    // A over the no button is that button's press, which its owner reads.
+    if (ui.GetKeyState(kKeyPadYes) == when && !overNo) return 1;
+    if (ui.GetKeyState(kKeyPadNo) == when) return 2;
     return 0;
 }
 

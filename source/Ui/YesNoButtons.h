@@ -25,7 +25,8 @@ public:
     explicit C_YesNoButtons(const S_YesNoLayout& layout, bool okOnly = false);
     ~C_YesNoButtons();
 
-    // Updates the buttons: 1 when yes was pressed this frame, 2 for no, else 0.
+    // Updates the buttons: 1 when yes was pressed this frame, 2 for no, else 0. A controller's A
+    // is yes and its B no (PadAnswer); an OK-only pair takes either as its OK.
     int Update();
     bool IsMouseOver() const;
     void Draw();
@@ -38,6 +39,11 @@ private:
     std::unique_ptr<C_Button> no;
     bool noFirst;
 };
+
+// A controller's answer to a box, the same on every box: 1 when its A (not over the no button,
+// `overNo`, which A presses as the mouse would) reads `when` (kInputPressed or kInputReleased,
+// as the box reads its buttons), 2 when its B does, else 0.
+int PadAnswer(int when, bool overNo);
 
 // The sound of an answer: "8001.wav" for yes, "8002.wav" for no, none for 0.
 void PlayAnswerSound(int answer);

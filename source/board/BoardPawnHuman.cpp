@@ -171,8 +171,13 @@ void C_BoardPawn::HumanRoll()
 void C_BoardPawn::HumanChooseSteps()
 {
     humanPhaseEntered = 0;
-    // The arrow keys and the d-pad walk as the keypad's 9, 3, 1, 7 do.
-    static const C_PadLayout walking = C_PadLayout(C_PadLayout::Standard()).SetArrowsWalk(true);
+    // The arrow keys and the d-pad walk as the keypad's 9, 3, 1, 7 do; a controller's B takes the
+    // step back, as the back arrow does, instead of letting the view go.
+    static const C_PadLayout walking = C_PadLayout(C_PadLayout::Standard())
+                                           .SetArrowsWalk(true)
+                                           .SetNavigates(false)
+                                           .SetMouseButton(plat::PadButton::B, -1)
+                                           .AddKey(plat::PadButton::B, kKeyPadBack);
     C_UiBackend::Get().UsePadLayout(walking);
     C_BoardWorld* board = Board();
     if (board)
@@ -295,6 +300,9 @@ void C_BoardPawn::ChooseStep()
                 if (board->IsArrowShown(d)) chosen = d;
                 break;
             }
+        if (chosen < 0 && ui.GetKeyState(kKeyPadBack) == kInputPressed)
+            for (int d = 0; d < 4 && chosen < 0; ++d)
+                if (board->IsArrowShown(d) && board->GetArrowAnimation(d) >= 2) chosen = d;
         const int candidate = chosen >= 0 ? chosen : hovered;
         if (candidate >= 0) {
             cursor->SetShape(C_MouseCursor::kHand);

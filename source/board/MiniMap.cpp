@@ -138,6 +138,7 @@ void C_MiniMap::Update()
     C_UiBackend& ui = C_UiBackend::Get();
     const int mx = ui.GetMouseX();
     const int my = ui.GetMouseY();
+    if (regionsLoaded) OfferPadTargets(regions, 0, 0);
     const int r = regionsLoaded ? regions.GetRegion(mx, my) : 0;
     C_Tooltip* tip = C_Tooltip::GetInstance();
     const C_GameWorld* world = C_GameWorld::GetInstance();

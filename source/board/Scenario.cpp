@@ -359,7 +359,8 @@ void C_Scenario::Draw()
             parts.DrawStage();
         else
             p_Board->Draw();
-        DrawCursor();
+        // In a scene a controller's player has no use for a pointer the stick has not moved.
+        if (!(parts.IsStageHeld() && C_UiBackend::Get().PointerRestsUnderPad())) DrawCursor();
         break;
     case kMiniGame:
         parts.RenderMiniGame();

@@ -19,6 +19,8 @@
 #include "platform/Render.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -133,12 +135,40 @@ void C_Controller::MergePads(bool keysRead, bool mouseRead)
         }
         p_Keyboard->HoldAlso(reading.keys);
     }
+    padTargets.Turn();
     if (!mouseRead) return;
+    // The mouse moved since the last poll: the pointer is the mouse's again.
+    if (p_Mouse->GetX() != lastPointerX || p_Mouse->GetY() != lastPointerY) pointerRests = false;
+    if (std::any_of(std::begin(reading.pressed), std::end(reading.pressed), [](bool b) { return b; }))
+        pointerRests = true;
     p_Mouse->HoldAlso(reading.buttons);
+    if (layout.Navigates()) MovePointerToTarget(reading);
     if (reading.dx || reading.dy) {
         const C_Vector2 to{double(std::clamp(p_Mouse->GetX() + reading.dx, 0, plat::kScreenWidth)),
                            double(std::clamp(p_Mouse->GetY() + reading.dy, 0, plat::kScreenHeight))};
         p_Mouse->SetPosition(&to);
+    }
+    if (p_Mouse->GetX() != lastPointerX || p_Mouse->GetY() != lastPointerY) {
+        if (reading.dx || reading.dy) pointerRests = false; // the stick moved it
+        lastPointerX = p_Mouse->GetX();
+        lastPointerY = p_Mouse->GetY();
+    }
+}
+
+void C_Controller::MovePointerToTarget(const C_Gamepads::Reading& reading)
+{
+    using plat::PadButton;
+    using E_Direction = C_PadTargets::E_Direction;
+    static constexpr std::pair<PadButton, E_Direction> kWays[] = {{PadButton::DpadUp, E_Direction::Up},
+                                                                  {PadButton::DpadDown, E_Direction::Down},
+                                                                  {PadButton::DpadLeft, E_Direction::Left},
+                                                                  {PadButton::DpadRight, E_Direction::Right}};
+    for (const auto& [button, way] : kWays) {
+        if (!reading.pressed[static_cast<size_t>(button)]) continue;
+        if (const auto to = padTargets.Nearest(p_Mouse->GetX(), p_Mouse->GetY(), way)) {
+            const C_Vector2 at{std::floor(to->x), std::floor(to->y)};
+            p_Mouse->SetPosition(&at);
+        }
     }
 }
 

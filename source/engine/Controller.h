@@ -8,6 +8,7 @@
 #include "engine/Gamepads.h"
 #include "engine/InputState.h"
 #include "engine/PadLayout.h"
+#include "engine/PadTargets.h"
 #include "engine/Vector2.h"
 
 #include "platform/Input.h"
@@ -48,11 +49,17 @@ public:
     // Adds the controller mappings of the file `path` (the window system's database format);
     // writes a console line when the file is there but cannot be read or used. No file, no line.
     static void LoadPadMappings(const std::string& path);
+    // A place the d-pad may move the pointer to at the next poll (a button, a hit region), offered
+    // by a screen in every frame it is there; the layout's Navigates says whether the d-pad does.
+    void OfferPadTarget(const C_PadTargets::S_Rect& rect) { padTargets.Offer(rect); }
 
     // While the console is open the keys that type into it are its own: a typing key pressed
     // while it is open reads up (1) for the game until the key is up again.
     int GetKeyState(int scanCode) const;
     int GetMouseButtonState(int button) const;
+    // A controller's button was the last thing pressed and nothing has moved the pointer since
+    // (neither the mouse nor the stick): a screen where the pointer has nothing to do may hide it.
+    bool PointerRestsUnderPad() const { return pointerRests; }
     // This frame's mouse position on the screen (0 to 800, 0 to 600, y downward).
     int GetMouseX() const;
     int GetMouseY() const;
@@ -99,6 +106,8 @@ private:
 
     // The game controllers' keys and buttons go into the states just read.
     void MergePads(bool keysRead, bool mouseRead);
+    // A d-pad press of this reading moves the pointer to the nearest target that way.
+    void MovePointerToTarget(const C_Gamepads::Reading& reading);
 
     bool joystickPolling = false;
     std::unique_ptr<C_Keyboard> p_Keyboard;
@@ -109,7 +118,10 @@ private:
     bool textFieldFocus = false;
     std::array<bool, plat::kKeyCount> consoleKeys{}; // by scan code: the console's until up again
     C_Gamepads pads;
+    C_PadTargets padTargets;
     C_PadLayout claimedLayout;
     bool layoutClaimed = false;
     int64_t lastPadRead = -1; // the clock's counter at the last poll
+    bool pointerRests = false;
+    int lastPointerX = -1, lastPointerY = -1; // where the last poll left the pointer
 };

@@ -39,15 +39,23 @@ void C_Gamepads::Read(const C_PadLayout& layout, double seconds, Reading& out)
     double stickX = 0, stickY = 0, deflection = 0;
     for (int pad = 0; pad < plat::kPadSlots; ++pad) {
         plat::PadState state;
-        if (!plat::ReadPad(pad, state)) continue;
+        const bool plugged = plat::ReadPad(pad, state);
         for (int b = 0; b < plat::kPadButtonCount; ++b) {
-            if (!state.buttons[b]) continue;
-            const auto button = static_cast<plat::PadButton>(b);
-            for (const uint8_t key : layout.GetKeys(pad, button))
+            Held& h = held[pad][b];
+            if (!plugged || !state.buttons[b]) {
+                h.down = false;
+                continue;
+            }
+            if (!h.down) {
+                const auto button = static_cast<plat::PadButton>(b);
+                h = {true, layout.GetKeys(pad, button), layout.GetMouseButton(pad, button)};
+                out.pressed[b] = true;
+            }
+            for (const uint8_t key : h.keys)
                 if (key) out.keys[key] = plat::kDown;
-            if (const int mouse = layout.GetMouseButton(pad, button); mouse >= 0)
-                out.buttons[mouse] = plat::kDown;
+            if (h.mouseButton >= 0) out.buttons[h.mouseButton] = plat::kDown;
         }
+        if (!plugged) continue;
         if (state.axes[int(plat::PadAxis::TriggerRight)] > kTriggerHalf)
             out.keys[kKeyRightControl] = plat::kDown;
         // Two sticks pushed at once do not add up: the one pushed further moves the pointer.

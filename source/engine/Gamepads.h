@@ -3,7 +3,9 @@
 // plugged-in controller holds becomes keys and mouse buttons (by a C_PadLayout), the right trigger
 // pressed past half the right Ctrl key, and the left stick a movement of the pointer, with
 // acceleration: a stick pushed all the way crosses the 800-pixel screen in about a second, one
-// pushed a little moves it pixel by pixel.
+// pushed a little moves it pixel by pixel. A button holds what the layout of the frame it went down
+// gave it until it is up again: a press is spent on what it did, so that a screen that closes under
+// it and the next screen's layout do not make it a second press of something else.
 #include "engine/PadLayout.h"
 
 #include "platform/Input.h"
@@ -21,6 +23,8 @@ public:
         uint8_t buttons[plat::kMouseButtonCount] = {};
         int dx = 0;
         int dy = 0;
+        // The buttons that went down in this read, on any controller.
+        bool pressed[plat::kPadButtonCount] = {};
     };
 
     // Beyond this share of its travel a stick moves the pointer.
@@ -36,6 +40,14 @@ public:
     static double PointerSpeed(double deflection, double heldSeconds);
 
 private:
+    struct Held
+    {
+        bool down = false;
+        C_PadLayout::Keys keys{};
+        int mouseButton = -1;
+    };
+
+    Held held[plat::kPadSlots][plat::kPadButtonCount];
     double heldSeconds = 0;
     double restX = 0, restY = 0; // the fractions of a pixel moved and not yet reported
 };

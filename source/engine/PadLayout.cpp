@@ -22,17 +22,29 @@ const C_PadLayout& C_PadLayout::Standard()
     static const C_PadLayout layout = [] {
         C_PadLayout l;
         l.SetMouseButton(PadButton::A, 0)
+            .AddKey(PadButton::A, kKeyPadYes)
             .SetMouseButton(PadButton::B, 1)
             .AddKey(PadButton::B, kKeyEscape)
+            .AddKey(PadButton::B, kKeyPadNo)
             .AddKey(PadButton::X, kKeySpace)
             .AddKey(PadButton::Start, kKeyF)
             .AddKey(PadButton::Back, kKeyS)
             .AddKey(PadButton::DpadUp, kKeyUp)
             .AddKey(PadButton::DpadDown, kKeyDown)
             .AddKey(PadButton::DpadLeft, kKeyLeft)
-            .AddKey(PadButton::DpadRight, kKeyRight);
+            .AddKey(PadButton::DpadRight, kKeyRight)
+            .SetNavigates(true);
         return l;
     }();
+    return layout;
+}
+
+const C_PadLayout& C_PadLayout::Menus()
+{
+    static const C_PadLayout layout = C_PadLayout(Standard())
+                                          .SetMouseButton(PadButton::B, -1)
+                                          .AddKey(PadButton::LeftShoulder, kKeyPadPrevPage)
+                                          .AddKey(PadButton::RightShoulder, kKeyPadNextPage);
     return layout;
 }
 
@@ -58,6 +70,12 @@ C_PadLayout& C_PadLayout::SetMouseButton(PadButton button, int mouseButton, int 
 C_PadLayout& C_PadLayout::SetArrowsWalk(bool on)
 {
     arrowsWalk = on;
+    return *this;
+}
+
+C_PadLayout& C_PadLayout::SetNavigates(bool on)
+{
+    navigates = on;
     return *this;
 }
 

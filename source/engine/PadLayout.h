@@ -19,10 +19,13 @@ public:
 
     // Nothing bound.
     C_PadLayout() = default;
-    // A the left mouse button; B the right mouse button and Escape (back, no, close); X Space (the
-    // roll); Start F (the system menu); Back S (the status pages); the d-pad the arrow keys. On
-    // every pad.
+    // A the left mouse button and a box's yes; B the right mouse button, Escape (back, no, close)
+    // and a box's no; X Space (the roll); Start F (the system menu); Back S (the status pages); the
+    // d-pad the arrow keys, and it moves the pointer between the screen's buttons. On every pad.
     static const C_PadLayout& Standard();
+    // The menus' over the board: the standard one, but B is not the right button (which would
+    // let the board's view go behind the menu it closes), and the shoulders page back and on.
+    static const C_PadLayout& Menus();
 
     // `button` of pad `pad` (kAllPads: of every pad) holds key `scanCode` too; a key beyond
     // kMaxKeys, or one the button holds already, changes nothing.
@@ -33,9 +36,14 @@ public:
     // right, down, left): the four directions of a human's walk on the board.
     C_PadLayout& SetArrowsWalk(bool on);
 
+    // Whether a press of the d-pad also moves the pointer to the nearest button in its direction
+    // (C_PadTargets); off on screens where the d-pad means something of its own.
+    C_PadLayout& SetNavigates(bool on);
+
     const Keys& GetKeys(int pad, plat::PadButton button) const;
     int GetMouseButton(int pad, plat::PadButton button) const;
     bool ArrowsWalk() const { return arrowsWalk; }
+    bool Navigates() const { return navigates; }
 
 private:
     struct Binding
@@ -47,4 +55,5 @@ private:
 
     std::array<std::array<Binding, plat::kPadButtonCount>, plat::kPadSlots> pads{};
     bool arrowsWalk = false;
+    bool navigates = false;
 };

@@ -37,3 +37,11 @@ inline constexpr int kKeyUp = 200;
 inline constexpr int kKeyLeft = 203;
 inline constexpr int kKeyRight = 205;
 inline constexpr int kKeyDown = 208;
+
+// Codes no keyboard sends: what a controller's buttons hold for the screens that answer a
+// controller apart from the keys (C_PadLayout::Standard()).
+inline constexpr int kKeyPadYes = 0xF0;      // A: a box's yes or OK
+inline constexpr int kKeyPadNo = 0xF1;       // B: a box's no or cancel
+inline constexpr int kKeyPadBack = 0xF2;     // B on a walk: the step back (the walk's own layout)
+inline constexpr int kKeyPadPrevPage = 0xF3; // the left shoulder on a screen of pages (Menus())
+inline constexpr int kKeyPadNextPage = 0xF4; // the right shoulder there

@@ -5,4 +5,5 @@ list(APPEND QV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Keyboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PadLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PadTargets.cpp
 )

@@ -49,6 +49,7 @@ int C_MenuOfDate::Update()
 void C_MenuOfDate::PartnerInput()
 {
     if (!noBack) partnerBack->SetAnimation(0);
+    OfferPadTargets(partnerMap, 0, kMapTop);
     const int region = partnerMap.GetRegion(Ui().GetMouseX(), Ui().GetMouseY() - kMapTop);
     if (region == 7) {
         SetCursor(1);
@@ -72,6 +73,7 @@ void C_MenuOfDate::PartnerInput()
 void C_MenuOfDate::PlaceInput()
 {
     placeBack->SetAnimation(0);
+    OfferPadTargets(placeMap, 0, kMapTop);
     const int region = placeMap.GetRegion(Ui().GetMouseX(), Ui().GetMouseY() - kMapTop);
     if (region == 15) {
         SetCursor(1);

@@ -88,6 +88,7 @@ void C_MenuOfGallery::Input()
     }
     backButton->SetAnimation(0);
     pageToggle->SetAnimation(0);
+    OfferPadTargets(hitMap, 0, 0);
     const int region = hitMap.GetRegion(Ui().GetMouseX(), Ui().GetMouseY());
     if (region >= 5) {
         const int entry = EntryAt(region - 5);

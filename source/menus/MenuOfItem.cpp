@@ -147,6 +147,16 @@ void C_MenuOfItem::Input()
     hoveredCell = -1;
     closeLit = 0;
     EscapeStep(result);
+    if (const int step = PadPageStep(); step != 0 && tab + step >= 0 && tab + step <= 2) {
+        Play(kStep);
+        SelectTab(tab + step);
+    }
+    OfferPadTargets(tabMap, 120, 140);
+    OfferCloseBox();
+    // The cells that hold something: two columns of 140 by 50 pixels.
+    for (int cell = 0; cell < static_cast<int>(std::size(entries)); ++cell)
+        if (entries[cell].id != 0)
+            Ui().OfferPadTarget(250 + 140 * (cell % 2), 201 + 50 * (cell / 2), 140, 50);
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
     if (!Inside(x, y, 250, 201, 530, 451)) {

@@ -14,6 +14,7 @@
 #include "world/GameWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace menu;
 
@@ -77,6 +78,7 @@ void C_MenuOfMain::SlidePanel(bool in)
     // is not lost.
     const int ends = slideDir == 1 ? 1 : slideDir == 2 ? 0 : shown;
     if ((in ? 1 : 0) == ends) return;
+    if (!in) waiting = 0;
     slideX = in ? kSlideInStart : kIn;
     slideDir = in ? 1 : 2;
     shown = 1;
@@ -121,13 +123,17 @@ void C_MenuOfMain::Update()
 {
     // While one of the panel's menus is open a controller's B closes it and is not also the right
     // button, which would let the board's view go behind it.
-    static const C_PadLayout menus =
-        C_PadLayout(C_PadLayout::Standard()).SetMouseButton(plat::PadButton::B, -1);
-    if (busy != 0) Ui().UsePadLayout(menus);
+    if (busy != 0) Ui().UsePadLayout(C_PadLayout::Menus());
     Slide();
     // The mini-map is open while its button's action is under way: the panel itself opened it.
     const bool miniMapOpen = busy == kMiniMap + 1;
-    if (!(shown && slideDone) && !miniMapOpen) return;
+    if (!(shown && slideDone) && !miniMapOpen) {
+        // A button's key pressed while the panel slides in waits until it has come in.
+        if (slideDir == 1 && busy == 0 && waiting == 0)
+            for (int i = 0; i < kButtons && waiting == 0; ++i)
+                if (Ui().GetKeyState(kKeys[i]) == kInputPressed) waiting = i + 1;
+        return;
+    }
     C_MouseCursor* cursor = C_MouseCursor::GetInstance();
     if (cursor->GetShape() == 1) cursor->SetShape(0);
     if (busy == 0)
@@ -196,12 +202,13 @@ void C_MenuOfMain::UseBagResult(int r)
 
 void C_MenuOfMain::Input()
 {
-    int chosen = 0;
+    int chosen = std::exchange(waiting, 0);
     bool byKey = false;
     for (int i = 0; i < kButtons && chosen == 0; ++i)
         if (Ui().GetKeyState(kKeys[i]) == kInputPressed) chosen = i + 1;
     byKey = chosen != 0;
     if (!byKey) {
+        OfferPadTargets(hitMap, 0, kMapTop);
         buttons[button]->SetAnimation(0);
         const int x = Ui().GetMouseX();
         const int y = Ui().GetMouseY();

@@ -68,6 +68,7 @@ private:
     int32_t slideDone = 1;
     int32_t rollRequest = 0;
     int32_t busy = 0;
+    int32_t waiting = 0; // the button (1 to 5) whose key was pressed while the panel slid in
     int32_t button = 0;
     C_HitMap hitMap;
     C_Character* member = nullptr;

@@ -81,6 +81,7 @@ void C_MenuOfOrder::Input()
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
     if (choosing) {
+        OfferPadTargets(colourMap, 126 + 145 * chosen, 341);
         const int region = colourMap.GetRegion(x - 126 - 145 * chosen, y - 341);
         if (region != 0) SetCursor(1);
         if (region < 1 || region > 4 || !Pressed()) return;
@@ -96,6 +97,7 @@ void C_MenuOfOrder::Input()
         choosing = 0;
         return;
     }
+    OfferPadTargets(rowMap, 0, 0);
     const int region = rowMap.GetRegion(x, y);
     if (region == 5) {
         SetCursor(1);

@@ -24,6 +24,7 @@ int C_MenuOfPlayers::Update()
 void C_MenuOfPlayers::Input()
 {
     okButton->SetAnimation(0);
+    OfferPadTargets(hitMap, 0, 0);
     const int region = hitMap.GetRegion(Ui().GetMouseX(), Ui().GetMouseY());
     if (region == 0) return;
     SetCursor(1);

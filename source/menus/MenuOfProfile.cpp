@@ -187,6 +187,7 @@ void C_MenuOfProfile::NameInput(int x, int y)
     const bool right = Pressed(1);
     if (left) Unfocus();
     nameOk->SetAnimation(0);
+    OfferPadTargets(inputMap, 0, 0);
     const int region = inputMap.GetRegion(x, y);
     if (region != 0) SetCursor(1);
     if (region == 13) {
@@ -247,6 +248,7 @@ void C_MenuOfProfile::StepDay(int delta)
 
 void C_MenuOfProfile::FaceInput(int x, int y)
 {
+    OfferPadTargets(faceMap, 248, 130);
     const int region = faceMap.GetRegion(x - 248, y - 130);
     if (region != 0) SetCursor(1);
     hoveredPart = (region >= 1 && region <= 10) ? region - 1 : -1;

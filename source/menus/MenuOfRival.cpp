@@ -42,6 +42,7 @@ int C_MenuOfRival::Update()
 void C_MenuOfRival::Input()
 {
     okButton->SetAnimation(0);
+    OfferPadTargets(hitMap, 0, 0);
     const int region = hitMap.GetRegion(Ui().GetMouseX(), Ui().GetMouseY());
     if (region != 0) SetCursor(1);
     if (region == 6) {

@@ -110,9 +110,14 @@ void C_MenuOfStatus::Input()
 {
     closeLit = 0;
     EscapeStep(result);
+    if (const int step = PadPageStep(); step != 0 && page + step >= 0 && page + step <= 2) {
+        Play(kStep);
+        SetPage(page + step);
+    }
     if (CloseBoxStep(closeLit, result, 1)) return;
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
+    OfferPadTargets(hitMap, 120, 140);
     const int region = hitMap.GetRegion(x - 120, y - 140);
     if (Inside(x, y, 120, 140, 480, 317)) {
         // Only the page tabs switch pages here.

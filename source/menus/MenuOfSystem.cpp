@@ -244,8 +244,11 @@ void C_MenuOfSystem::Input()
     hovered = -1;
     EscapeStep(result);
     if (CloseBoxStep(closeLit, result)) return;
+    // The shoulders turn the slots' pages, as the arrows do.
+    if (const int step = PadPageStep(); step != 0 && page != kAdjust) ScrollSlots(step);
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
+    OfferPadTargets(page == kAdjust ? adjustMap : saveLoadMap, 120, 140);
     if (page == kAdjust) {
         AdjustInput(adjustMap.GetRegion(x - 120, y - 140));
     } else if (InTabArea(x, y)) {
@@ -324,16 +327,21 @@ void C_MenuOfSystem::StepSlider(int button)
     KeepSettings();
 }
 
+void C_MenuOfSystem::ScrollSlots(int by)
+{
+    Play(kScroll);
+    scroll = std::clamp(scroll + by, 0, kMaxScroll);
+    scrollMark->SetAnimation(static_cast<unsigned>(scroll + 1));
+    ScanSlots(scroll);
+}
+
 void C_MenuOfSystem::SlotInput(int region)
 {
     if (region != 0) SetCursor(1);
     if (region == 4 || region == 5) {
         (region == 4 ? upLit : downLit) = 1;
         if (!Pressed()) return;
-        Play(kScroll);
-        scroll = region == 4 ? std::max(0, scroll - 1) : std::min(kMaxScroll, scroll + 1);
-        scrollMark->SetAnimation(static_cast<unsigned>(scroll + 1));
-        ScanSlots(scroll);
+        ScrollSlots(region == 4 ? -1 : 1);
     } else if (region == 6 || region == 7) {
         hovered = region - 6;
         if (!Pressed()) return;

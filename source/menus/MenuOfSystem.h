@@ -55,6 +55,8 @@ public:
 private:
     void Input();
     void AdjustInput(int region);
+    // The slots a page (two) back or on, as the arrows turn them: the sound, the mark, the rows.
+    void ScrollSlots(int by);
     void SlotInput(int region);
     void SetPage(int p);
     void Ask(int textId);

@@ -57,6 +57,7 @@ void C_MenuOfTitle::Update()
         return;
     }
 
+    OfferPadTargets(hitMap, 0, 0);
     const int region = hitMap.GetRegion(x, y);
     if (region < 1 || region > 4) return;
     hovered = region - 1;

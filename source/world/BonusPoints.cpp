@@ -40,6 +40,7 @@ void C_BonusPoints::Input()
 {
     hovered = -1;
     okButton->SetAnimation(0);
+    OfferPadTargets(hitMap, 0, 0);
     const int region = hitMap.GetRegion(Ui().GetMouseX(), Ui().GetMouseY());
     if (region != 0) SetCursor(1);
     if (region == 14) {

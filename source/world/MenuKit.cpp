@@ -6,6 +6,7 @@
 #include "Ui/MouseCursor.h"
 #include "Ui/YesNoBox.h"
 #include "engine/InputState.h"
+#include "engine/PadLayout.h"
 #include "engine/ScanCodes.h"
 #include "world/GameWorld.h"
 
@@ -115,8 +116,22 @@ void EscapeStep(int32_t& result)
     result = -1;
 }
 
+int PadPageStep()
+{
+    Ui().UsePadLayout(C_PadLayout::Menus());
+    if (Ui().GetKeyState(kKeyPadPrevPage) == kInputPressed) return -1;
+    if (Ui().GetKeyState(kKeyPadNextPage) == kInputPressed) return 1;
+    return 0;
+}
+
+void OfferCloseBox()
+{
+    Ui().OfferPadTarget(547, 404, 620 - 547, 481 - 404);
+}
+
 bool CloseBoxStep(int32_t& lit, int32_t& result, int32_t closed)
 {
+    OfferCloseBox();
     if (!InCloseBox(Ui().GetMouseX(), Ui().GetMouseY())) return false;
     SetCursor(1);
     lit = 1;

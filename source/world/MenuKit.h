@@ -74,9 +74,14 @@ inline bool InCloseBox(int x, int y)
 
 // Escape pressed this frame: the back sound, and `result` becomes -1.
 void EscapeStep(int32_t& result);
+// A screen of pages, in each frame it pages: the controller's shoulders step back (-1) or on (1)
+// in this frame, else 0. It claims the menus' controller layout for the next frame.
+int PadPageStep();
 // The close box under the mouse: the hand cursor, `lit` set, and a press plays the back sound and
 // sets `result` to `closed`. True while the mouse is over the box.
 bool CloseBoxStep(int32_t& lit, int32_t& result, int32_t closed = -1);
+// The close box as a place the controller's d-pad moves the pointer to (CloseBoxStep offers it).
+void OfferCloseBox();
 
 // The yes/no confirmation of a screen: the panel "MNU_2_5.txt", the yes and no buttons and the
 // question. The screen plays its own sounds for the answer.

@@ -131,6 +131,7 @@ void C_StageShop::Input()
     }
     if (OverTabs(x, y)) {
         HideTooltip();
+        OfferPadTargets(hitMap, kMapX, kMapY);
         const int region = hitMap.GetRegion(x - kMapX, y - kMapY);
         if (pressed && (region == 1 || region == 2)) {
             Play("8007.wav");
@@ -170,6 +171,7 @@ void C_StageShop::Input()
         return;
     }
     HideTooltip();
+    OfferPadTargets(hitMap, kMapX, kMapY);
     const int region = hitMap.GetRegion(x - kMapX, y - kMapY);
     if (region == 3) {
         previousHovered = 1;

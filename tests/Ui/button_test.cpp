@@ -3,6 +3,7 @@
 #include "Ui/MouseCursor.h"
 #include "Ui/YesNoBox.h"
 #include "Ui/YesNoButtons.h"
+#include "engine/ScanCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -241,3 +242,74 @@ TEST(YesNoBoardTest, HiddenBoardNeitherStepsNorReadsTheMouse)
 }
 
 } // namespace
+
+// Every box answers a controller alike: A is yes (or OK), B no (or OK where there is only OK); A
+// with the pointer on the no button presses that button, as a click would. The screens' boxes are
+// these three widgets: the question box (the close question, the setup's warning, the menus' and
+// the shop's messages), the buttons of the menus' confirmation (the bag's "use this card?", the
+// load's "load this save?") and the board's box (the stop, the meeting, the ending's partner).
+TEST(PadAnswerTest, EveryBoxTakesAAsYesAndBAsNo)
+{
+    FakeUiBackend ui;
+    enum Box
+    {
+        kQuestion,
+        kOkOnly,
+        kConfirmation,
+        kBoard
+    };
+    enum Press
+    {
+        kAAway,
+        kAOverNo,
+        kB
+    };
+    struct Case
+    {
+        Box box;
+        Press press;
+        int answer;
+    } cases[] = {
+        {kQuestion, kAAway, 1},     {kQuestion, kAOverNo, 2},     {kQuestion, kB, 2},
+        {kOkOnly, kAAway, 1},       {kOkOnly, kAOverNo, 1},       {kOkOnly, kB, 1},
+        {kConfirmation, kAAway, 1}, {kConfirmation, kAOverNo, 2}, {kConfirmation, kB, 2},
+        {kBoard, kAAway, 1},        {kBoard, kAOverNo, 2},        {kBoard, kB, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.box << " press " << c.press);
+        ui.ClearInput();
+        // The question box's no button (its OK where it has only one) stands at (451, 370), the
+        // board's at (450, 455).
+        ui.mouseX = c.press == kAOverNo ? 460 : 100;
+        ui.mouseY = c.press == kAOverNo ? (c.box == kBoard ? 460 : 375) : 100;
+        // The question boxes read the press, the board the release.
+        const int when = c.box == kBoard ? kInputReleased : kInputPressed;
+        if (c.press == kB) {
+            ui.Key(kKeyPadNo, when);
+        } else {
+            ui.Key(kKeyPadYes, when);
+            ui.buttons[0] = when; // A is the left button too
+        }
+        int answer = 0;
+        if (c.box == kQuestion || c.box == kOkOnly) {
+            C_YesNoBox box("Sure?", c.box == kOkOnly);
+            answer = box.Update();
+        } else if (c.box == kConfirmation) {
+            C_YesNoButtons buttons({kQuestionBoxLayout.yes, kQuestionBoxLayout.no, true});
+            answer = buttons.Update();
+        } else {
+            C_YesNoBoard* board = C_YesNoBoard::GetInstance();
+            board->Show(true);
+            board->Update();
+            answer = board->GetYesState() == kInputReleased  ? 1
+                     : board->GetNoState() == kInputReleased ? 2
+                                                             : 0;
+            // Hidden, the board hears neither button.
+            board->Show(false);
+            EXPECT_EQ(board->GetYesState(), kInputUp);
+            EXPECT_EQ(board->GetNoState(), kInputUp);
+            delete board;
+        }
+        EXPECT_EQ(answer, c.answer);
+    }
+}

@@ -273,3 +273,51 @@ TEST(BasicDigTest, ZonesAreStrictAndEdgesResize)
 }
 
 } // namespace
+
+// With the pointer resting on a row (where the last click left it), Up and Down (the d-pad) still
+// move the light, and a controller's A takes the lit row wherever the pointer stands; moving the
+// pointer gives the light back to the row under it.
+TEST(ScenarioDigTest, KeysMoveTheLightOffTheRowUnderThePointerAndPadATakesIt)
+{
+    Window w;
+    w.dig.ShowChoice(3, "a~l;b~l;c");
+    w.ui.mouseX = 300;
+    w.ui.mouseY = 450; // row 1
+    w.Frame(1);
+    EXPECT_EQ(w.dig.GetHighlighted(), 1);
+    struct Step
+    {
+        int key;
+        int highlighted;
+        double lightY;
+    } steps[] = {{kKeyDown, 2, 470}, {kKeyDown, 3, 497}, {0, 3, 497}, {kKeyUp, 2, 470}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.highlighted);
+        if (s.key) w.ui.Key(s.key, kInputReleased);
+        w.Frame(1);
+        EXPECT_EQ(w.dig.GetHighlighted(), s.highlighted);
+        EXPECT_EQ(w.dig.GetHighlightPos().y, s.lightY);
+        EXPECT_EQ(w.dig.GetHover(), 1);
+    }
+    // A is not the left button in a choice: it holds the pad's yes, whose release takes the row.
+    w.ui.Key(kKeyPadYes, kInputHeld);
+    w.Frame(1);
+    EXPECT_EQ(w.dig.GetHover(), 2);
+    w.ui.Key(kKeyPadYes, kInputReleased);
+    w.Frame(1);
+    EXPECT_EQ(w.dig.GetChosen(), 2);
+    EXPECT_FALSE(w.dig.IsActive());
+
+    // The pointer moved: the row under it is lit again, and A takes that one.
+    w.dig.ShowChoice(3, "a~l;b~l;c");
+    w.Frame(1);
+    w.ui.Key(kKeyDown, kInputReleased);
+    w.Frame(1);
+    EXPECT_EQ(w.dig.GetHighlighted(), 2);
+    w.ui.mouseY = 520; // row 3
+    w.Frame(1);
+    EXPECT_EQ(w.dig.GetHighlighted(), 3);
+    w.ui.Key(kKeyPadYes, kInputReleased);
+    w.Frame(1);
+    EXPECT_EQ(w.dig.GetChosen(), 3);
+}

@@ -86,3 +86,34 @@ TEST(HitMapTest, DamagedEntriesAreRefused)
     C_HitMap map;
     EXPECT_FALSE(map.Load(std::string(192, 'a'), "chkhit.dat"));
 }
+
+// The point the controller's d-pad brings the pointer to stands inside its region, whatever its
+// shape: a plain block, a ring (whose middle is another region's), and a hook whose middle row's
+// middle falls between its arms.
+TEST(HitMapTest, EachRegionsAimLiesInsideIt)
+{
+    TempDir dir;
+    const char* rows[] = {
+        "1111.2222.", //
+        "1111.2..2.", //
+        "......33..", //
+        "4444.2..2.", //
+        "4.....222.", //
+        "4444......", //
+    };
+    constexpr int w = 10, h = 6;
+    std::vector<uint8_t> pixels;
+    for (const char* row : rows)
+        for (int x = 0; x < w; ++x) pixels.push_back(row[x] == '.' ? 0 : static_cast<uint8_t>(row[x] - '0'));
+    WriteSimplePack(dir / "chkhit.dat", {{"shapes.pcx", BuildPcxHitMap(w, h, pixels)}});
+    C_HitMap map;
+    ASSERT_TRUE(map.Load("shapes.pcx", dir / "chkhit.dat"));
+    ASSERT_EQ(map.Aims().size(), 4u);
+    for (const C_HitMap::S_Aim& aim : map.Aims()) {
+        SCOPED_TRACE(int(aim.region));
+        EXPECT_EQ(map.GetRegion(aim.x, aim.y), aim.region);
+    }
+    EXPECT_EQ(map.Aims()[0].region, 1);
+    map.Free();
+    EXPECT_TRUE(map.Aims().empty());
+}

@@ -1,7 +1,8 @@
 # A game controller alone plays the game (checks/qvplay_pads.cmake): the title to the board, a
-# human's turn, the six mini-games, each part a case of its own.
+# human's turn and the panel's menus, a scene's choice, the six mini-games, each part a case of
+# its own.
 if(TARGET qv-sampleworld)
-  foreach(part title board minigames)
+  foreach(part title board choice minigames)
     string(SUBSTRING ${part} 0 1 _first)
     string(TOUPPER ${_first} _first)
     string(SUBSTRING ${part} 1 -1 _rest)

@@ -99,16 +99,11 @@ TEST_F(PadTest, TheStandardLayoutHoldsItsKeysAndMouseButtons)
         int mouseButton;
     };
     const Case cases[] = {
-        {PadButton::A, {}, 0},
-        {PadButton::B, {kKeyEscape}, 1},
-        {PadButton::X, {kKeySpace}, -1},
-        {PadButton::Y, {}, -1},
-        {PadButton::Start, {kKeyF}, -1},
-        {PadButton::Back, {kKeyS}, -1},
-        {PadButton::DpadUp, {kKeyUp}, -1},
-        {PadButton::DpadDown, {kKeyDown}, -1},
-        {PadButton::DpadLeft, {kKeyLeft}, -1},
-        {PadButton::DpadRight, {kKeyRight}, -1},
+        {PadButton::A, {kKeyPadYes}, 0},       {PadButton::B, {kKeyEscape, kKeyPadNo}, 1},
+        {PadButton::X, {kKeySpace}, -1},       {PadButton::Y, {}, -1},
+        {PadButton::Start, {kKeyF}, -1},       {PadButton::Back, {kKeyS}, -1},
+        {PadButton::DpadUp, {kKeyUp}, -1},     {PadButton::DpadDown, {kKeyDown}, -1},
+        {PadButton::DpadLeft, {kKeyLeft}, -1}, {PadButton::DpadRight, {kKeyRight}, -1},
         {PadButton::LeftShoulder, {}, -1},
     };
     for (const Case& c : cases) {
@@ -179,6 +174,81 @@ TEST_F(PadTest, AClaimedLayoutHoldsForTheNextPollOnlyAndMayDifferByController)
     EXPECT_EQ(controller->GetKeyState(kKeyO), kInputPressed);
     EXPECT_EQ(controller->GetKeyState(kKeyW), kInputUp);
     EXPECT_EQ(controller->GetMouseButtonState(0), kInputPressed) << "the standard part";
+}
+
+// A press is spent on what it did: the screen that B closed took the layout that made B its
+// Escape with it, and the next screen's layout (B the right button) must not make the held B a
+// press of the right button. Released and pressed again, B is the right button.
+TEST_F(PadTest, AHeldButtonKeepsWhatItHeldWhenItWentDown)
+{
+    using plat::PadButton;
+    const C_PadLayout menu = C_PadLayout(C_PadLayout::Standard()).SetMouseButton(PadButton::B, -1);
+    controller->UsePadLayout(menu);
+    plat::SetVirtualPadButton(pad, PadButton::B, true);
+    Step();
+    EXPECT_EQ(controller->GetKeyState(kKeyEscape), kInputPressed);
+    for (int frame = 0; frame < 10; ++frame) { // held ten frames, the menu gone
+        Step();
+        ASSERT_EQ(controller->GetMouseButtonState(1), kInputUp) << frame;
+        ASSERT_EQ(controller->GetKeyState(kKeyEscape), kInputHeld) << frame;
+    }
+    Press(PadButton::B, false);
+    EXPECT_EQ(controller->GetKeyState(kKeyEscape), kInputReleased);
+    Press(PadButton::B, true);
+    EXPECT_EQ(controller->GetMouseButtonState(1), kInputPressed);
+    Press(PadButton::B, false);
+}
+
+// The d-pad moves the pointer to the nearest place the screen offered in its direction, from the
+// one under the pointer; not where the layout keeps the d-pad for itself, and not without places.
+TEST_F(PadTest, TheDpadMovesThePointerBetweenTheOfferedPlaces)
+{
+    using plat::PadButton;
+    // Three buttons in a row and one below the middle one, a little to the right.
+    const C_PadTargets::S_Rect places[] = {
+        {100, 100, 60, 20}, {300, 100, 60, 20}, {500, 100, 60, 20}, {320, 300, 60, 20}};
+    auto offer = [&] {
+        for (const auto& r : places) controller->OfferPadTarget(r);
+    };
+    const C_Vector2 start{130, 110};
+    controller->SetMousePosition(&start);
+    struct Move
+    {
+        PadButton button;
+        int x, y;
+    } moves[] = {{PadButton::DpadRight, 330, 110}, {PadButton::DpadRight, 530, 110},
+                 {PadButton::DpadRight, 530, 110}, {PadButton::DpadDown, 350, 310},
+                 {PadButton::DpadLeft, 130, 110},  {PadButton::DpadUp, 130, 110}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(testing::Message() << "to " << m.x << "," << m.y);
+        offer();
+        Step();
+        offer();
+        Press(m.button, true);
+        EXPECT_EQ(controller->GetMouseX(), m.x);
+        EXPECT_EQ(controller->GetMouseY(), m.y);
+        EXPECT_EQ(controller->GetKeyState(kKeyUp) != kInputUp ||
+                      controller->GetKeyState(kKeyDown) != kInputUp ||
+                      controller->GetKeyState(kKeyLeft) != kInputUp ||
+                      controller->GetKeyState(kKeyRight) != kInputUp,
+                  true)
+            << "the d-pad still holds its arrow";
+        offer();
+        Press(m.button, false);
+    }
+    // A layout that keeps the d-pad (the walk, a choice) does not move the pointer.
+    offer();
+    Step();
+    offer();
+    controller->UsePadLayout(C_PadLayout(C_PadLayout::Standard()).SetNavigates(false));
+    Press(PadButton::DpadRight, true);
+    EXPECT_EQ(controller->GetMouseX(), 130);
+    Press(PadButton::DpadRight, false);
+    // Nothing offered in the frame before: nothing to move to.
+    Step();
+    Press(PadButton::DpadRight, true);
+    EXPECT_EQ(controller->GetMouseX(), 130);
+    Press(PadButton::DpadRight, false);
 }
 
 TEST_F(PadTest, TheStickCrossesTheScreenInAboutASecondAndANudgeMovesAPixelAtATime)

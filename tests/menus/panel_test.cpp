@@ -118,6 +118,36 @@ TEST_F(PanelTest, KeysAndPressesActOnlyWhileTheColumnIsInAndNothingIsUnderWay)
     EXPECT_EQ(panel.GetSystemMenu(), nullptr);
 }
 
+// A button's key pressed while the column slides in (a controller's X early in a turn) is not
+// dropped: it acts once the column is in. One pressed while it slides out is forgotten.
+TEST_F(PanelTest, AKeyPressedWhileTheColumnSlidesInActsOnceItIsIn)
+{
+    C_MenuOfMain panel;
+    world.cardPhase = 0;
+    panel.SlidePanel(false);
+    At(panel, 1.0);
+    panel.SlidePanel(true);
+    At(panel, 1.1);
+    Key(panel, kKeySpace);
+    EXPECT_FALSE(panel.IsRollRequested());
+    At(panel, 1.3);
+    EXPECT_FALSE(panel.IsRollRequested());
+    At(panel, 2.0); // in
+    At(panel, 2.1);
+    EXPECT_TRUE(panel.IsRollRequested());
+    EXPECT_EQ(world.cardPhase, -1);
+    panel.ClearRollRequest();
+
+    panel.SlidePanel(false);
+    At(panel, 3.1);
+    Key(panel, kKeySpace);
+    At(panel, 4.0);
+    panel.SlidePanel(true);
+    At(panel, 5.0);
+    At(panel, 5.1);
+    EXPECT_FALSE(panel.IsRollRequested());
+}
+
 TEST_F(PanelTest, TheRollButtonAsksForTheRollUntilTheTurnTakesIt)
 {
     C_MenuOfMain panel;
@@ -237,6 +267,45 @@ TEST_F(PanelTest, FiguresAtTheEndsOfTheIntRangeKeepToTheirPlaces)
     EXPECT_EQ(values[0], "0 61,57 1x1 FFFFFFFF");
     EXPECT_EQ(values[1], "2 107,57 1x1 FFFFFFFF");
     EXPECT_EQ(values[10], "7 188,57 1x1 FFFFFFFF");
+}
+
+} // namespace
+
+namespace {
+
+// The controller's shoulders page the panel's screens that have pages: the status pages, the bag's
+// tabs, the save slots (the load form the title opens); at either end nothing turns further.
+using PagingTest = InGameTest;
+
+TEST_F(PagingTest, TheShouldersTurnThePagesOfStatusBagAndSlots)
+{
+    struct Step
+    {
+        int key, page;
+    };
+    const Step threePages[] = {{kKeyPadNextPage, 1}, {kKeyPadNextPage, 2}, {kKeyPadNextPage, 2},
+                               {kKeyPadPrevPage, 1}, {kKeyPadPrevPage, 0}, {kKeyPadPrevPage, 0}};
+    {
+        C_MenuOfStatus status;
+        for (const Step& s : threePages) {
+            Key(status, s.key);
+            EXPECT_EQ(status.GetPage(), s.page) << "status";
+        }
+    }
+    {
+        C_MenuOfItem bag;
+        for (const Step& s : threePages) {
+            Key(bag, s.key);
+            EXPECT_EQ(bag.GetTab(), s.page) << "bag";
+        }
+    }
+    C_MenuOfSystem slots(true);
+    ASSERT_EQ(slots.GetPage(), C_MenuOfSystem::kLoad);
+    const int first = slots.GetScroll();
+    Key(slots, kKeyPadNextPage);
+    EXPECT_EQ(slots.GetScroll(), std::min(first + 1, 7));
+    Key(slots, kKeyPadPrevPage);
+    EXPECT_EQ(slots.GetScroll(), first);
 }
 
 } // namespace
