@@ -118,6 +118,24 @@ TEST(AnyCaseTest, TheExactSpellingWinsThenTheSmallestName)
     }
 }
 
+// A folder once listed is listed again when something is made, renamed or removed in it: what a
+// look-up found before never hides what is there now.
+TEST(AnyCaseTest, AFolderListedBeforeShowsWhatChangedInIt)
+{
+    TempDir dir;
+    WriteNamed(dir / "SAVE0001.SAV", "one");
+    EXPECT_EQ(ResolveAnyCase(dir / "save0001.sav"), dir / "SAVE0001.SAV");
+    EXPECT_EQ(ResolveAnyCase(dir / "save0002.sav"), dir / "save0002.sav");
+    WriteNamed(dir / "SAVE0002.SAV", "two");
+    EXPECT_EQ(ReadThrough(dir / "save0002.sav"), "two");
+    fs::rename(dir / "SAVE0001.SAV", dir / "Save0001.SAV");
+    EXPECT_EQ(ReadThrough(dir / "save0001.sav"), "one");
+    fs::remove(dir / "Save0001.SAV");
+    errno = 0;
+    EXPECT_FALSE(OpenFileToRead(dir / "save0001.sav"));
+    EXPECT_EQ(errno, ENOENT);
+}
+
 // The door's refusal holds for whatever the name is found as: a pipe at the name in capitals is
 // refused at once, named once, never waited on.
 TEST(AnyCaseTest, APipeFoundInAnotherCaseIsStillRefused)
