@@ -17,8 +17,6 @@ set(QV_WINDOW_ICON_SIZE 64)
 set(QV_VERSION "1.0.0")
 set(QV_DEB_MAINTAINER "Quorvane developers <quorvane@users.noreply.example.org>" CACHE STRING
   "The Maintainer of the .deb packages (a name and an address)")
-# Every rule without a component of its own installs the program's part.
-set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 
 # The program finds its world and its icon from its own folder, so the installed tree can be moved as
 # a whole; games/ and bin/ stand at the same depth under the prefix.

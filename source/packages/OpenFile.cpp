@@ -5,11 +5,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -42,19 +46,86 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// The entry of FOLDER ("" for the working folder) that matches NAME without regard to case, the
-// byte-wise smallest of several; empty when none does or the folder cannot be listed.
+// The names of folders listed, so that a copy in capitals lists its sounds folder once and not for
+// every sound it loads. A folder is known by its device and inode (the working folder changes) and
+// its listing is taken again as soon as the folder's modification time moves, that is when an
+// entry was made, renamed or removed in it. For each name in small letters, the entry that
+// answers to it: the byte-wise smallest of several. Files are opened from more than one thread,
+// hence the lock.
+class C_Listings
+{
+public:
+    // The entry of FOLDER ("" for the working folder) that matches NAME without regard to case;
+    // empty when none does or the folder cannot be listed.
+    std::string Find(const std::string& folder, const std::string& name)
+    {
+        const char* path = folder.empty() ? "." : folder.c_str();
+        struct stat st
+        {
+        };
+        if (::stat(path, &st) != 0) return {};
+        const std::lock_guard<std::mutex> hold(lock);
+        const std::pair<dev_t, ino_t> key{st.st_dev, st.st_ino};
+        if (listings.size() >= kMostFolders && listings.count(key) == 0) listings.clear();
+        Listing& listing = listings[key];
+        if (!listing.listed || listing.changed.tv_sec != st.st_mtim.tv_sec ||
+            listing.changed.tv_nsec != st.st_mtim.tv_nsec) {
+            // Taken before the listing: a change made while listing shows at the next lookup.
+            listing.changed = st.st_mtim;
+            listing.listed = List(path, listing.names) && !Recent(st.st_mtim);
+        }
+        const auto it = listing.names.find(Lower(name));
+        return it == listing.names.end() ? std::string() : it->second;
+    }
+
+private:
+    struct Listing
+    {
+        bool listed = false;
+        timespec changed{};
+        std::unordered_map<std::string, std::string> names; // small letters -> the entry's name
+    };
+    static constexpr size_t kMostFolders = 256;
+
+    // Whether a folder changed too lately for its time to tell a later change: the file system
+    // stamps with a coarse clock, so that two changes a few milliseconds apart may bear the same
+    // time. Such a folder is listed again at every look-up until its time is a second old.
+    static bool Recent(const timespec& changed)
+    {
+        timespec now{};
+        if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return true;
+        return now.tv_sec - changed.tv_sec < 2;
+    }
+
+    static std::string Lower(std::string_view name)
+    {
+        std::string out(name);
+        for (char& c : out) c = AsciiLower(c);
+        return out;
+    }
+
+    static bool List(const char* path, std::unordered_map<std::string, std::string>& names)
+    {
+        names.clear();
+        DIR* dir = ::opendir(path);
+        if (!dir) return false;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            std::string& kept = names[Lower(name)];
+            if (kept.empty() || name < kept) kept = name;
+        }
+        ::closedir(dir);
+        return true;
+    }
+
+    std::mutex lock;
+    std::map<std::pair<dev_t, ino_t>, Listing> listings;
+};
+
 std::string FindIgnoringCase(const std::string& folder, const std::string& name)
 {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return {};
-    std::string found;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view candidate = entry->d_name;
-        if (AsciiEqualNoCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
-    }
-    ::closedir(dir);
-    return found;
+    static C_Listings listings;
+    return listings.Find(folder, name);
 }
 
 } // namespace

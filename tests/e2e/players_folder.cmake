@@ -9,6 +9,11 @@ if(TARGET qvplay AND TARGET qv-sampleworld)
     add_test(NAME qvplay.PlayersFolder${name_${part}}
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/players_folder.sh ${part} $<TARGET_FILE:qvplay>
         $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/qvplay-players-folder-${part} ${CMAKE_CURRENT_LIST_DIR}/ingame)
-    set_tests_properties(qvplay.PlayersFolder${name_${part}} PROPERTIES TIMEOUT 300)
+    # The kills start the game a dozen times and copy 64 MB each time.
+    if(part STREQUAL kills)
+      set_tests_properties(qvplay.PlayersFolder${name_${part}} PROPERTIES TIMEOUT 900)
+    else()
+      set_tests_properties(qvplay.PlayersFolder${name_${part}} PROPERTIES TIMEOUT 300)
+    endif()
   endforeach()
 endif()

@@ -26,5 +26,6 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
   set_tests_properties(install.PackageBuildRemoved PROPERTIES FIXTURES_CLEANUP qv_package_build)
   add_test(NAME install.TheDebsAreAsDebianWouldTakeThem
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/deb_package.sh ${_qv_package_build} ${QV_APP_ID})
-  set_tests_properties(install.TheDebsAreAsDebianWouldTakeThem PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED qv_package_build)
+  # Packing the sample world as Debian packs it (xz) and lintian take minutes on a busy machine.
+  set_tests_properties(install.TheDebsAreAsDebianWouldTakeThem PROPERTIES TIMEOUT 1200 FIXTURES_REQUIRED qv_package_build)
 endif()

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +117,31 @@ TEST(AnyCaseTest, TheExactSpellingWinsThenTheSmallestName)
             EXPECT_EQ(ReadThrough(dir / c.asked), c.found) << c.asked;
         }
     }
+}
+
+// A folder once listed is listed again when something is made, renamed or removed in it: what a
+// look-up found before never hides what is there now.
+TEST(AnyCaseTest, AFolderListedBeforeShowsWhatChangedInIt)
+{
+    TempDir dir;
+    WriteNamed(dir / "SAVE0001.SAV", "one");
+    EXPECT_EQ(ResolveAnyCase(dir / "save0001.sav"), dir / "SAVE0001.SAV");
+    EXPECT_EQ(ResolveAnyCase(dir / "save0002.sav"), dir / "save0002.sav");
+    // Made within the same tick of a coarse file-system clock: the folder's time has not moved.
+    struct stat listed
+    {
+    };
+    ASSERT_EQ(::stat(dir.Path().c_str(), &listed), 0);
+    WriteNamed(dir / "SAVE0002.SAV", "two");
+    const timespec times[2] = {listed.st_atim, listed.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path().c_str(), times, 0), 0);
+    EXPECT_EQ(ReadThrough(dir / "save0002.sav"), "two");
+    fs::rename(dir / "SAVE0001.SAV", dir / "Save0001.SAV");
+    EXPECT_EQ(ReadThrough(dir / "save0001.sav"), "one");
+    fs::remove(dir / "Save0001.SAV");
+    errno = 0;
+    EXPECT_FALSE(OpenFileToRead(dir / "save0001.sav"));
+    EXPECT_EQ(errno, ENOENT);
 }
 
 // The door's refusal holds for whatever the name is found as: a pipe at the name in capitals is

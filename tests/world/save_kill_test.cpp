@@ -52,6 +52,7 @@ TEST(SaveKill, SlotHoldsAWholeSaveWheneverTheWriterDies)
     int lastMark = 1;
     int newer = 0;
     int interrupted = 0; // rounds that killed a write half-way
+    int leftBefore = 1;  // the player's own look-alike
     constexpr int kRounds = 50;
     for (int round = 1; round <= kRounds; ++round) {
         int done[2];
@@ -88,13 +89,15 @@ TEST(SaveKill, SlotHoldsAWholeSaveWheneverTheWriterDies)
 
         C_GameWorld check;
         RulesWorld::FillRecords(check);
-        ASSERT_EQ(check.Load(path), 1) << "round " << round;
         ASSERT_EQ(check.Load(other), 1) << "round " << round;
+        ASSERT_EQ(check.Load(path), 1) << "round " << round;
         // The old save, or one the child finished in this round.
         const int32_t loaded = check.globalVariables[0];
         EXPECT_TRUE(loaded == lastMark || (loaded >= 1000 * round && loaded < 1000 * (round + 1))) << loaded;
         if (loaded != lastMark) ++newer;
-        if (Leftovers(dir / "Saves") + Leftovers(dir.Path()) > 1) ++interrupted;
+        const int left = Leftovers(dir / "Saves") + Leftovers(dir.Path());
+        if (left > leftBefore) ++interrupted;
+        leftBefore = left;
         lastMark = loaded;
     }
     EXPECT_GT(newer, 0); // the children did finish saves

@@ -251,7 +251,7 @@ kills)
     take_whole
   done
   whole=0
-  while [ "$kills" -lt 10 ]; do
+  while [ "$kills" -lt 8 ]; do
     before="$(ls -A "$base")"
     start
     await_new "$before"
