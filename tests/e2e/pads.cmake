@@ -2,7 +2,7 @@
 # human's turn and the panel's menus, a scene's choice, the six mini-games, each part a case of
 # its own.
 if(TARGET qv-sampleworld)
-  foreach(part title board choice minigames)
+  foreach(part title board menus choice minigames)
     string(SUBSTRING ${part} 0 1 _first)
     string(TOUPPER ${_first} _first)
     string(SUBSTRING ${part} 1 -1 _rest)

@@ -9,7 +9,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
-# PART: title, board or minigames (one CTest case each, so that none runs long).
+# PART: title, board, menus, choice or minigames (one CTest case each, so that none runs long).
 
 if(PART STREQUAL "title")
 run_traced(title ${QVPLAY} --seed 1 --input ${PADS}/title.txt --frames 1200 --until-request 5
@@ -43,6 +43,9 @@ foreach(variant unplugged arrows)
     message(FATAL_ERROR "board-${variant}: not the play of board.txt (see ${WORK})")
   endif()
 endforeach()
+endif()
+
+if(PART STREQUAL "menus")
 
 # Every menu of the panel opened and closed with B; the panel answers afterwards, and the
 # screenshot shows it and the doll in.
