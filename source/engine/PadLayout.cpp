@@ -30,7 +30,10 @@ const C_PadLayout& C_PadLayout::Standard()
             .AddKey(PadButton::DpadUp, kKeyUp)
             .AddKey(PadButton::DpadDown, kKeyDown)
             .AddKey(PadButton::DpadLeft, kKeyLeft)
-            .AddKey(PadButton::DpadRight, kKeyRight);
+            .AddKey(PadButton::DpadRight, kKeyRight)
+            .AddKey(PadButton::Y, kKeyF2)
+            .AddKey(PadButton::RightStick, kKeyF3)
+            .SetLeftTriggerKey(kKeyPageUp);
         return l;
     }();
     return layout;
@@ -53,6 +56,12 @@ C_PadLayout& C_PadLayout::SetMouseButton(PadButton button, int mouseButton, int 
     return ForPads(pad, button, [mouseButton](Binding& binding) {
         binding.mouseButton = static_cast<int8_t>(mouseButton);
     });
+}
+
+C_PadLayout& C_PadLayout::SetLeftTriggerKey(int scanCode)
+{
+    if (scanCode >= 0 && scanCode <= 255) leftTriggerKey = static_cast<uint8_t>(scanCode);
+    return *this;
 }
 
 C_PadLayout& C_PadLayout::SetArrowsWalk(bool on)

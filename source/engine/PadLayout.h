@@ -21,7 +21,8 @@ public:
     C_PadLayout() = default;
     // A the left mouse button; B the right mouse button and Escape (back, no, close); X Space (the
     // roll); Start F (the system menu); Back S (the status pages); the d-pad the arrow keys. On
-    // every pad.
+    // every pad. Y F2 and the right stick's click F3 (the lines' two paces), the left trigger Page Up
+    // (the history of the lines).
     static const C_PadLayout& Standard();
 
     // `button` of pad `pad` (kAllPads: of every pad) holds key `scanCode` too; a key beyond
@@ -29,6 +30,8 @@ public:
     C_PadLayout& AddKey(plat::PadButton button, int scanCode, int pad = kAllPads);
     // `button` of pad `pad` holds mouse button `mouseButton` (0 .. 7; -1 none).
     C_PadLayout& SetMouseButton(plat::PadButton button, int mouseButton, int pad = kAllPads);
+    // The left trigger pressed past half holds key `scanCode` (0: none), on every pad.
+    C_PadLayout& SetLeftTriggerKey(int scanCode);
     // The arrow keys, the keyboard's and the d-pad's, also hold the keypad's 9, 3, 1 and 7 (up,
     // right, down, left): the four directions of a human's walk on the board.
     C_PadLayout& SetArrowsWalk(bool on);
@@ -36,6 +39,7 @@ public:
     const Keys& GetKeys(int pad, plat::PadButton button) const;
     int GetMouseButton(int pad, plat::PadButton button) const;
     bool ArrowsWalk() const { return arrowsWalk; }
+    int GetLeftTriggerKey() const { return leftTriggerKey; }
 
 private:
     struct Binding
@@ -47,4 +51,5 @@ private:
 
     std::array<std::array<Binding, plat::kPadButtonCount>, plat::kPadSlots> pads{};
     bool arrowsWalk = false;
+    uint8_t leftTriggerKey = 0;
 };
