@@ -51,6 +51,10 @@ public:
     // What the game controllers' buttons do in the next frame (C_Controller::UsePadLayout): a
     // screen that needs its own layout claims it in every frame it needs it.
     virtual void UsePadLayout(const C_PadLayout& /*layout*/) {}
+    // This frame's turn of the mouse wheel, in steps of 120 a notch (positive away from the user).
+    virtual int GetMouseWheel() { return 0; }
+    // Whether a game controller's button was pressed after the last key or mouse button.
+    virtual bool IsPadInUse() { return false; }
 
     virtual void PlaySound(const std::string& name) = 0;
 
