@@ -205,9 +205,12 @@ void C_ScenarioStage::Update()
 bool C_ScenarioStage::UpdateHistory()
 {
     const bool wasOpen = history->IsOpen();
-    // Over the dialogue only: the sub-screens have their own uses of the wheel and the keys.
-    if (!wasOpen && mode == kStageModeNone && history->WantsOpen()) history->Open();
-    history->Update();
+    // Over the dialogue only: the sub-screens have their own uses of the wheel and the keys. The
+    // press that opens it scrolls nothing.
+    if (wasOpen)
+        history->Update();
+    else if (mode == kStageModeNone && history->WantsOpen())
+        history->Open();
     const bool open = history->IsOpen();
     // The stage's game clock and the scripts' clock stand still while the reader reads back.
     if (open != wasOpen)
