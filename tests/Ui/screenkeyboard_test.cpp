@@ -78,6 +78,13 @@ TEST(ScreenKeyboardTest, MovesWrapRoundThePagesCells)
         EXPECT_EQ(keyboard.GetCell(), s.cell) << s.dx << "," << s.dy << " page " << s.page;
         EXPECT_EQ(keyboard.GetPage(), s.onPage);
     }
+    // Column 6 of page 0 has three rows: up from its top goes to the third.
+    for (int i = 0; i < 6; ++i) keyboard.Move(1, 0);
+    keyboard.Move(0, -1);
+    EXPECT_EQ(keyboard.GetCell(), 26);
+    keyboard.Move(0, 1);
+    EXPECT_EQ(keyboard.GetCell(), 6);
+    for (int i = 0; i < 6; ++i) keyboard.Move(-1, 0);
     // Onto page 1 from cell 35: page 1's last cell.
     for (int i = 0; i < 5; ++i) keyboard.Move(-1, 0);
     keyboard.Move(0, -1);
