@@ -57,6 +57,10 @@ public:
     virtual void OfferPadTarget(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {}
     // C_Controller::PointerRestsUnderPad: a controller is in use and has not moved the pointer.
     virtual bool PointerRestsUnderPad() { return false; }
+    // This frame's turn of the mouse wheel, in steps of 120 a notch (positive away from the user).
+    virtual int GetMouseWheel() { return 0; }
+    // Whether a game controller's button was pressed after the last key or mouse button.
+    virtual bool IsPadInUse() { return false; }
 
     virtual void PlaySound(const std::string& name) = 0;
 

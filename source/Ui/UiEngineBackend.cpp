@@ -115,6 +115,16 @@ public:
         const C_Controller* c = C_Controller::GetInstance();
         return c && c->PointerRestsUnderPad();
     }
+    int GetMouseWheel() override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c ? c->GetMouseWheel() : 0;
+    }
+    bool IsPadInUse() override
+    {
+        const C_Controller* c = C_Controller::GetInstance();
+        return c && c->IsPadInUse();
+    }
     bool IsMouseOver(const C_GameObject2D& object) override
     {
         const C_Controller* c = C_Controller::GetInstance();

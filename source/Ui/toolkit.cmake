@@ -8,4 +8,6 @@ list(APPEND QV_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScreenOverlays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BasicDig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioDig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NameCharacters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenKeyboard.cpp
 )

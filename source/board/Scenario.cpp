@@ -250,7 +250,7 @@ void C_Scenario::UpdateScripts()
 {
     C_ScenarioParts& parts = C_ScenarioParts::Get();
     parts.UpdateStage();
-    if (!p_World || p_World->RunDramaQueue() == 1) return;
+    if (parts.StageHoldsScene() || !p_World || p_World->RunDramaQueue() == 1) return;
     // The scripts have ended: what was read of them is kept, an event's music stops, and the board comes
     // back, unless a script has meanwhile opened a mini-game or a pop-up screen, whose mode then stays.
     if (!p_World->musicName.empty()) {

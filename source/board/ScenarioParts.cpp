@@ -16,6 +16,7 @@ public:
     {
         if (p_Stage) p_Stage->Update();
     }
+    bool StageHoldsScene() const override { return p_Stage && p_Stage->HoldsScene(); }
     void DrawStage() override
     {
         if (p_Stage) p_Stage->Draw();

@@ -39,6 +39,8 @@ public:
     virtual bool IsStageHeld() const = 0;
     virtual void UpdateStage() = 0;
     virtual void DrawStage() = 0;
+    // While the held stage makes the scene wait (its history of the lines open) the scripts wait.
+    virtual bool StageHoldsScene() const { return false; }
     // Deletes the held stage (nothing when none is held).
     virtual void DeleteStage() = 0;
 

@@ -125,6 +125,7 @@ void C_Controller::MergePads(bool keysRead, bool mouseRead)
     // for a press afterwards.
     C_Gamepads::Reading reading;
     pads.Read(layout, seconds, reading);
+    NoteDeviceInUse(reading, keysRead, mouseRead);
     if (keysRead) {
         if (layout.ArrowsWalk()) {
             // Up, right, down, left: the keypad's 9, 3, 1, 7.
@@ -170,6 +171,24 @@ void C_Controller::MovePointerToTarget(const C_Gamepads::Reading& reading)
             p_Mouse->SetPosition(&at);
         }
     }
+}
+
+void C_Controller::NoteDeviceInUse(const C_Gamepads::Reading& reading, bool keysRead, bool mouseRead)
+{
+    // Before the merge the states are the devices' own.
+    const auto fresh = [](const uint8_t* now, const uint8_t* before, int n) {
+        for (int i = 0; i < n; ++i)
+            if (now[i] && !before[i]) return true;
+        return false;
+    };
+    if (fresh(reading.keys, lastReading.keys, plat::kKeyCount) ||
+        fresh(reading.buttons, lastReading.buttons, plat::kMouseButtonCount))
+        padInUse = true;
+    lastReading = reading;
+    for (int k = 0; keysRead && k < plat::kKeyCount; ++k)
+        if (p_Keyboard->GetKeyState(k) == kInputPressed) padInUse = false;
+    for (int b = 0; mouseRead && b < plat::kMouseButtonCount; ++b)
+        if (p_Mouse->GetButtonState(b) == kInputPressed) padInUse = false;
 }
 
 void C_Controller::UsePadLayout(const C_PadLayout& layout)
@@ -226,6 +245,11 @@ int C_Controller::GetMouseX() const
 int C_Controller::GetMouseY() const
 {
     return p_Mouse->GetY();
+}
+
+int C_Controller::GetMouseWheel() const
+{
+    return p_Mouse->GetWheelTurn();
 }
 
 void C_Controller::SetMousePosition(const C_Vector2* position)

@@ -63,6 +63,11 @@ public:
     // This frame's mouse position on the screen (0 to 800, 0 to 600, y downward).
     int GetMouseX() const;
     int GetMouseY() const;
+    // This frame's turn of the mouse wheel (C_Mouse::GetWheelTurn).
+    int GetMouseWheel() const;
+    // Whether a game controller's button was pressed last, after any key or mouse button of the
+    // keyboard's or the mouse's own: a screen then offers what a controller player needs.
+    bool IsPadInUse() const { return padInUse; }
     // Replaces this frame's mouse position and moves the system pointer there; the next poll moves
     // on from there.
     void SetMousePosition(const C_Vector2* position);
@@ -104,6 +109,8 @@ private:
     // frees those that are up again.
     void TakeConsoleKeys();
 
+    // Whether the controllers were pressed last: by this frame's reading, before the merge.
+    void NoteDeviceInUse(const C_Gamepads::Reading& reading, bool keysRead, bool mouseRead);
     // The game controllers' keys and buttons go into the states just read.
     void MergePads(bool keysRead, bool mouseRead);
     // A d-pad press of this reading moves the pointer to the nearest target that way.
@@ -119,6 +126,8 @@ private:
     std::array<bool, plat::kKeyCount> consoleKeys{}; // by scan code: the console's until up again
     C_Gamepads pads;
     C_PadTargets padTargets;
+    C_Gamepads::Reading lastReading;
+    bool padInUse = false;
     C_PadLayout claimedLayout;
     bool layoutClaimed = false;
     int64_t lastPadRead = -1; // the clock's counter at the last poll

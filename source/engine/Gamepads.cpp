@@ -58,6 +58,8 @@ void C_Gamepads::Read(const C_PadLayout& layout, double seconds, Reading& out)
         if (!plugged) continue;
         if (state.axes[int(plat::PadAxis::TriggerRight)] > kTriggerHalf)
             out.keys[kKeyRightControl] = plat::kDown;
+        if (layout.GetLeftTriggerKey() && state.axes[int(plat::PadAxis::TriggerLeft)] > kTriggerHalf)
+            out.keys[layout.GetLeftTriggerKey()] = plat::kDown;
         // Two sticks pushed at once do not add up: the one pushed further moves the pointer.
         const double x = Unit(state.axes[int(plat::PadAxis::LeftX)]);
         const double y = Unit(state.axes[int(plat::PadAxis::LeftY)]);

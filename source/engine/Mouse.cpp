@@ -60,6 +60,7 @@ C_Mouse* C_Mouse::GetInstance()
 
 bool C_Mouse::Poll()
 {
+    wheelTurn = 0;
     if (!g_ActiveFlag) return false;
     if (!device) throw Error("Poll(): p_DIMouse is NULL! It was not initialized.", __FILE__, __LINE__, 0);
     const plat::MouseState& previous = states[currentIndex];
@@ -69,6 +70,7 @@ bool C_Mouse::Poll()
         currentIndex = (currentIndex + 1) % 2;
         return false;
     }
+    wheelTurn = current.z;
     current.x += previous.x;
     current.y += previous.y;
     current.z += previous.z;

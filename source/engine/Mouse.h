@@ -36,6 +36,9 @@ public:
     // The input state code of button `button` (0 left, 1 right, 2 middle, up to 7).
     int GetButtonState(int button) const;
 
+    // The wheel's turn read by this frame's poll, in steps of plat::kWheelDelta a notch (positive
+    // away from the user).
+    int GetWheelTurn() const { return wheelTurn; }
     // This frame's position; the next poll moves on from a position set here.
     int GetX() const { return states[currentIndex].x; }
     int GetY() const { return states[currentIndex].y; }
@@ -61,6 +64,7 @@ private:
     int32_t cursorHotspotY = 0;
     bool device = false;
     int32_t currentIndex = 0;
+    int32_t wheelTurn = 0;
     plat::MouseState states[2];
 };
 

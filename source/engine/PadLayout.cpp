@@ -33,6 +33,9 @@ const C_PadLayout& C_PadLayout::Standard()
             .AddKey(PadButton::DpadDown, kKeyDown)
             .AddKey(PadButton::DpadLeft, kKeyLeft)
             .AddKey(PadButton::DpadRight, kKeyRight)
+            .AddKey(PadButton::Y, kKeyF2)
+            .AddKey(PadButton::RightStick, kKeyF3)
+            .SetLeftTriggerKey(kKeyPageUp)
             .SetNavigates(true);
         return l;
     }();
@@ -65,6 +68,12 @@ C_PadLayout& C_PadLayout::SetMouseButton(PadButton button, int mouseButton, int 
     return ForPads(pad, button, [mouseButton](Binding& binding) {
         binding.mouseButton = static_cast<int8_t>(mouseButton);
     });
+}
+
+C_PadLayout& C_PadLayout::SetLeftTriggerKey(int scanCode)
+{
+    if (scanCode >= 0 && scanCode <= 255) leftTriggerKey = static_cast<uint8_t>(scanCode);
+    return *this;
 }
 
 C_PadLayout& C_PadLayout::SetArrowsWalk(bool on)

@@ -22,6 +22,8 @@ public:
     // A the left mouse button and a box's yes; B the right mouse button, Escape (back, no, close)
     // and a box's no; X Space (the roll); Start F (the system menu); Back S (the status pages); the
     // d-pad the arrow keys, and it moves the pointer between the screen's buttons. On every pad.
+    // Y F2 and the right stick's click F3 (the lines' two paces), the left trigger Page Up (the
+    // history of the lines).
     static const C_PadLayout& Standard();
     // The menus' over the board: the standard one, but B is not the right button (which would
     // let the board's view go behind the menu it closes), and the shoulders page back and on.
@@ -32,6 +34,8 @@ public:
     C_PadLayout& AddKey(plat::PadButton button, int scanCode, int pad = kAllPads);
     // `button` of pad `pad` holds mouse button `mouseButton` (0 .. 7; -1 none).
     C_PadLayout& SetMouseButton(plat::PadButton button, int mouseButton, int pad = kAllPads);
+    // The left trigger pressed past half holds key `scanCode` (0: none), on every pad.
+    C_PadLayout& SetLeftTriggerKey(int scanCode);
     // The arrow keys, the keyboard's and the d-pad's, also hold the keypad's 9, 3, 1 and 7 (up,
     // right, down, left): the four directions of a human's walk on the board.
     C_PadLayout& SetArrowsWalk(bool on);
@@ -44,6 +48,7 @@ public:
     int GetMouseButton(int pad, plat::PadButton button) const;
     bool ArrowsWalk() const { return arrowsWalk; }
     bool Navigates() const { return navigates; }
+    int GetLeftTriggerKey() const { return leftTriggerKey; }
 
 private:
     struct Binding
@@ -56,4 +61,5 @@ private:
     std::array<std::array<Binding, plat::kPadButtonCount>, plat::kPadSlots> pads{};
     bool arrowsWalk = false;
     bool navigates = false;
+    uint8_t leftTriggerKey = 0;
 };

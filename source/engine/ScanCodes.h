@@ -33,10 +33,15 @@ inline constexpr int kKeypad9 = 73;
 inline constexpr int kKeypad1 = 79;
 inline constexpr int kKeypad3 = 81;
 inline constexpr int kKeyRightControl = 157;
+inline constexpr int kKeyHome = 199;
 inline constexpr int kKeyUp = 200;
+inline constexpr int kKeyPageUp = 201;
 inline constexpr int kKeyLeft = 203;
 inline constexpr int kKeyRight = 205;
+inline constexpr int kKeyEnd = 207;
 inline constexpr int kKeyDown = 208;
+inline constexpr int kKeyPageDown = 209;
+inline constexpr int kKeyDelete = 211;
 
 // Codes no keyboard sends: what a controller's buttons hold for the screens that answer a
 // controller apart from the keys (C_PadLayout::Standard()).

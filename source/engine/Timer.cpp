@@ -17,7 +17,9 @@ void C_Timer::Update()
     last = now;
     // The step the game time takes, as the interval test counts it even while paused.
     gameDelta = delta * speed;
-    if (g_PauseFlag == 0) {
+    if (held) {
+        ticksAhead -= delta;
+    } else if (g_PauseFlag == 0) {
         gameTicks += gameDelta;
         ticksAhead += gameDelta - delta;
     }

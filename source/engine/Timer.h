@@ -23,6 +23,11 @@ public:
     // frame (at most once per frame, however long it was).
     bool CrossedInterval(double interval, double offset) const;
 
+    // Held: the game time, and the scripts' clock (real time plus GetTicksAhead), stand still from
+    // the next update on while the states go on being updated (a scene waits for its reader).
+    void SetHeld(bool on) { held = on; }
+    bool IsHeld() const { return held; }
+
     // How many times as fast as real time the game time runs from the next update on (1, the
     // normal pace, unless someone hurries the game; values below 1 count as 1).
     void SetSpeed(int factor) { speed = factor < 1 ? 1 : factor; }
@@ -50,5 +55,6 @@ private:
     int64_t gameDelta = 0; // the last update's step of the game time (counted while paused too)
     int64_t ticksAhead = 0;
     int speed = 1;
+    bool held = false;
     uint32_t frameCount = 0;
 };

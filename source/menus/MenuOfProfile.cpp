@@ -76,6 +76,7 @@ void C_MenuOfProfile::Reset()
     birthday = 101;
     face = &faceSetN;
     RandomFace();
+    keyboard.Close();
     Unfocus();
     const C_GameWorld* world = World();
     const char name[3] = {static_cast<char>('1' + (world ? world->currentSlot : 0)), 'P', '\0'};
@@ -172,6 +173,10 @@ int C_MenuOfProfile::Update()
             TypeInto(Field(focus), typed);
         }
     }
+    if (keyboard.IsOpen()) {
+        KeyboardInput();
+        return done;
+    }
     const int x = Ui().GetMouseX();
     const int y = Ui().GetMouseY();
     if (faceView)
@@ -205,6 +210,11 @@ void C_MenuOfProfile::NameInput(int x, int y)
         if (!left) return;
         Play(kPick);
         Focus(region);
+        // Chosen with the controller's A: the name is typed on the screen.
+        if (Ui().IsPadInUse()) {
+            keyboard.Open();
+            Ui().UsePadLayout(C_ScreenKeyboard::Layout());
+        }
     } else if (region == 4 || region == 5) {
         if (!left) return;
         Play(kPick);
@@ -225,6 +235,28 @@ void C_MenuOfProfile::NameInput(int x, int y)
             StepMonth(left ? 1 : -1);
         else
             StepDay(left ? 1 : -1);
+    }
+}
+
+void C_MenuOfProfile::KeyboardInput()
+{
+    Ui().UsePadLayout(C_ScreenKeyboard::Layout());
+    std::string typed;
+    switch (keyboard.Update(typed)) {
+    case C_ScreenKeyboard::Action::Type:
+        Play(kPick);
+        if (focus >= 1 && focus <= 3) TypeInto(Field(focus), typed);
+        break;
+    case C_ScreenKeyboard::Action::Delete:
+        Play(kBack);
+        if (focus >= 1 && focus <= 3) TypeInto(Field(focus), "\b");
+        break;
+    case C_ScreenKeyboard::Action::Done:
+        Play(kConfirm);
+        Unfocus();
+        break;
+    case C_ScreenKeyboard::Action::None:
+        break;
     }
 }
 
@@ -326,5 +358,6 @@ void C_MenuOfProfile::Draw()
         Ui().DrawString(421, 196, 0, nameB, 0xFFFFFFFF);
         Ui().DrawString(566, 196, 0, nameC, 0xFFFFFFFF);
     }
+    keyboard.Draw();
     box.Draw();
 }

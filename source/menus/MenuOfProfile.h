@@ -3,6 +3,7 @@
 // typed names, kind, type and birthday) and the face view (five face parts stepped through).
 // OK on the face view writes all of it into the current party member's character.
 #include "Ui/FaceComposer.h"
+#include "Ui/ScreenKeyboard.h"
 #include "world/MenuKit.h"
 
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     int GetFocus() const { return focus; }
     bool IsFaceView() const { return faceView != 0; }
     bool IsBoxOpen() const { return box.IsOpen(); }
+    // The on-screen keyboard, open on the focused field when the controller chose it.
+    const C_ScreenKeyboard& GetKeyboard() const { return keyboard; }
     int GetKindChoice() const { return kindChoice; }
     int GetBirthday() const { return birthday; }
     const int32_t* GetParts() const { return parts; }
@@ -48,6 +51,8 @@ private:
     void Focus(int f);
     void Unfocus();
     void NameInput(int x, int y);
+    // One frame of the open on-screen keyboard, typing into the focused field.
+    void KeyboardInput();
     void FaceInput(int x, int y);
     void StepMonth(int delta);
     void StepDay(int delta);
@@ -81,4 +86,5 @@ private:
     C_FaceComposer::Layers faceSetN;
     C_FaceComposer::Layers* face = &faceSetN;
     menu::C_MessageBox box;
+    C_ScreenKeyboard keyboard;
 };

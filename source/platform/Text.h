@@ -93,6 +93,9 @@ public:
     // call first.
     void Draw(std::string_view text, int x, int y, const IntRect& clip, Argb colour);
 
+    // Whether the face has a glyph of its own for code point `c` (not the missing-glyph box).
+    bool HasCharacter(char32_t c) const;
+
     // Glyphs rasterised so far (each character once, whatever its colour or position).
     int RasterisedGlyphs() const { return m_Rasterised; }
     // The atlas pages (CPU side), for tests and screenshots of the atlas.

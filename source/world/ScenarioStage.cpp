@@ -9,8 +9,10 @@
 #include "engine/Utility.h"
 #include "engine/View.h"
 #include "world/GameWorld.h"
+#include "world/LineHistory.h"
 #include "world/SettingsFile.h"
 #include "world/StageEndings.h"
+#include "world/StageHistory.h"
 #include "world/StagePortrait.h"
 #include "world/StageScreenKit.h"
 #include "world/StageSubScreens.h"
@@ -67,7 +69,9 @@ C_ScenarioStage* C_ScenarioStage::PeekInstance()
     return s_Stage;
 }
 
-C_ScenarioStage::C_ScenarioStage() : dialogue(std::make_unique<C_ScenarioDig>())
+C_ScenarioStage::C_ScenarioStage()
+    : dialogue(std::make_unique<C_ScenarioDig>()),
+      history(std::make_unique<C_StageHistory>(C_LineHistory::OfRun()))
 {
     C_View* view = C_View::GetInstance();
     if (view) view->ShowLoading();
@@ -81,6 +85,7 @@ C_ScenarioStage::C_ScenarioStage() : dialogue(std::make_unique<C_ScenarioDig>())
 
 C_ScenarioStage::~C_ScenarioStage()
 {
+    if (C_Timer* timer = C_Timer::GetInstance(); timer && history->IsOpen()) timer->SetHeld(false);
     Release();
     // The board's screens show the pattern in its own colours again.
     if (C_PatternBackground* pattern = C_PatternBackground::PeekInstance()) {
@@ -133,6 +138,7 @@ void C_ScenarioStage::Update()
     now = GameSecondsNow();
     // While a notice is up it alone takes input; the stage waits.
     if (menu::UpdateBox(notice, noticeOpen)) return;
+    if (UpdateHistory()) return;
     const float fadeElapsed = now - fadeStart;
 
     PaceLines();
@@ -140,6 +146,8 @@ void C_ScenarioStage::Update()
     if (dialogueOpen && !dialogue->IsActive()) {
         dialogueOpen = false;
         ready = true;
+        if (!choiceOptions.empty()) C_LineHistory::OfRun().AddChoice(choiceOptions, dialogue->GetChosen());
+        choiceOptions.clear();
     }
 
     UpdateSubScreen();
@@ -192,6 +200,27 @@ void C_ScenarioStage::Update()
     }
 
     if (!caption.empty() && now - captionStart >= captionDuration) caption.clear();
+}
+
+bool C_ScenarioStage::UpdateHistory()
+{
+    const bool wasOpen = history->IsOpen();
+    // Over the dialogue only: the sub-screens have their own uses of the wheel and the keys. The
+    // press that opens it scrolls nothing.
+    if (wasOpen)
+        history->Update();
+    else if (mode == kStageModeNone && history->WantsOpen())
+        history->Open();
+    const bool open = history->IsOpen();
+    // The stage's game clock and the scripts' clock stand still while the reader reads back.
+    if (open != wasOpen)
+        if (C_Timer* timer = C_Timer::GetInstance()) timer->SetHeld(open);
+    return open || wasOpen;
+}
+
+bool C_ScenarioStage::HoldsScene() const
+{
+    return history->IsOpen();
 }
 
 void C_ScenarioStage::PaceLines()
@@ -273,6 +302,7 @@ void C_ScenarioStage::Draw()
     if (!caption.empty())
         C_UiBackend::Get().DrawTextBox(captionX, captionY, 800.0, 600.0, 0, caption, kOpaqueWhite, -1.0f);
     dialogue->Draw();
+    history->Draw();
     if (!paceNote.empty()) C_UiBackend::Get().DrawString(630.0, 16.0, 0, paceNote, kOpaqueWhite);
     notice.Draw();
 }
@@ -456,6 +486,7 @@ void C_ScenarioStage::Say(int face, const std::string& speaker, const std::strin
     dialogueOpen = true;
     dialogue->SetSpeaker(speaker);
     dialogue->ShowMessage(face, text, seconds);
+    C_LineHistory::OfRun().AddLine(speaker, text);
 }
 
 void C_ScenarioStage::AskChoice(int n, const std::string& text)
@@ -465,6 +496,7 @@ void C_ScenarioStage::AskChoice(int n, const std::string& text)
     dialogueOpen = true;
     dialogue->SetSpeaker("");
     dialogue->ShowChoice(n, text);
+    choiceOptions = text;
 }
 
 void C_ScenarioStage::SetDialogInputLocked(bool on)

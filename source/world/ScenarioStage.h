@@ -13,6 +13,7 @@
 #include <vector>
 
 class C_ScenarioDig;
+class C_StageHistory;
 class C_StagePortrait;
 class C_UiTemplateSprite;
 struct C_EndingMember;
@@ -109,6 +110,9 @@ public:
     double GetBackgroundScaleY() const { return scaleY; }
     const std::string& GetCaption() const { return caption; }
     const C_ScenarioDig& GetDialogue() const { return *dialogue; }
+    // The history of the lines: while it is open the scene waits (HoldsScene).
+    const C_StageHistory& GetHistory() const { return *history; }
+    bool HoldsScene() const;
     // The note of the last switch of the lines' pace (CP950), empty once it has gone.
     const std::string& GetPaceNote() const { return paceNote; }
 
@@ -135,6 +139,9 @@ private:
     // Clears the stage for the full-screen sub-screens: pictures, portraits, the pattern on.
     void ClearForSubScreen(bool endingPicture);
     void UpdateSubScreen();
+    // Opens, runs and closes the history of the lines; true while it is open (the stage waits,
+    // its clock held).
+    bool UpdateHistory();
     // The keys that switch how lines go on (F2 by themselves once read, F3 not before the reader
     // says so), and this frame's pace of the dialogue box: Ctrl hurries a line read before, and
     // with Shift any line.
@@ -194,6 +201,8 @@ private:
     std::unique_ptr<C_UiTemplateSprite> fadeQuad;
     std::unique_ptr<C_UiTemplateSprite> eventPicture;
     std::unique_ptr<C_ScenarioDig> dialogue;
+    std::unique_ptr<C_StageHistory> history;
+    std::string choiceOptions; // the rows of the open choice, kept for the history
     std::unique_ptr<C_StageSubScreen> subScreens[kSubScreens];
     int32_t partnerChoices[kSlots] = {};
     std::vector<int> choiceScenes;

@@ -22,6 +22,8 @@ public:
     int mouseY = 300;
     int buttons[3] = {1, 1, 1};
     std::map<int, int> keys;
+    int wheel = 0;
+    bool padInUse = false;
     double gameSeconds = 0.0;
     // What DrawTextBox answers (true: the whole text is shown).
     bool textBoxDone = false;
@@ -38,11 +40,14 @@ public:
     {
         keys.clear();
         buttons[0] = buttons[1] = buttons[2] = 1;
+        wheel = 0;
     }
 
     int GetMouseX() override { return mouseX; }
     int GetMouseY() override { return mouseY; }
     int GetMouseButtonState(int button) override { return buttons[button]; }
+    int GetMouseWheel() override { return wheel; }
+    bool IsPadInUse() override { return padInUse; }
     int GetKeyState(int code) override
     {
         const auto it = keys.find(code);

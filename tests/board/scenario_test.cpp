@@ -40,12 +40,14 @@ struct FakeParts : C_ScenarioParts
         ++holds;
     }
     bool IsStageHeld() const override { return held; }
+    bool StageHoldsScene() const override { return holdsScene; }
     void UpdateStage() override
     {
         ++stageUpdates;
         if (onStageUpdate) onStageUpdate();
     }
     void DrawStage() override { ++stageDraws; }
+    bool holdsScene = false;
     void DeleteStage() override
     {
         if (held) ++deletes;
@@ -268,6 +270,25 @@ TEST_F(ScenarioTest, ScriptsEndBackOnTheBoardUnlessTheyOpenedSomething)
     Step();
     EXPECT_EQ(s.GetMode(), C_Scenario::kMiniGame);
     EXPECT_EQ(parts.games, std::vector<int>{3});
+}
+
+// While the stage holds the scene (its history of the lines open) the scripts wait: the stage is
+// updated, the queue is not run.
+TEST_F(ScenarioTest, ScriptsWaitWhileTheStageHoldsTheScene)
+{
+    C_Scenario& s = Make();
+    Step();
+    Queue(300);
+    s.SetMode(C_Scenario::kScript, 0);
+    parts.holdsScene = true;
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kScript);
+    EXPECT_EQ(world.GetRunningDramaId(), 300);
+    EXPECT_GE(parts.stageUpdates, 3);
+    parts.holdsScene = false;
+    Step();
+    Step();
+    EXPECT_EQ(s.GetMode(), C_Scenario::kBoard);
 }
 
 TEST_F(ScenarioTest, MiniGameResultGoesToVariable20ThenTheScripts)

@@ -45,6 +45,8 @@ constexpr std::pair<const char*, plat::PadButton> kPadButtons[] = {
     {"y", plat::PadButton::Y},
     {"back", plat::PadButton::Back},
     {"start", plat::PadButton::Start},
+    {"leftstick", plat::PadButton::LeftStick},
+    {"rightstick", plat::PadButton::RightStick},
     {"leftshoulder", plat::PadButton::LeftShoulder},
     {"rightshoulder", plat::PadButton::RightShoulder},
     {"dpup", plat::PadButton::DpadUp},
@@ -175,6 +177,18 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
         event.kind = Event::Kind::Mouse;
         event.x = static_cast<int>(x);
         event.y = static_cast<int>(y);
+    } else if (kind == "wheel") {
+        std::string notchWord, extra;
+        words >> notchWord >> extra;
+        long notches = 0;
+        if (!ParseInt(notchWord, notches) || notches == 0 || notches < -100 || notches > 100 ||
+            !extra.empty()) {
+            error =
+                "a wheel event takes notches of -100 to 100 other than 0, not '" + notchWord + extra + "'";
+            return false;
+        }
+        event.kind = Event::Kind::Wheel;
+        event.x = static_cast<int>(notches);
     } else if (kind == "pad") {
         if (!AddPadLine(words, event, error)) return false;
     } else {
@@ -280,6 +294,9 @@ void InputScript::Deliver(int frame)
             continue;
         case Event::Kind::Mouse:
             plat::InjectMousePosition(event.x, event.y);
+            continue;
+        case Event::Kind::Wheel:
+            plat::InjectMouseWheel(event.x);
             continue;
         case Event::Kind::PadPlug:
         case Event::Kind::PadUnplug:

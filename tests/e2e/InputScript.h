@@ -6,8 +6,10 @@
 //   FRAME mouse X Y               the mouse moved to (X, Y) of the 800 x 600 screen
 //   FRAME button B down|up        mouse button B (0 left, 1 right, 2 middle, up to 7)
 //   FRAME pad N plug|unplug       game controller N (from 0) plugged in or unplugged
+//   FRAME wheel N                 the mouse wheel turned N notches (positive away from the user)
 //   FRAME pad N BUTTON down|up    one of its buttons, by SDL's name (a, b, x, y, back, start,
-//                                 leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)
+//                                 leftstick, rightstick, leftshoulder, rightshoulder, dpup,
+//                                 dpdown, dpleft, dpright)
 //   FRAME pad N axis AXIS VALUE   one of its axes (leftx, lefty, rightx, righty, triggerleft,
 //                                 triggerright), -32768 to 32767 (a trigger reads below 0 as 0)
 // The controllers are virtual ones of the window system's, so the game reads them as real ones.
@@ -43,6 +45,7 @@ private:
             Key,
             Mouse,
             Button,
+            Wheel,
             PadPlug,
             PadUnplug,
             PadButton,

@@ -71,6 +71,9 @@ TEST(InputScriptTest, RefusesBadLinesWithTheReason)
         {"2 pad 0 axis leftz 3", "no controller axis is called 'leftz'"},
         {"2 pad 0 axis leftx 32768", "-32768 to 32767"},
         {"2 pad 0 axis leftx", "-32768 to 32767"},
+        {"2 wheel 0", "other than 0"},
+        {"2 wheel up", "a wheel event takes notches"},
+        {"2 wheel 1 2", "a wheel event takes notches"},
     };
     for (const Case& c : cases) {
         InputScript script;

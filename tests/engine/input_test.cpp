@@ -99,11 +99,17 @@ TEST_F(PadTest, TheStandardLayoutHoldsItsKeysAndMouseButtons)
         int mouseButton;
     };
     const Case cases[] = {
-        {PadButton::A, {kKeyPadYes}, 0},       {PadButton::B, {kKeyEscape, kKeyPadNo}, 1},
-        {PadButton::X, {kKeySpace}, -1},       {PadButton::Y, {}, -1},
-        {PadButton::Start, {kKeyF}, -1},       {PadButton::Back, {kKeyS}, -1},
-        {PadButton::DpadUp, {kKeyUp}, -1},     {PadButton::DpadDown, {kKeyDown}, -1},
-        {PadButton::DpadLeft, {kKeyLeft}, -1}, {PadButton::DpadRight, {kKeyRight}, -1},
+        {PadButton::A, {kKeyPadYes}, 0},
+        {PadButton::B, {kKeyEscape, kKeyPadNo}, 1},
+        {PadButton::X, {kKeySpace}, -1},
+        {PadButton::Y, {kKeyF2}, -1},
+        {PadButton::RightStick, {kKeyF3}, -1},
+        {PadButton::Start, {kKeyF}, -1},
+        {PadButton::Back, {kKeyS}, -1},
+        {PadButton::DpadUp, {kKeyUp}, -1},
+        {PadButton::DpadDown, {kKeyDown}, -1},
+        {PadButton::DpadLeft, {kKeyLeft}, -1},
+        {PadButton::DpadRight, {kKeyRight}, -1},
         {PadButton::LeftShoulder, {}, -1},
     };
     for (const Case& c : cases) {
@@ -136,6 +142,15 @@ TEST_F(PadTest, TheStandardLayoutHoldsItsKeysAndMouseButtons)
                       controller->GetKeyState(kKeyRightControl) == kInputHeld,
                   held)
             << value;
+    }
+    // The left trigger holds Page Up in the standard layout only.
+    for (const bool standard : {false, true}) {
+        plat::SetVirtualPadAxis(pad, plat::PadAxis::TriggerLeft, 32767);
+        if (!standard) controller->UsePadLayout(C_PadLayout{});
+        Step();
+        EXPECT_EQ(controller->GetKeyState(kKeyPageUp) != kInputUp, standard);
+        plat::SetVirtualPadAxis(pad, plat::PadAxis::TriggerLeft, 0);
+        Step();
     }
 }
 

@@ -77,3 +77,26 @@ TEST(TimerTest, HurriedGameTimeRunsAheadOfRealTime)
     EXPECT_DOUBLE_EQ(timer.GetGameSeconds(), 1.75);
     EXPECT_EQ(timer.GetTicksAhead(), plat::PerformanceFrequency() * 3 / 4);
 }
+
+// Held (a scene waiting for its reader): the game time and the scripts' clock, real time plus the
+// ticks ahead, both stand still, however hurried the game is.
+TEST(TimerTest, HeldGameTimeAndScriptClockStandStill)
+{
+    C_Timer timer;
+    Frame(timer, 0.5);
+    timer.SetSpeed(2);
+    Frame(timer, 0.25);
+    const double game = timer.GetGameSeconds();
+    const int64_t script = plat::PerformanceCounter() + timer.GetTicksAhead();
+    timer.SetHeld(true);
+    for (int i = 0; i < 3; ++i) {
+        Frame(timer, 0.25);
+        EXPECT_DOUBLE_EQ(timer.GetGameSeconds(), game);
+        EXPECT_EQ(plat::PerformanceCounter() + timer.GetTicksAhead(), script);
+        EXPECT_DOUBLE_EQ(timer.GetFrameSeconds(), 0.25);
+    }
+    timer.SetHeld(false);
+    Frame(timer, 0.25);
+    EXPECT_DOUBLE_EQ(timer.GetGameSeconds(), game + 0.5);
+    EXPECT_EQ(plat::PerformanceCounter() + timer.GetTicksAhead(), script + plat::PerformanceFrequency() / 2);
+}

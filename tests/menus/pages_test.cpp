@@ -7,6 +7,7 @@
 #include "menus/MenuOfProfile.h"
 #include "menus/MenuOfRival.h"
 
+#include "Ui/NameCharacters.h"
 #include "engine/Random.h"
 
 #include <cstring>
@@ -144,6 +145,44 @@ TEST_F(ProfileTest, NamesAreTypedIntoTheFocusedFieldOnly)
     host.typed = "zz";
     page->Reset();
     EXPECT_TRUE(host.typed.empty());
+}
+
+// A field chosen with the controller opens the on-screen keyboard on it: what it takes is typed
+// as typed text is (the same four bytes at most), and Start leaves the field. With the mouse the
+// field only takes the caret.
+TEST_F(ProfileTest, AFieldChosenWithTheControllerIsTypedOnTheScreenKeyboard)
+{
+    Click(*page, kInputMap, 2);
+    EXPECT_FALSE(page->GetKeyboard().IsOpen());
+    Frame(*page, 5, 5, 3);
+    ui.padInUse = true;
+    Click(*page, kInputMap, 2);
+    ASSERT_TRUE(page->GetKeyboard().IsOpen());
+    EXPECT_EQ(page->GetFocus(), 2);
+    const auto keys = [&](std::initializer_list<int> pressed) {
+        ui.ClearInput();
+        for (int k : pressed) ui.Key(k, kInputPressed);
+        page->Update();
+    };
+    keys({kKeyEnter}); // "A"
+    EXPECT_STREQ(page->GetField(2), "1PA_");
+    keys({kKeyDelete});
+    keys({kKeyDelete});
+    keys({kKeyDelete});
+    keys({kKeyDelete}); // nothing left to delete
+    EXPECT_STREQ(page->GetField(2), "_");
+    keys({kKeyPageDown});
+    keys({kKeyPageDown});
+    for (int i = 0; i < 3; ++i) keys({kKeyEnter}); // the first family name, twice: the third has no room
+    const std::string chen = NameFamilyCharacters()[0];
+    EXPECT_EQ(std::string(page->GetField(2)), chen + chen + "_");
+    // A click meanwhile is not the page's.
+    Frame(*page, 5, 5, 3);
+    EXPECT_EQ(page->GetFocus(), 2);
+    keys({kKeyEnd});
+    EXPECT_FALSE(page->GetKeyboard().IsOpen());
+    EXPECT_EQ(page->GetFocus(), -1);
+    EXPECT_EQ(std::string(page->GetField(2)), chen + chen);
 }
 
 TEST_F(ProfileTest, AFocusedFieldClaimsTheTabFromTheConsoleForAsLongAsItHasTheFocus)

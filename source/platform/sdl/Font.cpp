@@ -124,6 +124,11 @@ const std::vector<Image>& Font::AtlasPages() const
     return p_Impl->pages;
 }
 
+bool Font::HasCharacter(char32_t c) const
+{
+    return p_Impl->face && FT_Get_Char_Index(p_Impl->face, c) != 0;
+}
+
 std::unique_ptr<Font> Font::Open(std::string_view faceCp950, int cellHeight, int cellWidth,
                                  std::string& reason)
 {
