@@ -5,6 +5,7 @@
 #   share/metainfo/ID.metainfo.xml                  the software centres' description
 #   share/icons/hicolor/NxN/apps/ID.png             the icon, drawn at build time at every size
 #   share/man/man6/quorvane.6.gz                    the manual page
+#   share/locale/LANG/LC_MESSAGES/quorvane.mo       the catalogs of the port's own words
 # `cpack -G DEB` in the build folder packs the same files as a .deb.
 set(QV_APP_ID "org.quorvane.Quorvane")
 set(QV_INSTALL_BINDIR "games")
@@ -15,6 +16,14 @@ set(QV_ICON_SIZES 16 24 32 48 64 128 256 512)
 file(RELATIVE_PATH _qv_world_from_program "/${QV_INSTALL_BINDIR}" "/${QV_INSTALL_GAMEDIR}/sampleworld")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/source/platform/InstalledWorld.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS "QV_INSTALLED_WORLD_FROM_PROGRAM=\"${_qv_world_from_program}\"")
+
+# The catalogs likewise (source/platform/words.cmake compiles them into QV_LOCALE_DIR).
+file(RELATIVE_PATH _qv_locale_from_program "/${QV_INSTALL_BINDIR}" "/share/locale")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/source/platform/Words.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS "QV_LOCALE_FROM_PROGRAM=\"${_qv_locale_from_program}\"")
+foreach(lang IN LISTS QV_CATALOG_LANGUAGES)
+  install(FILES ${QV_LOCALE_DIR}/${lang}/LC_MESSAGES/quorvane.mo DESTINATION share/locale/${lang}/LC_MESSAGES)
+endforeach()
 
 set(_qv_stage ${CMAKE_BINARY_DIR}/install-files)
 set(_qv_outputs "")

@@ -5,6 +5,8 @@
 // is written into the player's folder. Keys are compared without regard to case.
 //
 // Other code keeps a setting of its own the same way: Set("Key", value), then Write().
+#include "platform/Words.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,9 +14,11 @@
 #include <utility>
 #include <vector>
 
-// What the player is told when the settings could not be written (the text table has no words of
-// its own for it).
-inline constexpr const char* kSettingsNotWritten = "The settings could not be saved.";
+// What the player is told when the settings could not be written (the port's own words, CP950).
+inline std::string SettingsNotWrittenWords()
+{
+    return plat::GameWord("The settings could not be saved.");
+}
 
 class C_SettingsFile
 {
