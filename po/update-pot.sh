@@ -1,7 +1,9 @@
 #!/bin/sh
 # Writes po/quorvane.pot from every call of plat::GameWord and plat::PlayerWord in source/ (run from
-# the top of the project; the first word is the xgettext to use, default xgettext). Then:
-#   msgmerge -U po/zh_TW.po po/quorvane.pot && msgmerge -U po/en.po po/quorvane.pot
+# the top of the project; the first word is the xgettext to use, default xgettext). Then, for each
+# LANG of zh_TW and en, the catalog follows the template and its new words are translated:
+#   msgmerge -q -U --backup=none --no-fuzzy-matching po/LANG.po po/quorvane.pot
+#   msgattrib --no-obsolete -o po/LANG.po po/LANG.po
 set -eu
 xgettext=${1:-xgettext}
 out=${2:-po/quorvane.pot}

@@ -1,7 +1,6 @@
 // Font faces by the names the game uses, found through fontconfig.
 #include "platform/Text.h"
 
-#include "platform/Encoding.h"
 #include "platform/Words.h"
 
 #include <fontconfig/fontconfig.h>
@@ -98,7 +97,7 @@ std::string MissingFontWords(std::string_view faceCp950)
                            "Install the Debian package %s (sudo apt install %s) and start the game again."),
                 {known.family, known.package, known.package});
     }
-    return Fill(PlayerWord("The game has no font for the face %s."), {Cp950ToUtf8(std::string(faceCp950))});
+    return {}; // a face the game does not know: the program's fault, not the player's
 }
 
 } // namespace plat
