@@ -6,6 +6,7 @@
 #   share/metainfo/ID.metainfo.xml                  the software centres' description
 #   share/icons/hicolor/NxN/apps/ID.png             the icon, drawn at build time at every size
 #   share/man/man6/quorvane.6.gz                    the manual page, and its zh_TW translation
+#   share/locale/LANG/LC_MESSAGES/quorvane.mo       the catalogs of the port's own words
 #   share/doc/PACKAGE/copyright, changelog.gz       the licence and the history, for each package
 # `cpack -G DEB` in the build folder packs the same files as two .debs: quorvane (the program and
 # the desktop's files) and quorvane-sampleworld (the sample world, the same on every architecture).
@@ -30,6 +31,14 @@ file(RELATIVE_PATH _qv_icon_in_build "${CMAKE_BINARY_DIR}"
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/source/platform/sdl/WindowIdentity.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS "QV_APP_ID=\"${QV_APP_ID}\"" "QV_ICON_FROM_PROGRAM=\"${_qv_icon_from_program}\""
   "QV_ICON_IN_BUILD=\"${_qv_icon_in_build}\"")
+
+# The catalogs likewise (source/platform/words.cmake compiles them into QV_LOCALE_DIR).
+file(RELATIVE_PATH _qv_locale_from_program "/games" "/share/locale")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/source/platform/Words.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS "QV_LOCALE_FROM_PROGRAM=\"${_qv_locale_from_program}\"")
+foreach(lang IN LISTS QV_CATALOG_LANGUAGES)
+  install(FILES ${QV_LOCALE_DIR}/${lang}/LC_MESSAGES/quorvane.mo DESTINATION share/locale/${lang}/LC_MESSAGES)
+endforeach()
 
 set(_qv_stage ${CMAKE_BINARY_DIR}/install-files)
 set(_qv_outputs "")

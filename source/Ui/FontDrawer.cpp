@@ -51,8 +51,12 @@ int C_FontDrawer::AddFont(int height, const char* face)
     std::string reason;
     std::unique_ptr<plat::Font> font = plat::Font::Open(face, height, description.width, reason);
     if (!font) {
+        Error error("Cant not create ID3DXFONT", __FILE__, __LINE__, kFontFailure);
+        // A face that is not installed is the player's to mend; the reason goes with the report.
+        if (std::string words = plat::MissingFontWords(face); !words.empty())
+            throw error.Saying(words, reason);
         ReportFailureReason(reason);
-        throw Error("Cant not create ID3DXFONT", __FILE__, __LINE__, kFontFailure);
+        throw error;
     }
     m_FontDescriptions.push_back(std::move(description));
     m_Fonts.push_back(std::move(font));

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ResultName.h"
 #include "platform/Window.h"
+#include "platform/Words.h"
 
 #include <cstdio>
 #include <utility>
@@ -47,11 +48,25 @@ std::string Error::GetReportText() const
     return text;
 }
 
+Error& Error::Saying(std::string words, std::string reason)
+{
+    playerWords = std::move(words);
+    detail = std::move(reason);
+    return *this;
+}
+
 void Error::ShowFatal() const
 {
     const std::string text = GetReportText();
     plat::ShowSystemCursor(true); // the game hides it
-    plat::ShowMessageBox(text, title, plat::BoxStyle::StopOk);
+    if (playerWords.empty()) {
+        plat::ShowMessageBox(text, title, plat::BoxStyle::StopOk);
+        return;
+    }
+    // The player is told in plain words; the file and line are for whoever mends the program.
+    plat::ShowMessageBox(plat::Utf8ToCp950(playerWords), "Quorvane", plat::BoxStyle::StopOk);
+    ReportFailureReason(plat::Utf8ToCp950(plat::PlayerWord("Developer's report:")) + "\n" +
+                        (detail.empty() ? "" : detail + "\n") + title + ": " + text);
 }
 
 void Error::ShowNonFatal() const

@@ -24,7 +24,15 @@ public:
     // "\n", the file, "\nLine " and the line.
     std::string GetReportText() const;
 
-    // The report in a stop box (the system cursor is shown first); returns when it is closed.
+    // Words for the player (UTF-8, in the player's language: plat::PlayerWord) saying what is missing
+    // and what to do, for a failure the player can mend; `detail` (CP950) is the reason behind it for
+    // the developer's part. Returns the error, for `throw Error(...).Saying(...)`.
+    Error& Saying(std::string playerWords, std::string detail = {});
+    const std::string& GetPlayerWords() const { return playerWords; }
+
+    // The report in a stop box (the system cursor is shown first); returns when it is closed. An
+    // error with the player's words shows those instead, and the report follows them on stderr and
+    // the console as the developer's part.
     void ShowFatal() const;
 
     // The report with "\nQuit Program?". No: returns. Yes: asks again whether to end at once; Yes
@@ -45,4 +53,6 @@ private:
     std::string file;
     int32_t line;
     int32_t result;
+    std::string playerWords;
+    std::string detail;
 };

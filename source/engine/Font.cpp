@@ -150,8 +150,11 @@ C_Font::C_Font(const std::string& face, int height) : m_Height(height), m_Face(f
     if (p_GlyphFont->BuildAtlas() != 0) {
         const std::string reason = p_GlyphFont->LastReason();
         delete p_GlyphFont;
+        Error error("C_Font(): Could not create font");
+        if (std::string words = plat::MissingFontWords(face); !words.empty())
+            throw error.Saying(words, reason);
         ReportFailureReason(reason);
-        throw Error("C_Font(): Could not create font");
+        throw error;
     }
     p_GlyphFont->CreateBuffers();
     s_Fonts.push_back(this);

@@ -8,6 +8,7 @@
 #include "platform/Render.h"
 #include "platform/ResultName.h"
 #include "platform/Window.h"
+#include "platform/Words.h"
 
 namespace {
 C_View* g_view = nullptr;
@@ -55,9 +56,17 @@ C_View::~C_View()
 void C_View::InitWindow()
 {
     if (!plat::HasMainWindow()) {
-        if (!plat::CreateMainWindow(windowTitle, resolutionWidth, resolutionHeight))
+        if (!plat::CreateMainWindow(windowTitle, resolutionWidth, resolutionHeight)) {
             throw Error("InitWindow(): Window not properly created: " + plat::MainWindowError() + ".",
-                        __FILE__, __LINE__);
+                        __FILE__, __LINE__)
+                .Saying(
+                    plat::MainWindowFoundNoDisplay()
+                        ? plat::PlayerWord("No display was found: the game needs a graphical desktop (X11 or "
+                                           "Wayland).\nStart it from your desktop, or set DISPLAY or "
+                                           "WAYLAND_DISPLAY to the display to play on.")
+                        : plat::PlayerWord("The game's window could not be opened.\nStart the game again; "
+                                           "if it fails again, try it with --window."));
+        }
         ownsWindow = true;
     }
     plat::RenderSettings settings;

@@ -8,7 +8,9 @@
 #include "platform/Audio.h"
 #include "platform/Paths.h"
 #include "platform/ResultName.h"
+#include "platform/Words.h"
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -84,6 +86,13 @@ C_Wave::C_Wave(const std::string& waveName, bool isShared)
         if (!plat::AudioOpen()) {
             if (C_Console* console = C_Console::GetInstance())
                 *console << "C_Wave(): failed, possibly no sound card, disabling sound" << C_Console::endl;
+            // The player hears nothing: said once, in plain words, where a start from a terminal shows it.
+            std::fprintf(
+                stderr, "quorvane: %s\n",
+                plat::PlayerWord("No sound device could be opened: the game plays without sound this "
+                                 "time.\nCheck that the sound server (PipeWire or PulseAudio) is "
+                                 "running and that an output is connected, then start the game again.")
+                    .c_str());
             g_soundOff = true;
             return;
         }

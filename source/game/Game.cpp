@@ -32,6 +32,7 @@
 #include "platform/Cursor.h"
 #include "platform/Encoding.h"
 #include "platform/Heap.h"
+#include "platform/Words.h"
 
 #include <filesystem>
 
@@ -100,7 +101,11 @@ C_Game::C_Game()
             const std::string folder = std::filesystem::current_path(ec).string();
             // A fault of the data, not of the program: the report names no source line.
             throw Error("C_Game(): the picture archive cannot be opened in " + plat::Utf8ToCp950(folder) +
-                        ": " + archive->OpenFailure());
+                        ": " + archive->OpenFailure())
+                .Saying(
+                    plat::Fill(plat::PlayerWord("The picture archive cannot be opened in %s: %s.\nName the "
+                                                "folder that holds the game's data with --data DIR."),
+                               {folder, plat::Cp950ToUtf8(archive->OpenFailure())}));
         }
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
         C_Sprite::SetDefaultColorKey(0xFFFF00FF);

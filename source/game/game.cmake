@@ -10,3 +10,6 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WindowSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioScreens.cpp
 )
+# --version tells the project's version.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS "QV_VERSION=\"${PROJECT_VERSION}\"")

@@ -6,6 +6,7 @@
 
 #include "Ui/ScreenOverlays.h"
 #include "engine/Error.h"
+#include "platform/Words.h"
 #include "world/GameWorld.h"
 #include "world/SettingsFile.h"
 
@@ -24,15 +25,6 @@ constexpr int kTextLoad = 108;
 constexpr int kTextOverwrite = 109;
 constexpr int kTextQuit = 110;
 constexpr int kTextTitle = 111;
-// A save the loader refuses: the mark of its row and the line of the box a refused load shows,
-// each with its own line where the text table has none.
-constexpr int kTextRefusedMark = 107;
-constexpr const char* kRefusedMark = "(damaged)";
-constexpr int kTextRefusedLoad = 112;
-constexpr const char* kRefusedLoad = "This save is damaged and cannot be loaded.";
-// A save that was refused or could not be written: the game was not saved.
-constexpr int kTextSaveFailed = 115;
-constexpr const char* kSaveFailed = "The game could not be saved.";
 constexpr uint32_t kMarkColour = 0xFFFF5050;
 // The mark stands centred under the middle of the row's face (drawn at x 247, 120 pixels wide),
 // across its foot; each byte of text takes 10 pixels at the default font.
@@ -182,7 +174,7 @@ void C_MenuOfSystem::SaveOrLoad()
         if (!lastOk) {
             C_MenuHost::Get().ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " not saved");
             // The player must know the game was not saved; the row shows what is on the disk.
-            Refuse(kTextSaveFailed, kSaveFailed);
+            Refuse(plat::GameWord("The game could not be saved."));
         } else {
             world->lastSavePos = slot;
             KeepSettings();
@@ -204,7 +196,8 @@ void C_MenuOfSystem::SaveOrLoad()
     if (!lastOk) {
         host.ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " could not be loaded");
         // The player is told too, and the menu stays open.
-        Refuse(kTextRefusedLoad, kRefusedLoad);
+        // The port's own words, not a text of the game's table: a copy's table has its own texts there.
+        Refuse(plat::GameWord("This save is damaged and cannot be loaded."));
         ScanSlots(scroll);
     }
 }
@@ -215,14 +208,14 @@ void C_MenuOfSystem::KeepSettings()
     // game itself is not what failed to be saved.
     if (C_InGameHost::Get().KeepSettings()) return;
     Play(kRefuse);
-    box.OpenText(kSettingsNotWritten);
+    box.OpenText(SettingsNotWrittenWords());
     boxOpen = 1;
 }
 
-void C_MenuOfSystem::Refuse(int textId, const char* otherwise)
+void C_MenuOfSystem::Refuse(const std::string& text)
 {
     Play(kRefuse);
-    box.Open(textId, otherwise);
+    box.OpenText(text);
     boxOpen = 1;
 }
 
@@ -427,7 +420,7 @@ void C_MenuOfSystem::Draw()
             DrawNumber(info.fileDate, 455, Y + 29, 1);
             // A save the loader would refuse: the mark stands over the foot of its face.
             if (info.refused) {
-                const std::string mark = Message(kTextRefusedMark, kRefusedMark);
+                const std::string mark = plat::GameWord("(damaged)");
                 const int width = kPixelsPerByte * static_cast<int>(mark.size());
                 Ui().DrawString(kFaceMiddleX - width / 2, Y + kMarkY, 0, mark, kMarkColour);
             }

@@ -62,8 +62,8 @@ private:
     void Ask(int textId);
     // Writes the settings file; a write that fails opens the box of a failed save.
     void KeepSettings();
-    // The refusal sound and the message box with text `textId` (`otherwise` without one).
-    void Refuse(int textId, const char* otherwise);
+    // The refusal sound and the message box with TEXT (CP950).
+    void Refuse(const std::string& text);
     void StepSlider(int button);
     // True when the last save or load succeeded.
     bool lastOk = false;

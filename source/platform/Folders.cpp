@@ -2,6 +2,7 @@
 
 #include "packages/OpenFile.h"
 #include "platform/PathDigest.h"
+#include "platform/Words.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -256,20 +257,20 @@ std::string WhatFolderLacks(const std::string& folder)
 {
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
-    if (!fs::exists(status)) return "there is no such folder";
-    if (!fs::is_directory(status)) return "it is not a folder";
+    if (!fs::exists(status)) return PlayerWord("there is no such folder");
+    if (!fs::is_directory(status)) return PlayerWord("it is not a folder");
     bool hst = false, dat = false;
     fs::directory_iterator it(folder, ec);
-    if (ec) return "it cannot be read: " + ec.message();
+    if (ec) return Fill(PlayerWord("it cannot be read: %s"), {ec.message()});
     for (const fs::directory_entry& entry : it) {
         const std::string name = Lower(entry.path().filename().string());
         // Whatever stands at the name counts: one that is no regular file (a pipe, a folder) is
         // refused when the archive opens it, with a note naming it and what it is.
         if (name == "orv.hst" || name == "orv.dat") (name == "orv.hst" ? hst : dat) = true;
     }
-    if (!hst && !dat) return "orv.hst and orv.dat are missing";
-    if (!hst) return "orv.hst is missing";
-    if (!dat) return "orv.dat is missing";
+    if (!hst && !dat) return PlayerWord("orv.hst and orv.dat are missing");
+    if (!hst) return PlayerWord("orv.hst is missing");
+    if (!dat) return PlayerWord("orv.dat is missing");
     return {};
 }
 
@@ -316,24 +317,27 @@ FolderChoice ChooseFolders(const FolderRequest& request)
 {
     FolderChoice choice;
     std::string looked;
-    const auto holdsData = [&](const char* which, const std::string& folder) {
+    const auto holdsData = [&](const std::string& which, const std::string& folder) {
         const std::string lacks = WhatFolderLacks(folder);
         if (lacks.empty()) {
             choice.data = Canonical(folder);
             return true;
         }
         looked +=
-            std::string(which) + ": the picture archive cannot be opened in " + folder + ": " + lacks + ".\n";
+            Fill(PlayerWord("%s: the picture archive cannot be opened in %s: %s."), {which, folder, lacks}) +
+            "\n";
         return false;
     };
     if (!request.dataOption.empty()) {
-        holdsData("The folder named by --data", AbsoluteFrom(request.workingFolder, request.dataOption));
-    } else if (!holdsData("The working folder", request.workingFolder) && !request.installedWorld.empty()) {
-        holdsData("The sample world installed with the game", request.installedWorld);
+        holdsData(PlayerWord("The folder named by --data"),
+                  AbsoluteFrom(request.workingFolder, request.dataOption));
+    } else if (!holdsData(PlayerWord("The working folder"), request.workingFolder) &&
+               !request.installedWorld.empty()) {
+        holdsData(PlayerWord("The sample world installed with the game"), request.installedWorld);
     }
     if (choice.data.empty()) {
-        choice.failure = "There is no game data to play.\n" + looked +
-                         "Name the folder that holds the game's data with --data DIR.";
+        choice.failure = PlayerWord("There is no game data to play.") + "\n" + looked +
+                         PlayerWord("Name the folder that holds the game's data with --data DIR.");
         return choice;
     }
 

@@ -64,6 +64,11 @@ bool FindFontFile(std::string_view faceCp950, FontFile& out, std::string& reason
 // reason when it is missing.
 bool FindFamilyFile(const std::string& family, const std::string& package, FontFile& out,
                     std::string& reason);
+// For the player, when the face (CP950, as the game names it) cannot be opened: which font is
+// missing and the Debian package that installs it, in the player's language (UTF-8, Words.h).
+// Empty when the face's font is installed (the failure was not that it is missing) or the face is
+// not one the game knows.
+std::string MissingFontWords(std::string_view faceCp950);
 
 // ---- fonts for game text ----------------------------------------------------------------------
 

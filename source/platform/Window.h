@@ -44,6 +44,8 @@ void SetWindowNoteListener(std::function<void(const std::string&)> listener);
 bool CreateMainWindow(const std::string& title, int width, int height);
 // Why the last CreateMainWindow failed (English), empty after a success.
 const std::string& MainWindowError();
+// Whether the last CreateMainWindow failed for want of a display (none named, or none reachable).
+bool MainWindowFoundNoDisplay();
 // Tests: resizes the main window as the window system or the user would. False without one.
 bool SetMainWindowSize(int width, int height);
 // Closes the main window (nothing when there is none).

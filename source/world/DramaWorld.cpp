@@ -3,13 +3,13 @@
 // players alike.
 #include "world/DramaRunner.h"
 
+#include "platform/Words.h"
+
 namespace {
 
 constexpr int kMiniGameMode = 2;
 constexpr int kMakeRoomMode = 5;
 constexpr int kPageFull = -2;
-// The photo album could not be written (noted with the reason): what the player is shown.
-constexpr const char* kPhotoNotWritten = "The photo album could not be saved.";
 
 bool IsVariable(int32_t n)
 {
@@ -30,7 +30,8 @@ C_DramaRunner::Step C_DramaRunner::RunWorldCommand(const C_DramaRecord& r)
             return Continue;
         }
         if (!world.RecordPhoto(first ? r.a2 - 1 : r.a2 + 31) && Stage())
-            Stage()->TellNotWritten(kPhotoNotWritten);
+            // The album could not be written (noted with the reason): the player is told so.
+            Stage()->TellNotWritten(plat::GameWord("The photo album could not be saved."));
         return Continue;
     }
     case 6006:

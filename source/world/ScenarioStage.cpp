@@ -239,7 +239,7 @@ void C_ScenarioStage::PaceLines()
             if (!world->KeepPaceOfLines(&why)) {
                 if (C_Console* console = C_Console::GetInstance())
                     *console << "Tevrin.ini: " << why << C_Console::endl;
-                TellNotWritten(kSettingsNotWritten);
+                TellNotWritten(SettingsNotWrittenWords());
             }
         };
         if (ui.GetKeyState(kKeyF2) == kInputPressed)

@@ -6,6 +6,7 @@
 //
 // Other code keeps a setting of its own the same way: Set("Key", value), then Write().
 #include "engine/ReplaceFile.h"
+#include "platform/Words.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,9 +17,12 @@
 #include <utility>
 #include <vector>
 
-// What the player is told when the settings could not be written (the text table has no words of
-// its own for it).
-inline constexpr const char* kSettingsNotWritten = "The settings could not be saved.";
+// What the player is told when the settings could not be written (the port's own words, CP950).
+inline std::string SettingsNotWrittenWords()
+{
+    return plat::GameWord("The settings could not be saved.");
+}
+
 // What the player is told, once, when their own settings file is there but could not be read
 // (WHY: "cannot be read: Permission denied", "not a regular file", "larger than 1048576 bytes"):
 // it is left as it is.

@@ -312,7 +312,8 @@ TEST(InGameMenusShot, ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    EXPECT_GT(shot::Extent(marked, row, kMark).w, 60) << "slot 4's mark";
+    // The mark's four characters: their red strokes span more than 50 of their 80 pixels.
+    EXPECT_GT(shot::Extent(marked, row, kMark).w, 50) << "slot 4's mark";
     EXPECT_TRUE(right >= 0 && face.Contains(left, top) && face.Contains(right, bottom))
         << "the mark covers " << left << "," << top << " to " << right << "," << bottom
         << ", beyond the face at " << face.x << "," << face.y << " " << face.w << "x" << face.h;
@@ -326,7 +327,7 @@ TEST(InGameMenusShot, ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
     shot::Check("refused-closed", {{"MNU_3_02.txt", 0, 0, 0, "the load page"},
                                    {"MNU_2_5.txt", 0, 0, -1, "the box gone"},
                                    {"MNU_4_2.txt", 0, 0, 2, "still slots 3-4"}});
-    EXPECT_GT(shot::Extent(shot::Read(shot::Path("refused-closed")), SlotRow(1), kMark).w, 60)
+    EXPECT_GT(shot::Extent(shot::Read(shot::Path("refused-closed")), SlotRow(1), kMark).w, 50)
         << "slot 4 still marked";
 }
 

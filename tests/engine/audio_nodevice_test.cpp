@@ -26,11 +26,18 @@ TEST(AudioNoDeviceTest, SoundEffectsSwitchOffWithOneConsoleLine)
     SoundFolder folder;
     plat::SetAudioOutput(plat::AudioOutput::None);
     C_AudioManager manager;
+    testing::internal::CaptureStderr();
     manager.LoadSound("missing.wav"); // no error: nothing is read without sound hardware
     manager.LoadSound("other.wav");
     manager.PlaySound("missing.wav");
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(C_Wave::IsSoundOff());
     EXPECT_EQ(CountLines(console, "C_Wave(): failed, possibly no sound card, disabling sound"), 1);
+    // The player is told once, in plain words, what is missing and what to do.
+    EXPECT_EQ(said.rfind("quorvane: No sound device could be opened: the game plays without sound", 0), 0u)
+        << said;
+    EXPECT_EQ(said.find("quorvane:", 1), std::string::npos) << said;
+    EXPECT_NE(said.find("PipeWire or PulseAudio"), std::string::npos) << said;
 }
 
 TEST(AudioNoDeviceTest, MusicSwitchesOffWithOneConsoleLine)

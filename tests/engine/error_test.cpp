@@ -102,6 +102,22 @@ TEST_F(ReportDialogs, FatalShowsTheCursorAndOneStopBox)
     EXPECT_TRUE(plat::IsSystemCursorShown());
 }
 
+// A failure the player can mend: the box holds only the player's words; the report with its file
+// and line, and the reason behind it, follow on stderr as the developer's part.
+TEST_F(ReportDialogs, FatalWithThePlayersWordsShowsThemAloneAndTheReportAfter)
+{
+    answers = {plat::BoxAnswer::Ok};
+    testing::internal::CaptureStderr();
+    Error("m", "f.cpp", 7, 0x1234).Saying("Install the package.", "why").ShowFatal();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Install the package.");
+    EXPECT_EQ(shown[0].caption, "Quorvane");
+    EXPECT_EQ(
+        said,
+        "Developer's report:\nwhy\nEngine Exception: m\nDirectX Error String: 0x00001234\nf.cpp\nLine 7\n");
+}
+
 TEST_F(ReportDialogs, NonFatalNoGoesOn)
 {
     answers = {plat::BoxAnswer::No};

@@ -25,6 +25,13 @@ using sample::kPageOriginX;
 using sample::kPageOriginY;
 using sample::kSaveLoadMap;
 
+// The port's own words in CP950 (the built-in zh_TW catalog), whatever the text table holds: the
+// fixture's table says something else at 107, 112 and 115, numbers the game does not give them.
+const std::string kSaveFailedWords = "\xB9\x43\xC0\xB8\xB5\x4C\xAA\x6B\xA6\x73\xC0\xC9\xA1\x43";
+const std::string kRefusedLoadWords = "\xB3\x6F\xAD\xD3\xA6\x73\xC0\xC9\xA4\x77\xB7\x6C\xB7\xB4\xA1\x41\xB5"
+                                      "\x4C\xAA\x6B\xB8\xFC\xA4\x4A\xA1\x43";
+const std::string kRefusedMark = "\xA1\x5D\xB7\x6C\xB7\xB4\xA1\x5E";
+
 std::vector<uint8_t> Bytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -160,7 +167,7 @@ TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileTheMenuOpenAndSaysSo)
             << (world.GetNotes().empty() ? "no note" : world.GetNotes().back());
         ASSERT_TRUE(menu.IsBoxOpen());
         EXPECT_EQ(ui.sounds.back(), "8005.wav");
-        EXPECT_EQ(BoxText(menu), "not saved");
+        EXPECT_EQ(BoxText(menu), kSaveFailedWords);
         EXPECT_EQ(Key(menu, kKeyEscape), 0); // only the box takes input
         EXPECT_EQ(Answer(menu, false), 0);   // its OK
         EXPECT_FALSE(menu.IsBoxOpen());
@@ -172,18 +179,6 @@ TEST_F(SystemMenuTest, AFailedSaveKeepsTheOldFileTheMenuOpenAndSaysSo)
         EXPECT_FALSE(menu.IsBoxOpen());
         EXPECT_STRNE(C_MenuOfSystem::GetSlotInfo(0).name, "OLD");
     }
-    // A text table without the line: the box says it in the game's own words.
-    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const auto& t) { return t.first == 115; }),
-                texts.end());
-    ASSERT_EQ(qvtools::WriteTextFile(dir / "resource.dat", texts), "");
-    world.messages.Clear();
-    world.LoadMessages();
-    world.day = 0;
-    C_MenuOfSystem menu(false);
-    AdjustControl(menu, 1);
-    SlotControl(menu, 7);
-    EXPECT_EQ(BoxText(menu), "The game could not be saved.");
-    world.day = 1;
 }
 
 // A player's folder so deep that a slot's path is longer than the system looks up: its slots are
@@ -248,7 +243,7 @@ TEST_F(SystemMenuTest, AFileThatHoldsNoReadableSaveIsMarkedAndAskedBeforeItIsOve
         menu.Draw();
         EXPECT_TRUE(DrawsOf("MNU_20_n0.txt").empty()); // no face
         size_t marks = 0;
-        for (const std::string& d : ui.draws) marks += d.rfind("string damaged ", 0) == 0;
+        for (const std::string& d : ui.draws) marks += d.rfind("string " + kRefusedMark + " ", 0) == 0;
         EXPECT_EQ(marks, 1u);
         SlotControl(menu, 6);
         ASSERT_TRUE(menu.IsConfirmOpen());
@@ -392,13 +387,15 @@ TEST_F(SystemMenuTest, ASaveTheLoaderRefusesIsMarkedAndItsLoadSaysSo)
         menu.Draw();
         std::vector<std::string> marks;
         for (const std::string& d : ui.draws)
-            if (d.rfind("string damaged ", 0) == 0) marks.push_back(d);
-        EXPECT_EQ(marks, std::vector<std::string>{"string damaged 272,296 h0 FFFF5050"});
+            if (d.find(" 267,296 h0 FFFF5050") != std::string::npos || d.rfind("string damaged ", 0) == 0)
+                marks.push_back(d);
+        // 8 bytes wide (80 pixels), centred on x 307.
+        EXPECT_EQ(marks, std::vector<std::string>{"string " + kRefusedMark + " 267,296 h0 FFFF5050"});
 
         EXPECT_EQ(LoadRow(menu, 6), 0);
         ASSERT_TRUE(menu.IsBoxOpen());
         EXPECT_EQ(ui.sounds.back(), "8005.wav");
-        EXPECT_EQ(BoxText(menu), "cannot load");
+        EXPECT_EQ(BoxText(menu), kRefusedLoadWords);
         // While the box is up only the box takes input: Escape does not close the menu.
         EXPECT_EQ(Key(menu, 1), 0);
         EXPECT_EQ(Answer(menu, false), 0);
@@ -406,16 +403,6 @@ TEST_F(SystemMenuTest, ASaveTheLoaderRefusesIsMarkedAndItsLoadSaysSo)
         // The menu goes on: the sound save loads.
         EXPECT_EQ(LoadRow(menu, 7), fromTitle ? 999 : -1);
     }
-    // A text table without the line: the box says it in the game's own words.
-    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const auto& t) { return t.first == 112; }),
-                texts.end());
-    ASSERT_EQ(qvtools::WriteTextFile(dir / "resource.dat", texts), "");
-    world.messages.Clear();
-    world.LoadMessages();
-    ASSERT_EQ(world.GetMessage(112), "");
-    C_MenuOfSystem menu(true);
-    EXPECT_EQ(LoadRow(menu, 6), 0);
-    EXPECT_EQ(BoxText(menu), "This save is damaged and cannot be loaded.");
 }
 
 TEST_F(SystemMenuTest, TheRowsListTheSixteenSlotsAndScrollingStopsAtBothEnds)

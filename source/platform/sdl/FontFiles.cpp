@@ -1,6 +1,8 @@
 // Font faces by the names the game uses, found through fontconfig.
 #include "platform/Text.h"
 
+#include "platform/Words.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -81,6 +83,21 @@ bool FindFontFile(std::string_view faceCp950, FontFile& out, std::string& reason
     }
     reason = "no font is known for the face " + std::string(faceCp950);
     return false;
+}
+
+std::string MissingFontWords(std::string_view faceCp950)
+{
+    FontFile found;
+    std::string reason;
+    if (FindFontFile(faceCp950, found, reason)) return {};
+    for (const KnownFace& known : kKnownFaces) {
+        if (faceCp950 == known.faceCp950)
+            return Fill(
+                PlayerWord("The font %s, which the game draws its text with, is not installed.\n"
+                           "Install the Debian package %s (sudo apt install %s) and start the game again."),
+                {known.family, known.package, known.package});
+    }
+    return {}; // a face the game does not know: the program's fault, not the player's
 }
 
 } // namespace plat

@@ -255,9 +255,12 @@ void AddEventListener(EventListener listener)
 namespace {
 std::string g_windowError;
 
-bool WindowFailure(std::string why)
+bool g_noDisplay = false;
+
+bool WindowFailure(std::string why, bool noDisplay = false)
 {
     g_windowError = std::move(why);
+    g_noDisplay = noDisplay;
     return false;
 }
 
@@ -272,8 +275,9 @@ bool CreateMainWindow(const std::string& title, int width, int height)
 {
     if (g_window) return true;
     g_windowError.clear();
+    g_noDisplay = false;
     if (!sdl::EnsureVideo())
-        return WindowFailure(std::string("no display was found (") + SDL_GetError() + ")");
+        return WindowFailure(std::string("no display was found (") + SDL_GetError() + ")", true);
     const std::string utf8Title = Cp950ToUtf8(title);
     if (IsHeadless()) {
         g_window = SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -285,7 +289,7 @@ bool CreateMainWindow(const std::string& title, int width, int height)
                                     (driver ? driver : "empty") +
                                     " driver (DISPLAY or WAYLAND_DISPLAY must name a display)";
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return WindowFailure(why);
+            return WindowFailure(why, true);
         }
         // Losing the focus to another window must not minimise a full-screen game.
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -339,6 +343,11 @@ bool CreateMainWindow(const std::string& title, int width, int height)
 const std::string& MainWindowError()
 {
     return g_windowError;
+}
+
+bool MainWindowFoundNoDisplay()
+{
+    return g_noDisplay;
 }
 
 bool SetMainWindowSize(int width, int height)

@@ -6,7 +6,7 @@
 # names the folder and no source file or line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/empty ${WORK}/home)
-set(env env -u DISPLAY -u WAYLAND_DISPLAY HOME=${WORK}/home XDG_DATA_HOME=${WORK}/home/data
+set(env env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 HOME=${WORK}/home XDG_DATA_HOME=${WORK}/home/data
   XDG_CONFIG_HOME=${WORK}/home/config XDG_CACHE_HOME=${WORK}/home/cache XDG_PICTURES_DIR=${WORK}/home/pictures
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
 
@@ -30,7 +30,7 @@ if(NOT err MATCHES "--data needs a folder")
 endif()
 
 game(0 --help)
-foreach(option "--data DIR" "--save-dir DIR" "--window" "--fullscreen" "--help")
+foreach(option "--data DIR" "--save-dir DIR" "--window" "--fullscreen" "-h, --help" "--version")
   if(NOT out MATCHES "\n  ${option} ")
     message(FATAL_ERROR "--help does not list ${option}:\n${out}")
   endif()
