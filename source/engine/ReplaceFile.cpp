@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,6 +123,10 @@ bool WriteFileReplacing(const std::string& path, const std::function<bool(int fd
     const int fd = CreateTemporary(folder.empty() ? std::string() : folder.string() + "/",
                                    target.filename().string(), mode, temporary);
     if (fd < 0) return fail(Because("cannot create a file in " + folderName, errno));
+    // Locked while this writer lives (the lock goes with the process, however it ends): a start
+    // of another game never takes the file of a writer at work for a leftover.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const int holder = ::dup(fd);
     // The umask may have taken bits the old file had.
     if (replaces) ::fchmod(fd, mode);
     errno = 0;
@@ -139,8 +144,10 @@ bool WriteFileReplacing(const std::string& path, const std::function<bool(int fd
     failed(!ok || std::rename(temporary.c_str(), path.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
+        if (holder >= 0) ::close(holder);
         return fail(Because("cannot write " + path, error));
     }
+    if (holder >= 0) ::close(holder);
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -238,7 +245,11 @@ int RemoveStaleReplacements(const std::string& folder, const std::function<bool(
         const long long changed =
             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
         if (changed >= cutoff) continue;
-        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+        // A writer still at work holds its file locked.
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+        ::close(fd);
     }
     ::closedir(dir);
     return removed;

@@ -156,7 +156,7 @@ TEST_F(Reading, CtrlPassesOverTheLinesReadInAnEarlierRunAndStopsAtTheChoice)
         ++notes;
     EXPECT_EQ(notes, 1u) << err;
     EXPECT_EQ(FrameOf(damaged, "flag", "50"), -1);
-    EXPECT_EQ(Read(path).substr(0, 4), "QVRL"); // written afresh at the end of the run
+    EXPECT_EQ(Read(path), bytes); // left as it is: the lines read in that run are not kept
 }
 
 // F2 on the stage switches automatic going-on: the first line, shown whole for longer than its
