@@ -1,8 +1,10 @@
 #include "game/PlayersFolderWords.h"
 
-// CATALOG: the program's own words, to move into its message catalog.
+#include "platform/Words.h"
+
 std::string NoPlayersFolderText(const std::string& folder, const std::string& reason)
 {
-    return "Saves, settings and the photo album cannot be kept this time: the player's folder " + folder +
-           " cannot be made (" + reason + ").";
+    return plat::Fill(plat::PlayerWord("Saves, settings and the photo album cannot be kept this time: the "
+                                       "player's folder %s cannot be made (%s)."),
+                      {folder, reason});
 }

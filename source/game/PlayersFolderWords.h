@@ -1,6 +1,5 @@
 #pragma once
-// Words of this program's own about the player's folder (UTF-8 English). They stand here, in one
-// place, to move into the program's message catalog.
+// Words of this program's own about the player's folder (UTF-8, in the player's language).
 #include <string>
 
 // The player is told at start that nothing of theirs is kept this time: FOLDER could not be made

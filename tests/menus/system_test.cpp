@@ -198,7 +198,7 @@ TEST_F(SystemMenuTest, ASlotWhosePathIsTooLongIsEmpty)
     SlotControl(menu, 6);
     EXPECT_FALSE(menu.IsConfirmOpen());
     EXPECT_TRUE(menu.IsBoxOpen()); // the save could not be written
-    EXPECT_EQ(BoxText(menu), "not saved");
+    EXPECT_EQ(BoxText(menu), kSaveFailedWords);
     plat::SetFolders(".", ".");
 }
 

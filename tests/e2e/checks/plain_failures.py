@@ -13,11 +13,14 @@ game, qvplay, work, locpath = sys.argv[1:5]
 shutil.rmtree(work, ignore_errors=True)
 os.makedirs(work + "/empty")
 shutil.copytree(os.environ["QV_SAMPLEWORLD_ONCE"], work + "/world")
-# The console's face only: the Chinese faces the game draws its text with are missing. (With no
-# face at all the console's font fails first; its teardown is another fault's, mended apart.)
+# The console's face only: the Chinese faces the game draws its text with are missing. And no face
+# at all: the console's own font is the first to fail, and the console it was made for is not left
+# half made behind it.
 with open(work + "/no-fonts.conf", "w") as conf:
     conf.write(f"<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
                f"<cachedir>{work}/fontconfig</cachedir></fontconfig>\n")
+with open(work + "/no-faces.conf", "w") as conf:
+    conf.write("<?xml version=\"1.0\"?>\n<fontconfig/>\n")
 failures = []
 HEADINGS = ("Developer's report:", "開發者報告：")
 FORBIDDEN = (".cpp", "Line", "D3D", "DirectX")
@@ -57,6 +60,11 @@ for lang, words in {
     code, err = run([qvplay, "--data", work + "/world", "--frames", "3"], lang, work,
                     FONTCONFIG_FILE=work + "/no-fonts.conf", SDL_VIDEODRIVER="dummy")
     check(f"{lang}, no font", code, err, words["font"], [".cpp", "Line ", "is not installed"])
+    code, err = run([qvplay, "--data", work + "/world", "--frames", "3"], lang, work,
+                    FONTCONFIG_FILE=work + "/no-faces.conf", SDL_VIDEODRIVER="dummy")
+    check(f"{lang}, no font at all", code, err, words["font"] + ["fonts-dejavu-core"], ["KV_TERMINAL"])
+    if "Sanitizer" in err:
+        failures.append(f"{lang}, no font at all: a sanitizer report:\n{err}")
     code, err = run([game], lang, work + "/empty", SDL_VIDEODRIVER="dummy")
     check(f"{lang}, no data", code, err, words["data"], [])
 
