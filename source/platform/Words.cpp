@@ -30,7 +30,7 @@ struct S_Word
 // in, because the game's screens speak Chinese on any machine: glibc's gettext answers with the
 // English under LANG=C or a locale that is not generated, and an installed catalog may be missing.
 constexpr S_Word kChinese[] = {
-#include "GameWordsTable.inc"
+#include "platform/GameWordsTable.inc"
 };
 
 constexpr const char* kDomain = "quorvane";

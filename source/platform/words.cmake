@@ -15,14 +15,15 @@ foreach(lang IN LISTS QV_CATALOG_LANGUAGES)
     COMMENT "Compiling the ${lang} catalog")
   list(APPEND _qv_catalogs ${_qv_mo})
 endforeach()
-set(_qv_words_dir ${CMAKE_BINARY_DIR}/generated/words)
+# Named with its folder, as every include of the project is: generated/platform/.
+set(_qv_words_dir ${CMAKE_BINARY_DIR}/generated/platform)
 add_custom_command(OUTPUT ${_qv_words_dir}/GameWordsTable.inc
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_qv_words_dir}
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/po/CatalogTable.py ${CMAKE_SOURCE_DIR}/po/zh_TW.po
           ${_qv_words_dir}/GameWordsTable.inc
   DEPENDS ${CMAKE_SOURCE_DIR}/po/zh_TW.po ${CMAKE_SOURCE_DIR}/po/CatalogTable.py
   COMMENT "Building the zh_TW catalog into the program")
-set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/Words.cpp APPEND PROPERTY INCLUDE_DIRECTORIES ${_qv_words_dir})
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/Words.cpp APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/generated)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/Words.cpp APPEND PROPERTY OBJECT_DEPENDS
   ${_qv_words_dir}/GameWordsTable.inc)
 list(APPEND QV_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Words.cpp)
