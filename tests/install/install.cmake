@@ -21,7 +21,9 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_build.sh ${CMAKE_SOURCE_DIR} ${_qv_package_build}
       "${CMAKE_CXX_COMPILER_LAUNCHER}")
   # A release build of the whole program: minutes without a compiler cache.
-  set_tests_properties(install.PackageBuild PROPERTIES TIMEOUT 5400 FIXTURES_SETUP qv_package_build)
+  # It compiles with four jobs: CTest counts them, so that on a small machine the window checks are
+  # not starved beside it.
+  set_tests_properties(install.PackageBuild PROPERTIES TIMEOUT 5400 FIXTURES_SETUP qv_package_build PROCESSORS 4)
   add_test(NAME install.PackageBuildRemoved COMMAND ${CMAKE_COMMAND} -E rm -rf ${_qv_package_build})
   set_tests_properties(install.PackageBuildRemoved PROPERTIES FIXTURES_CLEANUP qv_package_build)
   add_test(NAME install.TheDebsAreAsDebianWouldTakeThem
