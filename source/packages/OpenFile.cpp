@@ -74,7 +74,7 @@ public:
             listing.changed = st.st_mtim;
             listing.listed = List(path, listing.names) && !Recent(st.st_mtim);
         }
-        const auto it = listing.names.find(Lower(name));
+        const auto it = listing.names.find(AsciiLowered(name));
         return it == listing.names.end() ? std::string() : it->second;
     }
 
@@ -97,13 +97,6 @@ private:
         return now.tv_sec - changed.tv_sec < 2;
     }
 
-    static std::string Lower(std::string_view name)
-    {
-        std::string out(name);
-        for (char& c : out) c = AsciiLower(c);
-        return out;
-    }
-
     static bool List(const char* path, std::unordered_map<std::string, std::string>& names)
     {
         names.clear();
@@ -111,7 +104,7 @@ private:
         if (!dir) return false;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string_view name = entry->d_name;
-            std::string& kept = names[Lower(name)];
+            std::string& kept = names[AsciiLowered(name)];
             if (kept.empty() || name < kept) kept = name;
         }
         ::closedir(dir);

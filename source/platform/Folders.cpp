@@ -1,5 +1,6 @@
 #include "platform/Folders.h"
 
+#include "packages/AsciiCase.h"
 #include "packages/OpenFile.h"
 #include "platform/PathDigest.h"
 #include "platform/Words.h"
@@ -32,13 +33,6 @@ std::string Join(const std::string& folder, const std::string& name)
 {
     if (name.empty()) return folder;
     return folder == "." ? name : folder + "/" + name;
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // PATH made absolute against FOLDER, without "." and ".." parts or a trailing slash.
@@ -263,7 +257,7 @@ std::string WhatFolderLacks(const std::string& folder)
     fs::directory_iterator it(folder, ec);
     if (ec) return Fill(PlayerWord("it cannot be read: %s"), {ec.message()});
     for (const fs::directory_entry& entry : it) {
-        const std::string name = Lower(entry.path().filename().string());
+        const std::string name = AsciiLowered(entry.path().filename().string());
         // Whatever stands at the name counts: one that is no regular file (a pipe, a folder) is
         // refused when the archive opens it, with a note naming it and what it is.
         if (name == "orv.hst" || name == "orv.dat") (name == "orv.hst" ? hst : dat) = true;
