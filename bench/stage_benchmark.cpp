@@ -8,8 +8,8 @@
 #include "engine/Texture.h"
 #include "engine/Timer.h"
 #include "packages/ResourceArchive.h"
+#include "stage/ScenarioStage.h"
 #include "world/GameWorld.h"
-#include "world/ScenarioStage.h"
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"

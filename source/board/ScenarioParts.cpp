@@ -3,7 +3,7 @@
 #include "board/ScenarioScreens.h"
 
 #include "minigames/SmallGameHost.h"
-#include "world/ScenarioStage.h"
+#include "stage/ScenarioStage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Page 2 of the new-game setup (menu 13), after each human's profile: the new character's nine
 // bonus points over its six base stats.
-#include "world/BonusPoints.h"
+#include "stage/BonusPoints.h"
 
 class C_MenuOfBonus : public C_BonusPoints
 {

@@ -3,7 +3,7 @@
 // player's cell, a highlight that jumps between them at random for 2.5 seconds, then a click that
 // takes the card under the highlight. The highlight only lands on places that hold a card; with no
 // card at all the roulette closes at once with -1.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The six-row choice list (menu 17) that an item asks for before it is used.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 

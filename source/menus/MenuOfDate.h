@@ -1,7 +1,7 @@
 #pragma once
 // The date choice (menu 10): a partner among those the current player has met, then one of the
 // 13 date places. Result: (partner % 6) x 65536 + place + 1; -1 back.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The make-room dialog (menu 6): an item is offered to a player whose card page is full. The ten
 // carried cards and the offered one are shown; the player picks one and confirms: a carried card
 // is dropped for the offered one, or the offered card itself is refused.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <string>

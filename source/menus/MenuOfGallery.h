@@ -2,7 +2,7 @@
 // The title's gallery of the ending pictures reached in any play-through (menu 16): two tabs of
 // thumbnails from the photo album, tab 0 with 32 pictures on two pages of 20, tab 1 with 14; a
 // click on an obtained thumbnail shows its picture full screen until the next click.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <string>

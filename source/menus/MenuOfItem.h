@@ -6,7 +6,7 @@
 //
 // Result: -1 closed without use; the item id alone (no target, an outfit, or a date made);
 // (slot + 1) x 65536 + id after the character pick; (1000 + row) x 65536 + id after the list.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <memory>

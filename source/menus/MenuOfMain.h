@@ -4,7 +4,7 @@
 // pages, town mini-map and system menu. It owns the screen that buttons 2, 3 and 5 open and acts
 // on their results. One per play-through, made by the in-game state.
 #include "board/ScenarioParts.h"
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The last page of the new-game setup (menu 15): the players with a random turn order and random
 // colours; colours may be swapped between players before OK.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Page 0 of the new-game setup (menu 11): the starting year (one of three), the human players
 // (1 to 4) and the computer players (0 to 3), at least two and at most four players in all.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 

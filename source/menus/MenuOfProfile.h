@@ -4,7 +4,7 @@
 // OK on the face view writes all of it into the current party member's character.
 #include "Ui/FaceComposer.h"
 #include "Ui/ScreenKeyboard.h"
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <string>

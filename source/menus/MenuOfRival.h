@@ -1,7 +1,7 @@
 #pragma once
 // Page 3 of the new-game setup (menu 14), only with computer players: exactly as many of the four
 // preset opponents are picked as there are computer players.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The status pages (menu 9): one party member at a time on three pages, 0 profile, 1 records (the
 // group-A and group-B scores with the member's rank in the party for each), 2 relations (the
 // partners met, each with a level 0-4); tabs on the right switch between the members.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // The title opens it in its load-only form (the Load page alone, tabs inert); the main panel opens
 // it on the Adjust page.
 #include "menus/SaveSlotInfo.h"
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <memory>

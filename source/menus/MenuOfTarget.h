@@ -2,7 +2,7 @@
 // The character pick (menu 8): the current player picks one of up to three other party members.
 // The item-bag form lists every other member; the world form (the in-game state's pick mode)
 // lists the candidates it is given. A single candidate is taken at once, without the screen.
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <cstdint>
 #include <string>

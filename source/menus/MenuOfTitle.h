@@ -3,7 +3,7 @@
 // the load-only system menu and the gallery in its place while one of them is open.
 #include "engine/GameState.h"
 #include "menus/LoadOnlyMenu.h"
-#include "world/MenuKit.h"
+#include "stage/MenuKit.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "Ui/MenuHost.h"
 #include "engine/Random.h"
 #include "menus/StateOfStartUp.h"
+#include "stage/MenuKit.h"
 #include "world/GameWorld.h"
-#include "world/MenuKit.h"
 #include "world/RecordText.h"
 
 namespace {

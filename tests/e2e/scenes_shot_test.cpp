@@ -13,9 +13,9 @@
 #include "engine/Model.h"
 #include "engine/StateIds.h"
 #include "game/MainLoop.h"
+#include "stage/ScenarioStage.h"
 #include "world/Drama.h"
 #include "world/GameWorld.h"
-#include "world/ScenarioStage.h"
 
 #include "InputScript.h"
 

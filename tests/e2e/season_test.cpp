@@ -7,7 +7,7 @@
 #include "engine/ScanCodes.h"
 #include "platform/Picture.h"
 #include "sampleworld/SampleWorldData.h"
-#include "world/StageEndings.h"
+#include "stage/StageEndings.h"
 
 #include "TempDir.h"
 #include "TraceLines.h"

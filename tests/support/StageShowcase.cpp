@@ -1,8 +1,8 @@
 #include "StageShowcase.h"
 
 #include "Ui/MouseCursor.h"
+#include "stage/ScenarioStage.h"
 #include "world/GameWorld.h"
-#include "world/ScenarioStage.h"
 
 #include "platform/Encoding.h"
 

@@ -1,0 +1,4 @@
+list(APPEND QV_STAGE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MenuKit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BonusPoints.cpp
+)

@@ -1,4 +1,0 @@
-list(APPEND QV_WORLD_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/MenuKit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BonusPoints.cpp
-)
