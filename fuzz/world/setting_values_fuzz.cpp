@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const C_PartySlot& slot : world.party)
         if (slot.controller < 0 || slot.controller > 4) __builtin_trap();
-    C_SettingsFile& kept = C_SettingsFile::Get();
+    C_SettingsFile& kept = world.kept.File();
     if (size <= 4096) {
         std::vector<uint8_t> plain;
         for (const std::string& r : TakenPlainly(data, size)) {

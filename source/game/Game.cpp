@@ -27,7 +27,6 @@
 #include "Ui/YesNoBox.h"
 #include "engine/StateIds.h"
 #include "engine/WindowProc.h"
-#include "game/WindowSettings.h"
 
 #include "platform/Cursor.h"
 #include "platform/Encoding.h"
@@ -54,21 +53,27 @@ void TellPlayer(const std::string& line)
     NoteData(line);
 }
 
+// A settings file that could not be written after the change that asked for it returned.
+void TellNotKept(const std::string& why)
+{
+    TellPlayer("Tevrin.ini: not written: " + plat::Utf8ToCp950(why));
+}
+
 // The in-game quit's question (the system menu's), asked when the window is closed.
 constexpr uint32_t kTextQuit = 110;
 
 // The window's choice as the player changes it is kept in the settings file; its notes (the
 // screenshots) go to the console.
-void ListenToTheWindow(bool on)
+void ListenToTheWindow(C_KeptSettings& kept, bool on)
 {
     if (!on) {
         plat::SetWindowChoiceListener(nullptr);
         plat::SetWindowNoteListener(nullptr);
         return;
     }
-    plat::SetWindowChoiceListener([](const plat::WindowChoice& choice) {
+    plat::SetWindowChoiceListener([&kept](const plat::WindowChoice& choice) {
         std::string why;
-        if (!KeepWindowChoice(choice, &why)) TellPlayer("Tevrin.ini: not written: " + plat::Utf8ToCp950(why));
+        if (!kept.KeepWindowChoice(choice, &why)) TellNotKept(why);
     });
     plat::SetWindowNoteListener(TellPlayer);
 }
@@ -81,7 +86,7 @@ C_Game* C_Game::GetInstance()
     return g_game;
 }
 
-C_Game::C_Game()
+C_Game::C_Game(std::optional<bool> fullscreen)
 {
     // 1. the world's fields start empty and the five manager pointers null (their initialisers)
     // 2. one instance only
@@ -112,8 +117,9 @@ C_Game::C_Game()
         // 5. COM: nothing to initialise on this platform
         // 6. the settings files, before the window: it is made as the player left it
         ReadSettingsFiles(".");
-        plat::SetWindowChoice(WindowChoiceFromSettings(FullscreenForRun()));
-        ListenToTheWindow(true);
+        kept.SetTeller(TellNotKept);
+        plat::SetWindowChoice(kept.WindowChoice(fullscreen));
+        ListenToTheWindow(kept, true);
         // 6. the view: window "Quorvane", device, sprite batch, first loading frame
         new C_View();
         C_View::GetInstance()->SetOverlay([this] {
@@ -142,7 +148,7 @@ C_Game::C_Game()
         Teardown();
         InstallGameParts(false);
         SetCloseReceiver(nullptr);
-        ListenToTheWindow(false);
+        ListenToTheWindow(kept, false);
         g_game = nullptr;
         SetInstance(nullptr);
         throw;
@@ -152,7 +158,10 @@ C_Game::C_Game()
 C_Game::~C_Game()
 {
     SetCloseReceiver(nullptr);
-    ListenToTheWindow(false);
+    ListenToTheWindow(kept, false);
+    // Nothing the player changed is lost at the end of the run.
+    if (std::string why; !kept.Flush(&why)) TellNotKept(why);
+    kept.SetTeller(nullptr);
     p_CloseQuestion.reset();
     Teardown();
     InstallGameParts(false);
@@ -240,6 +249,8 @@ void C_Game::TickCloseQuestion()
 
 void C_Game::Tick()
 {
+    // The settings changed in the frames before, once they settled.
+    kept.Tick();
     if (p_CloseQuestion) {
         TickCloseQuestion();
         return;

@@ -19,6 +19,8 @@ class C_ScreenOverlays;
 
 #include "engine/GameFrame.h"
 
+#include <optional>
+
 // ---- end of world types ----
 
 class C_YesNoBox;
@@ -26,7 +28,8 @@ class C_YesNoBox;
 class C_Game : public C_GameWorld, public C_GameFrame
 {
 public:
-    C_Game();
+    // `fullscreen`: the command line's choice of the window's mode, for this run only.
+    explicit C_Game(std::optional<bool> fullscreen = std::nullopt);
     ~C_Game();
     C_Game(const C_Game&) = delete;
     C_Game& operator=(const C_Game&) = delete;

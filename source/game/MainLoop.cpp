@@ -7,7 +7,6 @@
 #include "engine/WindowProc.h"
 #include "game/Game.h"
 #include "game/PlayersFolderWords.h"
-#include "game/WindowSettings.h"
 
 #include "engine/Random.h"
 #include "platform/Clock.h"
@@ -56,7 +55,6 @@ int RunGame(const RunOptions& options)
 {
     g_CommandLine = options.commandLine;
     if (!EnterTheFolders(options)) return 1;
-    SetFullscreenForRun(options.fullscreen);
     plat::LetWritesPastTheSizeLimitFail();
     plat::Srand(options.seed ? *options.seed : static_cast<uint32_t>(plat::CalendarTime()));
 
@@ -64,7 +62,7 @@ int RunGame(const RunOptions& options)
     int exitCode = 0;
     try {
         try {
-            game = new C_Game();
+            game = new C_Game(options.fullscreen);
         } catch (...) {
             // A start that fails leaves no player's folder of its own making behind.
             plat::TakeBackFoldersMadeNow();

@@ -7,7 +7,6 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameLoadData.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioScreens.cpp
 )
 # --version tells the project's version.

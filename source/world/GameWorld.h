@@ -7,6 +7,7 @@
 #include "world/Drama.h"
 #include "world/IdIndex.h"
 #include "world/Item.h"
+#include "world/KeptSettings.h"
 #include "world/MapEvent.h"
 #include "world/PartySlot.h"
 #include "world/ReadLines.h"
@@ -67,11 +68,12 @@ public:
     void LoadMessages();
     // The settings file of the data folder, then the player's own over it; 1 when one was read.
     int LoadSettings();
-    // Reads the settings files of `dataFolder` and of the player's folder into C_SettingsFile for
+    // Reads the settings files of `dataFolder` and of the player's folder into `kept` for
     // LoadSettings to apply (start-up reads them before the window is made).
-    static void ReadSettingsFiles(const std::string& dataFolder);
-    // Sets what the player changed over the settings file's records and writes the file into the
-    // player's folder. False with *why set when it cannot be written (the old file stays whole).
+    void ReadSettingsFiles(const std::string& dataFolder);
+    // Sets what the player changed over the settings file's records and has the file written into
+    // the player's folder (GameWorldKept.cpp). False with *why set when it cannot be written (the
+    // old file stays whole).
     bool KeepSettings(const S_KeptSettings& values, std::string* why = nullptr);
     // The same for the pace of the lines (automatic going-on, lines that wait for the reader).
     bool KeepPaceOfLines(std::string* why = nullptr);
@@ -303,6 +305,8 @@ public:
     bool autoAdvance = false;
     bool waitForReader = false;
     C_ReadLines readLines;
+    // What the player keeps in the settings file, and its one writer.
+    C_KeptSettings kept;
 
     // The data folder ("." in the game).
     std::string folder = ".";

@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
+#include "world/KeptKeys.h"
 #include "world/RecordFiles.h"
 #include "world/RecordText.h"
 #include "world/SettingsFile.h"
@@ -143,101 +144,11 @@ void C_GameWorld::LoadMessages()
 namespace {
 
 // The last record of each key whose value a key of this program's own is judged by.
-C_SettingsFile::Records LastPartnerRecords(const C_SettingsFile::Records& file);
-
-} // namespace
-
-void C_GameWorld::ReadSettingsFiles(const std::string& dataFolder)
-{
-    RemoveLeftoverWrites();
-    C_SettingsFile& kept = C_SettingsFile::Get();
-    kept.Clear();
-    kept.readFrom = dataFolder;
-    kept.pending = true;
-    const auto read = [&kept](const std::string& from, bool players) {
-        C_SettingsFile::Records records;
-        const auto reader = [&kept](const uint8_t* data, size_t size, C_SettingsFile::Records& out,
-                                    C_Notes& lines) {
-            kept.Take(data, size);
-            ReadSettingsRecords(data, size, out, lines);
-        };
-        std::string unreadable;
-        if (ReadRecordFile(from, "Tevrin.ini", reader, records, kept.notes, nullptr, E_FileKind::kSettings,
-                           players ? &unreadable : nullptr))
-            kept.files.push_back({std::move(records)});
-        if (unreadable.empty()) return;
-        // The player's own file is there but could not be read: what this run changes must not
-        // take its place. A folder at its name is no file of the player's: nothing replaces it
-        // anyway, and each write is told as failed.
-        std::error_code ec;
-        if (std::filesystem::is_directory(from, ec)) {
-            kept.notes.push_back("Tevrin.ini: " + unreadable + ", left out");
-            return;
-        }
-        kept.HoldBack();
-        kept.notes.push_back(SettingsFileLeftAsItIs(unreadable));
-    };
-    // The data folder's file first; what the player changed lies in the player's own settings
-    // file, which is read over it.
-    const bool oneFolder = plat::PlayerFolderIsDataFolder();
-    read(dataFolder + "/Tevrin.ini", oneFolder);
-    if (!oneFolder) read(plat::PlayerPath("Tevrin.ini"), true);
-}
-
-int C_GameWorld::LoadSettings()
-{
-    C_SettingsFile& kept = C_SettingsFile::Get();
-    // Start-up reads the files before the window is made (it is made as they keep it); any other
-    // load reads them now.
-    if (!kept.pending || kept.readFrom != folder) ReadSettingsFiles(folder);
-    kept.pending = false;
-    for (const auto& n : kept.notes) AddNote(n);
-    for (const auto& file : kept.files) {
-        for (const auto& [key, value] : file.records) ApplySetting(key, value);
-        // The keys this program adds hold what the file's own keys cannot; they come after them,
-        // each judged by the last record of its partner key (gathered once: a file of any length
-        // is applied in one pass).
-        const C_SettingsFile::Records partners = LastPartnerRecords(file.records);
-        for (const auto& [key, value] : file.records) ApplyOwnSetting(key, value, partners);
-    }
-    return kept.files.empty() ? 0 : 1;
-}
-
-namespace {
-
-// The keys this program adds, each beside the key whose value it holds exactly, and the value the
-// writer gives that key for it. An own key is taken only while its file's own key still holds that
-// value: a hand-edited file is read as edited.
-struct S_OwnKey
-{
-    const char* key;
-    const char* partner;
-    int64_t (*partnerValue)(int64_t);
-};
-
-// In 64 bits: a value read from the file may be anywhere in the 32-bit range.
-int64_t TenthsOfVolume(int64_t volume)
-{
-    return (volume + 5) / 10;
-}
-int64_t TextSpeedOfLevel(int64_t level)
-{
-    return 10 - level;
-}
-int64_t Same(int64_t v)
-{
-    return v;
-}
-
-constexpr S_OwnKey kOwnKeys[] = {{"MusicVolume", "MusicVolumn", TenthsOfVolume},
-                                 {"SoundVolume", "SoundVolumn", TenthsOfVolume},
-                                 {"TextSpeedLevel", "TextSpeed", TextSpeedOfLevel},
-                                 {"WalkSpeedLevel", "WalkSpeed", Same}};
-
 C_SettingsFile::Records LastPartnerRecords(const C_SettingsFile::Records& file)
 {
     C_SettingsFile::Records out;
-    for (const S_OwnKey& own : kOwnKeys) {
+    for (const S_KeptKey& own : KeptKeys()) {
+        if (!own.partner) continue;
         const auto last = std::find_if(file.rbegin(), file.rend(), [&own](const auto& record) {
             return EqualsNoCase(record.first, own.partner);
         });
@@ -248,64 +159,76 @@ C_SettingsFile::Records LastPartnerRecords(const C_SettingsFile::Records& file)
 
 } // namespace
 
+void C_GameWorld::ReadSettingsFiles(const std::string& dataFolder)
+{
+    // What this run changed is the player's before anything is read again.
+    kept.Flush();
+    RemoveLeftoverWrites();
+    kept.Clear();
+    C_KeptSettings::S_Read& done = kept.Read();
+    done.folder = dataFolder;
+    done.pending = true;
+    C_SettingsFile& file = kept.File();
+    const auto read = [&file, &done](const std::string& from, bool players) {
+        C_SettingsFile::Records records;
+        const auto reader = [&file](const uint8_t* data, size_t size, C_SettingsFile::Records& out,
+                                    C_Notes& lines) {
+            file.Take(data, size);
+            ReadSettingsRecords(data, size, out, lines);
+        };
+        std::string unreadable;
+        if (ReadRecordFile(from, "Tevrin.ini", reader, records, done.notes, nullptr, E_FileKind::kSettings,
+                           players ? &unreadable : nullptr))
+            done.files.push_back(std::move(records));
+        if (unreadable.empty()) return;
+        // The player's own file is there but could not be read: what this run changes must not
+        // take its place. A folder at its name is no file of the player's: nothing replaces it
+        // anyway, and each write is told as failed.
+        std::error_code ec;
+        if (std::filesystem::is_directory(from, ec)) {
+            done.notes.push_back("Tevrin.ini: " + unreadable + ", left out");
+            return;
+        }
+        file.HoldBack();
+        done.notes.push_back(SettingsFileLeftAsItIs(unreadable));
+    };
+    // The data folder's file first; what the player changed lies in the player's own settings
+    // file, which is read over it.
+    const bool oneFolder = plat::PlayerFolderIsDataFolder();
+    read(dataFolder + "/Tevrin.ini", oneFolder);
+    if (!oneFolder) read(plat::PlayerPath("Tevrin.ini"), true);
+}
+
+int C_GameWorld::LoadSettings()
+{
+    // Start-up reads the files before the window is made (it is made as they keep it); any other
+    // load reads them now.
+    if (!kept.Read().pending || kept.Read().folder != folder) ReadSettingsFiles(folder);
+    const C_KeptSettings::S_Read& done = kept.Read();
+    kept.Read().pending = false;
+    for (const auto& n : done.notes) AddNote(n);
+    for (const auto& records : done.files) {
+        for (const auto& [key, value] : records) ApplySetting(key, value);
+        // The keys this program adds hold what the file's own keys cannot; they come after them,
+        // each judged by the last record of its partner key (gathered once: a file of any length
+        // is applied in one pass).
+        const C_SettingsFile::Records partners = LastPartnerRecords(records);
+        for (const auto& [key, value] : records) ApplyOwnSetting(key, value, partners);
+    }
+    return done.files.empty() ? 0 : 1;
+}
+
 void C_GameWorld::ApplyOwnSetting(const std::string& key, const std::string& value,
                                   const C_SettingsFile::Records& file)
 {
-    int which = -1;
-    for (int i = 0; i < 4; ++i)
-        if (EqualsNoCase(key, kOwnKeys[i].key)) which = i;
-    if (which < 0 || !p_SettingsLink) return;
+    const S_KeptKey* own = FindKeptKey(key);
+    if (!own || !own->partner || !own->apply || !p_SettingsLink) return;
     const int32_t v = StringToInt(value);
     const std::string* partner = nullptr;
     for (const auto& [k, val] : file)
-        if (EqualsNoCase(k, kOwnKeys[which].partner)) partner = &val;
-    if (partner && StringToInt(*partner) != kOwnKeys[which].partnerValue(v)) return;
-    switch (which) {
-    case 0:
-        p_SettingsLink->SetMusicVolume(v);
-        break;
-    case 1:
-        p_SettingsLink->SetSoundVolume(v);
-        break;
-    case 2:
-        p_SettingsLink->SetTextSpeedLevel(v);
-        break;
-    default:
-        p_SettingsLink->SetWalkSpeedSetting(v);
-        break;
-    }
-}
-
-bool C_GameWorld::KeepSettings(const S_KeptSettings& values, std::string* why)
-{
-    C_SettingsFile& kept = C_SettingsFile::Get();
-    const auto set = [&kept](const char* key, int64_t v) { kept.Set(key, std::to_string(v)); };
-    set("LastSavePos", values.lastSavePos);
-    if (values.musicVolume >= 0 && values.musicVolume <= 100) {
-        set("MusicVolumn", TenthsOfVolume(values.musicVolume));
-        set(kOwnKeys[0].key, values.musicVolume);
-    }
-    if (values.soundVolume >= 0 && values.soundVolume <= 100) {
-        set("SoundVolumn", TenthsOfVolume(values.soundVolume));
-        set(kOwnKeys[1].key, values.soundVolume);
-    }
-    if (values.textSpeedLevel >= 1 && values.textSpeedLevel <= 10) {
-        set("TextSpeed", TextSpeedOfLevel(values.textSpeedLevel));
-        set(kOwnKeys[2].key, values.textSpeedLevel);
-    }
-    if (values.walkSpeedSetting >= 1 && values.walkSpeedSetting <= 10) {
-        set("WalkSpeed", values.walkSpeedSetting);
-        set(kOwnKeys[3].key, values.walkSpeedSetting);
-    }
-    return kept.Write(why);
-}
-
-bool C_GameWorld::KeepPaceOfLines(std::string* why)
-{
-    C_SettingsFile& kept = C_SettingsFile::Get();
-    kept.Set("AutoAdvance", autoAdvance ? "1" : "0");
-    kept.Set("WaitForReader", waitForReader ? "1" : "0");
-    return kept.Write(why);
+        if (EqualsNoCase(k, own->partner)) partner = &val;
+    if (partner && StringToInt(*partner) != own->partnerValue(v)) return;
+    own->apply(*this, v);
 }
 
 void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
@@ -337,41 +260,10 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
             party[static_cast<size_t>(n - 1)].controller = 1;
         return;
     }
-    const char* const numericKeys[] = {"LastSavePos", "MusicVolumn", "SoundVolumn",  "TextSpeed",
-                                       "WalkSpeed",   "AutoAdvance", "WaitForReader"};
-    int which = -1;
-    for (int i = 0; i < 7; ++i)
-        if (EqualsNoCase(key, numericKeys[i])) which = i;
-    if (which < 0) return;
+    // The file's own keys and the pace; the keys this program adds come after (ApplyOwnSetting).
     // The C runtime's decimal reading: a value without digits is 0.
-    const int32_t v = StringToInt(value);
-    const auto times10 = [](int32_t x) {
-        const long long y = static_cast<long long>(x) * 10;
-        return static_cast<int>(y > INT32_MAX ? INT32_MAX : y < INT32_MIN ? INT32_MIN : y);
-    };
-    switch (which) {
-    case 0:
-        lastSavePos = v;
-        break;
-    case 1:
-        if (p_SettingsLink) p_SettingsLink->SetMusicVolume(times10(v));
-        break;
-    case 2:
-        if (p_SettingsLink) p_SettingsLink->SetSoundVolume(times10(v));
-        break;
-    case 3:
-        if (p_SettingsLink) p_SettingsLink->SetTextSpeed(static_cast<float>(v) * 0.01f + 0.05f);
-        break;
-    case 4:
-        if (p_SettingsLink) p_SettingsLink->SetWalkSpeedFactor(static_cast<float>(v) * 0.1f + 0.5f);
-        break;
-    case 5:
-        autoAdvance = v != 0;
-        break;
-    case 6:
-        waitForReader = v != 0;
-        break;
-    }
+    if (const S_KeptKey* row = FindKeptKey(key); row && row->apply && !row->partner)
+        row->apply(*this, StringToInt(value));
 }
 
 void C_GameWorld::LoadPhotoAlbum()

@@ -41,22 +41,12 @@ void RemoveLeftoverWrites(std::chrono::system_clock::time_point before)
     RemoveStaleReplacements(plat::ResolvePath(plat::PlayerPath("Saves")), IsSlotName, before);
 }
 
-C_SettingsFile& C_SettingsFile::Get()
-{
-    static C_SettingsFile file;
-    return file;
-}
-
 void C_SettingsFile::Clear()
 {
     records.clear();
     byKey.clear();
     byBytes.clear();
     heldBack = false;
-    files.clear();
-    notes.clear();
-    readFrom.clear();
-    pending = false;
 }
 
 void C_SettingsFile::Place(std::string record)

@@ -4,7 +4,7 @@
 // program does not know, records without "="); what the game changes is set over them and the whole
 // is written into the player's folder. Keys are compared without regard to case.
 //
-// Other code keeps a setting of its own the same way: Set("Key", value), then Write().
+// The world holds one (C_KeptSettings), which alone writes it.
 #include "engine/ReplaceFile.h"
 #include "platform/Words.h"
 
@@ -38,8 +38,6 @@ class C_SettingsFile
 public:
     using Records = std::vector<std::pair<std::string, std::string>>;
 
-    static C_SettingsFile& Get();
-
     // Forgets every record.
     void Clear();
     // Takes the records of one file over those held: a record whose key is held already replaces
@@ -63,17 +61,6 @@ public:
     bool IsHeldBack() const { return heldBack; }
     // The file Write writes: "Tevrin.ini" in the player's folder.
     static std::string PlayerFile();
-
-    // What start-up read, kept for the world to apply: each file's records as the reader parsed
-    // them, in the order read (the data folder's first), and what was noted reading them.
-    struct FileRead
-    {
-        Records records;
-    };
-    std::vector<FileRead> files;
-    std::vector<std::string> notes;
-    std::string readFrom; // the data folder the files were read for
-    bool pending = false; // read, not applied yet
 
 private:
     // Places one record as Take describes.

@@ -3,7 +3,10 @@ list(APPEND QV_WORLD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Drama.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DramaRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameWorld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameWorldKept.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeptKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeptSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadDramas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadLines.cpp

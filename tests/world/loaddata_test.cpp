@@ -551,11 +551,7 @@ std::string Nul(std::initializer_list<std::string> records)
 struct KeptSettings : LoadData
 {
     KeptSettings() { plat::SetFolders(dir.string(), dir.string()); }
-    ~KeptSettings() override
-    {
-        plat::SetFolders(".", ".");
-        C_SettingsFile::Get().Clear();
-    }
+    ~KeptSettings() override { plat::SetFolders(".", "."); }
 };
 
 } // namespace
@@ -763,7 +759,7 @@ TEST_F(KeptSettings, AStartRemovesTheLeftoversOfAWriterThatDied)
             std::ofstream(dir / name) << "x";
             fs::last_write_time(dir / name, old);
         }
-    C_GameWorld::ReadSettingsFiles(dir.string());
+    world.ReadSettingsFiles(dir.string());
     for (const auto& name : gone) EXPECT_FALSE(fs::exists(dir / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }

@@ -108,12 +108,11 @@ TEST(SaveKill, SlotHoldsAWholeSaveWheneverTheWriterDies)
     EXPECT_EQ(Leftovers(dir.Path()), 0);
     EXPECT_EQ(Leftovers(dir / "Saves"), 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "Saves/.notes.txt.Ab12Cd"));
-    C_GameWorld::ReadSettingsFiles(dir.Path());
     C_GameWorld check;
+    check.ReadSettingsFiles(dir.Path());
     RulesWorld::FillRecords(check);
     EXPECT_EQ(check.Load(path), 1);
     EXPECT_EQ(check.Load(other), 1);
     EXPECT_EQ(check.LoadWorld(dir.Path()), 1); // the settings file reads
-    C_SettingsFile::Get().Clear();
     plat::SetFolders(".", ".");
 }

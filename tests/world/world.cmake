@@ -5,6 +5,7 @@ qv_add_test(world_tests
     ${CMAKE_CURRENT_LIST_DIR}/drama_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gameworld_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/loaddata_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kept_settings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readlines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/assembler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/interp_test.cpp

@@ -1,0 +1,111 @@
+#include "world/KeptSettings.h"
+
+#include "engine/Utility.h"
+#include "world/RecordText.h"
+
+namespace {
+
+// A window's size is one value in two keys: both in their ranges, or any size.
+bool IsKeptSize(int width, int height)
+{
+    const S_KeptKey& w = *FindKeptKey("WindowWidth");
+    const S_KeptKey& h = *FindKeptKey("WindowHeight");
+    return width >= w.low && width <= w.high && height >= h.low && height <= h.high;
+}
+
+} // namespace
+
+void C_KeptSettings::Clear()
+{
+    file.Clear();
+    read = S_Read();
+    pending = false;
+}
+
+bool C_KeptSettings::Keep(E_KeptGroup group, const S_KeptValues& values, std::string* why)
+{
+    for (const S_KeptKey& key : KeptKeys()) {
+        if (key.group != group) continue;
+        const int v = values.*key.value;
+        if (v < key.low || v > key.high) continue;
+        const int64_t held = key.encode(v);
+        file.Set(key.name, key.words ? std::string(key.words[held]) : std::to_string(held));
+    }
+    lastChange = frame;
+    if (!ticking || frame - lastWrite >= kSettleFrames) return WriteNow(why);
+    pending = true;
+    if (why) why->clear();
+    return true;
+}
+
+bool C_KeptSettings::WriteNow(std::string* why)
+{
+    pending = false;
+    lastWrite = frame;
+    if (file.IsHeldBack()) return file.Write(why);
+    ++writes;
+    return file.Write(why);
+}
+
+void C_KeptSettings::Tick()
+{
+    ticking = true;
+    ++frame;
+    if (!pending || frame - lastChange < kSettleFrames) return;
+    std::string why;
+    if (!WriteNow(&why) && teller) teller(why);
+}
+
+bool C_KeptSettings::Flush(std::string* why)
+{
+    if (!pending) {
+        if (why) why->clear();
+        return true;
+    }
+    return WriteNow(why);
+}
+
+plat::WindowChoice C_KeptSettings::WindowChoice(std::optional<bool> fullscreen)
+{
+    S_KeptValues values;
+    for (const S_KeptKey& key : KeptKeys()) {
+        if (key.group != E_KeptGroup::kWindow) continue;
+        const std::optional<std::string> text = file.Find(key.name);
+        if (!text) continue;
+        int& v = values.*key.value;
+        if (key.words) {
+            v = 0;
+            for (int i = key.low; i <= key.high; ++i)
+                if (EqualsNoCase(*text, key.words[i])) v = i;
+        } else {
+            v = StringToInt(*text);
+            // A switch is on for any number but 0.
+            if (key.low == 0 && key.high == 1) v = v != 0;
+        }
+    }
+    if (!IsKeptSize(values.windowWidth, values.windowHeight)) values.windowWidth = values.windowHeight = 0;
+    plat::WindowChoice choice;
+    choice.fullscreen = values.fullscreen != 0;
+    choice.width = values.windowWidth;
+    choice.height = values.windowHeight;
+    choice.smooth = values.scaling == 1;
+    choice.wholeSteps = values.wholeSteps != 0;
+    keptFullscreen = choice.fullscreen;
+    if (fullscreen) choice.fullscreen = *fullscreen;
+    shownFullscreen = choice.fullscreen;
+    return choice;
+}
+
+bool C_KeptSettings::KeepWindowChoice(const plat::WindowChoice& choice, std::string* why)
+{
+    if (choice.fullscreen != shownFullscreen) keptFullscreen = choice.fullscreen;
+    shownFullscreen = choice.fullscreen;
+    S_KeptValues values;
+    values.fullscreen = keptFullscreen ? 1 : 0;
+    const bool sized = IsKeptSize(choice.width, choice.height);
+    values.windowWidth = sized ? choice.width : 0;
+    values.windowHeight = sized ? choice.height : 0;
+    values.scaling = choice.smooth ? 1 : 0;
+    values.wholeSteps = choice.wholeSteps ? 1 : 0;
+    return Keep(E_KeptGroup::kWindow, values, why);
+}
