@@ -97,6 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const C_PartySlot& slot : world.party)
         if (slot.controller < 0 || slot.controller > 4) __builtin_trap();
+    // The window's keys read from any records: a size is whole and within the window's range.
+    const plat::WindowChoice choice = world.kept.WindowChoice(std::nullopt);
+    if ((choice.width == 0) != (choice.height == 0) || choice.width < 0 || choice.width > 16384 ||
+        choice.height < 0 || choice.height > 16384)
+        __builtin_trap();
     C_SettingsFile& kept = world.kept.File();
     if (size <= 4096) {
         std::vector<uint8_t> plain;
