@@ -22,11 +22,11 @@ void C_KeptSettings::Clear()
     pending = false;
 }
 
-bool C_KeptSettings::Keep(E_KeptGroup group, const S_KeptValues& values, std::string* why)
+bool C_KeptSettings::Keep(E_KeptGroup group, const S_KeptValues& changed, std::string* why)
 {
     for (const S_KeptKey& key : KeptKeys()) {
         if (key.group != group) continue;
-        const int v = values.*key.value;
+        const int v = values.*key.value = changed.*key.value;
         if (v < key.low || v > key.high) continue;
         const int64_t held = key.encode(v);
         file.Set(key.name, key.words ? std::string(key.words[held]) : std::to_string(held));
@@ -67,12 +67,12 @@ bool C_KeptSettings::Flush(std::string* why)
 
 plat::WindowChoice C_KeptSettings::WindowChoice(std::optional<bool> fullscreen)
 {
-    S_KeptValues values;
+    S_KeptValues fromFile;
     for (const S_KeptKey& key : KeptKeys()) {
         if (key.group != E_KeptGroup::kWindow) continue;
         const std::optional<std::string> text = file.Find(key.name);
         if (!text) continue;
-        int& v = values.*key.value;
+        int& v = fromFile.*key.value;
         if (key.words) {
             v = 0;
             for (int i = key.low; i <= key.high; ++i)
@@ -83,14 +83,16 @@ plat::WindowChoice C_KeptSettings::WindowChoice(std::optional<bool> fullscreen)
             if (key.low == 0 && key.high == 1) v = v != 0;
         }
     }
-    if (!IsKeptSize(values.windowWidth, values.windowHeight)) values.windowWidth = values.windowHeight = 0;
+    if (!IsKeptSize(fromFile.windowWidth, fromFile.windowHeight))
+        fromFile.windowWidth = fromFile.windowHeight = 0;
+    for (const S_KeptKey& key : KeptKeys())
+        if (key.group == E_KeptGroup::kWindow) values.*key.value = fromFile.*key.value;
     plat::WindowChoice choice;
-    choice.fullscreen = values.fullscreen != 0;
-    choice.width = values.windowWidth;
-    choice.height = values.windowHeight;
-    choice.smooth = values.scaling == 1;
-    choice.wholeSteps = values.wholeSteps != 0;
-    keptFullscreen = choice.fullscreen;
+    choice.fullscreen = fromFile.fullscreen != 0;
+    choice.width = fromFile.windowWidth;
+    choice.height = fromFile.windowHeight;
+    choice.smooth = fromFile.scaling == 1;
+    choice.wholeSteps = fromFile.wholeSteps != 0;
     if (fullscreen) choice.fullscreen = *fullscreen;
     shownFullscreen = choice.fullscreen;
     return choice;
@@ -98,14 +100,15 @@ plat::WindowChoice C_KeptSettings::WindowChoice(std::optional<bool> fullscreen)
 
 bool C_KeptSettings::KeepWindowChoice(const plat::WindowChoice& choice, std::string* why)
 {
-    if (choice.fullscreen != shownFullscreen) keptFullscreen = choice.fullscreen;
+    S_KeptValues changed;
+    // The mode kept is the file's until the player switches the one shown.
+    changed.fullscreen =
+        choice.fullscreen != shownFullscreen ? (choice.fullscreen ? 1 : 0) : values.fullscreen;
     shownFullscreen = choice.fullscreen;
-    S_KeptValues values;
-    values.fullscreen = keptFullscreen ? 1 : 0;
     const bool sized = IsKeptSize(choice.width, choice.height);
-    values.windowWidth = sized ? choice.width : 0;
-    values.windowHeight = sized ? choice.height : 0;
-    values.scaling = choice.smooth ? 1 : 0;
-    values.wholeSteps = choice.wholeSteps ? 1 : 0;
-    return Keep(E_KeptGroup::kWindow, values, why);
+    changed.windowWidth = sized ? choice.width : 0;
+    changed.windowHeight = sized ? choice.height : 0;
+    changed.scaling = choice.smooth ? 1 : 0;
+    changed.wholeSteps = choice.wholeSteps ? 1 : 0;
+    return Keep(E_KeptGroup::kWindow, changed, why);
 }

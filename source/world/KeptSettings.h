@@ -28,10 +28,13 @@ public:
     // Forgets the records and whatever is pending (a new read follows).
     void Clear();
 
-    // Sets GROUP's keys of `values` over the records (a value out of its key's range is not set)
-    // and has the file written: now, or once the changes settle. False with *why set when it was
-    // written now and failed; a later write that fails is told through the teller.
-    bool Keep(E_KeptGroup group, const S_KeptValues& values, std::string* why = nullptr);
+    // The one value kept, as the last changes left it.
+    const S_KeptValues& Values() const { return values; }
+    // Takes GROUP's part of `changed` into the value, sets its keys over the records (a value out
+    // of its key's range is not set) and has the file written: now, or once the changes settle.
+    // False with *why set when it was written now and failed; a later write that fails is told
+    // through the teller.
+    bool Keep(E_KeptGroup group, const S_KeptValues& changed, std::string* why = nullptr);
     // Once a frame, from the game's frame: writes what settled. Until it is first called (a tool,
     // a test of the world alone) every change is written at once.
     void Tick();
@@ -66,6 +69,7 @@ private:
     bool WriteNow(std::string* why);
 
     C_SettingsFile file;
+    S_KeptValues values;
     S_Read read;
     std::function<void(const std::string&)> teller;
     bool ticking = false;
@@ -74,8 +78,7 @@ private:
     int64_t lastWrite = INT64_MIN / 2; // the frame of the last write
     int64_t lastChange = 0;
     int writes = 0;
-    // The mode the file holds and the one the window was last given: they differ while the
-    // command line's choice holds.
-    bool keptFullscreen = true;
+    // The mode the window was last given: it differs from the value's while the command line's
+    // choice holds.
     bool shownFullscreen = true;
 };

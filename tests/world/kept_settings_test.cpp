@@ -191,6 +191,7 @@ TEST_F(KeptTest, StepsAreWrittenOnceTheySettle)
     ASSERT_TRUE(kept.Flush());
     EXPECT_EQ(kept.Writes(), 6);
     EXPECT_NE(FileText(File()).find("MusicVolume=100"), std::string::npos);
+    EXPECT_EQ(kept.Values().musicVolume, 100);
     ASSERT_TRUE(kept.Flush());
     EXPECT_EQ(kept.Writes(), 6);
 }
