@@ -155,7 +155,8 @@ TEST(ReplaceFileTest, AFileOpenedToWriteIsARegularFileOfItsOwn)
 
 // The small verbs keep what their callers rely on: a new file is new and never made through a
 // link, a folder opened not to be followed is never reached through one, and a record opened to
-// be read is never a link's target and never waits for a pipe's writer.
+// be read is never a link's target and never waits for a pipe's writer (what it opened, a folder
+// or a pipe, its caller judges).
 TEST(ReplaceFileTest, TheSmallVerbsNeverGoThroughALinkOrWaitOnAPipe)
 {
     TempDir dir;
@@ -173,7 +174,7 @@ TEST(ReplaceFileTest, TheSmallVerbsNeverGoThroughALinkOrWaitOnAPipe)
         bool viaLink;  // OpenFolder, following a link
     } cases[] = {
         {"new", true, false, false, false},         {"target", false, true, false, false},
-        {"link", false, false, false, false},       {"folder", false, false, true, true},
+        {"link", false, false, false, false},       {"folder", false, true, true, true},
         {"folder-link", false, false, false, true}, {"pipe", false, true, false, false},
     };
     for (const auto& c : cases) {
