@@ -206,13 +206,13 @@ void C_BoardPawn::WalkOn()
     C_BoardWorld* board = C_BoardWorld::PeekInstance();
     const uint32_t d = animationState >= 4 ? animationState - 4 : animationState;
     const int here = GetCellIndex();
-    const auto open = [&](uint32_t dir) {
+    const auto walkable = [&](uint32_t dir) {
         return board && board->IsCellWalkable(board::NeighbourIndex(here, int(dir)));
     };
     // Ahead, then the two sides, then the way back; with none open the move ends where it is.
     uint32_t chosen = 4;
     for (uint32_t dir : {d & 3, kFirstSide[d & 3], kSecondSide[d & 3], 3 - (d & 3)})
-        if (open(dir)) {
+        if (walkable(dir)) {
             chosen = dir;
             break;
         }

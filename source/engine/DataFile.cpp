@@ -1,6 +1,7 @@
 #include "engine/DataFile.h"
 
 #include "packages/OpenFile.h"
+#include "packages/ReplaceFile.h"
 
 #include <ctime>
 #include <sys/stat.h>
@@ -40,7 +41,7 @@ bool C_DataFile::Open(const std::string& name, const char* mode)
     if (binary[0] == 'r')
         file = OpenStdioToRead(name, binary.find('+') != std::string::npos).release();
     else
-        file = std::fopen(name.c_str(), binary.c_str());
+        file = OpenStdioToWrite(name, binary.c_str()).release();
     return Adopt(file);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/TextFile.h"
 
 #include "engine/Error.h"
-#include "engine/ReplaceFile.h"
+#include "packages/ReplaceFile.h"
 
 #include <unistd.h>
 

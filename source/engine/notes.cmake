@@ -1,5 +1,4 @@
 list(APPEND QV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WholeFile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ReplaceFile.cpp
 )

@@ -19,6 +19,7 @@
 #include "game/GameParts.h"
 #include "minigames/SmallGameHost.h"
 #include "packages/OpenFile.h"
+#include "packages/ReplaceFile.h"
 #include "packages/ResourceArchive.h"
 
 #include "Ui/FontDrawer.h"
@@ -30,7 +31,9 @@
 
 #include "platform/Cursor.h"
 #include "platform/Encoding.h"
+#include "platform/Folders.h"
 #include "platform/Heap.h"
+#include "platform/Paths.h"
 #include "platform/Words.h"
 
 #include <filesystem>
@@ -115,7 +118,9 @@ C_Game::C_Game(std::optional<bool> fullscreen)
         // 4. the sprites' default colour key: opaque magenta 0xFFFF00FF
         C_Sprite::SetDefaultColorKey(0xFFFF00FF);
         // 5. COM: nothing to initialise on this platform
-        // 6. the settings files, before the window: it is made as the player left it
+        // 6. the settings files, before the window: it is made as the player left it. First the
+        // player's folder loses what writers that died left in it.
+        RemoveLeftoverWrites(plat::PlayerFolder(), plat::ResolvePath(plat::PlayerPath("Saves")));
         ReadSettingsFiles(".");
         kept.SetTeller(TellNotKept);
         plat::SetWindowChoice(kept.WindowChoice(fullscreen));

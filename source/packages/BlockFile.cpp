@@ -2,6 +2,7 @@
 
 #include "packages/Memory.h"
 #include "packages/OpenFile.h"
+#include "packages/ReplaceFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,7 +68,7 @@ C_BlockFile* Make(std::FILE* file, const std::string& name, bool writable)
 
 C_BlockFile* BlockFileCreate(const std::string& name)
 {
-    std::FILE* file = std::fopen(name.c_str(), "w+b");
+    std::FILE* file = OpenStdioToWrite(name, "w+b").release();
     return file ? Make(file, name, true) : nullptr;
 }
 
@@ -133,5 +134,5 @@ bool BlockFileDelete(C_BlockFile* f)
     if (!f) return false;
     const std::string name = f->name;
     const bool ok = BlockFileClose(f);
-    return std::remove(name.c_str()) == 0 && ok;
+    return RemoveFile(name) && ok;
 }

@@ -3,6 +3,7 @@
 #include "packages/LittleEndian.h"
 #include "packages/Memory.h"
 #include "packages/OpenFile.h"
+#include "packages/ReplaceFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -174,7 +175,7 @@ bool WriteHeader(IioFile* f)
 
 IioFile* IioCreate(const std::string& name)
 {
-    std::FILE* file = std::fopen(name.c_str(), "w+b");
+    std::FILE* file = OpenStdioToWrite(name, "w+b").release();
     if (!file) return nullptr;
     auto f = std::make_unique<IioFile>();
     f->file = file;
@@ -302,7 +303,7 @@ bool IioDelete(IioFile* f)
     if (!f) return false;
     const std::string name = f->name;
     const bool ok = IioClose(f);
-    return std::remove(name.c_str()) == 0 && ok;
+    return RemoveFile(name) && ok;
 }
 
 int64_t IioPageOffset(const IioFile* f, int channel, int64_t page)

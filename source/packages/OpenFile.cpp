@@ -230,3 +230,46 @@ C_StdioFile OpenStdioToRead(const std::string& path, bool forUpdate)
     opened.Release();
     return C_StdioFile(file);
 }
+
+C_OpenFile OpenFolder(const std::string& path, bool noFollow)
+{
+    return C_OpenFile(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0)));
+}
+
+C_OpenFile OpenOwnFileToRead(const std::string& path)
+{
+    return C_OpenFile(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+int ReadAllOf(const C_OpenFile& file, std::vector<uint8_t>& out, size_t cap)
+{
+    out.clear();
+    if (file.size > 0) {
+        out.resize(static_cast<size_t>(file.size));
+        size_t got = 0;
+        int error = 0;
+        while (got < out.size()) {
+            const ssize_t n = ::read(file.fd, out.data() + got, out.size() - got);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                error = errno;
+                break;
+            }
+            got += static_cast<size_t>(n);
+        }
+        out.resize(got);
+        return error;
+    }
+    uint8_t chunk[65536];
+    while (out.size() <= cap) {
+        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    return 0;
+}

@@ -8,10 +8,12 @@
 // The door also finds a file whatever the letter case of its name: copies of the game's data come
 // in capitals, in small letters or mixed, and each is played as it is.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Where the door's notes go. The game routes them to its console and stderr; until something is
 // installed (the tools, the readers' own tests) they go to stderr. Null restores stderr.
@@ -40,6 +42,7 @@ public:
 
 private:
     friend C_OpenFile OpenFileToRead(const std::string& path, bool forUpdate);
+    friend int ReadAllOf(const C_OpenFile& file, std::vector<uint8_t>& out, size_t cap);
     int fd = -1;
     int64_t size = 0;
 };
@@ -76,3 +79,18 @@ C_OpenFile OpenFileToRead(const std::string& path, bool forUpdate = false);
 
 // The same, handed to a stdio stream ("rb", or "r+b" for FORUPDATE). Null as above.
 C_StdioFile OpenStdioToRead(const std::string& path, bool forUpdate = false);
+
+// Opens the folder PATH as spelled (to lock it, to sync it, or to open entries relative to it);
+// NOFOLLOW: never through a link at its last name. Empty with errno set when it cannot.
+C_OpenFile OpenFolder(const std::string& path, bool noFollow = false);
+
+// Opens PATH as spelled to read one of the game's own small records: never through a link at its
+// name, without waiting on a pipe, and without a note; the caller judges what it got (fstat).
+// Empty with errno set as open() sets it.
+C_OpenFile OpenOwnFileToRead(const std::string& path);
+
+// Reads FILE (opened by OpenFileToRead) from where it stands to its end into OUT: a file of a known
+// size with reads of that size, one that says it is empty (as some system files do) in chunks
+// until it ends, at most CAP bytes and one more (which tells a file over CAP). 0, or the error of
+// the read that failed (OUT then holds what was read).
+int ReadAllOf(const C_OpenFile& file, std::vector<uint8_t>& out, size_t cap);

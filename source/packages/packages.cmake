@@ -1,6 +1,7 @@
 list(APPEND QV_PACKAGES_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Memory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReplaceFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IioFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InodeTable.cpp

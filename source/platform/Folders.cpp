@@ -2,6 +2,7 @@
 
 #include "packages/AsciiCase.h"
 #include "packages/OpenFile.h"
+#include "packages/ReplaceFile.h"
 #include "platform/PathDigest.h"
 #include "platform/Words.h"
 
@@ -82,7 +83,7 @@ int MakeFolders(const std::string& folder, std::vector<MadeEntry>& made)
     while (at != std::string::npos) {
         at = folder.find('/', at + 1);
         const std::string step = folder.substr(0, at);
-        if (::mkdir(step.c_str(), 0777) == 0) {
+        if (MakeFolder(step, 0777)) {
             struct stat st
             {
             };
@@ -113,8 +114,7 @@ enum class E_Record
 E_Record ReadRecord(const std::string& folder, const std::string& data)
 {
     errno = 0;
-    const C_OpenFile file(::open((folder + "/" + kDataFolderRecordName).c_str(),
-                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const C_OpenFile file = OpenOwnFileToRead(folder + "/" + kDataFolderRecordName);
     if (!file) return errno == ENOENT ? E_Record::kNone : E_Record::kOther;
     struct stat st
     {
@@ -142,8 +142,7 @@ void WriteRecord(const std::string& folder, const std::string& data)
     const std::string line = data + "\n";
     const bool ok = ::fchmod(file.Fd(), 0644) == 0 && WriteWhole(file.Fd(), line.data(), line.size()) == 0 &&
                     ::fsync(file.Fd()) == 0;
-    if (!ok || ::rename(temporary.c_str(), (folder + "/" + kDataFolderRecordName).c_str()) != 0)
-        ::unlink(temporary.c_str());
+    if (!ok || !RenameFile(temporary, folder + "/" + kDataFolderRecordName)) RemoveFile(temporary);
 }
 
 bool IsRealFolder(const std::string& path)
@@ -205,7 +204,7 @@ std::string EnterOwnedFolder(const std::string& data, const std::string& intende
     // does): taken over once, under the new name.
     const std::string old = parent + "/" + OldPlayerFolderName(data);
     if (IsRealFolder(old) && ReadRecord(old, data) != E_Record::kOther) {
-        if (::rename(old.c_str(), free.c_str()) != 0) return old;
+        if (!RenameFile(old, free)) return old;
         WriteRecord(free, data);
         return free;
     }
@@ -435,7 +434,7 @@ void TakeBackFoldersMadeNow()
         if (it->folder)
             ::rmdir(it->path.c_str());
         else
-            ::unlink(it->path.c_str());
+            RemoveFile(it->path);
     }
     g_start.made.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "packages/AsciiCase.h"
 #include "packages/OpenFile.h"
+#include "packages/ReplaceFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -223,7 +224,7 @@ bool WriteRecord(C_Copier& copier, int stagingFd, const std::string& record, con
 bool FillStaging(C_Copier& copier, const std::string& data, int stagingFd, const std::string& player,
                  const std::string& record, const PlayersFileCaps& caps)
 {
-    const C_OpenFile dataFd(::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const C_OpenFile dataFd = OpenFolder(data);
     std::vector<std::string> names;
     const int listed = dataFd ? ListNames(dataFd.Fd(), names) : errno;
     if (listed != 0) copier.LeftOut(data, "cannot be read: " + std::string(std::strerror(listed)));
@@ -265,19 +266,6 @@ bool FillStaging(C_Copier& copier, const std::string& data, int stagingFd, const
 
 } // namespace
 
-int WriteWhole(int fd, const char* bytes, size_t size)
-{
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
 OwnedCopyResult MakeOwnedCopy(const std::string& data, const std::string& player, const std::string& record,
                               const PlayersFileCaps& caps)
 {
@@ -290,7 +278,7 @@ OwnedCopyResult MakeOwnedCopy(const std::string& data, const std::string& player
         return result;
     }
     C_Copier copier(result);
-    const C_OpenFile stagingFd(::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const C_OpenFile stagingFd = OpenFolder(staging, true);
     // Locked while it is filled: a start beside this one never takes it for a leftover.
     bool filled = stagingFd && ::flock(stagingFd.Fd(), LOCK_EX) == 0;
     if (!filled) copier.Failed(errno);
@@ -299,11 +287,9 @@ OwnedCopyResult MakeOwnedCopy(const std::string& data, const std::string& player
         filled = FillStaging(copier, data, stagingFd.Fd(), player, record, caps);
     }
     std::error_code ec;
-    if (filled && ::rename(staging.c_str(), player.c_str()) == 0) {
+    if (filled && RenameFile(staging, player)) {
         // The rename itself reaches the disk with the folder that holds it.
-        if (const C_OpenFile parent(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            parent)
-            ::fsync(parent.Fd());
+        SyncFolder(target.parent_path().string());
         result.made = true;
         return result;
     }
@@ -345,7 +331,7 @@ bool IsStagingName(const std::string& name)
 
 int RemoveStaleStagings(const std::string& folder, const timespec& since)
 {
-    const C_OpenFile parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const C_OpenFile parent = OpenFolder(folder);
     std::vector<std::string> names;
     if (!parent || ListNames(parent.Fd(), names) != 0) return 0;
     int removed = 0;

@@ -52,9 +52,6 @@ struct OwnedCopyResult
 OwnedCopyResult MakeOwnedCopy(const std::string& data, const std::string& player, const std::string& record,
                               const PlayersFileCaps& caps);
 
-// Writes SIZE bytes at BYTES to FD whole; 0, or the errno of the write that failed.
-int WriteWhole(int fd, const char* bytes, size_t size);
-
 // Whether NAME is the hidden name of a copy's staging folder: "." + a player's folder's name (its
 // code of 16 or 8 hex digits, maybe a counter) + "-" + six letters or digits.
 bool IsStagingName(const std::string& name);

@@ -1,5 +1,7 @@
 #include "platform/Screenshot.h"
 
+#include "packages/ReplaceFile.h"
+
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/PictureWrite.h"
@@ -8,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -19,28 +20,14 @@ namespace {
 // Writes all of `bytes` to a new file `path`; false with errno set when it exists or fails.
 bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int saved = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            ::unlink(path.c_str());
-            errno = saved;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(path.c_str());
-        errno = saved;
-        return false;
-    }
-    return true;
+    C_OpenFile file = CreateNewFile(path, 0644);
+    if (!file) return false;
+    int error = WriteWhole(file.Fd(), bytes.data(), bytes.size());
+    if (error == 0 && ::close(file.Release()) != 0) error = errno;
+    if (error == 0) return true;
+    RemoveFile(path);
+    errno = error;
+    return false;
 }
 
 } // namespace

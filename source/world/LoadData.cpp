@@ -2,11 +2,11 @@
 // settings file, from the data folder (the settings file and the photo album also from the
 // player's folder).
 #include "engine/DataNote.h"
-#include "engine/ReplaceFile.h"
 #include "engine/Utility.h"
 #include "engine/WholeFile.h"
 #include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
+#include "packages/ReplaceFile.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
@@ -163,7 +163,6 @@ void C_GameWorld::ReadSettingsFiles(const std::string& dataFolder)
 {
     // What this run changed is the player's before anything is read again.
     kept.Flush();
-    RemoveLeftoverWrites();
     kept.Clear();
     C_KeptSettings::S_Read& done = kept.Read();
     done.folder = dataFolder;
@@ -342,22 +341,17 @@ namespace {
 class C_FolderLock
 {
 public:
-    explicit C_FolderLock(const std::string& folder)
-        : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    explicit C_FolderLock(const std::string& path) : folder(OpenFolder(path))
     {
-        if (fd >= 0)
-            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        if (folder)
+            while (::flock(folder.Fd(), LOCK_EX) != 0 && errno == EINTR) {
             }
-    }
-    ~C_FolderLock()
-    {
-        if (fd >= 0) ::close(fd);
     }
     C_FolderLock(const C_FolderLock&) = delete;
     C_FolderLock& operator=(const C_FolderLock&) = delete;
 
 private:
-    int fd;
+    C_OpenFile folder;
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 // the scripts in ascending id, each once, R at most kMaxRecords, no bit set at or past R, nothing
 // after the last script. A script whose record count in the data is no longer the one kept has
 // been changed since: what was read of it is forgotten.
+#include "packages/ReplaceFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -17,7 +19,7 @@
 class C_ReadLines
 {
 public:
-    static constexpr const char* kFileName = "read-lines.dat";
+    static constexpr const char* kFileName = kReadLinesFileName;
     static constexpr uint32_t kVersion = 1;
     // A script's records are counted in 16 signed bits.
     static constexpr int kMaxRecords = 32767;

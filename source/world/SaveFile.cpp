@@ -8,7 +8,7 @@
 #include "world/SaveFile.h"
 
 #include "engine/DataFile.h"
-#include "engine/ReplaceFile.h"
+#include "packages/ReplaceFile.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
 #include "platform/Folders.h"
@@ -449,12 +449,10 @@ bool C_GameWorld::SaveGameFile(const std::string& path)
     const bool ok = WriteFileReplacing(
         path,
         [this, &writerFailed](int fd) {
-            const int own = ::dup(fd);
-            std::FILE* stream = own < 0 ? nullptr : ::fdopen(own, "wb");
-            if (!stream && own >= 0) ::close(own);
             C_DataFile file;
             // Save notes a save it refuses itself.
-            writerFailed = !file.Adopt(stream) || !WriteSaveHead(file) || !Save(file);
+            writerFailed =
+                !file.Adopt(OpenStdioOver(fd, "wb").release()) || !WriteSaveHead(file) || !Save(file);
             return !writerFailed;
         },
         &why);

@@ -1,7 +1,7 @@
 #include "world/SettingsFile.h"
 
-#include "engine/ReplaceFile.h"
 #include "packages/AsciiCase.h"
+#include "packages/ReplaceFile.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "world/ReadLines.h"
@@ -17,28 +17,8 @@ std::string_view KeyOf(std::string_view record)
     return equals == std::string_view::npos ? std::string_view() : record.substr(0, equals);
 }
 
-bool IsSlotName(std::string_view name)
-{
-    // "Save0001.sav" in any letter case, as a slot of a copy from a disc may be spelled.
-    if (name.size() != 12 || !AsciiEqualNoCase(name.substr(0, 4), "Save") ||
-        !AsciiEqualNoCase(name.substr(8), ".sav"))
-        return false;
-    return std::all_of(name.begin() + 4, name.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsPlayersFileName(std::string_view name)
-{
-    for (const char* own : {"Tevrin.ini", "photo.dat", C_ReadLines::kFileName})
-        if (AsciiEqualNoCase(name, own)) return true;
-    return false;
-}
-
 } // namespace
 
-void RemoveLeftoverWrites(std::chrono::system_clock::time_point before)
-{
-    RemoveStaleReplacements(plat::PlayerFolder(), IsPlayersFileName, before);
-    RemoveStaleReplacements(plat::ResolvePath(plat::PlayerPath("Saves")), IsSlotName, before);
 }
 
 void C_SettingsFile::Clear()

@@ -5,7 +5,7 @@
 // is written into the player's folder. Keys are compared without regard to case.
 //
 // The world holds one (C_KeptSettings), which alone writes it.
-#include "engine/ReplaceFile.h"
+#include "packages/ReplaceFile.h"
 #include "platform/Words.h"
 
 #include <chrono>
@@ -27,11 +27,6 @@ inline std::string SettingsNotWrittenWords()
 // (WHY: "cannot be read: Permission denied", "not a regular file", "larger than 1048576 bytes"):
 // it is left as it is.
 std::string SettingsFileLeftAsItIs(const std::string& why);
-
-// A game that died while it wrote a file of the player's (the settings, the album, the lines read,
-// a slot) left the writer's temporary file beside it. Removes those in the player's folder and its
-// Saves that are older than BEFORE (by default, this program's start), and nothing else.
-void RemoveLeftoverWrites(std::chrono::system_clock::time_point before = StartOfThisProgram());
 
 class C_SettingsFile
 {

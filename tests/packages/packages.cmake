@@ -16,6 +16,7 @@ qv_add_test(packages_tests
     ${CMAKE_CURRENT_LIST_DIR}/damaged_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/openfile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/anycase_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/replacefile_test.cpp
     ${QV_PACKWRITER_SOURCES}
   LIBS qv_packages)
 

@@ -1,5 +1,6 @@
 #include "TempDir.h"
 #include "WorldDoubles.h"
+#include "packages/ReplaceFile.h"
 #include "packwriters/ScriptPackWriter.h"
 #include "platform/Encoding.h"
 #include "platform/FileSizeLimit.h"
@@ -759,7 +760,7 @@ TEST_F(KeptSettings, AStartRemovesTheLeftoversOfAWriterThatDied)
             std::ofstream(dir / name) << "x";
             fs::last_write_time(dir / name, old);
         }
-    world.ReadSettingsFiles(dir.string());
+    RemoveLeftoverWrites(dir.string(), (dir / "Saves").string());
     for (const auto& name : gone) EXPECT_FALSE(fs::exists(dir / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }

@@ -2,7 +2,9 @@
 #include "RulesWorld.h"
 #include "SaveFixture.h"
 
+#include "packages/ReplaceFile.h"
 #include "platform/Folders.h"
+#include "platform/Paths.h"
 #include "world/SettingsFile.h"
 
 #include <csignal>
@@ -104,7 +106,8 @@ TEST(SaveKill, SlotHoldsAWholeSaveWheneverTheWriterDies)
     std::printf("%d of %d kills left a write half-way\n", interrupted, kRounds);
     // The next start: every leftover of the door goes, the player's own file stays.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    RemoveLeftoverWrites(std::chrono::system_clock::now());
+    RemoveLeftoverWrites(plat::PlayerFolder(), plat::ResolvePath(plat::PlayerPath("Saves")),
+                         std::chrono::system_clock::now());
     EXPECT_EQ(Leftovers(dir.Path()), 0);
     EXPECT_EQ(Leftovers(dir / "Saves"), 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "Saves/.notes.txt.Ab12Cd"));

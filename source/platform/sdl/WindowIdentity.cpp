@@ -1,10 +1,10 @@
 #include "platform/sdl/WindowIdentity.h"
 #include "platform/WindowIcon.h"
 
+#include "packages/OpenFile.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,9 +37,9 @@ DecodeResult ReadIconFile(const std::string& file)
         result.reason = ec ? "cannot be read" : size == 0 ? "is empty" : "is larger than an icon";
         return result;
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || bytes.size() != size) {
+    std::vector<uint8_t> bytes;
+    const C_OpenFile in = OpenFileToRead(file);
+    if (!in || ReadAllOf(in, bytes, kLargestIcon) != 0 || bytes.size() != size) {
         result.reason = "cannot be read";
         return result;
     }

@@ -1,6 +1,6 @@
 // A file of the player's written whole: the old file or the new one, never a mix, never through
 // whatever stands at some name.
-#include "engine/ReplaceFile.h"
+#include "packages/ReplaceFile.h"
 
 #include "../TempDir.h"
 
@@ -151,6 +151,56 @@ TEST(ReplaceFileTest, AFileOpenedToWriteIsARegularFileOfItsOwn)
         EXPECT_EQ(why, "cannot write " + (dir / r.name) + ": " + r.why);
     }
     EXPECT_EQ(ReadFileBytes(dir / "target"), "target");
+}
+
+// The small verbs keep what their callers rely on: a new file is new and never made through a
+// link, a folder opened not to be followed is never reached through one, and a record opened to
+// be read is never a link's target and never waits for a pipe's writer (what it opened, a folder
+// or a pipe, its caller judges).
+TEST(ReplaceFileTest, TheSmallVerbsNeverGoThroughALinkOrWaitOnAPipe)
+{
+    TempDir dir;
+    std::ofstream(dir / "target") << "target";
+    fs::create_symlink(dir / "target", dir / "link");
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "folder", dir / "folder-link");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const struct
+    {
+        const char* name;
+        bool made;     // CreateNewFile
+        bool readable; // OpenOwnFileToRead
+        bool folder;   // OpenFolder, not following a link
+        bool viaLink;  // OpenFolder, following a link
+    } cases[] = {
+        {"new", true, false, false, false},         {"target", false, true, false, false},
+        {"link", false, false, false, false},       {"folder", false, true, true, true},
+        {"folder-link", false, false, false, true}, {"pipe", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpenOwnFileToRead(dir / c.name).IsOpen(), c.readable) << c.name;
+        EXPECT_EQ(OpenFolder(dir / c.name, true).IsOpen(), c.folder) << c.name;
+        EXPECT_EQ(OpenFolder(dir / c.name).IsOpen(), c.viaLink) << c.name;
+        EXPECT_EQ(CreateNewFile(dir / c.name).IsOpen(), c.made) << c.name;
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "target"), "target");
+    // A write that must land whole, and the folder's own sync.
+    const C_OpenFile made = CreateNewFile(dir / "whole", 0600);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(WriteWhole(made.Fd(), "whole", 5), 0);
+    EXPECT_EQ(ReadFileBytes(dir / "whole"), "whole");
+    EXPECT_EQ(ModeOf(dir / "whole") & 0700, 0600);
+    EXPECT_TRUE(SyncFolder(dir.Path()));
+    EXPECT_FALSE(SyncFolder(dir / "missing"));
+    // Renamed and removed as the system does, errno telling why not.
+    EXPECT_TRUE(RenameFile(dir / "whole", dir / "renamed"));
+    EXPECT_FALSE(RenameFile(dir / "whole", dir / "again"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(RemoveFile(dir / "renamed"));
+    EXPECT_FALSE(RemoveFile(dir / "renamed"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(RemoveFile(dir / "folder")); // a folder is no file to remove
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
 }
 
 // Only the door's own leftovers go: the pattern of a final name the caller writes, a regular file

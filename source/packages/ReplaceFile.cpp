@@ -1,4 +1,6 @@
-#include "engine/ReplaceFile.h"
+#include "packages/ReplaceFile.h"
+
+#include "packages/AsciiCase.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -7,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,21 +27,6 @@ constexpr char kSuffixAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqr
 std::string Because(const std::string& what, int error)
 {
     return what + ": " + std::strerror(error);
-}
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes, int& error)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Six letters or digits from the system's random source (never the game's own generator, whose
@@ -64,8 +52,8 @@ int CreateTemporary(const std::string& folderPrefix, const std::string& finalNam
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = folderPrefix + "." + finalName + "." + RandomSuffix();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        C_OpenFile file = CreateNewFile(name, mode);
+        if (file || errno != EEXIST) return file.Release();
     }
     errno = EEXIST;
     return -1;
@@ -76,6 +64,23 @@ bool IsSuffixLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+bool IsSlotName(std::string_view name)
+{
+    // "Save0001.sav" in any letter case, as a slot of a copy from a disc may be spelled.
+    if (name.size() != 12 || !AsciiEqualNoCase(name.substr(0, 4), "Save") ||
+        !AsciiEqualNoCase(name.substr(8), ".sav"))
+        return false;
+    return std::all_of(name.begin() + 4, name.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The files of the player's the game writes whole: the settings, the album and the lines read.
+bool IsPlayersFileName(std::string_view name)
+{
+    for (const char* own : {"Tevrin.ini", "photo.dat", kReadLinesFileName})
+        if (AsciiEqualNoCase(name, own)) return true;
+    return false;
+}
+
 } // namespace
 
 bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why)
@@ -83,10 +88,9 @@ bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
     return WriteFileReplacing(
         path,
         [&bytes](int fd) {
-            int error = 0;
-            const bool ok = WriteAll(fd, bytes, error);
-            if (!ok) errno = error;
-            return ok;
+            const int error = WriteWhole(fd, bytes.data(), bytes.size());
+            if (error != 0) errno = error;
+            return error == 0;
         },
         why);
 }
@@ -141,19 +145,15 @@ bool WriteFileReplacing(const std::string& path, const std::function<bool(int fd
     failed(!ok || ::fsync(fd) == 0);
     failed(::close(fd) == 0);
     // Only a whole file takes the place of the old one.
-    failed(!ok || std::rename(temporary.c_str(), path.c_str()) == 0);
+    failed(!ok || RenameFile(temporary, path));
     if (!ok) {
-        ::unlink(temporary.c_str());
+        RemoveFile(temporary);
         if (holder >= 0) ::close(holder);
         return fail(Because("cannot write " + path, error));
     }
     if (holder >= 0) ::close(holder);
     // The rename itself reaches the disk with the folder.
-    const int dir = ::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(folderName);
     if (why) why->clear();
     return true;
 }
@@ -221,13 +221,12 @@ std::chrono::system_clock::time_point StartOfThisProgram()
 int RemoveStaleReplacements(const std::string& folder, const std::function<bool(std::string_view)>& isFinal,
                             std::chrono::system_clock::time_point before)
 {
-    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return 0;
+    C_OpenFile opened = OpenFolder(folder.empty() ? "." : folder);
+    if (!opened) return 0;
+    const int dirFd = opened.Fd();
     DIR* dir = ::fdopendir(dirFd);
-    if (!dir) {
-        ::close(dirFd);
-        return 0;
-    }
+    if (!dir) return 0;
+    opened.Release(); // the listing owns it now
     const auto cutoff =
         std::chrono::duration_cast<std::chrono::nanoseconds>(before.time_since_epoch()).count();
     int removed = 0;
@@ -253,4 +252,70 @@ int RemoveStaleReplacements(const std::string& folder, const std::function<bool(
     }
     ::closedir(dir);
     return removed;
+}
+
+void RemoveLeftoverWrites(const std::string& playerFolder, const std::string& saves,
+                          std::chrono::system_clock::time_point before)
+{
+    RemoveStaleReplacements(playerFolder, IsPlayersFileName, before);
+    RemoveStaleReplacements(saves, IsSlotName, before);
+}
+
+C_OpenFile CreateNewFile(const std::string& path, unsigned mode)
+{
+    return C_OpenFile(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+}
+
+int WriteWhole(int fd, const void* bytes, size_t size)
+{
+    const auto* at = static_cast<const uint8_t*>(bytes);
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd, at + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return ENOSPC; // nothing taken: the disk is full
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool MakeFolder(const std::string& path, unsigned mode)
+{
+    return ::mkdir(path.c_str(), mode) == 0;
+}
+
+bool SyncFolder(const std::string& path)
+{
+    const C_OpenFile folder = OpenFolder(path);
+    return folder && ::fsync(folder.Fd()) == 0;
+}
+
+C_StdioFile OpenStdioToWrite(const std::string& path, const char* mode)
+{
+    return C_StdioFile(std::fopen(path.c_str(), mode));
+}
+
+C_StdioFile OpenStdioOver(int fd, const char* mode)
+{
+    const int own = ::dup(fd);
+    if (own < 0) return nullptr;
+    std::FILE* stream = ::fdopen(own, mode);
+    if (!stream) {
+        const int error = errno;
+        ::close(own);
+        errno = error;
+    }
+    return C_StdioFile(stream);
 }

@@ -1,5 +1,8 @@
 #pragma once
-// The one door through which the game writes a file of the player's.
+// The one door through which the game writes a file, beside the one it reads through (OpenFile.h):
+// no other code opens a file to write it, renames or removes one.
+#include "packages/OpenFile.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -41,3 +44,34 @@ std::chrono::system_clock::time_point StartOfThisProgram();
 // touched. The number removed.
 int RemoveStaleReplacements(const std::string& folder, const std::function<bool(std::string_view)>& isFinal,
                             std::chrono::system_clock::time_point before = StartOfThisProgram());
+
+// The file of the lines the player has read, in the player's folder.
+inline constexpr const char* kReadLinesFileName = "read-lines.dat";
+
+// A game that died while it wrote a file of the player's (the settings, the album, the lines read,
+// a slot) left the writer's temporary file beside it. Removes those in PLAYERFOLDER and in SAVES
+// (its slots' folder) that are older than BEFORE (by default, this program's start), and nothing
+// else. Called where a start enters the player's folder.
+void RemoveLeftoverWrites(const std::string& playerFolder, const std::string& saves,
+                          std::chrono::system_clock::time_point before = StartOfThisProgram());
+
+// The door's small verbs, for the writers that keep their own way (a picture of the screen, the
+// player's folder made as a whole, the data folder's record). Each fails as the system call does,
+// with errno set.
+
+// Makes PATH a new file with MODE less the umask: never one that is there, never through a link.
+C_OpenFile CreateNewFile(const std::string& path, unsigned mode = 0644);
+// Writes SIZE bytes at BYTES to FD whole; 0, or the errno of the write that failed.
+int WriteWhole(int fd, const void* bytes, size_t size);
+bool RenameFile(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+// Makes the folder PATH (its parent must be there) with MODE less the umask.
+bool MakeFolder(const std::string& path, unsigned mode = 0777);
+// Syncs the folder PATH: a rename or a new entry in it reaches the disk.
+bool SyncFolder(const std::string& path);
+// A stdio stream writing PATH, created or emptied (or appended to) as fopen's MODE says ("wb",
+// "ab", "w+b"); for the tools' writers and the tests. Null with errno set.
+C_StdioFile OpenStdioToWrite(const std::string& path, const char* mode);
+// A stdio stream of its own over a duplicate of FD (the temporary file a writer of
+// WriteFileReplacing gets), closing only its duplicate. Null with errno set.
+C_StdioFile OpenStdioOver(int fd, const char* mode);
