@@ -73,3 +73,7 @@ qv_add_qvplay_check(qvplay.DamagedPicturesAndSoundGoOn SCRIPT qvplay_damaged_pic
     -DORVPACK=$<TARGET_FILE:orvpack> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
     -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
   TIMEOUT 300)
+# One event script alone on the stage (--script), and the IDs it refuses.
+qv_add_qvplay_check(qvplay.ScriptPlaysOneSceneAlone SCRIPT qvplay_script.cmake WORK qvplay-script
+  DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
+  TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
