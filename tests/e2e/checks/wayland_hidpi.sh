@@ -29,6 +29,8 @@ sleep 1
 (cd "$work/world" && exec env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=qv-wayland SDL_AUDIODRIVER=dummy "$game") \
   >>"$work/game.log" 2>&1 &
 pid=$!
+# A check that fails leaves no game behind.
+at_exit 'kill -KILL "$pid" 2>/dev/null'
 sleep 6
 if ! kill -0 "$pid" 2>/dev/null || grep -q -e 'could not create' -e 'Engine Exception' "$work/game.log"; then
   fail "the game did not start on Wayland: $(tail -n 3 "$work/game.log" | tr '\n' ' ')"
