@@ -29,23 +29,20 @@ while [ $# -gt 0 ]; do
 done
 game="$(realpath "${game:-$build/quorvane}")"
 out="${out:-$build/idle-cpu}"
-rm -rf "$out" && mkdir -p "$out"
-out="$(realpath "$out")"
+. "$root/tests/e2e/checks/preamble.sh"
+game_folder "$out"
+keep_folder
+out="$work"
 "$build/qv-sampleworld" "$out/world" >/dev/null
 rm -rf "$out/world/anm" # straight to the title
 # A game of two at the human's first turn, for slot 1.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/qvplay" --data "$out/world" --new-game hc --step 0.05 \
   --frames 380 --save "$out/world/Saves/Save0001.sav" >/dev/null 2>&1
 
-export HOME="$out/home" XDG_DATA_HOME="$out/home/data" XDG_CONFIG_HOME="$out/home/config"
-mkdir -p "$HOME"
-display=:$((200 + RANDOM % 400))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+player_home
+virtual_display 800x600
 pid=""
-trap 'kill $pid $xvfb 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+at_exit 'kill $pid 2>/dev/null'
 
 (cd "$out/world" && exec taskset -c "$cpu" "$game" >"$out/game.log" 2>&1) &
 pid=$!
@@ -54,7 +51,7 @@ for _ in $(seq 100); do
   wid="$(xdotool search --name '^Quorvane$' 2>/dev/null | head -1)" && [ -n "$wid" ] && break
   sleep 0.1
 done
-[ -n "$wid" ] || { echo "idle_cpu: no window" >&2; exit 1; }
+[ -n "$wid" ] || fail "no window"
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
 # share NAME: READINGS readings of SECONDS each; prints the median in per cent of one core.

@@ -34,12 +34,12 @@ done
 game="$(realpath "${game:-$build/quorvane}")"
 out="${out:-$build/window-fps}"
 reader="$root/bench/support/fps_reader.py"
-rm -rf "$out" && mkdir -p "$out"
-out="$(realpath "$out")"
+. "$root/tests/e2e/checks/preamble.sh"
+game_folder "$out"
+keep_folder
+out="$work"
 # The player's files and the screenshots stay in OUT.
-export HOME="$out/home" XDG_DATA_HOME="$out/home/data" XDG_CONFIG_HOME="$out/home/config"
-export XDG_PICTURES_DIR="$out/pictures"
-mkdir -p "$HOME"
+player_home
 "$build/qv-sampleworld" "$out/world" >/dev/null
 # Straight to the title: the start-up videos would take the keys sent before they end.
 rm -rf "$out/world/anm"
@@ -71,7 +71,7 @@ for known in "0.015625 64.000000" "0.109375 9.142858" "0.140625 7.111111" "0.078
     --input "$out/fps.input" --shot "$frames:$out/known-$2.png" >/dev/null 2>&1
   learn+=("$out/known-$2.png" "FPS $2")
 done
-python3 "$reader" learn "$out/glyphs.json" "${learn[@]}" >/dev/null
+python3 -B "$reader" learn "$out/glyphs.json" "${learn[@]}" >/dev/null
 
 # A four-player game at its first turn (the human's), loaded from the title's load page.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/qvplay" --data "$out/world" --new-game hccc --step 0.05 \
@@ -86,18 +86,8 @@ configuration() {
 config="$1" screen="$2"
 # Kept a record a line: a shell variable cannot hold the file's NUL separators.
 settings="$(printf '%s\nFullscreen=1\nScaling=%s' "$base_settings" "$3")"
-display=90
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+virtual_display "$screen"
 gamepid=""
-cleanup() {
-  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=":$display"
-sleep 1
 # The screen is shown letterboxed, scaled by num / den: the pointer's motion is scaled alike.
 sw=${screen%x*} sh=${screen#*x}
 if [ $((sw * 600)) -gt $((sh * 800)) ]; then num=$sh den=600; else num=$sw den=800; fi
@@ -175,7 +165,7 @@ measure() {
     fi
     sleep 1
   done
-  results+=("$config|$name|$(python3 "$reader" read "$out/glyphs.json" "$out/$config-$file.png" "$out/screen.xwd" "${shots[@]}")")
+  results+=("$config|$name|$(python3 -B "$reader" read "$out/glyphs.json" "$out/$config-$file.png" "$out/screen.xwd" "${shots[@]}")")
   echo "${results[-1]}" >&2
 }
 
@@ -238,9 +228,10 @@ done
 
 
 stop
-kill "$xvfb" 2>/dev/null || true
-wait "$xvfb" 2>/dev/null || true
+display_down
 }
+gamepid=""
+at_exit '[ -z "$gamepid" ] || kill "$gamepid" 2>/dev/null'
 large="$screen"
 configuration 800x600 800x600 sharp
 for scaling in $scalings; do configuration "$large-$scaling" "$large" "$scaling"; done

@@ -66,3 +66,31 @@ function(qv_mark_sample_world_cases)
     endif()
   endforeach()
 endfunction()
+
+# qv_add_qvplay_check(NAME SCRIPT file.cmake WORK folder [PLAYER target] [DEFINES -DKEY=VALUE...]
+#                     [TIMEOUT seconds] [ENVIRONMENT VAR=VALUE...] [PROPERTIES key value...]): one
+# check of the game through the headless driver, a CMake script of tests/e2e/checks/ run as
+#   cmake -DQVPLAY=<PLAYER's program> DEFINES... -DWORK=<this build folder>/WORK -P checks/SCRIPT
+# PLAYER is qvplay unless named (qvplay-minigames, qvplay-subscreens); TIMEOUT, ENVIRONMENT and
+# PROPERTIES (FIXTURES_REQUIRED ...) are the test's own, unset when not given. A name starting
+# qvplay. gets the run's sample world (qv_mark_sample_world_cases).
+function(qv_add_qvplay_check name)
+  cmake_parse_arguments(ARG "" "SCRIPT;WORK;PLAYER;TIMEOUT" "DEFINES;ENVIRONMENT;PROPERTIES" ${ARGN})
+  if(NOT ARG_PLAYER)
+    set(ARG_PLAYER qvplay)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:${ARG_PLAYER}> ${ARG_DEFINES}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${ARG_WORK} -P ${CMAKE_CURRENT_LIST_DIR}/checks/${ARG_SCRIPT})
+  set(properties ${ARG_PROPERTIES})
+  if(ARG_TIMEOUT)
+    list(PREPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(properties)
+    set_tests_properties(${name} PROPERTIES ${properties})
+  endif()
+  # Apart: a list passed among the others would be split into names and values.
+  if(ARG_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+endfunction()

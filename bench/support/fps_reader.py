@@ -10,58 +10,16 @@ the game's own 800 x 600 screenshots.
 The figure is drawn in pure magenta over whatever the screen shows; its glyphs are told apart by
 their pure-magenta pixels alone (the glyphs' solid cores), which no background changes."""
 import json
+import os
 import statistics
-import struct
 import sys
-import zlib
+
+# The picture readers and writer the window checks use.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e", "checks"))
+from pngcompare import png as read_png  # noqa: E402
+from xvfb_screen import read_xwd, write_png  # noqa: E402
 
 TOP, BOTTOM, RIGHT = 18, 40, 220  # where the figure is drawn on the 800 x 600 screen
-
-
-def read_png(path, first_rows=None):
-    """The picture's size and its pixels; with `first_rows`, only that many rows from the top are
-    decoded (the figure's: the rest would cost seconds a picture)."""
-    data = open(path, "rb").read()
-    pos, idat, width, height, channels = 8, b"", 0, 0, 4
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            channels = {2: 3, 6: 4}[colour]
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    raw, stride = zlib.decompress(idat), width * channels
-    rows, prev = [], bytearray(stride)
-    for y in range(min(height, first_rows or height)):
-        f = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if f == 1:
-                line[i] = (line[i] + a) & 0xFF
-            elif f == 2:
-                line[i] = (line[i] + b) & 0xFF
-            elif f == 3:
-                line[i] = (line[i] + (a + b) // 2) & 0xFF
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        rows.append(line)
-        prev = line
-    return width, height, lambda x, y: tuple(rows[y][x * channels:x * channels + 3])
-
-
-def read_xwd(path):
-    data = open(path, "rb").read()
-    h = struct.unpack(">25I", data[:100])
-    px = data[h[0] + 12 * h[19]:]
-    bpl = h[12]
-    return h[4], h[5], bpl, px
 
 
 def magenta(p):
@@ -114,24 +72,10 @@ def readable(text):
     return text.startswith("FPS") and text[3:].replace(".", "", 1).isdigit()
 
 
-def write_png(dump, png):
-    width, height, bpl, px = dump
-    rows = []
-    for y in range(height):
-        line, rgb = px[y * bpl:y * bpl + width * 4], bytearray(width * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows.append(b"\0" + bytes(rgb))
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-    open(png, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                          chunk(b"IDAT", zlib.compress(b"".join(rows), 1)) + chunk(b"IEND", b""))
-
-
 def read(templates, png, screen, shots):
     """The figures on the game's screenshots; the picture of the X screen is written as PNG."""
     known = {letter: frozenset(map(tuple, g)) for letter, g in json.load(open(templates)).items()}
-    write_png(read_xwd(screen), png)
+    write_png(png, *read_xwd(screen))
     values = []
     for path in shots:
         text = figure(known, read_png(path, BOTTOM))

@@ -23,7 +23,8 @@ std::vector<C_Font*> C_Font::s_Fonts;
 
 // ---- C_GlyphFont --------------------------------------------------------------------------------
 
-C_GlyphFont::C_GlyphFont(const char* face, uint32_t height, uint32_t flags) : m_Height(height), m_Flags(flags)
+// The flags are taken as the font is made; no drawing reads them, so none is kept.
+C_GlyphFont::C_GlyphFont(const char* face, uint32_t height, uint32_t /*flags*/) : m_Height(height)
 {
     std::strncpy(m_Face, face, sizeof m_Face - 1);
 }

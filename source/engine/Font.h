@@ -44,8 +44,6 @@ public:
 private:
     char m_Face[80] = {};
     uint32_t m_Height = 0;
-    // Stored as the font was made; no drawing reads it.
-    uint32_t m_Flags = 0;
     bool m_HasDevice = false;
     plat::Texture m_Atlas;
     bool m_BuffersReady = false;

@@ -64,7 +64,7 @@ plat::Image Nothing()
 } // namespace
 
 C_Texture::C_Texture(const std::string& name, uint8_t level, uint32_t colorKey)
-    : p_Texture(nullptr), fileName(name), multipleLevel(level)
+    : p_Texture(nullptr), fileName(name)
 {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) {

@@ -38,6 +38,4 @@ public:
 private:
     const plat::Texture* p_Texture;
     std::string fileName;
-    // As the texture was asked for; the cache entry holds the one compared, so nothing reads this.
-    uint8_t multipleLevel;
 };

@@ -1,9 +1,12 @@
 #include "ShotText.h"
 
 #include "TextLabel.h"
+#include "Ui/FontDrawer.h"
 #include "art/Canvas.h"
 #include "art/Palette.h"
 #include "platform/Encoding.h"
+#include "platform/Headless.h"
+#include "platform/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,50 @@ void CheckItemTextBox(const std::string& name, int frameX, int textX)
         for (int x = rim.x - 3; x < rim.x + rim.w + 3; ++x)
             if (!rim.Contains(x, y)) covered += header(At(image, x, y));
     EXPECT_EQ(covered, 0) << name << ": the box stands on a header of its page";
+}
+
+namespace {
+bool White(plat::Argb p)
+{
+    return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200;
+}
+} // namespace
+
+plat::Image DrawnWords(const std::string& words, const Box& line)
+{
+    plat::SetHeadless(true);
+    EXPECT_TRUE(plat::OpenRenderDevice()) << plat::LastRenderError();
+    plat::Image image;
+    {
+        C_FontDrawer drawer;
+        EXPECT_TRUE(plat::ClearRect({0, 0, 800, 600}, 0xFF000000));
+        EXPECT_TRUE(plat::BeginScene());
+        EXPECT_TRUE(plat::SpriteBegin());
+        drawer.DrawTextBox({static_cast<double>(line.x), static_cast<double>(line.y)},
+                           {static_cast<double>(line.w), static_cast<double>(line.h)}, 0, words, 0xFFFFFFFF,
+                           -1);
+        EXPECT_TRUE(plat::SpriteEnd());
+        EXPECT_TRUE(plat::EndScene());
+        EXPECT_TRUE(plat::Present());
+        EXPECT_TRUE(plat::ReadFrame(image));
+    }
+    plat::CloseRenderDevice();
+    return image;
+}
+
+Likeness CompareWords(const plat::Image& shot, const plat::Image& drawn, const Box& line)
+{
+    Likeness l;
+    for (int y = line.y; y < line.y + line.h; ++y) {
+        for (int x = line.x; x < line.x + line.w; ++x) {
+            const bool stroke = White(At(drawn, x, y));
+            const bool shown = White(At(shot, x, y));
+            l.strokes += stroke;
+            l.matching += stroke && shown;
+            l.stray += !stroke && shown && At(drawn, x, y) == 0xFF000000;
+        }
+    }
+    return l;
 }
 
 } // namespace shot

@@ -14,6 +14,19 @@ namespace shot {
 bool ShowsText(const plat::Image& shot, const Box& within, const std::string& text, int height,
                plat::Argb colour);
 
+// WORDS (Big5) drawn into LINE by the game's font drawer, white on black, as the game's boxes and
+// its stage draw their lines.
+plat::Image DrawnWords(const std::string& words, const Box& line);
+
+struct Likeness
+{
+    int strokes = 0;  // white pixels of the drawn words
+    int matching = 0; // of those, white on the screenshot too
+    int stray = 0;    // white pixels of the screenshot where the drawn words have none
+};
+// The drawn words against the screenshot, inside LINE.
+Likeness CompareWords(const plat::Image& shot, const plat::Image& drawn, const Box& line);
+
 // Checks the description box of an item page (the bag, the shop, the gift) on the screenshot NAME:
 // the text box of 294 x 94 at (textX, 40), whose frame is the sheet MNU_2_4 drawn at (frameX, 0),
 // holds a text that keeps 6 pixels from the frame, and the box stands on none of the page's

@@ -3,11 +3,9 @@
 if(TARGET qv-sampleworld)
   foreach(part Names History)
     string(TOLOWER ${part} _lower)
-    add_test(NAME qvplay.ControllerReading${part}
-      COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
-        -DPART=${_lower} -DSHOTS=$<TARGET_FILE:e2e_screen_shots> -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
-        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/pad-reading-${_lower} -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_pad_reading.cmake)
-    set_tests_properties(qvplay.ControllerReading${part} PROPERTIES TIMEOUT 300
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    qv_add_qvplay_check(qvplay.ControllerReading${part} SCRIPT qvplay_pad_reading.cmake WORK pad-reading-${_lower}
+      DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DPART=${_lower}
+        -DSHOTS=$<TARGET_FILE:e2e_screen_shots> -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
+      TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
   endforeach()
 endif()

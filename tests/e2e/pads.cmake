@@ -6,12 +6,9 @@ if(TARGET qv-sampleworld)
     string(SUBSTRING ${part} 0 1 _first)
     string(TOUPPER ${_first} _first)
     string(SUBSTRING ${part} 1 -1 _rest)
-    add_test(NAME qvplay.Controller${_first}${_rest}
-      COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DQVPLAY_MINIGAMES=$<TARGET_FILE:qvplay-minigames>
-        -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DPART=${part}
-        -DSHOTS=$<TARGET_FILE:e2e_screen_shots> -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
-        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/pad-runs-${part} -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_pads.cmake)
-    set_tests_properties(qvplay.Controller${_first}${_rest} PROPERTIES TIMEOUT 300
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    qv_add_qvplay_check(qvplay.Controller${_first}${_rest} SCRIPT qvplay_pads.cmake WORK pad-runs-${part}
+      DEFINES -DQVPLAY_MINIGAMES=$<TARGET_FILE:qvplay-minigames> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
+        -DPART=${part} -DSHOTS=$<TARGET_FILE:e2e_screen_shots> -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
+      TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
   endforeach()
 endif()

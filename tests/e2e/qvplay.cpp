@@ -2,21 +2,28 @@
 // records what happens in a trace file.
 //   qvplay --data DIR [--save-dir DIR] [--frames N] [--step SECONDS] [--seed N] [--input FILE]
 //          [--shot FRAME:FILE]... [--trace FILE] [--until-request N] [--load FILE] [--save FILE]
-//          [--world FILE] [--new-game PLAYERS]
+//          [--world FILE] [--new-game PLAYERS] [--script ID]
+// --script ID plays the event script ID alone on the in-game state's stage of a new game (--new-game,
+// else "hc"), as the console's "run" starts one, once the board's own opening scripts are cleared.
 // The data folder and the player's folder follow the game's own rules (--data and --save-dir as the
 // game takes them).
 // Exit code: the game's own (0 after a normal end, 1 after a fatal report or when no folder holds
 // the game's data); 2 for a bad command line or input script, for a screenshot that could not be
 // written (its frame never came, or the file cannot be written), for a world summary that could not
-// be written, for a --save that failed and for a save written in the run (--save, or a slot of the
-// system menu) that the game's loader would refuse. --help prints the usage and exits 0.
+// be written, for a --script the world has no script of, for a --save that failed and for a save written in
+// the run (--save, or a slot of the system menu) that the game's loader would refuse. --help prints the usage
+// and exits 0.
 #include "InputScript.h"
 #include "NewGame.h"
 #include "WorldSummary.h"
 
+#include "board/Scenario.h"
+#include "engine/ConsoleScriptRunner.h"
 #include "engine/Model.h"
+#include "engine/StateIds.h"
 #include "game/Game.h"
 #include "game/MainLoop.h"
+#include "world/GameWorld.h"
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
@@ -29,6 +36,7 @@
 #include "platform/Window.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -66,12 +74,15 @@ struct Options
     // ---- new game ----
     std::optional<NewGamePlayers> newGame;
     // ---- end of new game ----
+    std::optional<long> script; // the event script played alone on the stage
 };
 
 const char kUsage[] =
     "usage: qvplay --data DIR [--save-dir DIR] [--frames N] [--step SECONDS] [--seed N] [--input FILE] "
     "[--shot FRAME:FILE]... [--trace FILE] [--until-request N] [--load FILE] [--save FILE] "
-    "[--world FILE] [--new-game PLAYERS]\n";
+    "[--world FILE] [--new-game PLAYERS] [--script ID]\n"
+    "  --script ID  plays the event script ID (the number of the flag that starts it) alone on the\n"
+    "               stage of a new game (--new-game, else hc), as the console's \"run ID\" does\n";
 
 int Usage(const std::string& why)
 {
@@ -120,6 +131,56 @@ std::string Escaped(const std::string& text)
     }
     return out;
 }
+
+// --script: the in-game state's first frame queues the board's own opening scripts; on the next
+// they are cleared from the queue and the stage put away, as a fresh board leaves them, and the
+// script starts there. A world without the script ends the run.
+class ScriptPlayer
+{
+public:
+    explicit ScriptPlayer(std::optional<long> id) : id(id) {}
+
+    void BeforeFrame()
+    {
+        if (!id || phase == Phase::kDone) return;
+        C_Model* model = C_Model::GetInstance();
+        C_Scenario* scenario = C_Scenario::GetInstance();
+        C_GameWorld* world = C_GameWorld::GetInstance();
+        if (!model || !scenario || !world || model->GetCurrentStateId() != kStateBoard) return;
+        if (phase == Phase::kWaiting) {
+            phase = Phase::kStart;
+            return;
+        }
+        phase = Phase::kDone;
+        const int script = static_cast<int>(*id);
+        if (!world->FindDrama(script))
+            return Fail("the world has no event script " + std::to_string(script) + " (Flags.dat)");
+        world->runQueue.clear();
+        scenario->SetMode(C_Scenario::kBoard, 0);
+        C_ConsoleScriptRunner* runner = C_ConsoleScriptRunner::GetInstance();
+        if (!runner || !runner->RunScript(script))
+            return Fail("the stage could not start event script " + std::to_string(script));
+    }
+    bool Played() const { return !failed; }
+
+private:
+    enum class Phase
+    {
+        kWaiting,
+        kStart,
+        kDone
+    };
+    void Fail(const std::string& why)
+    {
+        std::cerr << "qvplay: " << why << "\n";
+        failed = true;
+        plat::PostQuit();
+    }
+
+    std::optional<long> id;
+    Phase phase = Phase::kWaiting;
+    bool failed = false;
+};
 
 } // namespace
 
@@ -175,8 +236,19 @@ int main(int argc, char** argv)
             options.newGame = players;
         }
         // ---- end of new game ----
-        else
+        else if (arg == "--script") {
+            if (!ParseInteger(value, integer) || integer < 0 || integer > INT_MAX)
+                return Usage("bad script ID " + value + " (the number of the flag that starts it)");
+            options.script = integer;
+        } else
             return Usage("unknown option " + arg);
+    }
+
+    if (options.script && !options.load.empty())
+        return Usage("--script plays from a new game, not from --load");
+    if (options.script && !options.newGame) {
+        std::string why;
+        ParseNewGamePlayers("hc", options.newGame.emplace(), why);
     }
 
     plat::SetHeadless(true);
@@ -273,10 +345,12 @@ int main(int argc, char** argv)
         }
     };
     // ---- end of saves ----
-    plat::SetBeforeFrameHook([&script, step, loadSave](int frame) {
+    ScriptPlayer scriptPlayer(options.script);
+    plat::SetBeforeFrameHook([&script, step, loadSave, &scriptPlayer](int frame) {
         plat::AdvanceVirtualClock(step);
         script.Deliver(frame);
         loadSave(frame);
+        scriptPlayer.BeforeFrame();
     });
     const std::optional<long> frames = options.frames;
     plat::SetAfterFrameHook([frames, &requestSeen](int frame) {
@@ -321,7 +395,8 @@ int main(int argc, char** argv)
     // A run that ended normally but could not give every screenshot asked for has failed; a fatal
     // report keeps its own code.
     if (!worldWritten) std::cerr << "qvplay: cannot write " << options.world << "\n";
-    if (code == 0 && (!shotsWritten || !worldWritten || !savesLoad || !saved)) code = 2;
+    if (code == 0 && (!shotsWritten || !worldWritten || !savesLoad || !saved || !scriptPlayer.Played()))
+        code = 2;
     plat::SetTraceSink(nullptr);
     trace.close();
     return code;

@@ -12,6 +12,7 @@ add_executable(e2e_screen_shots
   ${CMAKE_CURRENT_LIST_DIR}/pads_reading_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/damaged_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words_shot_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/script_shot_test.cpp
 )
 target_include_directories(e2e_screen_shots PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(e2e_screen_shots PRIVATE qv_game qv_tools GTest::gtest GTest::gtest_main)

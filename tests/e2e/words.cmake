@@ -26,10 +26,8 @@ if(TARGET quorvane AND TARGET qvplay)
   set_tests_properties(quorvane.FailuresInPlainWords PROPERTIES TIMEOUT 240 FIXTURES_REQUIRED qv_zh_locale)
 endif()
 if(TARGET qvplay AND TARGET qv-sampleworld)
-  add_test(NAME qvplay.TheGamesBoxesSpeakChineseInEveryLocale
-    COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
-      -DSHOTS=$<TARGET_FILE:e2e_screen_shots> -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/ingame -DLOCPATH=${QV_ZH_LOCPATH}
-      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qvplay-words-box -P ${CMAKE_CURRENT_LIST_DIR}/checks/qvplay_words_box.cmake)
-  set_tests_properties(qvplay.TheGamesBoxesSpeakChineseInEveryLocale PROPERTIES TIMEOUT 300
-    FIXTURES_REQUIRED qv_zh_locale ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  qv_add_qvplay_check(qvplay.TheGamesBoxesSpeakChineseInEveryLocale SCRIPT qvplay_words_box.cmake WORK qvplay-words-box
+    DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
+      -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/ingame -DLOCPATH=${QV_ZH_LOCPATH}
+    TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PROPERTIES FIXTURES_REQUIRED qv_zh_locale)
 endif()

@@ -8,20 +8,13 @@
 set -euo pipefail
 build="$1" id="$2" checks="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
-  work="$(mktemp -d "${TMPDIR:-/tmp}/qv-entry.XXXXXX")"
-  trap 'rm -rf "$work"' EXIT
-  export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
-  export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state" XDG_PICTURES_DIR="$work/home/Pictures"
-  mkdir -p "$HOME" "$work/empty"
-  cmake --install "$build" --prefix "$HOME/.local" >"$work/install.log"
-  export QV_ON_THE_DISPLAY=1 QV_WORK="$work"
-  xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
-  [ -z "$(ls -A "$work/empty")" ] || { echo "the game wrote into its working folder"; exit 1; }
-  exit 0
-fi
+. "$here/../e2e/checks/preamble.sh"
+game_folder
+player_home
+mkdir -p "$work/empty"
+cmake --install "$build" --prefix "$HOME/.local" >"$work/install.log"
+virtual_display 800x600
 
-work="$QV_WORK"
 entry="$HOME/.local/share/applications/$id.desktop"
 key() { sed -n "s/^$1=//p" "$entry"; }
 exec_line="$(key Exec)" class="$(key StartupWMClass)" icon="$(key Icon)"
@@ -30,12 +23,10 @@ echo "Exec=$exec_line StartupWMClass=$class Icon=$icon"
 [ "$exec_line" = "$HOME/.local/bin/quorvane" ] || { echo "Exec is not the installed program's path"; exit 1; }
 [ -x "$HOME/.local/bin/quorvane" ] && [ ! -e "$HOME/.local/games" ]
 [ "$class" = "$id" ] && [ "$icon" = "$id" ]
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-sleep 1
+window_manager
 cd "$work/empty"
 PATH=/usr/bin:/bin python3 -B "$here/installed_window.py" "$exec_line" "$work" "$checks" \
-  "$class" "$HOME/.local/share/icons/hicolor/64x64/apps/$icon.png" || { tail -n 20 "$work/game.log"; exit 1; }
+  "$class" "$HOME/.local/share/icons/hicolor/64x64/apps/$icon.png" || fail "the menu entry's start failed"
 PATH="$HOME/.local/bin:/usr/bin:/bin" python3 -B "$here/installed_window.py" quorvane "$work" \
-  "$checks" || { tail -n 20 "$work/game.log"; exit 1; }
+  "$checks" || fail "the start by name failed"
+[ -z "$(ls -A "$work/empty")" ] || fail "the game wrote into its working folder"

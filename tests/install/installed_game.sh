@@ -7,8 +7,8 @@
 set -euo pipefail
 build="$1" id="$2" checks="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d "${TMPDIR:-/tmp}/qv-install.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+. "$here/../e2e/checks/preamble.sh"
+game_folder
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
@@ -49,11 +49,11 @@ test -x "$work/root/usr/games/quorvane" && test ! -e "$work/root/usr/bin"
 grep -qx "Exec=/usr/games/quorvane" "$work/root/usr/share/applications/$id.desktop"
 
 # A player's home of its own, and a folder with nothing of the game in it.
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_PICTURES_DIR="$work/home/Pictures"
-mkdir -p "$HOME" "$work/empty"
+player_home
+mkdir -p "$work/empty"
 cd "$work/empty"
-xvfb-run -a -s "-screen 0 800x600x24" python3 -B "$here/installed_window.py" "$prefix/bin/quorvane" "$work" \
-  "$checks" || { tail -n 20 "$work/game.log"; exit 1; }
+virtual_display 800x600
+python3 -B "$here/installed_window.py" "$prefix/bin/quorvane" "$work" "$checks" ||
+  fail "the installed game did not show its title"
 # Nothing was written into the folder it was started in.
 [ -z "$(ls -A "$work/empty")" ] || { echo "the game wrote into its working folder:"; ls -A "$work/empty"; exit 1; }

@@ -11,22 +11,12 @@
 # the copy spelled as the game spells its names, line for line, apart from the folders' paths, and
 # nothing may be noted missing. WORK is removed at the end, whatever the outcome.
 set -euo pipefail
-qvplay="$1" sampleworld="$2" work="$3" part="$4"
+qvplay="$1" sampleworld="$2" part="$4"
 mounted=""
-cleanup() {
-  if [ -n "$mounted" ]; then fusermount -u "$mounted" 2>/dev/null || umount "$mounted" 2>/dev/null || true; fi
-  chmod -R u+w "$work" 2>/dev/null || true
-  rm -rf "$work"
-}
-rm -rf "$work"
-mkdir -p "$work"
-trap cleanup EXIT
+. "$(dirname "$0")/preamble.sh"
+game_folder "$3"
+at_exit 'if [ -n "$mounted" ]; then fusermount -u "$mounted" 2>/dev/null || umount "$mounted" 2>/dev/null || true; fi'
 chmod 755 "$work"
-
-fail() {
-  echo "any_case: $*" >&2
-  exit 1
-}
 
 if [ "$(id -u)" = 0 ]; then
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups --)

@@ -12,16 +12,10 @@
 # Each time the data folder is unchanged byte for byte and the game noted nothing fatal. WORK is
 # removed at the end, whatever the outcome.
 set -euo pipefail
-qvplay="$1" sampleworld="$2" work="$3" inputs="$4"
-rm -rf "$work"
-mkdir -p "$work"
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+qvplay="$1" sampleworld="$2" inputs="$4"
+. "$(dirname "$0")/preamble.sh"
+game_folder "$3"
 chmod 755 "$work"
-
-fail() {
-  echo "own_copy: $*" >&2
-  exit 1
-}
 
 data="$work/data"
 sh "$(dirname "$0")/sampleworld_once.sh" "$sampleworld" "$data" >/dev/null

@@ -7,21 +7,16 @@
 #   root only).
 #   players_files.sh QVPLAY SAMPLEWORLD WORK INPUTS
 set -euo pipefail
-qvplay="$1" sampleworld="$2" work="$3" inputs="$4"
+qvplay="$1" sampleworld="$2" inputs="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/preamble.sh"
+game_folder "$3"
+chmod 755 "$work"
 full="$work/full"
-cleanup() {
-  mountpoint -q "$full" 2>/dev/null && umount "$full"
-  [ -n "${KEEP:-}" ] || rm -rf "$work"
-}
-rm -rf "$work" && mkdir -p "$work" && chmod 755 "$work"
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-export XDG_STATE_HOME="$work/state" XDG_PICTURES_DIR="$work/pictures"
-mkdir -p "$HOME"
+at_exit 'mountpoint -q "$full" 2>/dev/null && umount "$full"'
+player_home
 sh "$here/sampleworld_once.sh" "$sampleworld" "$work/world" >/dev/null
 world="$work/world"
-fail() { echo "players_files: $*" >&2; exit 1; }
 
 # Leftovers of a game killed while it wrote, an hour old; beside them files of the same look that
 # are not the door's.

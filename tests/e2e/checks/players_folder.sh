@@ -15,16 +15,10 @@
 #               copies cut short left, makes the folder whole, and every slot loads.
 # WORK is removed at the end, whatever the outcome.
 set -euo pipefail
-part="$1" qvplay="$2" sampleworld="$3" work="$4" inputs="$5"
-rm -rf "$work"
-mkdir -p "$work"
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+part="$1" qvplay="$2" sampleworld="$3" inputs="$5"
+. "$(dirname "$0")/preamble.sh"
+game_folder "$4"
 chmod 755 "$work"
-
-fail() {
-  echo "players_folder $part: $*" >&2
-  exit 1
-}
 root=0
 [ "$(id -u)" = 0 ] && root=1
 as=()

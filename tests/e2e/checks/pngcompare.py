@@ -5,7 +5,9 @@
 # at least SHARE of its pixels are, 0 to 1).
 import struct, sys, zlib
 
-def png(path):
+def png(path, first_rows=None):
+    """The picture's size and its pixels; with `first_rows`, only that many rows from the top are
+    decoded (a large picture costs seconds)."""
     data = open(path, "rb").read()
     pos, idat, width, height, channels = 8, b"", 0, 0, 4
     while pos < len(data):
@@ -18,7 +20,7 @@ def png(path):
             idat += body
         pos += 12 + n
     raw, stride, rows, prev = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
-    for y in range(height):
+    for y in range(min(height, first_rows or height)):
         f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
             a = line[i - channels] if i >= channels else 0

@@ -11,10 +11,8 @@ work=$3
 saves=$world/Saves
 slot=$saves/Save0001.sav
 mkdir -p "$saves"
-fail() {
-  echo "$1" >&2
-  exit 1
-}
+# fail: the preamble's (which leaves WORK to the check's script).
+. "$(dirname "$0")/preamble.sh"
 # (The leak checker cannot run under ptrace.)
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o /dev/null -e trace=write \
   -e inject=write:delay_enter=100000 "$qvplay" --data "$world" --seed 1 --new-game cc --frames 60 \

@@ -5,20 +5,17 @@
 # headless screenshot of that frame.
 #   settings_kept.sh QVPLAY SAMPLEWORLD WORK INPUTS
 set -euo pipefail
-qvplay="$1" sampleworld="$2" work="$3" inputs="$4"
+qvplay="$1" sampleworld="$2" inputs="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
-rm -rf "$work" && mkdir -p "$work"
-[ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+. "$here/preamble.sh"
+game_folder "$3"
 # Nothing of the run may land in a real home.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-export XDG_STATE_HOME="$work/state" XDG_PICTURES_DIR="$work/pictures"
-mkdir -p "$HOME"
+player_home
 sh "$here/sampleworld_once.sh" "$sampleworld" "$work/world" >/dev/null
 world="$work/world"
 # A player's name record, which the game never changes, ahead of the sample world's own records.
 printf 'Player1=\xa4\x70 \xa9\xfa \xac\x4f\0' >"$work/player1"
 cat "$work/player1" "$world/Tevrin.ini" >"$work/ini" && mv "$work/ini" "$world/Tevrin.ini"
-fail() { echo "settings_kept: $*" >&2; exit 1; }
 play() { "$qvplay" --data "$world" --seed 1 "$@" >"$work/out.txt" 2>"$work/err.txt" || fail "qvplay: $(tail -5 "$work/err.txt")"; }
 
 # The first run changes three settings; the second only looks at the page.

@@ -11,19 +11,17 @@ set -euo pipefail
 game="$1" sampleworld="$2" work="$3" qvplay="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xvfb_window_lib.sh"
-if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
-  window_world "$game" "$sampleworld" "$work"
-  load_page_headless "$qvplay"
-  printf 'WholeSteps=1\0' >>"$work/world/Tevrin.ini"
-  on_a_display 2400x1800 "$@"
-fi
+window_world "$game" "$sampleworld" "$work"
+load_page_headless "$qvplay"
+printf 'WholeSteps=1\0' >>"$work/world/Tevrin.ini"
+on_a_display 2400x1800
 
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 weston --backend=x11-backend.so --width=1200 --height=900 --scale=2 --shell=kiosk-shell.so --no-config \
   --idle-time=0 --socket=qv-wayland >"$work/weston.log" 2>&1 &
 compositor=$!
-trap 'kill "$compositor" 2>/dev/null || true' EXIT
+at_exit 'kill "$compositor" 2>/dev/null'
 for _ in $(seq 40); do [ -S "$XDG_RUNTIME_DIR/qv-wayland" ] && break; sleep 0.25; done
 [ -S "$XDG_RUNTIME_DIR/qv-wayland" ] || { cat "$work/weston.log"; fail "no Wayland compositor"; }
 sleep 1
@@ -31,6 +29,8 @@ sleep 1
 (cd "$work/world" && exec env SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=qv-wayland SDL_AUDIODRIVER=dummy "$game") \
   >>"$work/game.log" 2>&1 &
 pid=$!
+# A check that fails leaves no game behind.
+at_exit 'kill -KILL "$pid" 2>/dev/null'
 sleep 6
 if ! kill -0 "$pid" 2>/dev/null || grep -q -e 'could not create' -e 'Engine Exception' "$work/game.log"; then
   fail "the game did not start on Wayland: $(tail -n 3 "$work/game.log" | tr '\n' ' ')"

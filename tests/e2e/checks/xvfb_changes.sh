@@ -9,10 +9,8 @@ set -euo pipefail
 game="$1" sampleworld="$2" work="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xvfb_window_lib.sh"
-if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
-  window_world "$game" "$sampleworld" "$work"
-  on_a_display 1920x1080 "$@"
-fi
+window_world "$game" "$sampleworld" "$work"
+on_a_display 1920x1080
 
 # point X Y: the pointer at the game's point (X, Y) of its 800 x 600 screen, shown 1440 x 1080 at 240, 0.
 point() {

@@ -9,8 +9,8 @@ import time
 import zlib
 
 
-def xwd(path):
-    subprocess.run(["xwd", "-root", "-silent", "-out", path], check=True)
+def read_xwd(path):
+    """A picture of the X screen taken before: its width, height, bytes a line and pixels."""
     data = open(path, "rb").read()
     h = struct.unpack(">25I", data[:100])
     width, height, line = h[4], h[5], h[12]
@@ -18,12 +18,36 @@ def xwd(path):
     return width, height, line, pixels
 
 
-class Screen:
-    """One picture of the X screen, read at points of the game's screen."""
+def xwd(path):
+    """A picture of the X screen taken now as PATH."""
+    subprocess.run(["xwd", "-root", "-silent", "-out", path], check=True)
+    return read_xwd(path)
 
-    def __init__(self, work):
+
+def write_png(path, width, height, line, pixels):
+    """A PNG of a picture of the X screen, for a person to look at."""
+    rows = []
+    for y in range(height):
+        row, rgb = pixels[y * line:y * line + width * 4], bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
+        rows.append(b"\0" + bytes(rgb))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(b"".join(rows), 1)) + chunk(b"IEND", b""))
+
+
+class Screen:
+    """One picture of the X screen (WORK/screen.xwd, taken now unless `take` is false), read at
+    points of the game's screen."""
+
+    def __init__(self, work, take=True):
         self.work = work
-        self.width, self.height, self.line, self.pixels = xwd(os.path.join(work, "screen.xwd"))
+        path = os.path.join(work, "screen.xwd")
+        self.width, self.height, self.line, self.pixels = (xwd if take else read_xwd)(path)
         w, h = self.width, self.height
         self.w, self.h = (h * 800 // 600, h) if w * 600 > h * 800 else (w, w * 600 // 800)
         self.left, self.top = (w - self.w) // 2, (h - self.h) // 2
@@ -32,29 +56,20 @@ class Screen:
         """The X screen's pixel in the middle of the game's pixel (x, y)."""
         return self.left + (2 * x + 1) * self.w // 1600, self.top + (2 * y + 1) * self.h // 1200
 
-    def at(self, x, y):
-        rx, ry = self.root(x, y)
+    def pixel(self, rx, ry):
+        """The X screen's pixel (rx, ry)."""
         i = ry * self.line + rx * 4
         return self.pixels[i + 2], self.pixels[i + 1], self.pixels[i]
+
+    def at(self, x, y):
+        return self.pixel(*self.root(x, y))
 
     def count(self, x0, x1, y0, y1, test, step=1):
         return sum(1 for x in range(x0, x1, step) for y in range(y0, y1, step) if test(self.at(x, y)))
 
     def save(self, name):
         """A PNG of the whole X screen, for a person to look at."""
-        rows = b"".join(
-            b"\0" + bytes(c for i in range(0, self.width * 4, 4)
-                          for c in (self.pixels[y * self.line + i + 2], self.pixels[y * self.line + i + 1],
-                                    self.pixels[y * self.line + i]))
-            for y in range(self.height))
-
-        def chunk(kind, body):
-            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-        with open(os.path.join(self.work, name + ".png"), "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" +
-                    chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
-                    chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+        write_png(os.path.join(self.work, name + ".png"), self.width, self.height, self.line, self.pixels)
 
 
 def near(colour, expected, tolerance=16):

@@ -1,15 +1,15 @@
-# What the checks of the real game's window modes share (sourced). Outside the X display:
-# window_world GAME SAMPLEWORLD WORK makes WORK (removed at the end unless KEEP is set), the
-# player's folders in it and the world in WORK/world, straight to the title. Inside, under a
-# window manager: the game started and driven with xdotool and wmctrl as a player does.
+# What the checks of the real game's window share (sourced; HERE names this folder), over the
+# preamble of every check that starts the game: window_world GAME SAMPLEWORLD WORK makes WORK
+# (removed at the end unless KEEP is set), the player's home in it and the world in WORK/world,
+# straight to the title; on_a_display SIZE puts the rest of the check on a virtual X display, where
+# the game is started and driven with xdotool and wmctrl as a player does.
+
+. "$here/preamble.sh"
 
 window_world() {
-  game="$1" sampleworld="$2" work="$3"
-  rm -rf "$work" && mkdir -p "$work"
-  [ -n "${KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
-  export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-  export XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" XDG_PICTURES_DIR="$work/pictures"
-  mkdir -p "$HOME"
+  game="$1" sampleworld="$2"
+  game_folder "$3"
+  player_home
   sh "$here/sampleworld_once.sh" "$sampleworld" "$work/world" >/dev/null
   # Straight to the title, without the start-up videos.
   rm -rf "$work/world/anm"
@@ -24,20 +24,9 @@ load_page_headless() {
     --input "$work/load.input" --shot "49:$work/load-headless.png" >/dev/null 2>&1
 }
 
-# on_a_display SIZE ARGUMENT...: this check run again, inside, on a virtual X display of SIZE
-# (WxH); the check ends with it.
-on_a_display() {
-  local size="$1"
-  shift
-  QV_ON_THE_DISPLAY=1 xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$@" || { tail -n 20 "$work/game.log"; exit 1; }
-  exit 0
-}
+# on_a_display SIZE: the rest of the check on a virtual X display of SIZE (WxH).
+on_a_display() { virtual_display "$1"; }
 
-fail() {
-  echo "$(basename "$0"): $*" >&2
-  xwd -root -silent -out "$work/failed.xwd" || true
-  exit 1
-}
 pid="" wid=""
 # start [ARGUMENT...]: the game, until its title shows in its window.
 start() {

@@ -9,18 +9,15 @@ set -euo pipefail
 game="$1" sampleworld="$2" work="$3" qvplay="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xvfb_window_lib.sh"
-if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
-  window_world "$game" "$sampleworld" "$work"
-  # A game of two at its first turn, for slot 1; the load page of the title as the headless driver
-  # shows it.
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$qvplay" --data "$work/world" --new-game hc --step 0.05 \
-    --frames 380 --save "$work/board.sav" >/dev/null 2>&1
-  load_page_headless "$qvplay"
-  on_a_display 1920x1200 "$@"
-fi
+window_world "$game" "$sampleworld" "$work"
+# A game of two at its first turn, for slot 1; the load page of the title as the headless driver
+# shows it.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$qvplay" --data "$work/world" --new-game hc --step 0.05 \
+  --frames 380 --save "$work/board.sav" >/dev/null 2>&1
+load_page_headless "$qvplay"
+on_a_display 1920x1200
 
-openbox >"$work/openbox.log" 2>&1 &
-sleep 1
+window_manager
 
 # The first start: full screen. Alt+Enter: a window of 800 x 600; resized to 1000 x 600, the screen
 # stands between bars 100 pixels wide and the title's Load button still opens the load page.

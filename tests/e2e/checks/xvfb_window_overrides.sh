@@ -11,13 +11,10 @@ set -euo pipefail
 game="$1" sampleworld="$2" work="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xvfb_window_lib.sh"
-if [ -z "${QV_ON_THE_DISPLAY:-}" ]; then
-  window_world "$game" "$sampleworld" "$work"
-  on_a_display 2400x1400 "$@"
-fi
+window_world "$game" "$sampleworld" "$work"
+on_a_display 2400x1400
 
-openbox >"$work/openbox.log" 2>&1 &
-sleep 1
+window_manager
 shown() { ! xwininfo -id "$wid" | grep -q 'Map State: IsUnMapped' && ! xprop -id "$wid" _NET_WM_STATE | grep -q HIDDEN; }
 
 # --window at the first start: a window of 800 x 600, though the first start is full screen.
