@@ -33,3 +33,11 @@ if(TARGET qvplay AND TARGET qv-sampleworld)
   set_tests_properties(qvplay.TheGamesBoxesSpeakChineseInEveryLocale PROPERTIES TIMEOUT 300
     FIXTURES_REQUIRED qv_zh_locale ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+# A failed start from the desktop in the system log: the game in a mount namespace whose /dev/log
+# is the check's own socket (root only: skipped without it).
+if(TARGET quorvane)
+  add_test(NAME quorvane.AFailedStartFromTheDesktopIsInTheSystemLog
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/checks/system_log.py $<TARGET_FILE:quorvane>
+      ${CMAKE_CURRENT_BINARY_DIR}/system-log)
+  set_tests_properties(quorvane.AFailedStartFromTheDesktopIsInTheSystemLog PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+endif()
