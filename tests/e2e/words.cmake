@@ -14,7 +14,7 @@ set_tests_properties(catalogs.EveryWordInBothLanguages PROPERTIES TIMEOUT 60)
 
 if(TARGET quorvane)
   add_test(NAME quorvane.TheTerminalIsAnsweredInTheTerminal
-    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/checks/terminal_answers.py $<TARGET_FILE:quorvane>
+    COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/checks/terminal_answers.py $<TARGET_FILE:quorvane>
       ${CMAKE_CURRENT_BINARY_DIR}/terminal-answers ${QV_ZH_LOCPATH})
   set_tests_properties(quorvane.TheTerminalIsAnsweredInTheTerminal PROPERTIES TIMEOUT 120
     FIXTURES_REQUIRED qv_zh_locale)
@@ -37,7 +37,7 @@ endif()
 # is the check's own socket (root only: skipped without it).
 if(TARGET quorvane)
   add_test(NAME quorvane.AFailedStartFromTheDesktopIsInTheSystemLog
-    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/checks/system_log.py $<TARGET_FILE:quorvane>
+    COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/checks/system_log.py $<TARGET_FILE:quorvane>
       ${CMAKE_CURRENT_BINARY_DIR}/system-log)
   set_tests_properties(quorvane.AFailedStartFromTheDesktopIsInTheSystemLog PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
 endif()

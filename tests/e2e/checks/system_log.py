@@ -7,12 +7,13 @@ an error of a user program; from a terminal (a pty), the terminal has it and the
 The namespace needs root (CI has it); without it the check is skipped (exit 77).
 Usage: system_log.py GAME WORK (the sample world from QV_SAMPLEWORLD_ONCE)"""
 import os
-import pty
 import re
 import shutil
 import socket
 import subprocess
 import sys
+
+import pty_stderr
 
 game, work = sys.argv[1:3]
 failures = []
@@ -41,22 +42,12 @@ def run(terminal):
     env.update(LANG="C.UTF-8", W=work, HOME=work, XDG_DATA_HOME=work + "/data", XDG_CONFIG_HOME=work + "/config",
                XDG_CACHE_HOME=work + "/cache", XDG_RUNTIME_DIR=work, SDL_AUDIODRIVER="dummy")
     command = ["unshare", "-m", "sh", "-c", PRIVATE_DEV, "sh", game]
-    master, slave = pty.openpty() if terminal else (None, None)
-    p = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                         stderr=slave if terminal else subprocess.PIPE)
-    err = b""
     if terminal:
-        os.close(slave)
-        while True:
-            try:
-                chunk = os.read(master, 4096)
-            except OSError:  # the pty's last writer has gone
-                break
-            if not chunk:
-                break
-            err += chunk
-        os.close(master)
+        p, master = pty_stderr.start(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        err = pty_stderr.read_all(master)
     else:
+        p = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE)
         err = p.stderr.read()
     code = p.wait(timeout=120)
     log.setblocking(False)
