@@ -16,6 +16,8 @@ set(QV_ICON_SIZES 16 24 32 48 64 128 256 512)
 # The size the window's own icon is read at (the taskbar scales it).
 set(QV_WINDOW_ICON_SIZE 64)
 set(QV_VERSION "1.0.0")
+set(QV_HOMEPAGE "https://quorvane.example.org" CACHE STRING
+  "The project's web address (the metainfo's homepage; the screenshots are published under it)")
 set(QV_DEB_MAINTAINER "Quorvane developers <quorvane@users.noreply.example.org>" CACHE STRING
   "The Maintainer of the .deb packages (a name and an address)")
 
@@ -101,6 +103,25 @@ install(CODE [[
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_qv_entry}")
 ]])
 
+# The metainfo's screenshots, taken from the game itself on the sample world at build time. A
+# software centre takes a screenshot by its web address only, so the metainfo names where this
+# version's images are published (QV_HOMEPAGE/screenshots/VERSION/); the same images are installed
+# with the game, and the build leaves them in install-files/screenshots/ to be published.
+if(TARGET qvplay AND TARGET qv-sampleworld)
+  set(_qv_shots ${_qv_stage}/screenshots)
+  # The human's first turn at three times the game's pace (dist/screenshots/board.input).
+  set(_qv_board_frame 352)
+  add_custom_command(OUTPUT ${_qv_shots}/title.png ${_qv_shots}/board.png
+    COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DWORLD=${_qv_world}
+      -DINPUTS=${CMAKE_SOURCE_DIR}/dist/screenshots -DOUT=${_qv_shots} -DBOARD_FRAME=${_qv_board_frame}
+      -P ${CMAKE_SOURCE_DIR}/cmake/QvScreenshots.cmake
+    DEPENDS qvplay ${_qv_world}/sampleworld.stamp ${CMAKE_SOURCE_DIR}/cmake/QvScreenshots.cmake
+      ${CMAKE_SOURCE_DIR}/dist/screenshots/title.input ${CMAKE_SOURCE_DIR}/dist/screenshots/board.input
+    COMMENT "Taking the metainfo's screenshots")
+  list(APPEND _qv_outputs ${_qv_shots}/title.png ${_qv_shots}/board.png)
+  install(FILES ${_qv_shots}/title.png ${_qv_shots}/board.png DESTINATION ${QV_INSTALL_GAMEDIR}/screenshots)
+endif()
+set(QV_SCREENSHOTS_URL "${QV_HOMEPAGE}/screenshots/${QV_VERSION}")
 configure_file(${CMAKE_SOURCE_DIR}/dist/quorvane.metainfo.xml.in ${_qv_stage}/${QV_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${_qv_stage}/${QV_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 

@@ -1,12 +1,5 @@
-# qvplay, the headless driver of the real game, and the tests that drive the game through it.
-# The driver's own pieces, shared by qvplay and its test builds: the input script and the new game.
-add_library(qv_qvplay_input STATIC ${CMAKE_CURRENT_LIST_DIR}/InputScript.cpp ${CMAKE_CURRENT_LIST_DIR}/NewGame.cpp)
-target_link_libraries(qv_qvplay_input PUBLIC qv_game)
-add_library(qv_qvplay_summary STATIC ${CMAKE_CURRENT_LIST_DIR}/WorldSummary.cpp)
-target_include_directories(qv_qvplay_summary PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(qv_qvplay_summary PUBLIC qv_game)
-add_executable(qvplay ${CMAKE_CURRENT_LIST_DIR}/qvplay.cpp)
-target_link_libraries(qvplay PRIVATE qv_qvplay_input qv_qvplay_summary qv_game)
+# The tests that drive the game through qvplay, the headless driver of the real game
+# (cmake/QvPlay.cmake: the package's build takes its screenshots with it too).
 
 qv_add_test(e2e_found_tests
   SOURCES

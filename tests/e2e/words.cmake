@@ -14,7 +14,7 @@ set_tests_properties(catalogs.EveryWordInBothLanguages PROPERTIES TIMEOUT 60)
 
 if(TARGET quorvane)
   add_test(NAME quorvane.TheTerminalIsAnsweredInTheTerminal
-    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/checks/terminal_answers.py $<TARGET_FILE:quorvane>
+    COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/checks/terminal_answers.py $<TARGET_FILE:quorvane>
       ${CMAKE_CURRENT_BINARY_DIR}/terminal-answers ${QV_ZH_LOCPATH})
   set_tests_properties(quorvane.TheTerminalIsAnsweredInTheTerminal PROPERTIES TIMEOUT 120
     FIXTURES_REQUIRED qv_zh_locale)
@@ -30,4 +30,12 @@ if(TARGET qvplay AND TARGET qv-sampleworld)
     DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
       -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/ingame -DLOCPATH=${QV_ZH_LOCPATH}
     TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PROPERTIES FIXTURES_REQUIRED qv_zh_locale)
+endif()
+# A failed start from the desktop in the system log: the game in a mount namespace whose /dev/log
+# is the check's own socket (root only: skipped without it).
+if(TARGET quorvane)
+  add_test(NAME quorvane.AFailedStartFromTheDesktopIsInTheSystemLog
+    COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/checks/system_log.py $<TARGET_FILE:quorvane>
+      ${CMAKE_CURRENT_BINARY_DIR}/system-log)
+  set_tests_properties(quorvane.AFailedStartFromTheDesktopIsInTheSystemLog PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
 endif()

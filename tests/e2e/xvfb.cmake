@@ -36,3 +36,13 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
       $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/wayland-hidpi $<TARGET_FILE:qvplay>)
   set_tests_properties(quorvane.OnAScaledWaylandDesktopWithoutAGpu PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
+
+# On a Wayland desktop the window's app id is the menu entry's id (cmake/QvInstall.cmake writes the
+# entry as ID.desktop.in in the build tree before it is installed).
+if(TARGET quorvane AND TARGET qv-sampleworld)
+  add_test(NAME quorvane.OnWaylandTheWindowsAppIdIsTheMenuEntrys
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/wayland_app_id.sh $<TARGET_FILE:quorvane>
+      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/wayland-app-id
+      ${CMAKE_BINARY_DIR}/install-files/${QV_APP_ID}.desktop.in)
+  set_tests_properties(quorvane.OnWaylandTheWindowsAppIdIsTheMenuEntrys PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+endif()

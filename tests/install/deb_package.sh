@@ -41,7 +41,8 @@ dpkg-deb -c "$game" | awk '{print $6}' >"$work/game"
 dpkg-deb -c "$world" | awk '{print $6}' >"$work/world"
 for file in ./usr/games/quorvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
             ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man6/quorvane.6.gz \
-            ./usr/share/man/zh_TW/man6/quorvane.6.gz; do
+            ./usr/share/man/zh_TW/man6/quorvane.6.gz ./usr/share/games/quorvane/screenshots/title.png \
+            ./usr/share/games/quorvane/screenshots/board.png; do
   grep -qxF "$file" "$work/game" || { echo "not in quorvane: $file"; exit 1; }
 done
 for file in ./usr/share/games/quorvane/sampleworld/orv.hst ./usr/share/games/quorvane/sampleworld/Flags.dat; do

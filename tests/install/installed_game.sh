@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # installed_game.sh BUILD APP_ID CHECKS: installs BUILD into a temporary prefix and checks what a
-# desktop finds there (the menu entry, the description, the icons and the manual pages, each as
-# its validator wants it), then starts the installed game on a virtual X display from a folder
-# that holds no data, without --data: it must find its own sample world and show the title. An
-# install under /usr (into a DESTDIR) lays the program out as Debian does, in games/.
+# desktop finds there (the menu entry, the description and its screenshots, the icons and the
+# manual pages, each as its validator wants it), then starts the installed game on a virtual X
+# display from a folder that holds no data, without --data: it must find its own sample world and
+# show the title. An install under /usr (into a DESTDIR) lays the program out as Debian does, in
+# games/.
 set -euo pipefail
 build="$1" id="$2" checks="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,6 +16,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry"
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+python3 -B "$here/screenshots.py" "$prefix/share/metainfo/$id.metainfo.xml" "$prefix/share/games/quorvane/screenshots" \
+  "$checks"
 grep -qx "Exec=$prefix/bin/quorvane" "$entry"
 grep -qx "Icon=$id" "$entry"
 grep -qx "StartupWMClass=$id" "$entry"

@@ -4,10 +4,11 @@ stderr with exit 2, and no box is shown; with no terminal (a start from the desk
 is told in the box as well. In the player's language: Chinese under LANG=zh_TW.UTF-8, English
 under LANG=C.UTF-8.  Usage: terminal_answers.py GAME WORK LOCPATH"""
 import os
-import pty
 import shutil
 import subprocess
 import sys
+
+import pty_stderr
 
 game, work, locpath = sys.argv[1:4]
 shutil.rmtree(work, ignore_errors=True)
@@ -27,22 +28,11 @@ def run(args, lang, terminal):
     if not terminal:
         p = subprocess.run([game] + args, env=environment(lang), cwd=work, capture_output=True, timeout=60)
         return p.returncode, p.stdout.decode(), p.stderr.decode()
-    master, slave = pty.openpty()
-    p = subprocess.Popen([game] + args, env=environment(lang), cwd=work, stdin=subprocess.DEVNULL,
-                         stdout=subprocess.PIPE, stderr=slave)
-    os.close(slave)
-    err = b""
-    while True:
-        try:
-            chunk = os.read(master, 4096)
-        except OSError:  # the pty's last writer has gone
-            break
-        if not chunk:
-            break
-        err += chunk
+    p, master = pty_stderr.start([game] + args, env=environment(lang), cwd=work, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.PIPE)
+    err = pty_stderr.read_all(master)
     out = p.stdout.read()
     p.wait(timeout=60)
-    os.close(master)
     return p.returncode, out.decode(), err.decode().replace("\r\n", "\n")
 
 
