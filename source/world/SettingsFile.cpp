@@ -19,8 +19,6 @@ std::string_view KeyOf(std::string_view record)
 
 } // namespace
 
-}
-
 void C_SettingsFile::Clear()
 {
     records.clear();
