@@ -1,7 +1,7 @@
 #include "game/WindowSettings.h"
 
 #include "engine/Utility.h"
-#include "world/RecordText.h"
+#include "packages/AsciiCase.h"
 #include "world/SettingsFile.h"
 
 namespace {
@@ -26,7 +26,7 @@ plat::WindowChoice WindowChoiceFromSettings(std::optional<bool> fullscreen)
     if (choice.width <= 0 || choice.height <= 0 || choice.width > 16384 || choice.height > 16384)
         choice.width = choice.height = 0;
     const std::optional<std::string> scaling = kept.Find("Scaling");
-    choice.smooth = scaling && EqualsNoCase(*scaling, "smooth");
+    choice.smooth = scaling && AsciiEqualNoCase(*scaling, "smooth");
     choice.wholeSteps = number("WholeSteps", 0) != 0;
     g_keptFullscreen = choice.fullscreen;
     if (fullscreen) choice.fullscreen = *fullscreen;

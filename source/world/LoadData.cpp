@@ -239,7 +239,7 @@ C_SettingsFile::Records LastPartnerRecords(const C_SettingsFile::Records& file)
     C_SettingsFile::Records out;
     for (const S_OwnKey& own : kOwnKeys) {
         const auto last = std::find_if(file.rbegin(), file.rend(), [&own](const auto& record) {
-            return EqualsNoCase(record.first, own.partner);
+            return AsciiEqualNoCase(record.first, own.partner);
         });
         if (last != file.rend()) out.push_back(*last);
     }
@@ -253,12 +253,12 @@ void C_GameWorld::ApplyOwnSetting(const std::string& key, const std::string& val
 {
     int which = -1;
     for (int i = 0; i < 4; ++i)
-        if (EqualsNoCase(key, kOwnKeys[i].key)) which = i;
+        if (AsciiEqualNoCase(key, kOwnKeys[i].key)) which = i;
     if (which < 0 || !p_SettingsLink) return;
     const int32_t v = StringToInt(value);
     const std::string* partner = nullptr;
     for (const auto& [k, val] : file)
-        if (EqualsNoCase(k, kOwnKeys[which].partner)) partner = &val;
+        if (AsciiEqualNoCase(k, kOwnKeys[which].partner)) partner = &val;
     if (partner && StringToInt(*partner) != kOwnKeys[which].partnerValue(v)) return;
     switch (which) {
     case 0:
@@ -310,7 +310,7 @@ bool C_GameWorld::KeepPaceOfLines(std::string* why)
 
 void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
 {
-    if (key.size() == 7 && EqualsNoCase(key.substr(0, 6), "Player") && key[6] >= '1' && key[6] <= '4') {
+    if (key.size() == 7 && AsciiEqualNoCase(key.substr(0, 6), "Player") && key[6] >= '1' && key[6] <= '4') {
         const int n = key[6] - '0';
         C_Character* c = FindCharacter(2000 + n);
         if (!c) return;
@@ -341,7 +341,7 @@ void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
                                        "WalkSpeed",   "AutoAdvance", "WaitForReader"};
     int which = -1;
     for (int i = 0; i < 7; ++i)
-        if (EqualsNoCase(key, numericKeys[i])) which = i;
+        if (AsciiEqualNoCase(key, numericKeys[i])) which = i;
     if (which < 0) return;
     // The C runtime's decimal reading: a value without digits is 0.
     const int32_t v = StringToInt(value);
