@@ -89,7 +89,8 @@ TEST_F(EngineAudioTest, EachVerbPlaysThroughTheManagerAsTheManagerPlaysIt)
     folder.Wave("8002.wav");
     C_EngineAudio<C_GameAudio, &C_AudioManager::GetInstance> audio;
     PlayEveryVerb(audio, *manager);
-    EXPECT_EQ(trace, (std::vector<std::string>{"sound 8001.wav", "sound 8002.wav"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"music a.mp3", "music b.mp3", "music a.mp3", "sound 8001.wav",
+                                               "sound 8002.wav"}));
 }
 
 TEST_F(EngineAudioTest, TheLiveReachPlaysOnlyTheApplicationsManager)
