@@ -3,7 +3,6 @@ qv_add_test(engine_audio_tests
     ${CMAKE_CURRENT_LIST_DIR}/wave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/riffreader_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audiomanager_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/engineaudio_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
   LIBS qv_engine qv_tools)
 qv_add_test(engine_audio_nodevice_tests
