@@ -40,7 +40,7 @@ public:
     ~BenchBackend() override { Install(nullptr); }
     double seconds = 0;
     bool press = false;
-    C_SmallGameBackend& engine = GetEngineSmallGameBackend();
+    C_SmallGameBackend& engine = C_SmallGameBackend::Engine();
     double GetGameSeconds() override { return seconds; }
     int64_t GetLastCounter() override { return 12345; }
     int GetKeyState(int code) override { return press && code == kKeySpace ? kInputPressed : kInputUp; }

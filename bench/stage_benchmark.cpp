@@ -66,12 +66,12 @@ struct Engine
         ok = plat::OpenRenderDevice();
         C_ResourceArchive::GetInstance();
         C_TemplateRegistry::GetInstance();
-        C_Timer::SetInstance(&timer);
+        C_Timer::Install(&timer);
         timer.Update();
     }
     ~Engine()
     {
-        C_Timer::SetInstance(nullptr);
+        C_Timer::Install(nullptr);
         delete C_FontDrawer::GetInstance();
         delete C_TemplateRegistry::GetInstance();
         C_Texture::Purge(true);

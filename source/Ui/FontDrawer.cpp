@@ -79,7 +79,7 @@ int C_FontDrawer::GetFontIndex(int height)
 
 void C_FontDrawer::Update()
 {
-    if (C_Timer* timer = C_Timer::GetInstance()) m_Clock = static_cast<float>(timer->GetGameSeconds());
+    if (C_Timer* timer = C_Timer::Get()) m_Clock = static_cast<float>(timer->GetGameSeconds());
 }
 
 void C_FontDrawer::SetTextSpeed(int level)

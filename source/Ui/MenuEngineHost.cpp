@@ -2,9 +2,9 @@
 // manager, the application object's typed-text buffer, the controller and the template registry.
 #include "Ui/MenuHost.h"
 
-#include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
+#include "engine/EngineAudio.h"
 #include "engine/GameFrame.h"
 #include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
@@ -14,9 +14,7 @@
 
 namespace {
 
-C_MenuHost* s_Installed = nullptr;
-
-class C_MenuEngineHost final : public C_MenuHost
+class C_MenuEngineHost final : public C_EngineAudio<C_MenuHost, &C_AudioManager::GetInstance>
 {
 public:
     void RequestState(int id) override
@@ -46,19 +44,9 @@ public:
     // The platform's window takes input-method text at all times, so there is nothing to switch.
     int SetDialogBoxMode(bool) override { return 0; }
 
-    void StopAllMusic() override { C_AudioManager::GetInstance()->StopAllMusic(); }
-    void LoadMusic(const std::string& name, bool loop) override
-    {
-        C_AudioManager::GetInstance()->LoadMusic(name, loop);
-    }
-    void PlayMusic(const std::string& name) override { C_AudioManager::GetInstance()->PlayMusic(name); }
-    void StopMusic(const std::string& name) override { C_AudioManager::GetInstance()->StopMusic(name); }
-    void UnloadMusic(const std::string& name) override { C_AudioManager::GetInstance()->UnloadMusic(name); }
-    void LoadSound(const std::string& name) override { C_AudioManager::GetInstance()->LoadSound(name); }
-
     std::string TakeTypedText() override
     {
-        C_GameFrame* game = C_GameFrame::GetInstance();
+        C_GameFrame* game = C_GameFrame::Get();
         if (!game) return {};
         const std::string text(game->typedText, strnlen(game->typedText, sizeof game->typedText));
         ClearTypedText();
@@ -66,8 +54,7 @@ public:
     }
     void ClearTypedText() override
     {
-        if (C_GameFrame* game = C_GameFrame::GetInstance())
-            std::memset(game->typedText, 0, sizeof game->typedText);
+        if (C_GameFrame* game = C_GameFrame::Get()) std::memset(game->typedText, 0, sizeof game->typedText);
     }
     void SetTextFieldFocus(bool focused) override
     {
@@ -82,13 +69,8 @@ public:
 
 } // namespace
 
-C_MenuHost& C_MenuHost::Get()
+C_MenuHost& C_MenuHost::Engine()
 {
     static C_MenuEngineHost engine;
-    return s_Installed ? *s_Installed : engine;
-}
-
-void C_MenuHost::Install(C_MenuHost* host)
-{
-    s_Installed = host;
+    return engine;
 }

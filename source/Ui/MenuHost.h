@@ -1,14 +1,17 @@
 #pragma once
 // What the menu screens need of the engine beyond the toolkit's backend (input, sounds, clock,
-// text and pictures come through C_UiBackend): state requests, the loading frame, music, the
-// console and the view switches, the typed-text buffer, the text field's focus and whether a
-// template exists.
+// text and pictures come through C_UiBackend): state requests, the loading frame, music
+// (C_GameAudio), the console and the view switches, the typed-text buffer, the text field's focus
+// and whether a template exists.
 //
 // The game installs nothing: the engine host (MenuEngineHost.cpp) forwards to the real
 // singletons. Tests install their own to record every call.
+#include "engine/GameAudio.h"
+#include "engine/Installable.h"
+
 #include <string>
 
-class C_MenuHost
+class C_MenuHost : public C_GameAudio, public C_Installable<C_MenuHost>
 {
 public:
     virtual ~C_MenuHost() = default;
@@ -25,13 +28,6 @@ public:
     // result code (0 for success).
     virtual int SetDialogBoxMode(bool on) = 0;
 
-    virtual void StopAllMusic() = 0;
-    virtual void LoadMusic(const std::string& name, bool loop) = 0;
-    virtual void PlayMusic(const std::string& name) = 0;
-    virtual void StopMusic(const std::string& name) = 0;
-    virtual void UnloadMusic(const std::string& name) = 0;
-    virtual void LoadSound(const std::string& name) = 0;
-
     // The text typed since it was last taken (CP950, at most 4 bytes, or one control character 8
     // or 9); the buffer is empty afterwards.
     virtual std::string TakeTypedText() = 0;
@@ -42,8 +38,6 @@ public:
 
     virtual bool HasTemplate(const std::string& key) = 0;
 
-    // The installed host, or the engine's own when none is installed.
-    static C_MenuHost& Get();
-    // Installs `host` (not owned; null goes back to the engine's). Tests only.
-    static void Install(C_MenuHost* host);
+    // The engine's own (MenuEngineHost.cpp).
+    static C_MenuHost& Engine();
 };

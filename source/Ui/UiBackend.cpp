@@ -2,20 +2,6 @@
 
 #include "HitMap.h"
 
-namespace {
-C_UiBackend* s_Installed = nullptr;
-}
-
-C_UiBackend& C_UiBackend::Get()
-{
-    return s_Installed ? *s_Installed : GetEngineUiBackend();
-}
-
-void C_UiBackend::Install(C_UiBackend* backend)
-{
-    s_Installed = backend;
-}
-
 void OfferPadTargets(const C_HitMap& map, double left, double top)
 {
     C_UiBackend& ui = C_UiBackend::Get();

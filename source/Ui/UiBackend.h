@@ -1,11 +1,14 @@
 #pragma once
 // What the toolkit's widgets need of the rest of the engine, behind one small interface: the
-// controller (mouse, buttons, keys), the audio manager (menu sounds), the game clock, the font
+// controller (mouse, buttons, keys), the audio (menu sounds, C_GameAudio), the game clock, the font
 // drawer, and pictures (plain frame-grid sprites and template sprites).
 //
 // The game installs nothing: the engine backend (UiEngineBackend.cpp) forwards to the real
 // singletons. Tests install their own backend to script input, freeze or move the clock and record
 // every draw as plain values.
+#include "engine/GameAudio.h"
+#include "engine/Installable.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +41,7 @@ public:
     virtual void DrawEx(double x, double y, double scaleX, double scaleY, uint32_t colour) = 0;
 };
 
-class C_UiBackend
+class C_UiBackend : public C_GameAudio, public C_Installable<C_UiBackend>
 {
 public:
     virtual ~C_UiBackend() = default;
@@ -62,8 +65,6 @@ public:
     // Whether a game controller's button was pressed after the last key or mouse button.
     virtual bool IsPadInUse() { return false; }
 
-    virtual void PlaySound(const std::string& name) = 0;
-
     // Seconds of game time (stands still while the game is paused).
     virtual double GetGameSeconds() = 0;
 
@@ -79,14 +80,9 @@ public:
     virtual std::unique_ptr<C_UiTemplateSprite> MakeTemplateSprite(const std::string& key) = 0;
     virtual bool HasTemplate(const std::string& key) = 0;
 
-    // The installed backend, or the engine's own when none is installed.
-    static C_UiBackend& Get();
-    // Installs `backend` (not owned; null goes back to the engine's). Tests only.
-    static void Install(C_UiBackend* backend);
+    // The engine's own (UiEngineBackend.cpp): one instance for the run.
+    static C_UiBackend& Engine();
 };
-
-// Engine backend (UiEngineBackend.cpp): one instance for the run.
-C_UiBackend& GetEngineUiBackend();
 
 // The game time of this moment, in the single precision the widgets' clocks keep; asked when a
 // motion or effect starts, not only at the frame's update.

@@ -2,9 +2,9 @@
 // font drawer and the sprite classes.
 #include "FontDrawer.h"
 #include "UiBackend.h"
-#include "engine/AudioManager.h"
 #include "engine/Console.h"
 #include "engine/Controller.h"
+#include "engine/EngineAudio.h"
 #include "engine/Error.h"
 #include "engine/InputState.h"
 #include "engine/Sprite.h"
@@ -78,7 +78,7 @@ bool WithoutTemplates()
     return C_TemplateRegistry::GetInstance()->Size() == 0;
 }
 
-class C_EngineUiBackend final : public C_UiBackend
+class C_EngineUiBackend final : public C_EngineAudio<C_UiBackend, &C_AudioManager::GetInstance>
 {
 public:
     // Without a controller (it is made early in start-up) the mouse rests at the screen centre.
@@ -131,11 +131,9 @@ public:
         return c && c->IsMouseOver(object);
     }
 
-    void PlaySound(const std::string& name) override { C_AudioManager::GetInstance()->PlaySound(name); }
-
     double GetGameSeconds() override
     {
-        const C_Timer* timer = C_Timer::GetInstance();
+        const C_Timer* timer = C_Timer::Get();
         return timer ? timer->GetGameSeconds() : 0.0;
     }
 
@@ -170,7 +168,7 @@ public:
 
 } // namespace
 
-C_UiBackend& GetEngineUiBackend()
+C_UiBackend& C_UiBackend::Engine()
 {
     static C_EngineUiBackend backend;
     return backend;

@@ -1,8 +1,7 @@
 #include "board/BoardServices.h"
 
-#include "engine/AudioManager.h"
 #include "engine/Controller.h"
-#include "engine/GameFrame.h"
+#include "engine/EngineAudio.h"
 #include "engine/Model.h"
 #include "engine/Timer.h"
 #include "engine/View.h"
@@ -11,34 +10,9 @@ namespace {
 
 // Each reaches its engine object only while it exists, so that a board made without the whole
 // engine still runs.
-class C_EngineBoardServices final : public C_BoardServices
+class C_EngineBoardServices final : public C_EngineAudio<C_BoardServices, &LiveAudioManager>
 {
 public:
-    void LoadMusic(const std::string& name, bool loop) override
-    {
-        if (C_AudioManager* a = Audio()) a->LoadMusic(name, loop);
-    }
-    void PlayMusic(const std::string& name) override
-    {
-        if (C_AudioManager* a = Audio()) a->PlayMusic(name);
-    }
-    bool IsMusicPlaying(const std::string& name) override
-    {
-        C_AudioManager* a = Audio();
-        return a && a->IsMusicPlaying(name);
-    }
-    void StopMusic(const std::string& name) override
-    {
-        if (C_AudioManager* a = Audio()) a->StopMusic(name);
-    }
-    void UnloadMusic(const std::string& name) override
-    {
-        if (C_AudioManager* a = Audio()) a->UnloadMusic(name);
-    }
-    void LoadSound(const std::string& name) override
-    {
-        if (C_AudioManager* a = Audio()) a->LoadSound(name);
-    }
     void ShowLoading() override
     {
         if (C_View* v = C_View::GetInstance()) v->ShowLoading();
@@ -64,15 +38,7 @@ public:
     }
     void SetClockSpeed(int factor) override
     {
-        if (C_Timer* t = C_Timer::GetInstance()) t->SetSpeed(factor);
-    }
-
-private:
-    // Only the one the application object made: never made here on the way down.
-    static C_AudioManager* Audio()
-    {
-        C_GameFrame* game = C_GameFrame::GetInstance();
-        return game ? game->p_AudioManager : nullptr;
+        if (C_Timer* t = C_Timer::Get()) t->SetSpeed(factor);
     }
 };
 

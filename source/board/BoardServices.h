@@ -1,24 +1,17 @@
 #pragma once
 // What the board and the in-game state ask of the engine beyond the toolkit's backend (input,
-// clock, sounds, text and pictures come through C_UiBackend): music, the sound effects they load,
-// the loading frame, the view's clear, the joystick and a change of game state. The game uses the
-// engine's own; tests install theirs.
-#include "board/Installable.h"
+// clock, sounds, text and pictures come through C_UiBackend): music and the sound effects they
+// load (C_GameAudio), the loading frame, the view's clear, the joystick and a change of game state.
+// The game uses the engine's own; tests install theirs.
+#include "engine/GameAudio.h"
+#include "engine/Installable.h"
+
 #include <cstdint>
 
-#include <string>
-
-class C_BoardServices : public C_Installable<C_BoardServices>
+class C_BoardServices : public C_GameAudio, public C_Installable<C_BoardServices>
 {
 public:
     virtual ~C_BoardServices() = default;
-
-    virtual void LoadMusic(const std::string& name, bool loop) = 0;
-    virtual void PlayMusic(const std::string& name) = 0;
-    virtual bool IsMusicPlaying(const std::string& name) = 0;
-    virtual void StopMusic(const std::string& name) = 0;
-    virtual void UnloadMusic(const std::string& name) = 0;
-    virtual void LoadSound(const std::string& name) = 0;
 
     virtual void ShowLoading() = 0;
     virtual void HideLoading() = 0;

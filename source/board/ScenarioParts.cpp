@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    static C_ScenarioScreens* Screens() { return C_ScenarioScreens::GetInstance(); }
+    static C_ScenarioScreens* Screens() { return C_ScenarioScreens::Get(); }
 
     C_ScenarioStage* p_Stage = nullptr;
 };

@@ -3,7 +3,7 @@
 // host, the main panel and the four pop-up screens over the board. The game uses the engine's own
 // parts (ScenarioParts.cpp; the screens come from the factories the game installs, ScenarioScreens.h);
 // tests install theirs.
-#include "board/Installable.h"
+#include "engine/Installable.h"
 #include "world/WorldLinks.h"
 
 #include <cstdint>

@@ -4,8 +4,9 @@
 // so the game's composition implements these and installs them at start-up; with none installed the
 // engine's parts have no screens to open (each is null).
 #include "board/ScenarioParts.h"
+#include "engine/Installable.h"
 
-class C_ScenarioScreens
+class C_ScenarioScreens : public C_Installable<C_ScenarioScreens>
 {
 public:
     virtual ~C_ScenarioScreens() = default;
@@ -21,12 +22,4 @@ public:
     // Mode 7: a partner and a date place (with a back button); the result is
     // partner x 65536 + place + 1.
     virtual std::unique_ptr<C_ScenarioPopup> MakeDateChoiceScreen() = 0;
-
-    // The installed screens; null when none are.
-    static C_ScenarioScreens* GetInstance() { return installed; }
-    // Installs `screens` (not owned; null removes them).
-    static void SetInstance(C_ScenarioScreens* screens) { installed = screens; }
-
-private:
-    static inline C_ScenarioScreens* installed = nullptr;
 };

@@ -136,7 +136,7 @@ void C_Console::Update()
 {
     while (lines.size() > kPanelLines) lines.pop_back();
 
-    C_Timer* timer = C_Timer::GetInstance();
+    C_Timer* timer = C_Timer::Get();
     const double seconds = timer ? timer->GetFrameSeconds() : 0.0;
     if (effect == 2) {
         slide = open ? panelHeight : 0.0;
@@ -306,7 +306,7 @@ void C_Console::RequestQuit()
 
 void C_Console::RunScript(int id)
 {
-    C_ConsoleScriptRunner* runner = C_ConsoleScriptRunner::GetInstance();
+    C_ConsoleScriptRunner* runner = C_ConsoleScriptRunner::Get();
     if (!runner || !runner->RunScript(id)) {
         Reply("Run " + std::to_string(id) + ": scripts run only in the game (state 5)");
         return;

@@ -117,7 +117,7 @@ void C_AviEndState::HandleInput()
     if (started) return;
     p_Player->Open(kVideo, true);
     // The time spent opening the file counts before the video's first frame.
-    if (C_Timer* timer = C_Timer::GetInstance()) timer->Update();
+    if (C_Timer* timer = C_Timer::Get()) timer->Update();
     started = 1;
 }
 

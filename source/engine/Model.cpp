@@ -24,9 +24,9 @@ C_Model::C_Model() : C_StateManager(kInitialState)
         // 3. the frame-rate font ("KV_TERMINAL", 14)
         fpsFont = std::make_unique<C_Font>("KV_TERMINAL", 14);
         // 4. the global timer
-        if (C_Timer::GetInstance()) throw Error("C_Model(): global timer created twice");
+        if (C_Timer::Get()) throw Error("C_Model(): global timer created twice");
         timer = new C_Timer();
-        C_Timer::SetInstance(timer);
+        C_Timer::Install(timer);
         // 5. the states, in id order
         for (const Registration& r : g_testStates.empty() ? g_gameStates : g_testStates)
             RegisterState(r.first, r.second);
@@ -38,7 +38,7 @@ C_Model::C_Model() : C_StateManager(kInitialState)
         CreateRequestedState();
     } catch (...) {
         // The destructor does not run for a constructor that throws: undo what was done here.
-        if (C_Timer::GetInstance() == timer) C_Timer::SetInstance(nullptr);
+        if (C_Timer::Get() == timer) C_Timer::Install(nullptr);
         delete timer;
         g_model = nullptr;
         throw;
@@ -51,7 +51,7 @@ C_Model::~C_Model()
     g_model = nullptr;
     // the frame-rate font
     fpsFont.reset();
-    C_Timer::SetInstance(nullptr);
+    C_Timer::Install(nullptr);
     delete timer;
 }
 

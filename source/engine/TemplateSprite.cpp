@@ -35,7 +35,7 @@ void C_TemplateSprite::SetAnimation(unsigned i)
 
 void C_TemplateSprite::Advance()
 {
-    const C_Timer* timer = C_Timer::GetInstance();
+    const C_Timer* timer = C_Timer::Get();
     const float t = timer ? static_cast<float>(timer->GetGameSeconds()) : 0.0f;
     now = t;
     // A template without animations has no delay to wait for and no frames to step through.

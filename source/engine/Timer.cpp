@@ -2,10 +2,6 @@
 
 #include "platform/Clock.h"
 
-namespace {
-C_Timer* g_timer = nullptr;
-} // namespace
-
 C_Timer::C_Timer() : now(plat::PerformanceCounter()), last(now), frequency(plat::PerformanceFrequency()) {}
 
 void C_Timer::Update()
@@ -47,14 +43,4 @@ bool C_Timer::CrossedInterval(double interval, double offset) const
     if (i == 0) return false;
     const int64_t t = gameTicks - o;
     return t / i > (t - gameDelta) / i;
-}
-
-C_Timer* C_Timer::GetInstance()
-{
-    return g_timer;
-}
-
-void C_Timer::SetInstance(C_Timer* timer)
-{
-    g_timer = timer;
 }

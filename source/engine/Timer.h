@@ -1,13 +1,16 @@
 #pragma once
 // The one clock of the game: the duration of each frame (real time) and the game time, which stands
-// still while the game is paused. One instance, owned by the model and reached through GetInstance.
+// still while the game is paused. One instance, owned by the model, which
+// installs it (Get is null while there is none).
+#include "engine/Installable.h"
+
 #include <cstdint>
 
 // Process-wide pause flag (the console's "pause"): while set, the game time stands still and the
 // current state is not updated.
 inline uint8_t g_PauseFlag = 0;
 
-class C_Timer
+class C_Timer : public C_Installable<C_Timer>
 {
 public:
     C_Timer();
@@ -39,10 +42,6 @@ public:
     // The counter value read at the last update (the mini-games seed from its low 32 bits).
     int64_t GetLastCounter() const { return now; }
     uint32_t GetFrameCount() const { return frameCount; }
-
-    // The global timer (null when none exists); recorded by its owner.
-    static C_Timer* GetInstance();
-    static void SetInstance(C_Timer* timer);
 
 private:
     int64_t now;

@@ -24,7 +24,7 @@ constexpr size_t kMaxTypedBytes = 4;
 
 void OnChar(unsigned char c, bool synthetic)
 {
-    C_GameFrame* game = C_GameFrame::GetInstance();
+    C_GameFrame* game = C_GameFrame::Get();
     if (IsPrintable(c) && !synthetic) {
         if (game) {
             game->typedText[0] = static_cast<char>(c);
@@ -47,7 +47,7 @@ void OnChar(unsigned char c, bool synthetic)
 
 void OnImeResult(const std::string& text)
 {
-    C_GameFrame* game = C_GameFrame::GetInstance();
+    C_GameFrame* game = C_GameFrame::Get();
     if (!game) return;
     const size_t n = plat::Big5FitLength(text, kMaxTypedBytes);
     std::memcpy(game->typedText, text.data(), n);

@@ -9,5 +9,4 @@ list(APPEND QV_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StateManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowProc.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GameFrame.cpp
 )

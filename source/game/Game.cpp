@@ -45,8 +45,8 @@ C_Game* g_game = nullptr;
 void InstallGameParts(bool on)
 {
     C_Model::SetGameStates(on ? GameStates() : std::vector<C_Model::Registration>{});
-    C_ScenarioScreens::SetInstance(on ? &GameScenarioScreens() : nullptr);
-    C_ConsoleScriptRunner::SetInstance(on ? &GameScriptRunner() : nullptr);
+    C_ScenarioScreens::Install(on ? &GameScenarioScreens() : nullptr);
+    C_ConsoleScriptRunner::Install(on ? &GameScriptRunner() : nullptr);
     // A file the door refuses is noted as the game notes its data: the console and stderr.
     SetOpenFileNoteSink(on ? NoteData : nullptr);
 }
@@ -95,7 +95,7 @@ C_Game::C_Game(std::optional<bool> fullscreen)
     // 2. one instance only
     if (g_game) throw Error("C_Game created twice");
     g_game = this;
-    SetInstance(this);
+    C_GameFrame::Install(this);
     InstallGameParts(true);
     // The heap is made ready for the pictures before the first is loaded.
     plat::PrepareHeap();
@@ -155,7 +155,7 @@ C_Game::C_Game(std::optional<bool> fullscreen)
         SetCloseReceiver(nullptr);
         ListenToTheWindow(kept, false);
         g_game = nullptr;
-        SetInstance(nullptr);
+        C_GameFrame::Install(nullptr);
         throw;
     }
 }
@@ -171,7 +171,7 @@ C_Game::~C_Game()
     Teardown();
     InstallGameParts(false);
     g_game = nullptr;
-    SetInstance(nullptr);
+    C_GameFrame::Install(nullptr);
 }
 
 void C_Game::Teardown()
@@ -230,7 +230,7 @@ void C_Game::TickCloseQuestion()
 {
     // The devices and the music go on; the state, its clock and its input wait under the question.
     if (C_Controller* controller = C_Controller::GetInstance()) controller->Poll(false);
-    if (C_Timer* timer = C_Timer::GetInstance()) {
+    if (C_Timer* timer = C_Timer::Get()) {
         const auto paused = g_PauseFlag;
         g_PauseFlag = 1;
         timer->Update();

@@ -2,6 +2,7 @@
 #include "board/BoardWorld.h"
 #include "board/WalkableCells.h"
 #include "engine/AudioManager.h"
+#include "engine/EngineAudio.h"
 #include "engine/Model.h"
 #include "engine/TemplateRegistry.h"
 #include "game/Game.h"
@@ -55,55 +56,7 @@ private:
 
 // The music of the places and the scripts' music and sounds, played through the audio manager
 // while it exists.
-class C_EngineAudio : public C_AudioLink
-{
-public:
-    void StopAllMusic() override
-    {
-        if (C_AudioManager* audio = Manager()) audio->StopAllMusic();
-    }
-    void LoadMusic(const std::string& name, bool loop) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->LoadMusic(name, loop);
-    }
-    void PlayMusic(const std::string& name) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->PlayMusic(name);
-    }
-    void StopMusic(const std::string& name) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->StopMusic(name);
-    }
-    void UnloadMusic(const std::string& name) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->UnloadMusic(name);
-    }
-    void LoadSound(const std::string& name) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->LoadSound(name);
-    }
-    void PlaySound(const std::string& name) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->PlaySound(name);
-    }
-    void StopSound(const std::string& name) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->StopSound(name);
-    }
-    void UnloadSound(const std::string& name) override
-    {
-        if (C_AudioManager* audio = Manager()) audio->UnloadSound(name);
-    }
-
-private:
-    static C_AudioManager* Manager()
-    {
-        C_Game* game = C_Game::GetInstance();
-        return game ? game->p_AudioManager : nullptr;
-    }
-};
-
-C_EngineAudio s_EngineAudio;
+C_EngineAudio<C_GameAudio, &LiveAudioManager> s_EngineAudio;
 
 // The state machine of the running game, for the scripts that ask for the ending video.
 class C_EngineStates : public C_StateLink

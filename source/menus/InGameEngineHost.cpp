@@ -12,8 +12,6 @@
 
 namespace {
 
-C_InGameHost* s_Installed = nullptr;
-
 class C_InGameEngineHost final : public C_InGameHost
 {
 public:
@@ -74,13 +72,8 @@ public:
 
 } // namespace
 
-C_InGameHost& C_InGameHost::Get()
+C_InGameHost& C_InGameHost::Engine()
 {
     static C_InGameEngineHost engine;
-    return s_Installed ? *s_Installed : engine;
-}
-
-void C_InGameHost::Install(C_InGameHost* host)
-{
-    s_Installed = host;
+    return engine;
 }

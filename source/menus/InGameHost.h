@@ -3,7 +3,9 @@
 // text speed of the font drawer, the board's walk-speed setting and fixed-roll turns, and the
 // town mini-map. The game installs nothing (InGameEngineHost.cpp forwards to the real parts);
 // tests install their own.
-class C_InGameHost
+#include "engine/Installable.h"
+
+class C_InGameHost : public C_Installable<C_InGameHost>
 {
 public:
     virtual ~C_InGameHost() = default;
@@ -26,8 +28,6 @@ public:
     // folder; false when it cannot be written. Hosts that stand in for the engine keep nothing.
     virtual bool KeepSettings() { return true; }
 
-    // The installed host, or the engine's own when none is installed.
-    static C_InGameHost& Get();
-    // Installs `host` (not owned; null goes back to the engine's). Tests only.
-    static void Install(C_InGameHost* host);
+    // The engine's own (InGameEngineHost.cpp).
+    static C_InGameHost& Engine();
 };

@@ -1,11 +1,14 @@
 #pragma once
 // What the mini-games need of the rest of the engine, behind one small interface: the game clock
-// and the counter the games seed the random generator from, the controller, the audio manager,
-// template sprites, the font drawer and the loading frame.
+// and the counter the games seed the random generator from, the controller, the audio
+// (C_GameAudio), template sprites, the font drawer and the loading frame.
 //
 // The game installs nothing: the engine backend (SmallGameEngineBackend.cpp) forwards to the real
 // singletons. Tests install their own to fix the clock and the seed, script the input, record the
 // sounds and music and keep every draw as plain values.
+#include "engine/GameAudio.h"
+#include "engine/Installable.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,7 +35,7 @@ public:
     virtual int GetFrameHeight() const = 0;
 };
 
-class C_SmallGameBackend
+class C_SmallGameBackend : public C_GameAudio, public C_Installable<C_SmallGameBackend>
 {
 public:
     virtual ~C_SmallGameBackend() = default;
@@ -52,14 +55,6 @@ public:
     // What the game controllers' buttons do in the next frame (C_Controller::UsePadLayout).
     virtual void UsePadLayout(const C_PadLayout& /*layout*/) {}
 
-    virtual void LoadMusic(const std::string& name, bool loop) = 0;
-    virtual void PlayMusic(const std::string& name) = 0;
-    virtual void StopAllMusic() = 0;
-    virtual void UnloadMusic(const std::string& name) = 0;
-    virtual void LoadSound(const std::string& name) = 0;
-    virtual void PlaySound(const std::string& name) = 0;
-    virtual void StopSound(const std::string& name) = 0;
-
     // Throws Error when there is no template `key`.
     virtual std::unique_ptr<C_SmallGameSprite> MakeSprite(const std::string& key) = 0;
 
@@ -74,11 +69,6 @@ public:
     virtual void ShowLoading() = 0;
     virtual void HideLoading() = 0;
 
-    // The installed backend, or the engine's own when none is installed.
-    static C_SmallGameBackend& Get();
-    // Installs `backend` (not owned; null goes back to the engine's). Tests only.
-    static void Install(C_SmallGameBackend* backend);
+    // The engine's own (SmallGameEngineBackend.cpp): one instance for the run.
+    static C_SmallGameBackend& Engine();
 };
-
-// Engine backend (SmallGameEngineBackend.cpp): one instance for the run.
-C_SmallGameBackend& GetEngineSmallGameBackend();

@@ -2,8 +2,8 @@
 // template sprites, the font drawer and the view.
 #include "minigames/SmallGameBackend.h"
 
-#include "engine/AudioManager.h"
 #include "engine/Controller.h"
+#include "engine/EngineAudio.h"
 #include "engine/TemplateSprite.h"
 #include "engine/Timer.h"
 #include "engine/View.h"
@@ -33,26 +33,26 @@ private:
     C_TemplateSprite sprite;
 };
 
-class C_EngineSmallGameBackend final : public C_SmallGameBackend
+class C_EngineSmallGameBackend final : public C_EngineAudio<C_SmallGameBackend, &C_AudioManager::GetInstance>
 {
 public:
     double GetGameSeconds() override
     {
-        const C_Timer* timer = C_Timer::GetInstance();
+        const C_Timer* timer = C_Timer::Get();
         return timer ? timer->GetGameSeconds() : 0.0;
     }
     int64_t GetLastCounter() override
     {
-        const C_Timer* timer = C_Timer::GetInstance();
+        const C_Timer* timer = C_Timer::Get();
         return timer ? timer->GetLastCounter() : 0;
     }
 
     // The toolkit's engine backend reads the controller the same way (all up, the mouse at the
     // centre while there is none).
-    int GetKeyState(int scanCode) override { return GetEngineUiBackend().GetKeyState(scanCode); }
-    int GetMouseButtonState(int button) override { return GetEngineUiBackend().GetMouseButtonState(button); }
-    int GetMouseX() override { return GetEngineUiBackend().GetMouseX(); }
-    int GetMouseY() override { return GetEngineUiBackend().GetMouseY(); }
+    int GetKeyState(int scanCode) override { return C_UiBackend::Engine().GetKeyState(scanCode); }
+    int GetMouseButtonState(int button) override { return C_UiBackend::Engine().GetMouseButtonState(button); }
+    int GetMouseX() override { return C_UiBackend::Engine().GetMouseX(); }
+    int GetMouseY() override { return C_UiBackend::Engine().GetMouseY(); }
     void UsePadLayout(const C_PadLayout& layout) override
     {
         if (C_Controller* c = C_Controller::GetInstance()) c->UsePadLayout(layout);
@@ -64,14 +64,6 @@ public:
             c->SetMousePosition(&p);
         }
     }
-
-    void LoadMusic(const std::string& name, bool loop) override { Audio()->LoadMusic(name, loop); }
-    void PlayMusic(const std::string& name) override { Audio()->PlayMusic(name); }
-    void StopAllMusic() override { Audio()->StopAllMusic(); }
-    void UnloadMusic(const std::string& name) override { Audio()->UnloadMusic(name); }
-    void LoadSound(const std::string& name) override { Audio()->LoadSound(name); }
-    void PlaySound(const std::string& name) override { Audio()->PlaySound(name); }
-    void StopSound(const std::string& name) override { Audio()->StopSound(name); }
 
     std::unique_ptr<C_SmallGameSprite> MakeSprite(const std::string& key) override
     {
@@ -98,14 +90,11 @@ public:
     {
         if (C_View* view = C_View::GetInstance()) view->HideLoading();
     }
-
-private:
-    static C_AudioManager* Audio() { return C_AudioManager::GetInstance(); }
 };
 
 } // namespace
 
-C_SmallGameBackend& GetEngineSmallGameBackend()
+C_SmallGameBackend& C_SmallGameBackend::Engine()
 {
     static C_EngineSmallGameBackend backend;
     return backend;

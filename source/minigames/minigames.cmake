@@ -1,5 +1,4 @@
 list(APPEND QV_MINIGAMES_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/SmallGameBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmallGameEngineBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmallGameHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmallGame.cpp

@@ -85,7 +85,7 @@ C_ScenarioStage::C_ScenarioStage()
 
 C_ScenarioStage::~C_ScenarioStage()
 {
-    if (C_Timer* timer = C_Timer::GetInstance(); timer && history->IsOpen()) timer->SetHeld(false);
+    if (C_Timer* timer = C_Timer::Get(); timer && history->IsOpen()) timer->SetHeld(false);
     Release();
     // The board's screens show the pattern in its own colours again.
     if (C_PatternBackground* pattern = C_PatternBackground::PeekInstance()) {
@@ -214,7 +214,7 @@ bool C_ScenarioStage::UpdateHistory()
     const bool open = history->IsOpen();
     // The stage's game clock and the scripts' clock stand still while the reader reads back.
     if (open != wasOpen)
-        if (C_Timer* timer = C_Timer::GetInstance()) timer->SetHeld(open);
+        if (C_Timer* timer = C_Timer::Get()) timer->SetHeld(open);
     return open || wasOpen;
 }
 
@@ -542,7 +542,7 @@ void C_ScenarioStage::ShowPortrait(int id, int animation, int motion, int spot)
     ready = false;
     waitingForPortraits = true;
     AddPortraitUnchecked(id);
-    if (C_Timer* timer = C_Timer::GetInstance()) timer->Update();
+    if (C_Timer* timer = C_Timer::Get()) timer->Update();
     C_StagePortrait* portrait = FindPortrait(id);
     portrait->SetAnimation(animation);
     portrait->SetEnterMotion(motion);

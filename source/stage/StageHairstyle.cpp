@@ -66,7 +66,7 @@ void C_StageHairstyle::Start()
     panelX = 800;
     panelY = 44;
     Play(kSound);
-    if (C_Timer* timer = C_Timer::GetInstance()) timer->Update();
+    if (C_Timer* timer = C_Timer::Get()) timer->Update();
     startTime = Now();
 }
 

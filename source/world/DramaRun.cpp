@@ -36,7 +36,7 @@ int C_Drama::Run(C_GameWorld& world)
 uint64_t C_DramaRunner::NowMs()
 {
     // A hurried game's time has run ahead of real time: its waits end as much sooner.
-    const C_Timer* timer = C_Timer::GetInstance();
+    const C_Timer* timer = C_Timer::Get();
     const int64_t counter = plat::PerformanceCounter() + (timer ? timer->GetTicksAhead() : 0);
     const int64_t frequency = std::max<int64_t>(plat::PerformanceFrequency(), 1);
     return static_cast<uint64_t>(counter / frequency * 1000 + counter % frequency * 1000 / frequency);

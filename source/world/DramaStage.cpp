@@ -239,7 +239,7 @@ C_DramaRunner::Step C_DramaRunner::RunChoice(const C_DramaRecord& r)
 
 C_DramaRunner::Step C_DramaRunner::RunAudioCommand(const C_DramaRecord& r)
 {
-    C_AudioLink* audio = world.p_AudioLink;
+    C_GameAudio* audio = world.p_AudioLink;
     switch (r.command) {
     case 4001:
         if (audio) {

@@ -3,6 +3,7 @@
 // characters, items, event flags, script variables, scripts and their run queue, map events, text
 // table, day counter and schedule) and the small operations the rest of the game calls.
 // C_Game derives from it; tests build one on its own.
+#include "engine/GameAudio.h"
 #include "world/Character.h"
 #include "world/Drama.h"
 #include "world/IdIndex.h"
@@ -257,7 +258,7 @@ public:
     int32_t pickSlots[3] = {-1, -1, -1};
     // The board's part of the last save loaded, written back by a save while no board exists.
     std::vector<int32_t> boardRecord;
-    C_AudioLink* p_AudioLink = nullptr;
+    C_GameAudio* p_AudioLink = nullptr;
     // ---- end of game rules and saves ----
 
     // ---- fields ----

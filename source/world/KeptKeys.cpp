@@ -1,6 +1,7 @@
 #include "world/KeptKeys.h"
 
 #include "world/GameWorld.h"
+#include "packages/AsciiCase.h"
 #include "world/RecordText.h"
 
 #include <climits>
@@ -113,6 +114,6 @@ std::span<const S_KeptKey> KeptKeys()
 const S_KeptKey* FindKeptKey(std::string_view name)
 {
     for (const S_KeptKey& key : kKeys)
-        if (EqualsNoCase(name, key.name)) return &key;
+        if (AsciiEqualNoCase(name, key.name)) return &key;
     return nullptr;
 }

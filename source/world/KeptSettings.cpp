@@ -1,6 +1,7 @@
 #include "world/KeptSettings.h"
 
 #include "engine/Utility.h"
+#include "packages/AsciiCase.h"
 #include "world/RecordText.h"
 
 namespace {
@@ -76,7 +77,7 @@ plat::WindowChoice C_KeptSettings::WindowChoice(std::optional<bool> fullscreen)
         if (key.words) {
             v = 0;
             for (int i = key.low; i <= key.high; ++i)
-                if (EqualsNoCase(*text, key.words[i])) v = i;
+                if (AsciiEqualNoCase(*text, key.words[i])) v = i;
         } else {
             v = StringToInt(*text);
             // A switch is on for any number but 0.

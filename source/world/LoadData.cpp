@@ -150,7 +150,7 @@ C_SettingsFile::Records LastPartnerRecords(const C_SettingsFile::Records& file)
     for (const S_KeptKey& own : KeptKeys()) {
         if (!own.partner) continue;
         const auto last = std::find_if(file.rbegin(), file.rend(), [&own](const auto& record) {
-            return EqualsNoCase(record.first, own.partner);
+            return AsciiEqualNoCase(record.first, own.partner);
         });
         if (last != file.rend()) out.push_back(*last);
     }
@@ -225,14 +225,14 @@ void C_GameWorld::ApplyOwnSetting(const std::string& key, const std::string& val
     const int32_t v = StringToInt(value);
     const std::string* partner = nullptr;
     for (const auto& [k, val] : file)
-        if (EqualsNoCase(k, own->partner)) partner = &val;
+        if (AsciiEqualNoCase(k, own->partner)) partner = &val;
     if (partner && StringToInt(*partner) != own->partnerValue(v)) return;
     own->apply(*this, v);
 }
 
 void C_GameWorld::ApplySetting(const std::string& key, const std::string& value)
 {
-    if (key.size() == 7 && EqualsNoCase(key.substr(0, 6), "Player") && key[6] >= '1' && key[6] <= '4') {
+    if (key.size() == 7 && AsciiEqualNoCase(key.substr(0, 6), "Player") && key[6] >= '1' && key[6] <= '4') {
         const int n = key[6] - '0';
         C_Character* c = FindCharacter(2000 + n);
         if (!c) return;

@@ -20,6 +20,3 @@ bool CopyTextField(char* field, size_t width, std::string_view text, std::string
 // a note: empty when nothing; "ends in a lone Big5 lead byte, dropped" when that byte is all that
 // goes; otherwise "longer than `maxBytes` bytes, cut".
 std::string TextLoss(std::string_view text, size_t maxBytes);
-
-// Case-insensitive comparison of ASCII keys.
-bool EqualsNoCase(std::string_view a, std::string_view b);

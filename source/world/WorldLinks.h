@@ -1,7 +1,7 @@
 #pragma once
 // What the world asks of the parts of the game around it: the in-game state, the scenario stage,
-// the board, the main panel, the managers the settings file adjusts, the audio manager and the
-// state machine. Each is installed by the area that builds it; while one is missing, the world
+// the board, the main panel, the managers the settings file adjusts, the audio (C_GameAudio) and
+// the state machine. Each is installed by the area that builds it; while one is missing, the world
 // carries on without it (as when that part does not exist yet, or, for the stage, outside the
 // in-game state's script mode).
 #include <cstdint>
@@ -147,24 +147,6 @@ public:
     virtual void ClearRollRequest() = 0;
     // Sets the card-phase value (-1 a card may be played, 0 one was played, 1 cards locked).
     virtual void SetAction(int action) = 0;
-};
-
-// The audio manager as the world drives it: the music a place plays when a human arrives, and the
-// music and sounds of the scripts. Named by file name ("1101.mp3", "8001.wav"); names that are not
-// loaded are ignored.
-class C_AudioLink
-{
-public:
-    virtual ~C_AudioLink() = default;
-    virtual void StopAllMusic() = 0;
-    virtual void LoadMusic(const std::string& name, bool loop) = 0;
-    virtual void PlayMusic(const std::string& name) = 0;
-    virtual void StopMusic(const std::string& name) = 0;
-    virtual void UnloadMusic(const std::string& name) = 0;
-    virtual void LoadSound(const std::string& name) = 0;
-    virtual void PlaySound(const std::string& name) = 0;
-    virtual void StopSound(const std::string& name) = 0;
-    virtual void UnloadSound(const std::string& name) = 0;
 };
 
 // The state machine, for the scripts that end a play-through.

@@ -24,7 +24,7 @@ public:
     ~PointedBackend() override { Install(nullptr); }
     int x = 300;
     int y = 482;
-    C_UiBackend& e = GetEngineUiBackend();
+    C_UiBackend& e = C_UiBackend::Engine();
     int GetMouseX() override { return x; }
     int GetMouseY() override { return y; }
     int GetMouseButtonState(int b) override { return e.GetMouseButtonState(b); }
@@ -59,7 +59,7 @@ TEST(ToolkitShowcaseTest, MessageThenChoiceOnTheRealRenderer)
     ASSERT_TRUE(plat::OpenRenderDevice());
     PointedBackend pointer;
     C_Timer timer;
-    C_Timer::SetInstance(&timer);
+    C_Timer::Install(&timer);
     C_ScreenOverlays overlays;
     C_FontDrawer* font = C_FontDrawer::GetInstance();
     auto state = std::make_unique<C_ToolkitShowcase>();
@@ -95,7 +95,7 @@ TEST(ToolkitShowcaseTest, MessageThenChoiceOnTheRealRenderer)
 
     state.reset();
     delete font;
-    C_Timer::SetInstance(nullptr);
+    C_Timer::Install(nullptr);
     plat::CloseRenderDevice();
 }
 

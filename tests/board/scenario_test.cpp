@@ -514,8 +514,8 @@ TEST_F(ScenarioTest, QuitTakesQPressedWhileLeftAltIsHeld)
 // installed there are no screens.
 struct RecordingScreens : C_ScenarioScreens
 {
-    RecordingScreens() { SetInstance(this); }
-    ~RecordingScreens() override { SetInstance(nullptr); }
+    RecordingScreens() { Install(this); }
+    ~RecordingScreens() override { Install(nullptr); }
     std::unique_ptr<C_MainPanel> MakeMainPanelScreen() override
     {
         made.push_back({"panel", 0});

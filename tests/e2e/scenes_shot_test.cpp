@@ -108,7 +108,7 @@ public:
             current = ids[next++];
             started = frame;
             answered = false;
-            if (!C_ConsoleScriptRunner::GetInstance()->RunScript(current)) {
+            if (!C_ConsoleScriptRunner::Get()->RunScript(current)) {
                 Skip("the console could not run it");
                 return;
             }

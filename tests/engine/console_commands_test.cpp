@@ -228,7 +228,7 @@ TEST(ConsoleCommandsTest, ALogThatCannotBeWrittenIsClosedAndSaidOnce)
 TEST(ConsoleCommandsTest, PanelSlidesAtSevenHundredPixelsASecond)
 {
     C_Timer timer;
-    C_Timer::SetInstance(&timer);
+    C_Timer::Install(&timer);
     auto frame = [&](double seconds) {
         plat::AdvanceVirtualClock(seconds);
         timer.Update();
@@ -259,13 +259,13 @@ TEST(ConsoleCommandsTest, PanelSlidesAtSevenHundredPixelsASecond)
     frame(0.001);
     console.Update();
     EXPECT_EQ(console.GetSlide(), 180.0);
-    C_Timer::SetInstance(nullptr);
+    C_Timer::Install(nullptr);
 }
 
 TEST(ConsoleCommandsTest, LinesFollowThePanelOrStayUnderIt)
 {
     C_Timer timer;
-    C_Timer::SetInstance(&timer);
+    C_Timer::Install(&timer);
     C_Console console;
     console.HandleInput("clear\r");                                 // closed: nothing happens
     for (int i = 0; i < 16; ++i) console << "x" << C_Console::endl; // one glyph per line
@@ -296,7 +296,7 @@ TEST(ConsoleCommandsTest, LinesFollowThePanelOrStayUnderIt)
     for (const auto& d : log.draws) lines += d.colour == 0xFF00FF00u ? 1 : 0;
     EXPECT_EQ(lines, 8);
     EXPECT_EQ(log.draws.back().position.y, 84.0f);
-    C_Timer::SetInstance(nullptr);
+    C_Timer::Install(nullptr);
 }
 
 TEST(ConsoleCommandsTest, QuitAsksForTheQuitStateAndRunNeedsTheGame)

@@ -2,6 +2,7 @@ qv_add_test(engine_found_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/error_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/timer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/installable_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/console_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/utility_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/random_test.cpp

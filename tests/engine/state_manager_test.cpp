@@ -48,7 +48,7 @@ TEST_F(StateMachine, FirstStateIsTwoWithoutRenderSkip)
     EXPECT_EQ(model->GetCurrentStateId(), 2);
     EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2"}));
     EXPECT_EQ(g_RenderSkipFlag, 0);
-    EXPECT_EQ(C_Timer::GetInstance() != nullptr, true);
+    EXPECT_EQ(C_Timer::Get() != nullptr, true);
     EXPECT_THROW(C_Model second, Error);
 }
 
@@ -100,9 +100,9 @@ TEST_F(StateMachine, PausedModelStillRunsTimerAndSwitchButNotTheState)
     plat::AdvanceVirtualClock(0.5);
     model->Update();
     EXPECT_EQ(g_stateLog, (std::vector<std::string>{"make 2", "delete 2", "make 5"}));
-    EXPECT_EQ(C_Timer::GetInstance()->GetFrameCount(), 1u);
-    EXPECT_DOUBLE_EQ(C_Timer::GetInstance()->GetGameSeconds(), 0.0);
-    EXPECT_DOUBLE_EQ(C_Timer::GetInstance()->GetFrameSeconds(), 0.5);
+    EXPECT_EQ(C_Timer::Get()->GetFrameCount(), 1u);
+    EXPECT_DOUBLE_EQ(C_Timer::Get()->GetGameSeconds(), 0.0);
+    EXPECT_DOUBLE_EQ(C_Timer::Get()->GetFrameSeconds(), 0.5);
     model->Draw();
     EXPECT_EQ(g_stateLog.back(), "draw 5");
 }

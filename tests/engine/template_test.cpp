@@ -163,11 +163,11 @@ protected:
         WriteTemplateFile(qvtools::EncodeTemplates(records));
         C_TemplateRegistry::GetInstance();
         timer = std::make_unique<C_Timer>();
-        C_Timer::SetInstance(timer.get());
+        C_Timer::Install(timer.get());
     }
     void TearDown() override
     {
-        C_Timer::SetInstance(nullptr);
+        C_Timer::Install(nullptr);
         delete C_TemplateRegistry::GetInstance();
         g_PauseFlag = 0;
     }

@@ -14,7 +14,7 @@
 TEST(ConsoleRunTest, RunQueuesTheScriptAndShowsTheStageInTheGame)
 {
     C_Model::SetStateFactoriesForTest(RecordingStates());
-    C_ConsoleScriptRunner::SetInstance(&GameScriptRunner());
+    C_ConsoleScriptRunner::Install(&GameScriptRunner());
     {
         ScriptWorld s;
         s.Add(12, {Mark(1)});
@@ -38,6 +38,6 @@ TEST(ConsoleRunTest, RunQueuesTheScriptAndShowsTheStageInTheGame)
         EXPECT_EQ(s.world.RunDramaQueue(), 0);
         EXPECT_EQ(s.world.GetVariable(0), 1);
     }
-    C_ConsoleScriptRunner::SetInstance(nullptr);
+    C_ConsoleScriptRunner::Install(nullptr);
     C_Model::SetStateFactoriesForTest({});
 }

@@ -84,17 +84,17 @@ TEST_F(GameTest, BuildsConsoleAndModelWithTheFirstStateAndTearsThemDown)
     EXPECT_EQ(C_Model::GetInstance()->GetCurrentStateId(), 2);
     EXPECT_FALSE(plat::IsSystemCursorShown());
     // What the game implements for the folders below it is theirs while the game stands.
-    EXPECT_EQ(C_ScenarioScreens::GetInstance(), &GameScenarioScreens());
-    EXPECT_EQ(C_ConsoleScriptRunner::GetInstance(), &GameScriptRunner());
+    EXPECT_EQ(C_ScenarioScreens::Get(), &GameScenarioScreens());
+    EXPECT_EQ(C_ConsoleScriptRunner::Get(), &GameScriptRunner());
     EXPECT_THROW(C_Game second, Error);
     EXPECT_EQ(C_Game::GetInstance(), game.get()); // the refused second one changed nothing
-    EXPECT_EQ(C_ScenarioScreens::GetInstance(), &GameScenarioScreens());
+    EXPECT_EQ(C_ScenarioScreens::Get(), &GameScenarioScreens());
     game.reset();
     EXPECT_EQ(C_Game::GetInstance(), nullptr);
     EXPECT_EQ(C_Model::GetInstance(), nullptr);
     EXPECT_EQ(C_Console::GetInstance(), nullptr);
-    EXPECT_EQ(C_ScenarioScreens::GetInstance(), nullptr);
-    EXPECT_EQ(C_ConsoleScriptRunner::GetInstance(), nullptr);
+    EXPECT_EQ(C_ScenarioScreens::Get(), nullptr);
+    EXPECT_EQ(C_ConsoleScriptRunner::Get(), nullptr);
     EXPECT_EQ(g_stateLog.back(), "delete 2");
 }
 
@@ -115,9 +115,9 @@ TEST_F(GameTest, FailedStartUpLeavesNoInstanceBehind)
     EXPECT_EQ(C_Game::GetInstance(), nullptr);
     EXPECT_EQ(C_Model::GetInstance(), nullptr);
     EXPECT_EQ(C_Console::GetInstance(), nullptr);
-    EXPECT_EQ(C_Timer::GetInstance(), nullptr);
-    EXPECT_EQ(C_ScenarioScreens::GetInstance(), nullptr);
-    EXPECT_EQ(C_ConsoleScriptRunner::GetInstance(), nullptr);
+    EXPECT_EQ(C_Timer::Get(), nullptr);
+    EXPECT_EQ(C_ScenarioScreens::Get(), nullptr);
+    EXPECT_EQ(C_ConsoleScriptRunner::Get(), nullptr);
 }
 
 TEST_F(GameTest, StartedOutsideItsDataFolderItStopsNamingTheArchiveAndTheFolder)
@@ -216,7 +216,7 @@ class C_ClockReadingState : public C_GameState
 public:
     void Update() override
     {
-        frameSeconds.push_back(C_Timer::GetInstance()->GetFrameSeconds());
+        frameSeconds.push_back(C_Timer::Get()->GetFrameSeconds());
         lineCount.push_back(C_Console::GetInstance()->GetLines().size());
         for (int i = 0; i < 20; ++i) *C_Console::GetInstance() << "x" << C_Console::endl;
     }

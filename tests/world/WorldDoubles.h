@@ -68,7 +68,7 @@ struct FakeBoard : C_BoardLink
     C_PortraitDoll* dolls[4] = {}; // not owned
 };
 
-struct FakeAudio : C_AudioLink
+struct FakeAudio : C_GameAudio
 {
     void StopAllMusic() override { calls.push_back("stop all"); }
     void LoadMusic(const std::string& name, bool loop) override
