@@ -1,7 +1,7 @@
-# Names typed on the on-screen keyboard and the history of the lines, with a controller
+# Names typed on the on-screen keyboard, the history of the lines and the page of the controls, with a controller
 # (checks/qvplay_pad_reading.cmake), each part a case of its own.
 if(TARGET qv-sampleworld)
-  foreach(part Names History)
+  foreach(part Names History Controls)
     string(TOLOWER ${part} _lower)
     add_test(NAME qvplay.ControllerReading${part}
       COMMAND ${CMAKE_COMMAND} -DQVPLAY=$<TARGET_FILE:qvplay> -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld>
