@@ -4,6 +4,7 @@
 #include "Ui/UiBackend.h"
 #include "engine/InputState.h"
 #include "engine/ScanCodes.h"
+#include "platform/Words.h"
 
 #include <algorithm>
 #include <span>
@@ -16,11 +17,6 @@ namespace {
 constexpr uint32_t kBackColour = 0xE0005096u;
 constexpr uint32_t kLitColour = 0x80ED9DADu;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-
-constexpr const char* kFamilyTitle = "\xA9\x6D"; // "姓"
-constexpr const char* kGivenTitle = "\xA6\x57";  // "名"
-// "B 刪除  Start 確定  LB RB 換頁": B deletes, Start is done, the shoulders turn the pages.
-constexpr const char* kHint = "B \xA7\x52\xB0\xA3  Start \xBD\x54\xA9\x77  LB RB \xB4\xAB\xAD\xB6";
 
 constexpr int kKeys[] = {kKeyEnter, kKeyDelete, kKeyEnd,  kKeyPageUp, kKeyPageDown,
                          kKeyUp,    kKeyDown,   kKeyLeft, kKeyRight,  kKeyEscape};
@@ -55,8 +51,8 @@ C_ScreenKeyboard::C_ScreenKeyboard() : quad(C_UiBackend::Get().MakeTemplateSprit
 {
     pages.push_back(Letters("A-Z 0-9", 'A', 'Z', "0123456789"));
     pages.push_back(Letters("a-z", 'a', 'z'));
-    AddPages(pages, kFamilyTitle, NameFamilyCharacters());
-    AddPages(pages, kGivenTitle, NameGivenCharacters());
+    AddPages(pages, plat::GameWord("Family names").c_str(), NameFamilyCharacters());
+    AddPages(pages, plat::GameWord("Given names").c_str(), NameGivenCharacters());
 }
 
 C_ScreenKeyboard::~C_ScreenKeyboard() = default;
@@ -170,5 +166,6 @@ void C_ScreenKeyboard::Draw()
         ui.DrawString(kLeft + kCellWidth * column + (kCellWidth - textWidth) / 2,
                       kGridTop + kCellHeight * row + 14, 0, shown.cells[i], kWhite);
     }
-    ui.DrawString(kLeft + 16, kTop + kHeight - 28, 0, kHint, kWhite);
+    ui.DrawString(kLeft + 16, kTop + kHeight - 28, 0, plat::GameWord("B delete  Start done  LB RB page"),
+                  kWhite);
 }

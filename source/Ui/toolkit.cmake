@@ -10,4 +10,5 @@ list(APPEND QV_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioDig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameCharacters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenKeyboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlsPage.cpp
 )

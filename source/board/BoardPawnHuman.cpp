@@ -173,12 +173,7 @@ void C_BoardPawn::HumanChooseSteps()
     humanPhaseEntered = 0;
     // The arrow keys and the d-pad walk as the keypad's 9, 3, 1, 7 do; a controller's B takes the
     // step back, as the back arrow does, instead of letting the view go.
-    static const C_PadLayout walking = C_PadLayout(C_PadLayout::Standard())
-                                           .SetArrowsWalk(true)
-                                           .SetNavigates(false)
-                                           .SetMouseButton(plat::PadButton::B, -1)
-                                           .AddKey(plat::PadButton::B, kKeyPadBack);
-    C_UiBackend::Get().UsePadLayout(walking);
+    C_UiBackend::Get().UsePadLayout(C_PadLayout::Walk());
     C_BoardWorld* board = Board();
     if (board)
         for (int d = 0; d < 4; ++d)

@@ -115,7 +115,8 @@ void C_Controller::Poll(bool stateInput)
 
 void C_Controller::MergePads(bool keysRead, bool mouseRead)
 {
-    const C_PadLayout& layout = layoutClaimed ? claimedLayout : C_PadLayout::Standard();
+    polledLayout = layoutClaimed ? claimedLayout : C_PadLayout::Standard();
+    const C_PadLayout& layout = polledLayout;
     layoutClaimed = false;
     const int64_t now = plat::PerformanceCounter();
     const double seconds =
@@ -128,10 +129,7 @@ void C_Controller::MergePads(bool keysRead, bool mouseRead)
     NoteDeviceInUse(reading, keysRead, mouseRead);
     if (keysRead) {
         if (layout.ArrowsWalk()) {
-            // Up, right, down, left: the keypad's 9, 3, 1, 7.
-            static constexpr int kWalk[4][2] = {
-                {kKeyUp, kKeypad9}, {kKeyRight, kKeypad3}, {kKeyDown, kKeypad1}, {kKeyLeft, kKeypad7}};
-            for (const auto& [arrow, keypad] : kWalk)
+            for (const auto& [arrow, keypad] : C_PadLayout::kWalkKeys)
                 if (reading.keys[arrow] || p_Keyboard->IsDown(arrow)) reading.keys[keypad] = plat::kDown;
         }
         p_Keyboard->HoldAlso(reading.keys);

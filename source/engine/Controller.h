@@ -53,6 +53,13 @@ public:
     // by a screen in every frame it is there; the layout's Navigates says whether the d-pad does.
     void OfferPadTarget(const C_PadTargets::S_Rect& rect) { padTargets.Offer(rect); }
 
+    // The controller's Back was held for the controls page in this poll (C_Gamepads::kBackHoldReads),
+    // or a short press of it ended in this poll.
+    bool PadBackHeld() const { return lastReading.backHeld; }
+    bool PadBackTapped() const { return lastReading.backTapped; }
+    // The layout the last poll read the controllers by: the one the screen at hand claimed.
+    const C_PadLayout& PolledLayout() const { return polledLayout; }
+
     // While the console is open the keys that type into it are its own: a typing key pressed
     // while it is open reads up (1) for the game until the key is up again.
     int GetKeyState(int scanCode) const;
@@ -129,6 +136,7 @@ private:
     C_Gamepads::Reading lastReading;
     bool padInUse = false;
     C_PadLayout claimedLayout;
+    C_PadLayout polledLayout;
     bool layoutClaimed = false;
     int64_t lastPadRead = -1; // the clock's counter at the last poll
     bool pointerRests = false;

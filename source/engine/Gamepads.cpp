@@ -32,6 +32,21 @@ double C_Gamepads::PointerSpeed(double deflection, double held)
     return kFullSpeed * d * d * ramp;
 }
 
+void C_Gamepads::ReadBack(Held& h, bool down, Reading& out)
+{
+    if (!h.down) return;
+    if (down) {
+        if (++h.reads == kBackHoldReads) out.backHeld = true;
+        return;
+    }
+    h.down = false;
+    if (h.reads >= kBackHoldReads) return; // spent on the controls page
+    out.backTapped = true;
+    for (const uint8_t key : h.keys)
+        if (key) out.keys[key] = plat::kDown;
+    if (h.mouseButton >= 0) out.buttons[h.mouseButton] = plat::kDown;
+}
+
 void C_Gamepads::Read(const C_PadLayout& layout, double seconds, Reading& out)
 {
     out = Reading{};
@@ -42,6 +57,18 @@ void C_Gamepads::Read(const C_PadLayout& layout, double seconds, Reading& out)
         const bool plugged = plat::ReadPad(pad, state);
         for (int b = 0; b < plat::kPadButtonCount; ++b) {
             Held& h = held[pad][b];
+            if (b == int(plat::PadButton::Back)) {
+                if (!h.down && plugged && state.buttons[b]) {
+                    const auto button = static_cast<plat::PadButton>(b);
+                    h = {true, layout.GetKeys(pad, button), layout.GetMouseButton(pad, button)};
+                    out.pressed[b] = true;
+                }
+                if (plugged)
+                    ReadBack(h, state.buttons[b] != 0, out);
+                else
+                    h.down = false; // unplugged: nothing was pressed
+                continue;
+            }
             if (!plugged || !state.buttons[b]) {
                 h.down = false;
                 continue;

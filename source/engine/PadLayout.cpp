@@ -51,6 +51,16 @@ const C_PadLayout& C_PadLayout::Menus()
     return layout;
 }
 
+const C_PadLayout& C_PadLayout::Walk()
+{
+    static const C_PadLayout layout = C_PadLayout(Standard())
+                                          .SetArrowsWalk(true)
+                                          .SetNavigates(false)
+                                          .SetMouseButton(PadButton::B, -1)
+                                          .AddKey(PadButton::B, kKeyPadBack);
+    return layout;
+}
+
 C_PadLayout& C_PadLayout::AddKey(PadButton button, int scanCode, int pad)
 {
     if (scanCode <= 0 || scanCode > 255) return *this;

@@ -5,6 +5,8 @@
 // The controller hub applies the standard layout, or the one a screen claims for a frame
 // (C_Controller::UsePadLayout). Whatever the layout, the right trigger pressed past half holds the
 // right Ctrl key and the left stick moves the pointer (C_Gamepads).
+#include "engine/ScanCodes.h"
+
 #include "platform/Pad.h"
 
 #include <array>
@@ -28,6 +30,14 @@ public:
     // The menus' over the board: the standard one, but B is not the right button (which would
     // let the board's view go behind the menu it closes), and the shoulders page back and on.
     static const C_PadLayout& Menus();
+    // A human's walk on the board: the arrows walk (SetArrowsWalk), the d-pad does not move the
+    // pointer, and B takes the step back (kKeyPadBack) instead of letting the view go.
+    static const C_PadLayout& Walk();
+
+    // The arrow keys and the keypad keys they hold on a walk: up, right, down, left hold the
+    // keypad's 9, 3, 1 and 7, the board's north-east, south-east, south-west and north-west.
+    static constexpr int kWalkKeys[4][2] = {
+        {kKeyUp, kKeypad9}, {kKeyRight, kKeypad3}, {kKeyDown, kKeypad1}, {kKeyLeft, kKeypad7}};
 
     // `button` of pad `pad` (kAllPads: of every pad) holds key `scanCode` too; a key beyond
     // kMaxKeys, or one the button holds already, changes nothing.
@@ -50,11 +60,14 @@ public:
     bool Navigates() const { return navigates; }
     int GetLeftTriggerKey() const { return leftTriggerKey; }
 
+    bool operator==(const C_PadLayout&) const = default;
+
 private:
     struct Binding
     {
         Keys keys{};
         int8_t mouseButton = -1;
+        bool operator==(const Binding&) const = default;
     };
     template <typename F> C_PadLayout& ForPads(int pad, plat::PadButton button, F change);
 

@@ -26,6 +26,7 @@ inline constexpr int kKeySlash = 53;
 inline constexpr int kKeyRightShift = 54;
 inline constexpr int kKeyLeftAlt = 56;
 inline constexpr int kKeySpace = 57;
+inline constexpr int kKeyF1 = 59;
 inline constexpr int kKeyF2 = 60;
 inline constexpr int kKeyF3 = 61;
 inline constexpr int kKeypad7 = 71;

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "Ui/ControlsPage.h"
 #include "Ui/FaceComposer.h"
 #include "board/ScenarioScreens.h"
 #include "engine/AppGlobals.h"
@@ -9,13 +10,16 @@
 #include "engine/Controller.h"
 #include "engine/DataNote.h"
 #include "engine/Error.h"
+#include "engine/InputState.h"
 #include "engine/Model.h"
+#include "engine/ScanCodes.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture.h"
 #include "engine/Timer.h"
 #include "engine/View.h"
 #include "engine/Wave.h"
+#include "game/ControlsSheets.h"
 #include "game/GameParts.h"
 #include "minigames/SmallGameHost.h"
 #include "packages/OpenFile.h"
@@ -128,6 +132,7 @@ C_Game::C_Game(std::optional<bool> fullscreen)
         // 6. the view: window "Quorvane", device, sprite batch, first loading frame
         new C_View();
         C_View::GetInstance()->SetOverlay([this] {
+            if (p_ControlsPage && !controlsPageClosing) p_ControlsPage->Draw();
             if (!p_CloseQuestion) return;
             p_CloseQuestion->Draw();
             if (C_MouseCursor* cursor = C_MouseCursor::PeekInstance()) cursor->Draw();
@@ -168,6 +173,7 @@ C_Game::~C_Game()
     if (std::string why; !kept.Flush(&why)) TellNotKept(why);
     kept.SetTeller(nullptr);
     p_CloseQuestion.reset();
+    p_ControlsPage.reset();
     Teardown();
     InstallGameParts(false);
     g_game = nullptr;
@@ -226,9 +232,12 @@ bool C_Game::AskBeforeClosing()
     return true;
 }
 
-void C_Game::TickCloseQuestion()
+namespace {
+
+// A frame over which the game waits: the devices and the music go on; the state, its clock and its
+// input wait.
+void TickOverTheGame(C_FontDrawer* fontDrawer, C_AudioManager* audio)
 {
-    // The devices and the music go on; the state, its clock and its input wait under the question.
     if (C_Controller* controller = C_Controller::GetInstance()) controller->Poll(false);
     if (C_Timer* timer = C_Timer::Get()) {
         const auto paused = g_PauseFlag;
@@ -236,8 +245,51 @@ void C_Game::TickCloseQuestion()
         timer->Update();
         g_PauseFlag = paused;
     }
-    if (p_FontDrawer) p_FontDrawer->Update();
-    if (p_AudioManager) p_AudioManager->Update();
+    if (fontDrawer) fontDrawer->Update();
+    if (audio) audio->Update();
+}
+
+} // namespace
+
+bool C_Game::OpenControlsPage()
+{
+    const C_Controller* controller = C_Controller::GetInstance();
+    if (!controller || (controller->GetKeyState(kKeyF1) != kInputPressed && !controller->PadBackHeld()))
+        return false;
+    E_ControlsScreen screen{};
+    if (!ScreenAtHand(screen)) return false;
+    p_ControlsPage = std::make_unique<C_ControlsPage>(ControlsSheet(screen, controller->PolledLayout()));
+    controlsPageClosing = false;
+    return true;
+}
+
+void C_Game::TickControlsPage()
+{
+    TickOverTheGame(p_FontDrawer, p_AudioManager);
+    const C_Controller* controller = C_Controller::GetInstance();
+    if (!controller) return;
+    static constexpr int kCloseKeys[] = {kKeyF1, kKeyEscape};
+    const auto down = [controller](int state) { return state == kInputPressed || state == kInputHeld; };
+    if (!controlsPageClosing) {
+        controlsPageClosing = controller->GetKeyState(kKeyF1) == kInputPressed ||
+                              controller->GetKeyState(kKeyEscape) == kInputPressed ||
+                              controller->GetMouseButtonState(1) == kInputPressed ||
+                              controller->PadBackTapped() || controller->PadBackHeld();
+    } else {
+        bool held = down(controller->GetMouseButtonState(1));
+        for (const int key : kCloseKeys) held = held || down(controller->GetKeyState(key));
+        if (!held) {
+            p_ControlsPage.reset();
+            controlsPageClosing = false;
+            return;
+        }
+    }
+    if (C_View* view = C_View::GetInstance()) view->Render();
+}
+
+void C_Game::TickCloseQuestion()
+{
+    TickOverTheGame(p_FontDrawer, p_AudioManager);
     if (C_MouseCursor* cursor = C_MouseCursor::PeekInstance()) {
         cursor->SetShape(0);
         cursor->Update();
@@ -260,8 +312,17 @@ void C_Game::Tick()
         TickCloseQuestion();
         return;
     }
+    if (p_ControlsPage) {
+        TickControlsPage();
+        return;
+    }
     // 1. the controller polls: keyboard, mouse, joystick, console input, the state's input handler
     if (C_Controller* controller = C_Controller::GetInstance()) controller->Poll();
+    // The page of the controls opens over the screen, which waits from this frame on.
+    if (OpenControlsPage()) {
+        if (C_View* view = C_View::GetInstance()) view->Render();
+        return;
+    }
     // 2. the font drawer samples the clock
     if (p_FontDrawer) p_FontDrawer->Update();
     // 3. the audio manager updates the music

@@ -24,6 +24,7 @@ class C_ScreenOverlays;
 // ---- end of world types ----
 
 class C_YesNoBox;
+class C_ControlsPage;
 
 class C_Game : public C_GameWorld, public C_GameFrame
 {
@@ -61,6 +62,16 @@ public:
     // itself; at the title and in the videos a close ends the program at once.
     bool AskBeforeClosing();
     void TickCloseQuestion();
+
+    // The page of the controls of the screen at hand (F1, or the controller's Back held), over the
+    // screen, which waits under it as under the question; closed with F1, Escape (B), the right
+    // button or Back, it stays until what closed it is let go, so that the screen does not take
+    // the release as its own.
+    std::unique_ptr<C_ControlsPage> p_ControlsPage;
+    bool controlsPageClosing = false;
+    // Opens the page when this poll asks for it and the screen at hand has one.
+    bool OpenControlsPage();
+    void TickControlsPage();
 
     // ---- world side (source/world/): operations ----
     // Everything else of the world side is inherited from C_GameWorld (source/world/GameWorld.h).

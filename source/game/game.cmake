@@ -8,6 +8,7 @@ list(APPEND QV_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameLoadData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlsSheets.cpp
 )
 # --version tells the project's version.
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp APPEND PROPERTY

@@ -80,6 +80,9 @@ public:
     static void Seed();
     // Seconds left as one or two digits: the tens (only when not 0) and the units.
     static void DrawTimeDigits(C_SmallGameSprite& digits, int seconds, double xTens, double xUnits, double y);
+    // The layout of the games that choose with the arrow keys and answer with Enter (4 and 5): A
+    // holds Enter as well.
+    static const C_PadLayout& AnswerPadLayout();
 
 protected:
     explicit C_SmallGame(const Setup& setup);
@@ -90,9 +93,6 @@ protected:
     void LoadLast();
     // A new phase stamps its start; setting the phase it already has keeps its start.
     void SetPhase(int n);
-    // The layout of the games that choose with the arrow keys and answer with Enter (4 and 5): A
-    // holds Enter as well.
-    static const C_PadLayout& AnswerPadLayout();
     // Mouse button 0, Space or Enter pressed this frame.
     static bool IsPress();
     static bool KeyPressed(int scanCode);

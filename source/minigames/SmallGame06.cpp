@@ -7,12 +7,10 @@
 
 namespace {
 
-// First player: Z, X, C choose the hands, W hits, Q blocks. Second player: ",", ".", "/" and O, P.
-constexpr int kHandKeys1[3] = {kKeyZ, kKeyX, kKeyC};
-constexpr int kHandKeys2[3] = {kKeyComma, kKeyPeriod, kKeySlash};
-// Each player's hit and block keys.
-constexpr int kHitKeys[2] = {kKeyW, kKeyO};
-constexpr int kBlockKeys[2] = {kKeyQ, kKeyP};
+constexpr const int (&kHandKeys1)[3] = C_SmallGame06::kHandKeys[0];
+constexpr const int (&kHandKeys2)[3] = C_SmallGame06::kHandKeys[1];
+constexpr const int (&kHitKeys)[2] = C_SmallGame06::kHitKeys;
+constexpr const int (&kBlockKeys)[2] = C_SmallGame06::kBlockKeys;
 
 // Where each pose stands: standing, showing, hitting, blocking, hurt.
 constexpr double kTargets1[5][2] = {{0, 205}, {50, 205}, {270, 110}, {0, 205}, {-50, 205}};
@@ -31,7 +29,7 @@ C_SmallGame::Setup Game06Setup()
 
 } // namespace
 
-const C_PadLayout& C_SmallGame06::PadLayout() const
+const C_PadLayout& C_SmallGame06::DuelLayout()
 {
     static const C_PadLayout layout = [] {
         C_PadLayout l = C_PadLayout::Standard();

@@ -7,6 +7,7 @@
 #include "minigames/SmallGame.h"
 
 #include "engine/GameObject2D.h"
+#include "engine/ScanCodes.h"
 
 #include <memory>
 
@@ -44,7 +45,13 @@ public:
     ~C_SmallGame06() override;
     // Each player's controller (the first one the left fighter's, the second the right's): the
     // d-pad's left, up and right choose the three hands, A hits, B blocks.
-    const C_PadLayout& PadLayout() const override;
+    const C_PadLayout& PadLayout() const override { return DuelLayout(); }
+    static const C_PadLayout& DuelLayout();
+    // First player: Z, X, C choose the hands, W hits, Q blocks. Second player: ",", ".", "/" and
+    // O, P.
+    static constexpr int kHandKeys[2][3] = {{kKeyZ, kKeyX, kKeyC}, {kKeyComma, kKeyPeriod, kKeySlash}};
+    static constexpr int kHitKeys[2] = {kKeyW, kKeyO};
+    static constexpr int kBlockKeys[2] = {kKeyQ, kKeyP};
 
     void Load();
     int GetResult() const override { return result; }

@@ -5,6 +5,7 @@
 #include "engine/ScanCodes.h"
 #include "platform/Input.h"
 #include "platform/Pad.h"
+#include "platform/Words.h"
 
 #include <algorithm>
 
@@ -14,8 +15,7 @@ namespace {
 constexpr uint32_t kBackColour = 0xE8005096u;
 constexpr uint32_t kChoiceBar = 0x80ED9DADu;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-// "對話記錄" (the history of the lines) and the mark of a row taken, "→".
-constexpr const char* kTitle = "\xB9\xEF\xB8\xDC\xB0\x4F\xBF\xFD";
+// The mark of a row taken, "→".
 constexpr const char* kChoiceMark = "\xA1\xF7";
 
 // A held stick scrolls a row at once, then a row every kStickRepeat frames after kStickDelay.
@@ -103,7 +103,7 @@ void C_StageHistory::Draw()
     if (!open) return;
     C_UiBackend& ui = C_UiBackend::Get();
     quad->DrawEx(0.0, 0.0, 800.0, 600.0, kBackColour);
-    ui.DrawString(40.0, 24.0, 0, kTitle, kWhite);
+    ui.DrawString(40.0, 24.0, 0, plat::GameWord("History of the lines"), kWhite);
     const size_t end = std::min(lines.Size(), first + kRows);
     for (size_t i = first; i < end; ++i) {
         const C_LineHistory::Entry& entry = lines.At(i);

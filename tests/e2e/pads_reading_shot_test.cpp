@@ -110,4 +110,48 @@ TEST(PadReadingShot, TheHistoryShowsTheLineBeforeTheLast)
     }
 }
 
+TEST(PadReadingShot, TheControlsPageShowsTheTableOfTheScreenAtHandAndOnTheBoardItsSlant)
+{
+    constexpr plat::Argb kYellow = 0xFFFFD200; // the page's title, headings and the slant's arrows
+    const std::string kScene = "操作說明：劇情", kBoard = "操作說明：棋盤";
+    struct Case
+    {
+        const char* shot;
+        bool board;
+    };
+    const Case cases[] = {{"controls-scene-f1", false},
+                          {"controls-scene-back", false},
+                          {"controls-board-f1", true},
+                          {"controls-board-back", true}};
+    const shot::Box title{20, 16, 200, 40};
+    // The north-east arrow "↗" of the slant (the d-pad's up), and the controller's heading.
+    const shot::Box northEast{426, 446, 32, 32}, heading{540, 56, 140, 36};
+    const auto yellowIn = [&](const plat::Image& shot, const shot::Box& box) {
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) n += shot::Near(shot::At(shot, x, y), kYellow, 90);
+        return n;
+    };
+    const plat::Image closed = shot::Read(shot::Path("controls-closed"));
+    ASSERT_FALSE(closed.pixels.empty());
+    const double untitled = Score(closed, title, kBoard, kYellow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const plat::Image shot = shot::Read(shot::Path(c.shot));
+        ASSERT_FALSE(shot.pixels.empty());
+        const std::string& mine = c.board ? kBoard : kScene;
+        const std::string& other = c.board ? kScene : kBoard;
+        EXPECT_GT(Score(shot, title, mine, kYellow), untitled + 0.25) << "the title";
+        EXPECT_GT(Score(shot, title, mine, kYellow), Score(shot, title, other, kYellow) + 0.1)
+            << "whose table";
+        EXPECT_GT(Score(shot, heading, "控制器", kYellow), Score(closed, heading, "控制器", kYellow) + 0.25)
+            << "the controller's column";
+        if (c.board)
+            EXPECT_GE(yellowIn(shot, northEast), 8) << "the north-east arrow";
+        else
+            EXPECT_LE(yellowIn(shot, northEast), 2) << "no slant over a scene";
+    }
+    EXPECT_LE(yellowIn(closed, northEast), 2) << "the page closed";
+}
+
 } // namespace

@@ -99,17 +99,11 @@ TEST_F(PadTest, TheStandardLayoutHoldsItsKeysAndMouseButtons)
         int mouseButton;
     };
     const Case cases[] = {
-        {PadButton::A, {kKeyPadYes}, 0},
-        {PadButton::B, {kKeyEscape, kKeyPadNo}, 1},
-        {PadButton::X, {kKeySpace}, -1},
-        {PadButton::Y, {kKeyF2}, -1},
-        {PadButton::RightStick, {kKeyF3}, -1},
-        {PadButton::Start, {kKeyF}, -1},
-        {PadButton::Back, {kKeyS}, -1},
-        {PadButton::DpadUp, {kKeyUp}, -1},
-        {PadButton::DpadDown, {kKeyDown}, -1},
-        {PadButton::DpadLeft, {kKeyLeft}, -1},
-        {PadButton::DpadRight, {kKeyRight}, -1},
+        {PadButton::A, {kKeyPadYes}, 0},       {PadButton::B, {kKeyEscape, kKeyPadNo}, 1},
+        {PadButton::X, {kKeySpace}, -1},       {PadButton::Y, {kKeyF2}, -1},
+        {PadButton::RightStick, {kKeyF3}, -1}, {PadButton::Start, {kKeyF}, -1},
+        {PadButton::DpadUp, {kKeyUp}, -1},     {PadButton::DpadDown, {kKeyDown}, -1},
+        {PadButton::DpadLeft, {kKeyLeft}, -1}, {PadButton::DpadRight, {kKeyRight}, -1},
         {PadButton::LeftShoulder, {}, -1},
     };
     for (const Case& c : cases) {
@@ -152,6 +146,49 @@ TEST_F(PadTest, TheStandardLayoutHoldsItsKeysAndMouseButtons)
         plat::SetVirtualPadAxis(pad, plat::PadAxis::TriggerLeft, 0);
         Step();
     }
+}
+
+// Back holds S as it is let go, for that poll alone; held for the controls page it holds nothing.
+TEST_F(PadTest, BackActsAsItIsLetGoAndHeldAsksForTheControlsPage)
+{
+    using plat::PadButton;
+    struct Case
+    {
+        const char* what;
+        int reads; // the polls it is down in
+        bool tapped;
+    };
+    const Case cases[] = {{"a press of 5 frames", 5, true},
+                          {"one frame short of the hold", C_Gamepads::kBackHoldReads - 1, true},
+                          {"the hold", C_Gamepads::kBackHoldReads, false},
+                          {"held on past the hold", C_Gamepads::kBackHoldReads + 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int held = 0;
+        for (int read = 1; read <= c.reads; ++read) {
+            Press(PadButton::Back, true);
+            EXPECT_EQ(controller->GetKeyState(kKeyS), kInputUp) << read;
+            EXPECT_FALSE(controller->PadBackTapped());
+            if (controller->PadBackHeld()) {
+                ++held;
+                EXPECT_EQ(read, C_Gamepads::kBackHoldReads);
+            }
+        }
+        Press(PadButton::Back, false);
+        EXPECT_EQ(held, c.tapped ? 0 : 1);
+        EXPECT_EQ(controller->PadBackTapped(), c.tapped);
+        EXPECT_EQ(controller->GetKeyState(kKeyS), c.tapped ? kInputPressed : kInputUp);
+        Step();
+        EXPECT_EQ(controller->GetKeyState(kKeyS), c.tapped ? kInputReleased : kInputUp);
+        EXPECT_FALSE(controller->PadBackTapped());
+    }
+    // Down and up again between two polls: a press all the same, S in the poll after.
+    plat::SetVirtualPadButton(pad, PadButton::Back, true);
+    plat::SetVirtualPadButton(pad, PadButton::Back, false);
+    Step();
+    EXPECT_EQ(controller->GetKeyState(kKeyS), kInputUp);
+    Step();
+    EXPECT_EQ(controller->GetKeyState(kKeyS), kInputPressed);
 }
 
 TEST_F(PadTest, AClaimedLayoutHoldsForTheNextPollOnlyAndMayDifferByController)

@@ -6,6 +6,7 @@ qv_add_test(game_tests
     ${CMAKE_CURRENT_LIST_DIR}/console_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commandline_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenarioscreens_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controls_sheets_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/world/WorldDoubles.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/headless.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/PictureFolder.cpp

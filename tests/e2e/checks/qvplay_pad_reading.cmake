@@ -4,7 +4,10 @@
 # save's bytes and, seen on the screenshot, in a scene's line. PART history: Y and the right
 # stick switch the lines' paces; the history opened by the wheel, Page Up and the left trigger
 # shows the line before the last, and the scene waits meanwhile: nothing is traced while it is
-# open, and what follows comes exactly as much later as it was open.
+# open, and what follows comes exactly as much later as it was open. PART controls: the page of the
+# controls opened with F1 and by holding Back, over a scene and over the board, shows that
+# screen's table (and on the board the slant); the screen waits under it, and the short press of
+# Back that closes it does nothing else.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
@@ -61,4 +64,33 @@ foreach(event "script 1:60" "sound 8011.wav:230")
   endif()
 endforeach()
 check_shots(PadReadingShot.TheHistory*)
+endif()
+
+if(PART STREQUAL "controls")
+run_traced(controls ${QVPLAY} --seed 3 --new-game hc --frames 1400 --input ${PADS}/controls.txt
+  --shot 320:${WORK}/controls-scene-f1.png --shot 435:${WORK}/controls-scene-back.png
+  --shot 1215:${WORK}/controls-board-f1.png --shot 1345:${WORK}/controls-board-back.png
+  --shot 1380:${WORK}/controls-closed.png)
+# Script 1 comes 92 frames later than without the page (537), as long as it stood open over the
+# scene: the scene's clock waits.
+expect(controls "629 script 1" "1114 turn 0")
+# Open from F1 (300) to its release (344), from Back's 30th frame (429) to B's release (474), from
+# F1 (1200) to Escape's release (1234), from Back's 30th frame (1329) to the frame after the short
+# press that closed it (1365): nothing happens meanwhile, and that press opens no status page.
+string(REGEX MATCHALL "\n[0-9]+ [^\n]*" lines "${trace}")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "[0-9]+" frame "${line}")
+  foreach(open "300:344" "429:474" "1200:1234" "1329:1365")
+    string(REPLACE ":" ";" open "${open}")
+    list(GET open 0 from)
+    list(GET open 1 to)
+    if(frame GREATER_EQUAL from AND frame LESS_EQUAL to)
+      message(FATAL_ERROR "controls: the game went on while the page was open:${line}\n${trace}")
+    endif()
+  endforeach()
+  if(frame GREATER 1365)
+    message(FATAL_ERROR "controls: the press of Back that closed the page did more:${line}")
+  endif()
+endforeach()
+check_shots(PadReadingShot.TheControlsPage*)
 endif()

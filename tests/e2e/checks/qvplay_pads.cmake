@@ -26,7 +26,7 @@ run_traced(board ${board_args} --input ${PADS}/board.txt --world ${WORK}/board-w
 # Start opens the system menu, B closes it; Back the status pages, B again; X rolls; the d-pad's
 # up is no way, its right walks; B on the box takes the last step back, the d-pad walks it again,
 # X stops; the computer's turn follows.
-expect(board "1022 turn 0" "1095 sound 8001.wav" "1140 sound 8002.wav" "1185 sound 8001.wav" "1260 sound 8002.wav"
+expect(board "1022 turn 0" "1095 sound 8001.wav" "1140 sound 8002.wav" "1190 sound 8001.wav" "1260 sound 8002.wav"
   "1321 roll 5" "1536 sound 8001.wav" "1683 cell 0 4110" "1808 sound 8002.wav" "1860 sound 8001.wav"
   "2008 cell 0 4110" "2105 sound 8001.wav" "2233 turn 1")
 # The view let go sounds 8007.wav.
@@ -51,7 +51,7 @@ if(PART STREQUAL "menus")
 # screenshot shows it and the doll in.
 run_traced(board-menus ${QVPLAY} --seed 3 --new-game hc --frames 1600 --input ${PADS}/board-menus.txt
   --shot 1590:${WORK}/board-menus-closed.png)
-expect(board-menus "1095 sound 8001.wav" "1140 sound 8002.wav" "1185 sound 8001.wav" "1210 sound 8007.wav"
+expect(board-menus "1095 sound 8001.wav" "1140 sound 8002.wav" "1190 sound 8001.wav" "1210 sound 8007.wav"
   "1230 sound 8002.wav" "1280 sound 8001.wav" "1300 sound 8007.wav" "1330 sound 8002.wav"
   "1400 sound 8001.wav" "1500 sound 8001.wav" "1540 sound 8002.wav")
 string(REGEX MATCHALL "\n[0-9]+ sound 8007.wav" steps "${trace}")
