@@ -157,7 +157,7 @@ public:
             return Fail("the world has no event script " + std::to_string(script) + " (Flags.dat)");
         world->runQueue.clear();
         scenario->SetMode(C_Scenario::kBoard, 0);
-        C_ConsoleScriptRunner* runner = C_ConsoleScriptRunner::GetInstance();
+        C_ConsoleScriptRunner* runner = C_ConsoleScriptRunner::Get();
         if (!runner || !runner->RunScript(script))
             return Fail("the stage could not start event script " + std::to_string(script));
     }
