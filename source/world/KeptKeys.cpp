@@ -1,7 +1,7 @@
 #include "world/KeptKeys.h"
 
-#include "world/GameWorld.h"
 #include "packages/AsciiCase.h"
+#include "world/GameWorld.h"
 #include "world/RecordText.h"
 
 #include <climits>
