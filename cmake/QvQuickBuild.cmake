@@ -39,7 +39,7 @@ function(qv_quick_build_tests)
       # A fixture in a file's anonymous namespace is the base of the test classes that the test
       # macros declare: the warning is meant for such a type in a header, and a batch includes the
       # file like one. The build of each file alone keeps the warning.
-      target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
+      target_compile_options(${t} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
   endforeach()
 endfunction()

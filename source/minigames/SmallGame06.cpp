@@ -9,8 +9,6 @@ namespace {
 
 constexpr const int (&kHandKeys1)[3] = C_SmallGame06::kHandKeys[0];
 constexpr const int (&kHandKeys2)[3] = C_SmallGame06::kHandKeys[1];
-constexpr const int (&kHitKeys)[2] = C_SmallGame06::kHitKeys;
-constexpr const int (&kBlockKeys)[2] = C_SmallGame06::kBlockKeys;
 
 // Where each pose stands: standing, showing, hitting, blocking, hurt.
 constexpr double kTargets1[5][2] = {{0, 205}, {50, 205}, {270, 110}, {0, 205}, {-50, 205}};
