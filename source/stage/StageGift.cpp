@@ -39,6 +39,9 @@ void C_StageGift::Choose()
 {
     hovered = -1;
     closeHovered = false;
+    int filled = 0;
+    while (filled < kEntries && entries[filled].id != 0) ++filled;
+    OfferCellsAndClose(filled);
     const int x = Ui().GetMouseX(), y = Ui().GetMouseY();
     const int cell = CellAt(x, y);
     if (cell >= 0) {

@@ -76,4 +76,11 @@ bool OverClose(int x, int y)
     return x >= 447 && x <= 519 && y >= 404 && y <= 480;
 }
 
+void OfferCellsAndClose(int filled)
+{
+    for (int cell = 0; cell < std::min(filled, kCells); ++cell)
+        Ui().OfferPadTarget(CellX(cell), CellY(cell), 140, 50);
+    Ui().OfferPadTarget(447, 404, 519 - 447 + 1, 480 - 404 + 1);
+}
+
 } // namespace stagescreen

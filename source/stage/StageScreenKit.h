@@ -45,5 +45,7 @@ double CellX(int cell);
 double CellY(int cell);
 // The close button's area.
 bool OverClose(int x, int y);
+// Offers the controller's d-pad the first `filled` cells of the grid and the close button.
+void OfferCellsAndClose(int filled);
 
 } // namespace stagescreen

@@ -118,6 +118,12 @@ void C_StageShop::Input()
 {
     closeHovered = previousHovered = nextHovered = 0;
     hoveredCell = -1;
+    // The d-pad's targets, wherever the pointer stands: the page's filled cells, the close button,
+    // the tabs and the page arrows.
+    int filled = 0;
+    while (filled < kCells && list[page * kCells + filled].id != 0) ++filled;
+    OfferCellsAndClose(filled);
+    OfferPadTargets(hitMap, kMapX, kMapY);
     const int x = Ui().GetMouseX(), y = Ui().GetMouseY();
     const bool pressed = Mouse(kInputPressed);
     if (OverClose(x, y)) {
@@ -131,7 +137,6 @@ void C_StageShop::Input()
     }
     if (OverTabs(x, y)) {
         HideTooltip();
-        OfferPadTargets(hitMap, kMapX, kMapY);
         const int region = hitMap.GetRegion(x - kMapX, y - kMapY);
         if (pressed && (region == 1 || region == 2)) {
             Play("8007.wav");
@@ -171,7 +176,6 @@ void C_StageShop::Input()
         return;
     }
     HideTooltip();
-    OfferPadTargets(hitMap, kMapX, kMapY);
     const int region = hitMap.GetRegion(x - kMapX, y - kMapY);
     if (region == 3) {
         previousHovered = 1;

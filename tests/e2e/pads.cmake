@@ -12,3 +12,12 @@ if(TARGET qv-sampleworld)
       TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
   endforeach()
 endif()
+# The stage's gift and shop screens by d-pad and A (their scripts in the test state of
+# qvplay-subscreens).
+if(TARGET qv-sampleworld)
+  qv_add_qvplay_check(qvplay.ControllerSubscreens SCRIPT qvplay_pads.cmake WORK pad-runs-subscreens
+    PLAYER qvplay-subscreens
+    DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DPART=subscreens -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
+      -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
+    TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+endif()

@@ -51,3 +51,19 @@ TEST(ControllerShot, TheDpadMovesTheChoicesLightOffThePointersRow)
     EXPECT_EQ(shot::PixelsNear(lit, 300, 476, 10, 16, paper), 10 * 16) << "the pointer is drawn";
     EXPECT_LT(shot::PixelsNear(resting, 300, 476, 10, 16, bar), 10 * 16) << "no pointer in the first shot";
 }
+
+// The gift and the shop, where the d-pad's left brought the pointer to a cell: the gift's first (the
+// music box; the pointer rested right of the grid), the shop's third (the handkerchief; it rested on
+// the fourth), lit; and after the shop's yes by A the money is 913.
+TEST(ControllerShot, TheStagesSubScreensLightTheCellTheDpadBroughtThePointerTo)
+{
+    shot::Check("gift-80", {{"MNU_5_0.txt", -100, 0, 0, "the gift page"},
+                            {"MNU_2_3.txt", 150, 201, 0, "the first cell lit"},
+                            {"MNU_2_3.txt", 290, 201, -1, "the handkerchief beside it unlit"}});
+    shot::Check("shop-80", {{"MNU_4_0.txt", 20, 0, 0, "the shop's page"},
+                            {"MNU_2_3.txt", 150, 251, 0, "the third cell lit"},
+                            {"MNU_2_3.txt", 290, 251, -1, "the fourth, under the pointer before, unlit"}});
+    shot::Check("shop-200", {{"MNU_4_5.txt", 342, 180, 9, "913: 9"},
+                             {"MNU_4_5.txt", 352, 180, 1, "913: 1"},
+                             {"MNU_4_5.txt", 362, 180, 3, "913: 3"}});
+}

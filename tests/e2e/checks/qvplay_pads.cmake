@@ -9,7 +9,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
-# PART: title, board, menus, choice or minigames (one CTest case each, so that none runs long).
+# PART: title, board, menus, choice, subscreens or minigames (one CTest case each, so that none runs long).
 
 if(PART STREQUAL "title")
 run_traced(title ${QVPLAY} --seed 1 --input ${PADS}/title.txt --frames 1200 --until-request 5
@@ -120,4 +120,27 @@ if(answers LESS 20)
   message(FATAL_ERROR "game 5: ${answers} answers")
 endif()
 minigame(6 "[0-9]+ result 6 2")
+endif()
+
+if(PART STREQUAL "subscreens")
+
+# The gift and the shop: the d-pad brings the pointer to the cell left of where it rests, which
+# lights, and A takes it; the d-pad and A answer the question and (the shop) close. The
+# gift's event and the shop's closing flag follow the last A; the bought handkerchief (87) leaves
+# 913 of the 1000 (the screenshots, pads_shot_test.cpp).
+foreach(screen "gift;354;200;80" "shop;355;240;80;200")
+  list(POP_FRONT screen name script frames)
+  set(shots "")
+  foreach(at ${screen})
+    list(APPEND shots --shot ${at}:${WORK}/${name}-${at}.png)
+  endforeach()
+  run_traced(${name} ${CMAKE_COMMAND} -E env QV_SUBSCREEN_SCRIPT=${script} ${QVPLAY} --step 0.0166667
+    --frames ${frames} --input ${PADS}/${name}.txt ${shots})
+  set(trace_${name} "${trace}")
+endforeach()
+set(trace "${trace_gift}")
+expect(gift "150 flag 3711" "150 flag 387")
+set(trace "${trace_shop}")
+expect(shop "210 flag 388")
+check_shots(ControllerShot.TheStagesSubScreens*)
 endif()
