@@ -41,6 +41,8 @@ public:
     };
 
     static constexpr int kDefaultHeight = 20;
+    // The reveal speed before the settings file sets it.
+    static constexpr int kDefaultTextSpeedLevel = 5;
     static const char* const kDefaultFace; // the Kai face, for height 20
     static const char* const kOtherFace;   // the Ming face, for every other height
 
@@ -95,7 +97,7 @@ private:
 
     int m_DefaultHeight = kDefaultHeight;
     int m_LineGap = 0;
-    int m_TextSpeedLevel = 5;
+    int m_TextSpeedLevel = kDefaultTextSpeedLevel;
     bool m_Outline = true;
     float m_Clock = 0.0f;
     float m_SecondsPerCharacter = 0.1f;

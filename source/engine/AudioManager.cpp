@@ -9,7 +9,6 @@
 
 namespace {
 C_AudioManager* g_audioManager = nullptr;
-constexpr uint32_t kMaxVolume = 100;
 
 std::string MusicKey(const std::string& name)
 {

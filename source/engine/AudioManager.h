@@ -53,9 +53,14 @@ public:
     C_Sound* FindMusic(const std::string& name) const;
     C_Wave* FindSound(const std::string& name) const;
 
+    // The volumes taken (a volume above it is ignored), and those before the settings file sets them.
+    static constexpr uint32_t kMaxVolume = 100;
+    static constexpr uint32_t kDefaultMusicVolume = 97;
+    static constexpr uint32_t kDefaultSoundVolume = 88;
+
 private:
-    uint32_t musicVolume = 97;
-    uint32_t soundVolume = 88;
+    uint32_t musicVolume = kDefaultMusicVolume;
+    uint32_t soundVolume = kDefaultSoundVolume;
     std::map<std::string, std::unique_ptr<C_Sound>> music;
     std::map<std::string, std::unique_ptr<C_Wave>> sounds; // null for a sound that cannot be read
     std::set<std::string> unreadable;                      // the sounds noted as unreadable

@@ -52,17 +52,10 @@ public:
     {
         if (C_MiniMap* map = C_MiniMap::PeekInstance()) map->Close();
     }
-    bool KeepSettings() override
+    bool KeepSettings(const S_KeptSettings& values) override
     {
         C_GameWorld* world = C_GameWorld::GetInstance();
         if (!world) return true;
-        S_KeptSettings values;
-        values.musicVolume = GetMusicVolume();
-        values.soundVolume = GetSoundVolume();
-        values.textSpeedLevel = GetTextSpeedLevel();
-        const C_BoardWorld* board = C_BoardWorld::PeekInstance();
-        values.walkSpeedSetting = board ? board->GetSpeedSetting() : world->walkSpeedSetting;
-        values.lastSavePos = world->lastSavePos;
         std::string why;
         if (world->KeepSettings(values, &why)) return true;
         C_MenuHost::Get().ConsoleLine("Tevrin.ini: not written: " + why);

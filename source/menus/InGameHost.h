@@ -4,6 +4,7 @@
 // town mini-map. The game installs nothing (InGameEngineHost.cpp forwards to the real parts);
 // tests install their own.
 #include "engine/Installable.h"
+#include "world/WorldLinks.h"
 
 class C_InGameHost : public C_Installable<C_InGameHost>
 {
@@ -24,9 +25,10 @@ public:
     virtual int GetFixedRollTurns(int slot) = 0;
     virtual void OpenMiniMap() = 0;
     virtual void CloseMiniMap() = 0;
-    // Keeps the live settings above and the world's last slot in the settings file of the player's
-    // folder; false when it cannot be written. Hosts that stand in for the engine keep nothing.
-    virtual bool KeepSettings() { return true; }
+    // Keeps VALUES (the world's kept settings as the adjust page or a save changed them) in the
+    // settings file of the player's folder; false when it cannot be written. Hosts that stand in
+    // for the engine keep nothing.
+    virtual bool KeepSettings(const S_KeptSettings& /*values*/) { return true; }
 
     // The engine's own (InGameEngineHost.cpp).
     static C_InGameHost& Engine();

@@ -52,6 +52,16 @@ int VolumeOfSlider(int slider)
     return slider < 1 ? 0 : slider * 3 + 70;
 }
 
+// The world's kept settings with its last slot (none without a world).
+S_KeptSettings Kept()
+{
+    const C_GameWorld* world = World();
+    if (!world) return {};
+    S_KeptSettings kept = world->kept.Values();
+    kept.lastSavePos = world->lastSavePos;
+    return kept;
+}
+
 } // namespace
 
 C_MenuOfSystem::C_MenuOfSystem(bool title)
@@ -177,7 +187,7 @@ void C_MenuOfSystem::SaveOrLoad()
             Refuse(plat::GameWord("The game could not be saved."));
         } else {
             world->lastSavePos = slot;
-            KeepSettings();
+            KeepSettings(Kept());
         }
         ScanSlots(scroll);
         return;
@@ -191,7 +201,7 @@ void C_MenuOfSystem::SaveOrLoad()
     if (lastOk) {
         world->lastSavePos = slot;
         // The menu closes after a load: a settings file not written is only noted.
-        C_InGameHost::Get().KeepSettings();
+        C_InGameHost::Get().KeepSettings(Kept());
     }
     if (!lastOk) {
         host.ConsoleLine("C_MenuOfSystem: slot " + std::to_string(slot) + " could not be loaded");
@@ -202,11 +212,11 @@ void C_MenuOfSystem::SaveOrLoad()
     }
 }
 
-void C_MenuOfSystem::KeepSettings()
+void C_MenuOfSystem::KeepSettings(const S_KeptSettings& kept)
 {
     // Told as a failed save is (the sound, the box, the menu stays open), in words of its own: the
     // game itself is not what failed to be saved.
-    if (C_InGameHost::Get().KeepSettings()) return;
+    if (C_InGameHost::Get().KeepSettings(kept)) return;
     Play(kRefuse);
     box.OpenText(SettingsNotWrittenWords());
     boxOpen = 1;
@@ -302,22 +312,29 @@ void C_MenuOfSystem::StepSlider(int button)
         // A slider shown at 0 stays there until raised.
         --s;
     }
+    // The step changes the kept value; the part's effect follows from it, and the value is what
+    // is written.
+    S_KeptSettings kept = Kept();
     C_InGameHost& host = C_InGameHost::Get();
     switch (k) {
     case 0:
-        host.SetMusicVolume(VolumeOfSlider(s));
+        kept.musicVolume = VolumeOfSlider(s);
+        host.SetMusicVolume(kept.musicVolume);
         break;
     case 1:
-        host.SetSoundVolume(VolumeOfSlider(s));
+        kept.soundVolume = VolumeOfSlider(s);
+        host.SetSoundVolume(kept.soundVolume);
         break;
     case 2:
-        host.SetTextSpeedLevel(s);
+        kept.textSpeedLevel = s;
+        host.SetTextSpeedLevel(kept.textSpeedLevel);
         break;
     default:
-        host.SetWalkSpeedSetting(s);
+        kept.walkSpeedSetting = s;
+        host.SetWalkSpeedSetting(kept.walkSpeedSetting);
         break;
     }
-    KeepSettings();
+    KeepSettings(kept);
 }
 
 void C_MenuOfSystem::ScrollSlots(int by)

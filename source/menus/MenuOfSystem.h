@@ -6,6 +6,7 @@
 // it on the Adjust page.
 #include "menus/SaveSlotInfo.h"
 #include "stage/MenuKit.h"
+#include "world/WorldLinks.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,8 +61,8 @@ private:
     void SlotInput(int region);
     void SetPage(int p);
     void Ask(int textId);
-    // Writes the settings file; a write that fails opens the box of a failed save.
-    void KeepSettings();
+    // Writes KEPT into the settings file; a write that fails opens the box of a failed save.
+    void KeepSettings(const S_KeptSettings& kept);
     // The refusal sound and the message box with TEXT (CP950).
     void Refuse(const std::string& text);
     void StepSlider(int button);

@@ -296,7 +296,7 @@ public:
     // run; the main panel is drawn only while it is set).
     float walkFactor = 1.0f;
     // The walk-speed setting (1-10) the board starts with, as the settings file keeps it.
-    int32_t walkSpeedSetting = 5;
+    int32_t walkSpeedSetting = C_KeptSettings::kDefaultWalkSpeedSetting;
     int32_t cardPhase = -1;
     int32_t boardStarted = 0;
 

@@ -1,5 +1,6 @@
 #include "world/KeptKeys.h"
 
+#include "engine/AudioManager.h"
 #include "packages/AsciiCase.h"
 #include "world/GameWorld.h"
 #include "world/RecordText.h"
@@ -34,13 +35,23 @@ void ApplyLastSavePos(C_GameWorld& w, int32_t v)
 {
     w.lastSavePos = v;
 }
+// The value held is what the part took: the audio manager ignores a volume outside 0-100, the
+// walk setting is taken only in 1-10, the font drawer takes any level.
+void HoldVolume(C_GameWorld& w, int S_KeptValues::*value, int volume)
+{
+    if (volume >= 0 && volume <= static_cast<int>(C_AudioManager::kMaxVolume)) w.kept.Hold(value, volume);
+}
 void ApplyMusicTenths(C_GameWorld& w, int32_t v)
 {
-    if (w.p_SettingsLink) w.p_SettingsLink->SetMusicVolume(TimesTen(v));
+    if (!w.p_SettingsLink) return;
+    w.p_SettingsLink->SetMusicVolume(TimesTen(v));
+    HoldVolume(w, &S_KeptValues::musicVolume, TimesTen(v));
 }
 void ApplySoundTenths(C_GameWorld& w, int32_t v)
 {
-    if (w.p_SettingsLink) w.p_SettingsLink->SetSoundVolume(TimesTen(v));
+    if (!w.p_SettingsLink) return;
+    w.p_SettingsLink->SetSoundVolume(TimesTen(v));
+    HoldVolume(w, &S_KeptValues::soundVolume, TimesTen(v));
 }
 void ApplyTextSpeed(C_GameWorld& w, int32_t v)
 {
@@ -62,19 +73,27 @@ void ApplyWaitForReader(C_GameWorld& w, int32_t v)
 // levels.
 void ApplyMusicVolume(C_GameWorld& w, int32_t v)
 {
-    if (w.p_SettingsLink) w.p_SettingsLink->SetMusicVolume(v);
+    if (!w.p_SettingsLink) return;
+    w.p_SettingsLink->SetMusicVolume(v);
+    HoldVolume(w, &S_KeptValues::musicVolume, v);
 }
 void ApplySoundVolume(C_GameWorld& w, int32_t v)
 {
-    if (w.p_SettingsLink) w.p_SettingsLink->SetSoundVolume(v);
+    if (!w.p_SettingsLink) return;
+    w.p_SettingsLink->SetSoundVolume(v);
+    HoldVolume(w, &S_KeptValues::soundVolume, v);
 }
 void ApplyTextSpeedLevel(C_GameWorld& w, int32_t v)
 {
-    if (w.p_SettingsLink) w.p_SettingsLink->SetTextSpeedLevel(v);
+    if (!w.p_SettingsLink) return;
+    w.p_SettingsLink->SetTextSpeedLevel(v);
+    w.kept.Hold(&S_KeptValues::textSpeedLevel, v);
 }
 void ApplyWalkSpeedLevel(C_GameWorld& w, int32_t v)
 {
-    if (w.p_SettingsLink) w.p_SettingsLink->SetWalkSpeedSetting(v);
+    if (!w.p_SettingsLink) return;
+    w.p_SettingsLink->SetWalkSpeedSetting(v);
+    if (v >= 1 && v <= 10) w.kept.Hold(&S_KeptValues::walkSpeedSetting, v);
 }
 
 constexpr const char* kScalingWords[] = {"sharp", "smooth"};

@@ -1,8 +1,11 @@
 #include "world/KeptSettings.h"
 
+#include "engine/AudioManager.h"
 #include "engine/Utility.h"
 #include "packages/AsciiCase.h"
 #include "world/RecordText.h"
+
+#include "Ui/FontDrawer.h"
 
 namespace {
 
@@ -15,6 +18,16 @@ bool IsKeptSize(int width, int height)
 }
 
 } // namespace
+
+S_KeptValues C_KeptSettings::StartingValues()
+{
+    S_KeptValues v;
+    v.musicVolume = static_cast<int>(C_AudioManager::kDefaultMusicVolume);
+    v.soundVolume = static_cast<int>(C_AudioManager::kDefaultSoundVolume);
+    v.textSpeedLevel = C_FontDrawer::kDefaultTextSpeedLevel;
+    v.walkSpeedSetting = kDefaultWalkSpeedSetting;
+    return v;
+}
 
 void C_KeptSettings::Clear()
 {

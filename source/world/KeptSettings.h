@@ -28,8 +28,13 @@ public:
     // Forgets the records and whatever is pending (a new read follows).
     void Clear();
 
-    // The one value kept, as the last changes left it.
+    // The walk-speed setting before the settings file sets it.
+    static constexpr int kDefaultWalkSpeedSetting = 5;
+
+    // The one value kept, as the records read and the last changes left it.
     const S_KeptValues& Values() const { return values; }
+    // What a part took from a record read: held as the value, not written.
+    void Hold(int S_KeptValues::*value, int v) { values.*value = v; }
     // Takes GROUP's part of `changed` into the value, sets its keys over the records (a value out
     // of its key's range is not set) and has the file written: now, or once the changes settle.
     // False with *why set when it was written now and failed; a later write that fails is told
@@ -68,8 +73,11 @@ public:
 private:
     bool WriteNow(std::string* why);
 
+    // The parts' own values before the settings file sets them.
+    static S_KeptValues StartingValues();
+
     C_SettingsFile file;
-    S_KeptValues values;
+    S_KeptValues values = StartingValues();
     S_Read read;
     std::function<void(const std::string&)> teller;
     bool ticking = false;

@@ -6,8 +6,6 @@
 #include "engine/WholeFile.h"
 #include "packages/AsciiCase.h"
 #include "packages/LittleEndian.h"
-#include "packages/ReplaceFile.h"
-#include "platform/Encoding.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
 #include "world/GameWorld.h"
@@ -16,12 +14,7 @@
 #include "world/RecordText.h"
 #include "world/SettingsFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -282,37 +275,6 @@ void C_GameWorld::LoadPhotoAlbum()
         if (!file.ReadI32(entry)) break;
 }
 
-bool C_GameWorld::RecordPhoto(int i)
-{
-    // The photo number comes from a script: one outside the album is refused.
-    if (i < 0 || i >= kPhotos) {
-        AddNote("RecordPhoto(): photo " + std::to_string(i) + " outside the album, not recorded");
-        return true;
-    }
-    const std::string path = PlayerFile("photo.dat");
-    const std::string lost = ", photo " + std::to_string(i) + " not recorded";
-    // The album on the disk with entry i set, written whole as a save is: the old album or the new
-    // one, never through a link or into a pipe standing at its name.
-    std::vector<uint8_t> bytes;
-    std::string why;
-    if (!ReadWholeFile(path, bytes, &why, E_FileKind::kPhotoAlbum)) {
-        if (!why.empty()) {
-            AddNote("photo.dat: " + why + lost);
-            return false;
-        }
-        std::memset(photoAlbum, 0, sizeof photoAlbum);
-        bytes.assign(sizeof photoAlbum, 0);
-    }
-    const size_t at = static_cast<size_t>(i) * 4;
-    if (bytes.size() < at + 4) bytes.resize(at + 4, 0);
-    std::memset(bytes.data() + at, 0xFF, 4);
-    if (!WriteFileReplacing(path, bytes, &why)) {
-        AddNote("photo.dat: " + plat::Utf8ToCp950(why) + lost);
-        return false;
-    }
-    return true;
-}
-
 void C_GameWorld::LoadReadLines()
 {
     readLinesKept = true;
@@ -331,61 +293,4 @@ void C_GameWorld::LoadReadLines()
     // it is left as it is, and what is read in this run is not kept.
     readLinesKept = false;
     AddNote(name + ": " + why + ", left as it is; the lines read now are not kept");
-}
-
-namespace {
-
-// Holds the player's folder locked against another game writing the lines read at the same time
-// (flock: released with the descriptor, also when the game dies). Where the folder cannot be
-// locked the write goes on unlocked.
-class C_FolderLock
-{
-public:
-    explicit C_FolderLock(const std::string& path) : folder(OpenFolder(path))
-    {
-        if (folder)
-            while (::flock(folder.Fd(), LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    C_FolderLock(const C_FolderLock&) = delete;
-    C_FolderLock& operator=(const C_FolderLock&) = delete;
-
-private:
-    C_OpenFile folder;
-};
-
-} // namespace
-
-void C_GameWorld::WriteReadLines()
-{
-    if (!readLinesKept || !readLines.IsChanged()) return;
-    const std::string path = plat::PlayerPath(C_ReadLines::kFileName);
-    std::string why;
-    {
-        // Another game on the same folder may have written its own lines since this one read the
-        // file: they are taken in, so that neither game's lines are lost.
-        const C_FolderLock lock(plat::PlayerFolder());
-        std::vector<uint8_t> bytes;
-        C_ReadLines onDisk;
-        if (ReadWholeFile(path, bytes, &why, E_FileKind::kReadLines)) {
-            why = onDisk.Parse(bytes.data(), bytes.size());
-            if (!why.empty()) why = "damaged (" + why + ")";
-        }
-        if (!why.empty()) {
-            // Something else stands there now: it is left as it is.
-            readLinesKept = false;
-            AddNote(std::string(C_ReadLines::kFileName) + ": " + plat::Utf8ToCp950(why) +
-                    ", left as it is; the lines read now are not kept");
-            return;
-        }
-        readLines.Merge(onDisk);
-        if (WriteFileReplacing(path, readLines.Bytes(), &why)) {
-            readLines.SetWritten();
-            return;
-        }
-    }
-    // Noted once: what was read stays kept in memory, and the next scene's end tries again.
-    if (!readLinesUnwritten)
-        AddNote(std::string(C_ReadLines::kFileName) + ": not written: " + plat::Utf8ToCp950(why));
-    readLinesUnwritten = true;
 }

@@ -9,6 +9,8 @@ list(APPEND QV_WORLD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KeptSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadDramas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoAlbumWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadLinesWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordText.cpp

@@ -346,3 +346,37 @@ TEST_F(GameTest, SettingsFileVolumesAtAndPastTheEndsOfTheirRange)
         game.reset();
     }
 }
+
+// The kept value the adjust page changes and writes is what the parts took from the file: what
+// the game once read back from them after a step (the audio manager, the font drawer, the walk
+// setting the board starts with), for records in, at and past the ends of each part's range.
+TEST_F(GameTest, TheKeptSettingsAreWhatThePartsTookFromTheFile)
+{
+    const std::vector<std::vector<std::string>> files = {
+        {},
+        {"MusicVolumn=-1", "SoundVolumn=10", "TextSpeedLevel=1", "WalkSpeedLevel=10"},
+        {"MusicVolumn=0", "SoundVolumn=11", "TextSpeedLevel=10", "WalkSpeedLevel=1"},
+        {"MusicVolumn=11", "SoundVolumn=0", "TextSpeedLevel=0", "WalkSpeedLevel=0"},
+        {"MusicVolume=100", "SoundVolume=0", "TextSpeedLevel=37", "WalkSpeedLevel=11"},
+        {"MusicVolume=101", "SoundVolume=-1", "TextSpeedLevel=-3", "WalkSpeedLevel=-1"},
+        // The own keys count only while their partners agree.
+        {"MusicVolumn=8", "MusicVolume=77", "SoundVolumn=7", "SoundVolume=73", "TextSpeed=2",
+         "TextSpeedLevel=8", "WalkSpeed=3", "WalkSpeedLevel=4"},
+        {"MusicVolume=64", "SoundVolume=1000", "TextSpeed=6", "TextSpeedLevel=4", "WalkSpeed=9",
+         "WalkSpeedLevel=9"},
+    };
+    for (const auto& records : files) {
+        ASSERT_EQ(qvtools::WriteSettingsFile("Tevrin.ini", records), "");
+        game = std::make_unique<C_Game>();
+        std::remove("Tevrin.ini");
+        const std::string what = records.empty() ? "no file records" : records.front() + "...";
+        const S_KeptValues& kept = game->kept.Values();
+        EXPECT_EQ(kept.musicVolume, static_cast<int>(C_AudioManager::GetInstance()->GetMusicVolume()))
+            << what;
+        EXPECT_EQ(kept.soundVolume, static_cast<int>(C_AudioManager::GetInstance()->GetSoundVolume()))
+            << what;
+        EXPECT_EQ(kept.textSpeedLevel, C_FontDrawer::GetInstance()->GetTextSpeedLevel()) << what;
+        EXPECT_EQ(kept.walkSpeedSetting, game->walkSpeedSetting) << what;
+        game.reset();
+    }
+}

@@ -18,6 +18,7 @@ public:
 
     int music = 97, sound = 88, textSpeed = 5, walkSpeed = 5, fixedRollTurns = 0;
     std::vector<std::string> calls;
+    std::vector<S_KeptSettings> kept; // what each KeepSettings was given
 
     int GetMusicVolume() override { return music; }
     int GetSoundVolume() override { return sound; }
@@ -30,6 +31,11 @@ public:
     int GetFixedRollTurns(int) override { return fixedRollTurns; }
     void OpenMiniMap() override { calls.push_back("open mini-map"); }
     void CloseMiniMap() override { calls.push_back("close mini-map"); }
+    bool KeepSettings(const S_KeptSettings& values) override
+    {
+        kept.push_back(values);
+        return true;
+    }
 };
 
 class InGameTest : public MenuTest

@@ -5,6 +5,7 @@
 #include "engine/ScanCodes.h"
 #include "menus/MenuOfSystem.h"
 #include "platform/Folders.h"
+#include "world/KeptKeys.h"
 #include "world/SaveBytes.h"
 #include "world/WorldDoubles.h"
 
@@ -536,6 +537,64 @@ TEST_F(SystemMenuTest, SlidersActAtOnceWithinTheirRange)
     EXPECT_EQ(inGame.textSpeed, 6);
     EXPECT_EQ(inGame.walkSpeed, 4);
     EXPECT_EQ(ui.sounds.back(), "8004.wav");
+}
+
+// The settings records of VALUES as the file gets them: each key of the group in its range,
+// encoded as the table writes it.
+std::string SettingsRecords(const S_KeptSettings& values)
+{
+    S_KeptValues all;
+    static_cast<S_KeptSettings&>(all) = values;
+    std::string out;
+    for (const S_KeptKey& key : KeptKeys()) {
+        const int v = all.*key.value;
+        if (key.group == E_KeptGroup::kSettings && v >= key.low && v <= key.high)
+            out += std::string(key.name) + "=" + std::to_string(key.encode(v)) + "\n";
+    }
+    return out;
+}
+
+// A step keeps the world's value with the step in it. The file gets what the game once read back
+// from the parts after the step (their live values): each slider at and past both ends, a volume
+// shown at 0, a level the file left outside the slider's range.
+TEST_F(SystemMenuTest, ASliderStepKeepsWhatThePartsHoldAfterIt)
+{
+    struct Case
+    {
+        int music, sound, text, walk;
+        int region; // 4-7 the sliders' minus, 8-11 their plus
+    };
+    const Case cases[] = {
+        {73, 88, 5, 5, 4},   {100, 88, 5, 5, 8},  {72, 88, 5, 5, 4},   {72, 88, 5, 5, 8},  {97, 0, 5, 5, 5},
+        {97, 0, 5, 5, 9},    {97, 88, 5, 5, 9},   {97, 76, 5, 5, 5},   {97, 100, 5, 5, 9}, {97, 73, 5, 5, 5},
+        {97, 88, 1, 5, 6},   {97, 88, 10, 5, 10}, {97, 88, 37, 5, 10}, {97, 88, 37, 5, 6}, {97, 88, 5, 1, 7},
+        {97, 88, 5, 10, 11}, {97, 88, 5, 4, 11},  {97, 88, 2, 5, 6},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.music) + " " + std::to_string(c.sound) + " " +
+                                 std::to_string(c.text) + " " + std::to_string(c.walk) + " region " +
+                                 std::to_string(c.region);
+        inGame.music = c.music;
+        inGame.sound = c.sound;
+        inGame.textSpeed = c.text;
+        inGame.walkSpeed = c.walk;
+        world.kept.Hold(&S_KeptValues::musicVolume, c.music);
+        world.kept.Hold(&S_KeptValues::soundVolume, c.sound);
+        world.kept.Hold(&S_KeptValues::textSpeedLevel, c.text);
+        world.kept.Hold(&S_KeptValues::walkSpeedSetting, c.walk);
+        world.lastSavePos = 3;
+        inGame.kept.clear();
+        C_MenuOfSystem menu(false);
+        AdjustControl(menu, c.region);
+        ASSERT_EQ(inGame.kept.size(), 1u) << what;
+        S_KeptSettings readBack;
+        readBack.musicVolume = inGame.music;
+        readBack.soundVolume = inGame.sound;
+        readBack.textSpeedLevel = inGame.textSpeed;
+        readBack.walkSpeedSetting = inGame.walkSpeed;
+        readBack.lastSavePos = world.lastSavePos;
+        EXPECT_EQ(SettingsRecords(inGame.kept.back()), SettingsRecords(readBack)) << what;
+    }
 }
 
 TEST_F(SystemMenuTest, TheAdjustButtonsAskBeforeTheyReturnToTheTitleOrQuit)
