@@ -269,7 +269,7 @@ void C_Game::TickControlsPage()
     const C_Controller* controller = C_Controller::GetInstance();
     if (!controller) return;
     static constexpr int kCloseKeys[] = {kKeyF1, kKeyEscape};
-    const auto down = [controller](int state) { return state == kInputPressed || state == kInputHeld; };
+    const auto down = [](int state) { return state == kInputPressed || state == kInputHeld; };
     if (!controlsPageClosing) {
         controlsPageClosing = controller->GetKeyState(kKeyF1) == kInputPressed ||
                               controller->GetKeyState(kKeyEscape) == kInputPressed ||
