@@ -191,6 +191,14 @@ bool InputScript::AddLine(const std::string& rawLine, std::string& error)
         event.x = static_cast<int>(notches);
     } else if (kind == "pad") {
         if (!AddPadLine(words, event, error)) return false;
+    } else if (kind == "close") {
+        std::string extra;
+        words >> extra;
+        if (!extra.empty()) {
+            error = "unexpected '" + extra + "' after close";
+            return false;
+        }
+        event.kind = Event::Kind::Close;
     } else {
         error = "unknown event '" + kind + "'";
         return false;
@@ -304,6 +312,12 @@ void InputScript::Deliver(int frame)
         case Event::Kind::PadAxis:
             DeliverPad(event);
             continue;
+        case Event::Kind::Close: {
+            plat::Message close;
+            close.kind = plat::MessageKind::Close;
+            plat::PostMessage(close);
+            continue;
+        }
         case Event::Kind::Char:
             break;
         }

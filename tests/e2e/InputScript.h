@@ -12,6 +12,7 @@
 //                                 dpdown, dpleft, dpright)
 //   FRAME pad N axis AXIS VALUE   one of its axes (leftx, lefty, rightx, righty, triggerleft,
 //                                 triggerright), -32768 to 32767 (a trigger reads below 0 as 0)
+//   FRAME close                   the window's close button (the window manager's close)
 // The controllers are virtual ones of the window system's, so the game reads them as real ones.
 // Events of frame F are queued, in file order, just before frame F runs, the way system events are.
 // Frame numbers never go back: a line whose frame is smaller than the one before it is refused (a
@@ -50,6 +51,7 @@ private:
             PadUnplug,
             PadButton,
             PadAxis,
+            Close,
         } kind;
         unsigned char code = 0;
         bool synthetic = false;

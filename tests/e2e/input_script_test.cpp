@@ -16,6 +16,7 @@ TEST(InputScriptTest, QueuesEachFramesEventsInFileOrder)
     for (const char* line :
          {"# start", "", "2 char 9", "2 text a中文 # kept", "2 char 27", "3 char 102 synthetic  # fps"})
         ASSERT_TRUE(script.AddLine(line, error)) << line << ": " << error;
+    ASSERT_TRUE(script.AddLine("4 close", error)) << error;
     script.Deliver(1);
     plat::Message m;
     EXPECT_FALSE(plat::PeekMessage(m));
@@ -45,6 +46,12 @@ TEST(InputScriptTest, QueuesEachFramesEventsInFileOrder)
     ASSERT_TRUE(plat::PeekMessage(m));
     EXPECT_EQ(m.ch, 'f');
     EXPECT_TRUE(m.synthetic);
+
+    // The window's close button, as the window manager tells it.
+    script.Deliver(4);
+    ASSERT_TRUE(plat::PeekMessage(m));
+    EXPECT_EQ(m.kind, plat::MessageKind::Close);
+    EXPECT_FALSE(plat::PeekMessage(m));
 }
 
 TEST(InputScriptTest, RefusesBadLinesWithTheReason)
@@ -74,6 +81,7 @@ TEST(InputScriptTest, RefusesBadLinesWithTheReason)
         {"2 wheel 0", "other than 0"},
         {"2 wheel up", "a wheel event takes notches"},
         {"2 wheel 1 2", "a wheel event takes notches"},
+        {"2 close now", "unexpected 'now' after close"},
     };
     for (const Case& c : cases) {
         InputScript script;

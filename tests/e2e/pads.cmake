@@ -21,3 +21,15 @@ if(TARGET qv-sampleworld)
       -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
     TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
 endif()
+# Every box of the title, the setup pages, the system menu and the bag answered with A and with B
+# (checks/qvplay_boxes_menus.cmake), a case for each part.
+if(TARGET qv-sampleworld)
+  foreach(part Title System Bag)
+    string(TOLOWER ${part} _part)
+    qv_add_qvplay_check(qvplay.ControllerBoxesMenus${part} SCRIPT qvplay_boxes_menus.cmake
+      WORK box-runs-menus-${_part}
+      DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DPART=${_part} -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
+        -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads -DINGAME=${CMAKE_CURRENT_LIST_DIR}/ingame
+      TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+  endforeach()
+endif()
