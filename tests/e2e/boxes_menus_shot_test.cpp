@@ -50,6 +50,9 @@ TEST(ControllerBoxesShot, SystemMenusQuestionsShowAndBKeepsThePage)
     BoxGone("overwrite-after-b", "MNU_3_01.txt");
     BoxGone("overwrite-after-a", "MNU_3_01.txt");
     BoxGone("ingame-load-after-b", "MNU_3_02.txt");
+    BoxUp("settings", "MNU_3_03.txt");
+    BoxGone("settings-after-a", "MNU_3_03.txt");
+    BoxGone("settings-after-b", "MNU_3_03.txt");
     // A's load closed the menu.
     shot::Check("ingame-load-after-a", {{"MNU_3_02.txt", 0, 0, -1, "the menu closed"}});
 }

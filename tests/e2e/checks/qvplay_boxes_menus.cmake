@@ -155,6 +155,17 @@ box(ingame-load REACH "${menu}1110 mouse 180 243\n1111 button 0 down\n1112 butto
   A "1116 sound 8003.wav" "1130 sound 8001.wav" "1130 load ./Saves/Save0002.sav ok"
   B "1116 sound 8003.wav" "1130 sound 8002.wav" NOT_B "[0-9]+ load [^\n]*")
 
+# The settings file cannot be written (a folder stands in its place): the music's step opens the
+# OK-only box. Either button closes it; the page stays and answers (the next step, the box again).
+file(RENAME ${WORK}/world/Tevrin.ini ${WORK}/Tevrin.ini)
+file(MAKE_DIRECTORY ${WORK}/world/Tevrin.ini)
+box(settings REACH "${menu}1110 mouse 503 234\n1111 button 0 down\n1112 button 0 up\n1120 mouse 700 590\n"
+  AT 1130 UP 1125 RUN ${run} THEN "1140 mouse 503 234\n1141 button 0 down\n1142 button 0 up\n" AFTER 1138
+  A "1111 sound 8005.wav" "1130 sound 8001.wav" "1141 sound 8004.wav" "1141 sound 8005.wav"
+  B "1111 sound 8005.wav" "1130 sound 8001.wav" "1141 sound 8004.wav" "1141 sound 8005.wav")
+file(REMOVE_RECURSE ${WORK}/world/Tevrin.ini)
+file(RENAME ${WORK}/Tevrin.ini ${WORK}/world/Tevrin.ini)
+
 check_shots(ControllerBoxesShot.System*)
 endif()
 
