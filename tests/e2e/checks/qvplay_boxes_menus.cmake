@@ -41,11 +41,26 @@ endfunction()
 function(box name)
   cmake_parse_arguments(ARG "" "REACH;AT;UP;THEN;AFTER;AFTER_B" "RUN;A;NOT_A;B;NOT_B" ${ARGN})
   math(EXPR up "${ARG_AT} + 5")
+  # Before A, X is pressed on the box (held 4 frames from AT - 8): it answers nothing, and nothing
+  # below the box takes it; A then still finds the box up.
+  math(EXPR x_down "${ARG_AT} - 8")
+  math(EXPR x_up "${ARG_AT} - 4")
+  set(quiet "${x_down}")
+  foreach(frame RANGE ${x_down} ${ARG_AT})
+    if(frame LESS ARG_AT)
+      string(APPEND quiet "|${frame}")
+    endif()
+  endforeach()
+  list(APPEND ARG_NOT_A "(${quiet}) [^\n]*")
   foreach(button a b)
     file(REMOVE_RECURSE ${WORK}/world/Saves)
     file(COPY ${WORK}/saves/ DESTINATION ${WORK}/world/Saves)
+    set(press "")
+    if(button STREQUAL "a")
+      set(press "${x_down} pad 0 x down\n${x_up} pad 0 x up\n")
+    endif()
     file(WRITE ${WORK}/${name}-${button}.txt
-      "${ARG_REACH}${ARG_AT} pad 0 ${button} down\n${up} pad 0 ${button} up\n${ARG_THEN}")
+      "${ARG_REACH}${press}${ARG_AT} pad 0 ${button} down\n${up} pad 0 ${button} up\n${ARG_THEN}")
     set(shots "")
     if(button STREQUAL "a")
       list(APPEND shots --shot ${ARG_UP}:${WORK}/${name}.png)
@@ -94,9 +109,9 @@ string(APPEND empty "57 mouse 670 510\n58 button 0 down\n59 button 0 up\n")
 string(REPLACE "70 " "80 " again "${okay}")
 string(REPLACE "71 " "81 " again "${again}")
 string(REPLACE "72 " "82 " again "${again}")
-box(names REACH "${events}${empty}" AT 65 UP 62 RUN --seed 1 --frames 90 THEN "${again}" AFTER 76
-  A "58 sound 8005.wav" "65 sound 8001.wav" "81 sound 8005.wav"
-  B "58 sound 8005.wav" "65 sound 8001.wav" "81 sound 8005.wav")
+box(names REACH "${events}${empty}" AT 68 UP 62 RUN --seed 1 --frames 90 THEN "${again}" AFTER 76
+  A "58 sound 8005.wav" "68 sound 8001.wav" "81 sound 8005.wav"
+  B "58 sound 8005.wav" "68 sound 8001.wav" "81 sound 8005.wav")
 
 # The rivals page's warning: OK with no rival picked. Either button closes it, and the next OK is
 # refused again.
@@ -110,7 +125,7 @@ box(rivals REACH "${events}137 mouse 670 510\n138 button 0 down\n139 button 0 up
 # The title's load page, slot 3: "load this save?". A loads it and the game starts; B does not,
 # and the page stays.
 reach(events ${INGAME}/load.input "40 mouse 390 380")
-box(load REACH "${events}38 mouse 700 500\n" AT 45 UP 44 RUN --frames 80 AFTER 70
+box(load REACH "${events}36 mouse 700 500\n" AT 45 UP 44 RUN --frames 80 AFTER 70
   A "45 sound 8001.wav" "45 load ./Saves/Save0003.sav ok" "45 request 5"
   B "45 sound 8002.wav" NOT_B "[0-9]+ load [^\n]*" "[0-9]+ request 5")
 
@@ -144,7 +159,7 @@ foreach(row "title;355;3" "quit;475;7")
 endforeach()
 
 # The save page, slot 1 saved, then chosen again: "overwrite?". A saves it again; B does not.
-box(overwrite REACH "${menu}1110 mouse 180 186\n1111 button 0 down\n1112 button 0 up\n1115 mouse 391 259\n1116 button 0 down\n1117 button 0 up\n1122 button 0 down\n1123 button 0 up\n1126 mouse 700 590\n"
+box(overwrite REACH "${menu}1110 mouse 180 186\n1111 button 0 down\n1112 button 0 up\n1115 mouse 391 259\n1116 button 0 down\n1117 button 0 up\n1119 button 0 down\n1120 button 0 up\n1121 mouse 700 590\n"
   AT 1130 UP 1128 RUN ${run} AFTER 1150
   A "1116 save ./Saves/Save0001.sav ok" "1130 sound 8001.wav" "1130 save ./Saves/Save0001.sav ok"
   B "1116 save ./Saves/Save0001.sav ok" "1130 sound 8002.wav" NOT_B "11[2-9][0-9] save [^\n]*")
