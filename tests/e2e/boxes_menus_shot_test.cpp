@@ -21,38 +21,47 @@ void BoxGone(const std::string& shot, const std::string& page)
 
 } // namespace
 
-TEST(ControllerBoxesShot, TitleAndSetupBoxesShowAndCloseOverTheirPages)
+TEST(ControllerBoxesShot, SetupBoxesShowAndCloseOverTheirPages)
 {
     BoxUp("close", "MNU_11_0.txt");
     BoxUp("names", "MNU_12_0.txt");
     BoxUp("rivals", "MNU_14_0.txt");
-    BoxUp("load", "MNU_3_02.txt");
-    BoxUp("refused", "MNU_3_02.txt");
     for (const char* answer : {"a", "b"}) {
         const std::string after = std::string("-after-") + answer;
         BoxGone("names" + after, "MNU_12_0.txt");
         BoxGone("rivals" + after, "MNU_14_0.txt");
-        BoxGone("refused" + after, "MNU_3_02.txt");
     }
+}
+
+TEST(ControllerBoxesShot, TitleLoadPagesBoxesShowAndBKeepsThePage)
+{
+    BoxUp("load", "MNU_3_02.txt");
+    BoxUp("refused", "MNU_3_02.txt");
+    BoxGone("refused-after-a", "MNU_3_02.txt");
+    BoxGone("refused-after-b", "MNU_3_02.txt");
     // B kept the load page; A left it for the game.
     BoxGone("load-after-b", "MNU_3_02.txt");
     shot::Check("load-after-a", {{"MNU_3_02.txt", 0, 0, -1, "the load page gone"}});
 }
 
-TEST(ControllerBoxesShot, SystemMenusQuestionsShowAndBKeepsThePage)
+TEST(ControllerBoxesShot, SystemMenusAdjustPageBoxesShowAndBKeepsThePage)
 {
     BoxUp("title", "MNU_3_03.txt");
     BoxUp("quit", "MNU_3_03.txt");
-    BoxUp("overwrite", "MNU_3_01.txt");
-    BoxUp("ingame-load", "MNU_3_02.txt");
     BoxGone("title-after-b", "MNU_3_03.txt");
     BoxGone("quit-after-b", "MNU_3_03.txt");
-    BoxGone("overwrite-after-b", "MNU_3_01.txt");
-    BoxGone("overwrite-after-a", "MNU_3_01.txt");
-    BoxGone("ingame-load-after-b", "MNU_3_02.txt");
     BoxUp("settings", "MNU_3_03.txt");
     BoxGone("settings-after-a", "MNU_3_03.txt");
     BoxGone("settings-after-b", "MNU_3_03.txt");
+}
+
+TEST(ControllerBoxesShot, SlotsQuestionsShowAndBKeepsThePage)
+{
+    BoxUp("overwrite", "MNU_3_01.txt");
+    BoxUp("ingame-load", "MNU_3_02.txt");
+    BoxGone("overwrite-after-b", "MNU_3_01.txt");
+    BoxGone("overwrite-after-a", "MNU_3_01.txt");
+    BoxGone("ingame-load-after-b", "MNU_3_02.txt");
     // A's load closed the menu.
     shot::Check("ingame-load-after-a", {{"MNU_3_02.txt", 0, 0, -1, "the menu closed"}});
 }

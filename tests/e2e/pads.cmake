@@ -22,9 +22,9 @@ if(TARGET qv-sampleworld)
     TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
 endif()
 # Every box of the title, the setup pages, the system menu and the bag answered with A and with B
-# (checks/qvplay_boxes_menus.cmake), a case for each part.
+# (checks/qvplay_boxes_menus.cmake), a short case for each part.
 if(TARGET qv-sampleworld)
-  foreach(part Title System Bag)
+  foreach(part Setup Title System Slots Bag)
     string(TOLOWER ${part} _part)
     qv_add_qvplay_check(qvplay.ControllerBoxesMenus${part} SCRIPT qvplay_boxes_menus.cmake
       WORK box-runs-menus-${_part}

@@ -4,7 +4,7 @@
 # of the others cut where the box is up), the frame it is up, and what A and B do. Each row is
 # played twice, once with A and once with B, from the same saves; its screenshots (the box up, and
 # the screen after the answer where that shows what the answer did) are judged by SHOTS
-# (boxes_menus_shot_test.cpp). PART (title, system or bag) picks the rows of one CTest case.
+# (boxes_menus_shot_test.cpp). PART (setup, title, system, slots or bag) picks the rows of one CTest case.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
@@ -23,6 +23,21 @@ function(reach var file line)
   set(${var} "1 pad 0 plug\n${text}\n" PARENT_SCOPE)
 endfunction()
 
+# clicks(VAR FRAME X Y...): VAR with a click of the left button at (X, Y) for each FRAME X Y (the
+# pointer there at FRAME, the button down the frame after and up the next), the pointer then moved
+# off every button of the screen.
+function(clicks var)
+  set(text "${${var}}")
+  while(ARGN)
+    list(POP_FRONT ARGN frame x y)
+    math(EXPR down "${frame} + 1")
+    math(EXPR up "${frame} + 2")
+    string(APPEND text "${frame} mouse ${x} ${y}\n${down} button 0 down\n${up} button 0 up\n")
+  endwhile()
+  math(EXPR off "${up} + 3")
+  set(${var} "${text}${off} mouse 700 590\n" PARENT_SCOPE)
+endfunction()
+
 # unless(NAME REGEX...): fails when a whole line of `trace` matches one of the REGEXes.
 function(unless name)
   foreach(line IN LISTS ARGN)
@@ -32,45 +47,45 @@ function(unless name)
   endforeach()
 endfunction()
 
-# box(NAME REACH events AT frame UP frame RUN args... [THEN events] [AFTER frame]
-#     [AFTER_B frame] A line... [NOT_A line...] B line... [NOT_B line...]): one row. REACH brings the box up by
-# frame UP; the button is pressed at AT and let go 5 frames later; THEN follows either answer.
-# The A run's screenshot at UP is NAME.png; AFTER, a frame after the answer, gives NAME-after-a.png
-# and NAME-after-b.png (AFTER_B: the B run's alone, where A ends the game). A and B are the lines each run's trace must have, NOT_A and NOT_B those it
-# must not (regular expressions of whole lines, TraceExpect.cmake's).
+# box(NAME REACH events AT frame UP frame RUN args... [THEN events] [AFTER frame] [AFTER_B frame]
+#     A line... [NOT_A line...] B line... [NOT_B line...]): one row. REACH brings the box up before
+# frame AT - 8 (UP is a frame it is up); the button is pressed at AT and let go 5 frames later;
+# THEN follows either answer. The A run's screenshot at UP is NAME.png; AFTER, a frame after the
+# answer, gives NAME-after-a.png and NAME-after-b.png (AFTER_B the B run's alone, where A ends the
+# game). A and B are the lines each run's trace must have, NOT_A and NOT_B those it must not
+# (regular expressions of whole lines, as TraceExpect.cmake's).
 function(box name)
   cmake_parse_arguments(ARG "" "REACH;AT;UP;THEN;AFTER;AFTER_B" "RUN;A;NOT_A;B;NOT_B" ${ARGN})
   math(EXPR up "${ARG_AT} + 5")
-  # Before A, X is pressed on the box (held 4 frames from AT - 8): it answers nothing, and nothing
-  # below the box takes it; A then still finds the box up.
+  # In the A run X is pressed on the box first (held 4 frames from AT - 8): it answers nothing and
+  # nothing below the box takes it, so that no line is traced until A, which still finds the box.
   math(EXPR x_down "${ARG_AT} - 8")
   math(EXPR x_up "${ARG_AT} - 4")
+  math(EXPR x_next "${ARG_AT} - 7")
+  math(EXPR x_last "${ARG_AT} - 1")
   set(quiet "${x_down}")
-  foreach(frame RANGE ${x_down} ${ARG_AT})
-    if(frame LESS ARG_AT)
-      string(APPEND quiet "|${frame}")
-    endif()
+  foreach(frame RANGE ${x_next} ${x_last})
+    string(APPEND quiet "|${frame}")
   endforeach()
   list(APPEND ARG_NOT_A "(${quiet}) [^\n]*")
   foreach(button a b)
     file(REMOVE_RECURSE ${WORK}/world/Saves)
     file(COPY ${WORK}/saves/ DESTINATION ${WORK}/world/Saves)
-    set(press "")
-    if(button STREQUAL "a")
-      set(press "${x_down} pad 0 x down\n${x_up} pad 0 x up\n")
-    endif()
-    file(WRITE ${WORK}/${name}-${button}.txt
-      "${ARG_REACH}${press}${ARG_AT} pad 0 ${button} down\n${up} pad 0 ${button} up\n${ARG_THEN}")
+    set(events "${ARG_REACH}")
     set(shots "")
     if(button STREQUAL "a")
+      string(APPEND events "${x_down} pad 0 x down\n${x_up} pad 0 x up\n")
       list(APPEND shots --shot ${ARG_UP}:${WORK}/${name}.png)
     endif()
+    string(APPEND events "${ARG_AT} pad 0 ${button} down\n${up} pad 0 ${button} up\n${ARG_THEN}")
+    set(input ${WORK}/${name}-${button}.txt)
+    file(WRITE ${input} "${events}")
     if(ARG_AFTER)
       list(APPEND shots --shot ${ARG_AFTER}:${WORK}/${name}-after-${button}.png)
     elseif(ARG_AFTER_B AND button STREQUAL "b")
       list(APPEND shots --shot ${ARG_AFTER_B}:${WORK}/${name}-after-b.png)
     endif()
-    run_traced(${name}-${button} ${QVPLAY} ${ARG_RUN} --input ${WORK}/${name}-${button}.txt ${shots})
+    run_traced(${name}-${button} ${QVPLAY} ${ARG_RUN} --input ${input} ${shots})
     string(TOUPPER ${button} answer)
     expect(${name}-${button} ${ARG_${answer}})
     unless(${name}-${button} ${ARG_NOT_${answer}})
@@ -80,15 +95,8 @@ endfunction()
 set(TITLE ${PADS}/title.source)
 file(MAKE_DIRECTORY ${WORK}/saves)
 
-if(PART STREQUAL "title")
+if(PART STREQUAL "setup")
 
-# Slot 3 a save of a human's first turn, slot 4 that save cut short, which the loader refuses.
-run_traced(saved ${QVPLAY} --seed 3 --new-game hc --frames 1100 --save ${WORK}/saves/Save0003.sav)
-file(COPY_FILE ${WORK}/saves/Save0003.sav ${WORK}/saves/Save0004.sav)
-execute_process(COMMAND truncate -s 200 ${WORK}/saves/Save0004.sav RESULT_VARIABLE cut)
-if(NOT cut EQUAL 0)
-  message(FATAL_ERROR "cannot cut slot 4's save")
-endif()
 set(okay "70 mouse 670 510\n71 button 0 down\n72 button 0 up\n")
 
 # The close question: the window closed on the first setup page. A quits (the page's OK at 71 is
@@ -116,11 +124,24 @@ box(names REACH "${events}${empty}" AT 68 UP 62 RUN --seed 1 --frames 90 THEN "$
 # The rivals page's warning: OK with no rival picked. Either button closes it, and the next OK is
 # refused again.
 reach(events ${TITLE} "136 mouse 127 270")
-box(rivals REACH "${events}137 mouse 670 510\n138 button 0 down\n139 button 0 up\n142 mouse 700 590\n"
-  AT 150 UP 148 RUN --seed 1 --frames 180
+clicks(events 137 670 510)
+box(rivals REACH "${events}" AT 150 UP 148 RUN --seed 1 --frames 180
   THEN "160 mouse 670 510\n161 button 0 down\n162 button 0 up\n" AFTER 158
   A "138 sound 8005.wav" "150 sound 8001.wav" "161 sound 8005.wav"
   B "138 sound 8005.wav" "150 sound 8001.wav" "161 sound 8005.wav")
+
+check_shots(ControllerBoxesShot.Setup*)
+endif()
+
+if(PART STREQUAL "title")
+
+# Slot 3 a save of a human's first turn, slot 4 that save cut short, which the loader refuses.
+run_traced(saved ${QVPLAY} --seed 3 --new-game hc --frames 1100 --save ${WORK}/saves/Save0003.sav)
+file(COPY_FILE ${WORK}/saves/Save0003.sav ${WORK}/saves/Save0004.sav)
+execute_process(COMMAND truncate -s 200 ${WORK}/saves/Save0004.sav RESULT_VARIABLE cut)
+if(NOT cut EQUAL 0)
+  message(FATAL_ERROR "cannot cut slot 4's save")
+endif()
 
 # The title's load page, slot 3: "load this save?". A loads it and the game starts; B does not,
 # and the page stays.
@@ -142,40 +163,31 @@ box(refused REACH "${events}" AT 50 UP 48 RUN --frames 80
 check_shots(ControllerBoxesShot.Title*)
 endif()
 
-if(PART STREQUAL "system")
-
-# The system menu of a human's first turn (Start), on its adjust page; slot 2 a save of that turn.
-run_traced(saved ${QVPLAY} --seed 3 --new-game hc --frames 1100 --save ${WORK}/saves/Save0002.sav)
+# The system menu of a human's first turn (Start), on its adjust page.
 set(menu "1 pad 0 plug\n1095 pad 0 start down\n1100 pad 0 start up\n")
 set(run --seed 3 --new-game hc --frames 1160)
+
+if(PART STREQUAL "system")
 
 # The adjust page's "back to the title?" and "quit?": A does it; B does not, and the page stays.
 foreach(row "title;355;3" "quit;475;7")
   list(POP_FRONT row name x state)
-  box(${name} REACH "${menu}1110 mouse ${x} 433\n1111 button 0 down\n1112 button 0 up\n1120 mouse 700 590\n"
-    AT 1130 UP 1125 RUN ${run} AFTER_B 1150
+  set(events "${menu}")
+  clicks(events 1110 ${x} 433)
+  box(${name} REACH "${events}" AT 1130 UP 1125 RUN ${run} AFTER_B 1150
     A "1111 sound 8001.wav" "1130 sound 8001.wav" "1130 request ${state}"
     B "1130 sound 8002.wav" NOT_B "[0-9]+ request ${state}")
 endforeach()
-
-# The save page, slot 1 saved, then chosen again: "overwrite?". A saves it again; B does not.
-box(overwrite REACH "${menu}1110 mouse 180 186\n1111 button 0 down\n1112 button 0 up\n1115 mouse 391 259\n1116 button 0 down\n1117 button 0 up\n1119 button 0 down\n1120 button 0 up\n1121 mouse 700 590\n"
-  AT 1130 UP 1128 RUN ${run} AFTER 1150
-  A "1116 save ./Saves/Save0001.sav ok" "1130 sound 8001.wav" "1130 save ./Saves/Save0001.sav ok"
-  B "1116 save ./Saves/Save0001.sav ok" "1130 sound 8002.wav" NOT_B "11[2-9][0-9] save [^\n]*")
-
-# The load page, slot 2: "load this save?". A loads it and the menu closes; B does not load.
-box(ingame-load REACH "${menu}1110 mouse 180 243\n1111 button 0 down\n1112 button 0 up\n1115 mouse 391 381\n1116 button 0 down\n1117 button 0 up\n1120 mouse 700 590\n"
-  AT 1130 UP 1125 RUN ${run} AFTER 1150
-  A "1116 sound 8003.wav" "1130 sound 8001.wav" "1130 load ./Saves/Save0002.sav ok"
-  B "1116 sound 8003.wav" "1130 sound 8002.wav" NOT_B "[0-9]+ load [^\n]*")
 
 # The settings file cannot be written (a folder stands in its place): the music's step opens the
 # OK-only box. Either button closes it; the page stays and answers (the next step, the box again).
 file(RENAME ${WORK}/world/Tevrin.ini ${WORK}/Tevrin.ini)
 file(MAKE_DIRECTORY ${WORK}/world/Tevrin.ini)
-box(settings REACH "${menu}1110 mouse 503 234\n1111 button 0 down\n1112 button 0 up\n1120 mouse 700 590\n"
-  AT 1130 UP 1125 RUN ${run} THEN "1140 mouse 503 234\n1141 button 0 down\n1142 button 0 up\n" AFTER 1138
+set(events "${menu}")
+clicks(events 1110 503 234)
+set(again "")
+clicks(again 1140 503 234)
+box(settings REACH "${events}" AT 1130 UP 1125 RUN ${run} THEN "${again}" AFTER 1138
   A "1111 sound 8005.wav" "1130 sound 8001.wav" "1141 sound 8004.wav" "1141 sound 8005.wav"
   B "1111 sound 8005.wav" "1130 sound 8001.wav" "1141 sound 8004.wav" "1141 sound 8005.wav")
 file(REMOVE_RECURSE ${WORK}/world/Tevrin.ini)
@@ -184,14 +196,37 @@ file(RENAME ${WORK}/Tevrin.ini ${WORK}/world/Tevrin.ini)
 check_shots(ControllerBoxesShot.System*)
 endif()
 
+if(PART STREQUAL "slots")
+
+# Slot 2 a save of that turn.
+run_traced(saved ${QVPLAY} --seed 3 --new-game hc --frames 1100 --save ${WORK}/saves/Save0002.sav)
+
+# The save page, slot 1 saved, then chosen again: "overwrite?". A saves it again; B does not.
+set(events "${menu}")
+clicks(events 1110 180 186 1115 391 259 1117 391 259)
+box(overwrite REACH "${events}" AT 1130 UP 1128 RUN ${run} AFTER 1150
+  A "1116 save ./Saves/Save0001.sav ok" "1130 sound 8001.wav" "1130 save ./Saves/Save0001.sav ok"
+  B "1116 save ./Saves/Save0001.sav ok" "1130 sound 8002.wav" NOT_B "11[2-9][0-9] save [^\n]*")
+
+# The load page, slot 2: "load this save?". A loads it and the menu closes; B does not load.
+set(events "${menu}")
+clicks(events 1110 180 243 1115 391 381)
+box(ingame-load REACH "${events}" AT 1130 UP 1125 RUN ${run} AFTER 1150
+  A "1116 sound 8003.wav" "1130 sound 8001.wav" "1130 load ./Saves/Save0002.sav ok"
+  B "1116 sound 8003.wav" "1130 sound 8002.wav" NOT_B "[0-9]+ load [^\n]*")
+
+check_shots(ControllerBoxesShot.Slots*)
+endif()
+
 if(PART STREQUAL "bag")
 
 # The bag (the d-pad to its button, A), the date card: "use this card?". A opens the date screen
 # (silent, as the mouse's yes is); B does not, and the bag stays.
-set(bag "1 pad 0 plug\n1260 pad 0 dpleft down\n1265 pad 0 dpleft up\n1280 pad 0 a down\n1285 pad 0 a up\n")
+set(events "1 pad 0 plug\n1260 pad 0 dpleft down\n1265 pad 0 dpleft up\n1280 pad 0 a down\n")
+string(APPEND events "1285 pad 0 a up\n")
+clicks(events 1300 320 426)
 set(run --seed 3 --new-game hc --frames 1400)
-box(card REACH "${bag}1300 mouse 320 426\n1301 button 0 down\n1302 button 0 up\n1310 mouse 700 560\n"
-  AT 1320 UP 1315 RUN ${run} AFTER 1340
+box(card REACH "${events}" AT 1320 UP 1315 RUN ${run} AFTER 1340
   A "1301 sound 8003.wav" NOT_A "1320 sound 8002.wav"
   B "1301 sound 8003.wav" "1320 sound 8002.wav")
 
