@@ -21,3 +21,16 @@ if(TARGET qv-sampleworld)
       -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
     TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
 endif()
+# Every box of the board and the stage answered with A and with B (checks/qvplay_boxes_stage.cmake).
+if(TARGET qv-sampleworld)
+  foreach(part board ending stage)
+    string(SUBSTRING ${part} 0 1 _first)
+    string(TOUPPER ${_first} _first)
+    string(SUBSTRING ${part} 1 -1 _rest)
+    qv_add_qvplay_check(qvplay.ControllerBoxesStage${_first}${_rest} SCRIPT qvplay_boxes_stage.cmake
+      WORK boxes-stage-${part}
+      DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSUBSCREENS=$<TARGET_FILE:qvplay-subscreens> -DPART=${part}
+        -DSHOTS=$<TARGET_FILE:e2e_screen_shots> -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
+      TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+  endforeach()
+endif()
