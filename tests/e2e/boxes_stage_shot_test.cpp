@@ -1,7 +1,7 @@
 // The screenshots of the boxes of the board and the stage while they are up, before the controller
-// answers them (checks/qvplay_boxes_stage.cmake): the board's own box on the board and over the
-// partner choice, the stage's question over the gift and the shop, and the OK-only message box
-// over the shop, the bonus points and a scene.
+// answers them (checks/qvplay_boxes_stage.cmake): the board's own box on the board (the stop and
+// the meeting) and over the partner choice, the stage's question over the gift and the shop, and
+// the OK-only message box over the shop, the bonus points and a scene.
 #include "ShotProbe.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +27,10 @@ void ExpectPanel(const std::string& name, int x, const char* what)
 
 } // namespace
 
-TEST(BoxesStageShot, BoardsStopBoxIsUpOverTheBoard)
+TEST(BoxesStageShot, BoardsStopAndMeetingBoxesAreUpOverTheBoard)
 {
     ExpectBoard("box-stop", "the stop box");
+    ExpectBoard("box-meeting", "the meeting box");
 }
 
 TEST(BoxesStageShot, EndingsBoardIsUpOverThePartners)

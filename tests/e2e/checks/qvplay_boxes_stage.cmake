@@ -68,6 +68,15 @@ file(WRITE ${WORK}/board.txt "${board_input}2160 pad 0 dpright down\n2165 pad 0 
 box_row(stop RUN ${QVPLAY} --seed 3 --new-game hc INPUT ${WORK}/board.txt AT 2100 UP 2090 FRAMES 2330
   A "2008 cell 0 4110" "2105 sound 8001.wav" "2233 turn 1" NOT_A "2[1-9][0-9][0-9] cell 0 [0-9]+"
   B "2008 cell 0 4110" "2105 sound 8002.wav" "2306 cell 0 4110" NOT_B "[0-9]+ turn 1")
+# The meeting box (others on this cell: meet them?): on a new game of a computer and a human
+# (seed 11) the computer walks two steps to cell 3868; the human rolls two with X at 1400, the
+# d-pad's right walks them to the same cell, and A stops there at 1750. A meets (the character
+# pick's mode 6, and the meeting's mini-game); B meets nobody, the turn ends and the next day comes.
+file(WRITE ${WORK}/meeting.txt "3 pad 0 plug\n1400 pad 0 x down\n1405 pad 0 x up\n1600 pad 0 dpright down\n"
+  "1624 pad 0 dpright up\n1750 pad 0 a down\n1755 pad 0 a up\n1950 pad 0 a down\n1955 pad 0 a up\n")
+box_row(meeting RUN ${QVPLAY} --seed 11 --new-game ch INPUT ${WORK}/meeting.txt AT 1950 UP 1900 FRAMES 2100
+  A "1649 cell 1 3868" "1755 sound 8001.wav" "1955 sound 8001.wav" "1955 mode 6" NOT_A "[0-9]+ day 2"
+  B "1649 cell 1 3868" "1755 sound 8001.wav" "1955 sound 8002.wav" "20[0-9][0-9] day 2" NOT_B "[0-9]+ mode 6")
 check_shots(BoxesStageShot.Board*)
 endif()
 
