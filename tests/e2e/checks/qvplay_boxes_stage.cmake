@@ -3,8 +3,8 @@
 # once with A and once with B. A is yes or OK and B no or cancel, on every box alike; an OK-only
 # box takes either as its OK. A row's trace must show the answer's sound and what the answer did
 # (or, for no, that it did nothing), and one screenshot of each box while it is up must show it
-# (judged by SHOTS, boxes_stage_shot_test.cpp). HOME and the XDG folders are WORK's; WORK is
-# removed once every row has passed (a failed row leaves it for a person to look at).
+# (judged by SHOTS, boxes_stage_shot_test.cpp). HOME and the XDG folders are WORK's, and WORK is
+# removed whatever the outcome: the rows run in a second cmake, whose report this one passes on.
 #
 # The table below holds one box_row() a row: the box's name; how it is reached (RUN, the player
 # with its arguments, and INPUT, an input script that presses some button at frame AT, released 5
@@ -12,6 +12,17 @@
 # B); UP, the frame of the screenshot; A and B, the trace lines each answer must bring, NOT_A and
 # NOT_B those it must not; WORLD_A and WORLD_B, what the world summary (--world) must then hold.
 # PART: board, ending or stage (one CTest case each, so that none runs long).
+if(NOT ROWS)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROWS=1 -DQVPLAY=${QVPLAY} -DSUBSCREENS=${SUBSCREENS}
+    -DSAMPLEWORLD=${SAMPLEWORLD} -DSHOTS=${SHOTS} -DPADS=${PADS} -DPART=${PART} -DWORK=${WORK}
+    -P ${CMAKE_CURRENT_LIST_FILE} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(REMOVE_RECURSE ${WORK})
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${out}")
+  endif()
+  message(STATUS "${out}")
+  return()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
@@ -156,5 +167,3 @@ box_row(notice RUN ${QVPLAY} --seed 1 --script 3655 INPUT ${WORK}/notice.txt AT 
 file(REMOVE_RECURSE ${WORK}/world/photo.dat)
 check_shots(BoxesStageShot.Stage*)
 endif()
-
-file(REMOVE_RECURSE ${WORK})
