@@ -2,6 +2,16 @@
 
 #include "Colours.h"
 #include "MouseCursor.h"
+#include "engine/InputState.h"
+#include "engine/ScanCodes.h"
+
+namespace {
+bool PadAnswerUp()
+{
+    C_UiBackend& ui = C_UiBackend::Get();
+    return ui.GetKeyState(kKeyPadYes) == kInputUp && ui.GetKeyState(kKeyPadNo) == kInputUp;
+}
+} // namespace
 
 C_YesNoBox::C_YesNoBox(const std::string& question, bool okOnly)
     : text(question), panel(C_UiBackend::Get().MakeTemplateSprite("MNU_2_5.txt")),
@@ -37,6 +47,7 @@ C_YesNoBoard::~C_YesNoBoard() = default;
 void C_YesNoBoard::Init()
 {
     visible = 0;
+    padHeldAtShow = 0;
     position = {250, 325};
     yesOffset = {127, 130};
     noOffset = {200, 130};
@@ -56,25 +67,27 @@ void C_YesNoBoard::SetPosition(double x, double y)
 void C_YesNoBoard::Show(bool flag)
 {
     visible = flag ? 1 : 0;
+    padHeldAtShow = flag && !PadAnswerUp() ? 1 : 0;
     yes->ResetState();
     no->ResetState();
 }
 
 int C_YesNoBoard::GetYesState() const
 {
-    if (visible && PadAnswer(kInputReleased, no->IsMouseOver()) == 1) return kInputReleased;
+    if (visible && !padHeldAtShow && PadAnswer(kInputReleased, no->IsMouseOver()) == 1) return kInputReleased;
     return yes->GetState();
 }
 
 int C_YesNoBoard::GetNoState() const
 {
-    if (visible && PadAnswer(kInputReleased, no->IsMouseOver()) == 2) return kInputReleased;
+    if (visible && !padHeldAtShow && PadAnswer(kInputReleased, no->IsMouseOver()) == 2) return kInputReleased;
     return no->GetState();
 }
 
 void C_YesNoBoard::Update()
 {
     if (!visible) return;
+    if (padHeldAtShow && PadAnswerUp()) padHeldAtShow = 0;
     sheet->Advance();
     yes->Update();
     no->Update();

@@ -52,7 +52,7 @@ public:
     void Draw();
 
     // The buttons' states; a controller's A and B (PadAnswer) read as released yes and no buttons
-    // while the board is shown.
+    // while the board is shown, once pressed after it came up.
     int GetYesState() const;
     int GetNoState() const;
     const C_Button& GetYesButton() const { return *yes; }
@@ -63,6 +63,9 @@ private:
     C_YesNoBoard();
 
     uint8_t visible = 0;
+    // A controller's A or B was down when the board came up (the press that brought it up): its
+    // release answers nothing. Cleared once both are up.
+    uint8_t padHeldAtShow = 0;
     C_Vector2 position{250, 325};
     C_Vector2 yesOffset{127, 130};
     C_Vector2 noOffset{200, 130};

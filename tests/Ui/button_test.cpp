@@ -278,6 +278,8 @@ TEST(PadAnswerTest, EveryBoxTakesAAsYesAndBAsNo)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "box " << c.box << " press " << c.press);
         ui.ClearInput();
+        // The board comes up before the press that answers it.
+        if (c.box == kBoard) C_YesNoBoard::GetInstance()->Show(true);
         // The question box's no button (its OK where it has only one) stands at (451, 370), the
         // board's at (450, 455).
         ui.mouseX = c.press == kAOverNo ? 460 : 100;
@@ -299,7 +301,6 @@ TEST(PadAnswerTest, EveryBoxTakesAAsYesAndBAsNo)
             answer = buttons.Update();
         } else {
             C_YesNoBoard* board = C_YesNoBoard::GetInstance();
-            board->Show(true);
             board->Update();
             answer = board->GetYesState() == kInputReleased  ? 1
                      : board->GetNoState() == kInputReleased ? 2
@@ -311,5 +312,34 @@ TEST(PadAnswerTest, EveryBoxTakesAAsYesAndBAsNo)
             delete board;
         }
         EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// The press that brings the board up (A on the ending's candidate, held) is no answer when it is let
+// go; the next press of A or B is.
+TEST(PadAnswerTest, TheBoardsAnswerIsAPressMadeWhileItIsUp)
+{
+    FakeUiBackend ui;
+    for (const int key : {kKeyPadYes, kKeyPadNo}) {
+        SCOPED_TRACE(key);
+        C_YesNoBoard* board = C_YesNoBoard::GetInstance();
+        ui.ClearInput();
+        ui.Key(key, kInputPressed);
+        board->Show(true);
+        board->Update();
+        for (const int state : {kInputHeld, kInputReleased}) {
+            ui.Key(key, state);
+            board->Update();
+            EXPECT_EQ(board->GetYesState(), kInputUp);
+            EXPECT_EQ(board->GetNoState(), kInputUp);
+        }
+        for (const int state : {kInputUp, kInputPressed, kInputHeld}) {
+            ui.Key(key, state);
+            board->Update();
+        }
+        ui.Key(key, kInputReleased);
+        board->Update();
+        EXPECT_EQ((key == kKeyPadYes ? board->GetYesState() : board->GetNoState()), kInputReleased);
+        delete board;
     }
 }

@@ -21,8 +21,9 @@ if(TARGET qv-sampleworld)
       -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
     TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
 endif()
-# Every box of the title, the setup pages, the system menu and the bag answered with A and with B
-# (checks/qvplay_boxes_menus.cmake), a short case for each part.
+# Every yes/no and OK box answered with A and with B, a table of the boxes in each script, a
+# short case for each part: the title, the setup pages, the system menu and the bag
+# (checks/qvplay_boxes_menus.cmake); the board and the stage (checks/qvplay_boxes_stage.cmake).
 if(TARGET qv-sampleworld)
   foreach(part Setup Title System Slots Bag)
     string(TOLOWER ${part} _part)
@@ -30,6 +31,14 @@ if(TARGET qv-sampleworld)
       WORK box-runs-menus-${_part}
       DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DPART=${_part} -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
         -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads -DINGAME=${CMAKE_CURRENT_LIST_DIR}/ingame
+      TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
+  endforeach()
+  foreach(part Board Ending Stage)
+    string(TOLOWER ${part} _part)
+    qv_add_qvplay_check(qvplay.ControllerBoxesStage${part} SCRIPT qvplay_boxes_stage.cmake
+      WORK box-runs-stage-${_part}
+      DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSUBSCREENS=$<TARGET_FILE:qvplay-subscreens> -DPART=${_part}
+        -DSHOTS=$<TARGET_FILE:e2e_screen_shots> -DPADS=${CMAKE_CURRENT_LIST_DIR}/pads
       TIMEOUT 300 ENVIRONMENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
   endforeach()
 endif()

@@ -10,6 +10,7 @@ add_executable(e2e_screen_shots
   ${CMAKE_CURRENT_LIST_DIR}/minigames_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pads_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/boxes_menus_shot_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/boxes_stage_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pads_reading_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/damaged_shot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words_shot_test.cpp

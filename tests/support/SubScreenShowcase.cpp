@@ -1,6 +1,8 @@
 #include "SubScreenShowcase.h"
 
+#include "Ui/MenuHost.h"
 #include "Ui/MouseCursor.h"
+#include "stage/MenuKit.h"
 #include "stage/ScenarioStage.h"
 #include "world/GameWorld.h"
 
@@ -14,6 +16,8 @@ constexpr int kShopRow = 89, kShopColumn = 31;
 C_SubScreenShowcase::C_SubScreenShowcase() : stage(C_ScenarioStage::GetInstance())
 {
     if (const char* id = std::getenv("QV_SUBSCREEN_SCRIPT")) script = std::atoi(id);
+    // The title, skipped here, loads the menu sounds for the whole run.
+    for (const char* sound : menu::kSounds) C_MenuHost::Get().LoadSound(sound);
     C_GameWorld* world = C_GameWorld::GetInstance();
     if (!world) return;
     world->p_BoardLink = &board;
