@@ -8,6 +8,10 @@
 # ok, and the refusal; each
 # screenshot must show its screen as the input left it (judged by SHOTS,
 # ingame_menus_shot_test.cpp) and stays in WORK for a person to look at.
+# Each PART is a case of its own: save (the failed save, then slot 3 saved), load (the same two runs,
+# the second stopped once slot 3 is written, then the load of slot 3 and the refused slot 4),
+# status, outfit and gift (the gift screen and the lost ending). Each part's screenshots are judged
+# by the shot tests that look at them.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
@@ -32,6 +36,16 @@ function(shots name)
   endforeach()
 endfunction()
 
+# The shot tests NAMES of InGameMenusShot on this part's screenshots.
+function(in_game_shots)
+  list(TRANSFORM ARGN PREPEND InGameMenusShot.)
+  list(JOIN ARGN : filter)
+  check_shots(${filter})
+endfunction()
+
+# The settings step of the failed run is kept in the settings file, so the save run starts where the
+# failed run left the music; the load part plays both for the same slot 3.
+macro(failed)
 # First a save that fails: a plain file stands where the saves folder goes, so no save can be
 # made in it. The refusal sound and the message box tell the player; the slot stays empty.
 if(EXISTS ${WORK}/world/Saves)
@@ -48,7 +62,10 @@ file(REMOVE ${WORK}/world/Saves)
 if(EXISTS ${WORK}/saves-kept)
   file(RENAME ${WORK}/saves-kept ${WORK}/world/Saves)
 endif()
+endmacro()
 
+if(PART STREQUAL "save")
+failed()
 run(save --new-game hc --step 0.05 --frames 452 --input ${INPUTS}/save.input --shot 120:@opening.png
   --shot 451:@board-message.png --shot 359:@status-profile.png --shot 366:@status-records.png --shot 373:@status-relations.png
   --shot 383:@system-adjust.png --shot 390:@system-music-up.png --shot 406:@system-saved.png
@@ -61,12 +78,24 @@ expect(save "355 sound 8001.wav" "362 sound 8007.wav" "369 sound 8007.wav" "375 
   "379 sound 8001.wav" "386 sound 8004.wav" "393 sound 8007.wav" "397 sound 8004.wav" "401 sound 8003.wav"
   "401 save ./Saves/Save0003.sav ok" "408 sound 8002.wav" "415 sound 8001.wav" "425 sound 8003.wav"
   "438 sound 8001.wav" "445 sound 8001.wav")
+  in_game_shots(TheStatusPagesShowTheirTabTheMemberAndItsValues TheAdjustPageStepsTheMusicSliderUnderTheMouse TheSavePageShowsTheNewSaveOnTheSecondPageOfSlots APageOverTheBoardSetsThePanelBehindItsFrame TheDialoguesBandStandsInFrontOfFiguresAndTheBoard ASaveThatFailsShowsTheMessageBoxAndTheSlotStaysEmpty TheBagAsksBeforeTheDateCardAndTheDateChoiceFollows)
+endif()
 
+if(PART STREQUAL "status")
 # Three members: the second's and the third's profile, each with its tab lit.
 run(status --new-game hcc --step 0.05 --frames 380 --input ${INPUTS}/status.input --shot 366:@second.png
   --shot 373:@third.png)
 shots(status second third)
 expect(status "355 sound 8001.wav" "361 sound 8003.wav" "368 sound 8003.wav" "375 sound 8002.wav")
+  in_game_shots(TheLitMemberTabLeavesTheTypeAndTheStarSignWhole)
+endif()
+
+if(PART STREQUAL "load")
+# Slot 3 as the save part writes it: the same two runs, the second stopped after the save.
+failed()
+run(save --new-game hc --step 0.05 --frames 407 --input ${INPUTS}/save.input --shot 406:@system-saved.png)
+shots(save system-saved)
+expect(save "401 save ./Saves/Save0003.sav ok")
 
 run(load --frames 70 --input ${INPUTS}/load.input --shot 25:@load-page.png --shot 31:@load-scrolled.png
   --shot 38:@load-ask.png --shot 60:@loaded.png)
@@ -89,6 +118,10 @@ expect(refused "34 sound 8003.wav" "41 load ./Saves/Save0004.sav failed" "41 sou
 if(trace MATCHES "request 5")
   message(FATAL_ERROR "refused: the refused save was taken into a game:\n${trace}")
 endif()
+  in_game_shots(EverySlotRowSaysItsNumberAndHoldsItsPreviewInside ASlotRowLabelsItsValuesOnlyWhenItHoldsASave TheTitlesLoadPageShowsItsOtherTabsOutOfReach TheLoadPageScrollsWithTheShopsPageButtonsAndAsks ASaveTheLoaderRefusesIsMarkedAndItsLoadShowsTheMessageBox)
+endif()
+
+if(PART STREQUAL "outfit")
 
 run(outfit --new-game hc --step 0.125 --frames 1745 --input ${INPUTS}/outfit.input --world @world.txt
   --shot 1714:@bag.png --shot 1721:@ask.png --shot 1740:@worn.png)
@@ -103,6 +136,10 @@ if(NOT human MATCHES "\n  outfit 3103\n" OR NOT human MATCHES "\n  items [^\n]* 
   message(FATAL_ERROR "outfit: the human does not wear the tracksuit with the uniform back in the bag:\n${world}")
 endif()
 
+  in_game_shots(AnOutfitFromTheBagIsWornAndTheDollShowsIt)
+endif()
+
+if(PART STREQUAL "gift")
 # The gift screen on the gifts a new game gives and the music box of the gift counter.
 run(gift --new-game hc --step 0.125 --frames 281 --input ${INPUTS}/gift.input --shot 280:@screen.png)
 shots(gift screen)
@@ -117,5 +154,5 @@ file(READ ${WORK}/world/photo.dat album HEX)
 if(NOT before MATCHES "^0+$" OR NOT album MATCHES "^ffffffff0+$")
   message(FATAL_ERROR "lost: the album is not entry 0 alone after the lost ending:\n${before}\n${album}")
 endif()
-
-check_shots(InGameMenusShot.*)
+  in_game_shots(EachGiftShowsWhatItsNameSays)
+endif()
