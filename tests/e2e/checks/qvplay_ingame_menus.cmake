@@ -44,7 +44,7 @@ function(in_game_shots)
 endfunction()
 
 # The settings step of the failed run is kept in the settings file, so the save run starts where the
-# failed run left the music; the load part plays both for the same slot 3.
+# failed run left the music.
 macro(failed)
 # First a save that fails: a plain file stands where the saves folder goes, so no save can be
 # made in it. The refusal sound and the message box tell the player; the slot stays empty.
@@ -91,8 +91,8 @@ expect(status "355 sound 8001.wav" "361 sound 8003.wav" "368 sound 8003.wav" "37
 endif()
 
 if(PART STREQUAL "load")
-# Slot 3 as the save part writes it: the same two runs, the second stopped after the save.
-failed()
+# Slot 3 as the save part writes it, the save run stopped after the save. The failed save before it
+# leaves only the music's step in the settings file, which neither the slot nor the load pages show.
 run(save --new-game hc --step 0.05 --frames 407 --input ${INPUTS}/save.input --shot 406:@system-saved.png)
 shots(save system-saved)
 expect(save "401 save ./Saves/Save0003.sav ok")
