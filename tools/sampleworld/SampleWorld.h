@@ -42,6 +42,8 @@ void AddSampleHitMap(const std::string& name, const std::string& pcx);
 // The title, the gallery and the new-game pages: their pictures, templates, hit maps, the setup's
 // music and the photo album.
 void WriteSampleWorldMenus(const std::string& dir);
+// The photo album alone (an empty one), as WriteSampleWorldMenus writes it.
+void WriteSampleWorldAlbum(const std::string& dir);
 
 // The in-game screens' pictures and templates: the main panel, the item bag, the system menu, the
 // status pages, the date choice, the character pick, the card roulette and the make-room dialog.

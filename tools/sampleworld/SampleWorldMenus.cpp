@@ -409,16 +409,13 @@ void Gallery(const std::string& dir)
         Tab(c, 131, 1, 118, 38, "特別篇", f == 1, 20);
     });
 
-    // A new world's album holds nothing yet: every ending is the player's to reach.
-    const std::string album(48 * 4, '\0');
     for (int e : {kLostEndingEntry, kPhotoEntries[0], kPhotoEntries[1], kPhotoEntries[2]}) {
         char key[32], picture[40];
         std::snprintf(key, sizeof key, "SCN_ED_%04d.txt", PictureNumber(e));
         std::snprintf(picture, sizeof picture, "ending/ed%04d.png", PictureNumber(e));
         Sheet(key, picture, AlbumPicture(e), 0, 0);
     }
-    if (!qvtools::WriteBytes(dir + "/photo.dat", std::vector<uint8_t>(album.begin(), album.end())))
-        throw std::runtime_error("sample world: cannot write photo.dat");
+    WriteSampleWorldAlbum(dir);
 }
 
 // The setup's music: a short bright loop.
@@ -431,6 +428,14 @@ void SetupMusic(const std::string& dir)
 }
 
 } // namespace
+
+void WriteSampleWorldAlbum(const std::string& dir)
+{
+    // A new world's album holds nothing yet: every ending is the player's to reach.
+    const std::string album(48 * 4, '\0');
+    if (!qvtools::WriteBytes(dir + "/photo.dat", std::vector<uint8_t>(album.begin(), album.end())))
+        throw std::runtime_error("sample world: cannot write photo.dat");
+}
 
 void WriteSampleWorldMenus(const std::string& dir)
 {

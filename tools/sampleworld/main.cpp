@@ -1,4 +1,4 @@
-// qv-sampleworld [--update] DIR: writes the sample world into DIR (created when missing).
+// qv-sampleworld [--update] [--only-data] DIR: writes the sample world into DIR (made if missing).
 //
 // What a player keeps in a world is never overwritten: the settings file "Tevrin.ini", the photo
 // album "photo.dat" and the saves folder "Saves" of DIR stay as they are (names in any letter case);
@@ -12,6 +12,10 @@
 // The writer writes only into a folder that is missing, empty or holds a stamp of its own: any other
 // folder (a player's own copy of the game's data, say) is refused with one line saying why, and
 // nothing in it changes.
+//
+// --only-data (for the tests of the staging and the keeping above) writes only the data files and
+// the album, through the same staging and moving, under a stamp of its own: such a world is not one
+// to play, and --update writes the whole world over it.
 #include "SampleWorld.h"
 #include "SampleWorldBoard.h"
 #include "SampleWorldComputer.h"
@@ -100,6 +104,14 @@ std::string WhyNotOurs(const fs::path& dir)
            "(name a new or empty folder)";
 }
 
+// Enough of the world for the keeping to matter: the data (with the settings file) and the album,
+// without the pictures and sounds, which take most of a whole write.
+void WriteData(const std::string& dir)
+{
+    WriteSampleWorldData(dir);
+    WriteSampleWorldAlbum(dir);
+}
+
 void WriteAll(const std::string& dir)
 {
     // The other areas' writers come first; the pictures last, since they pack what the others queued.
@@ -138,9 +150,19 @@ void MoveIntoPlace(const fs::path& staging, const fs::path& dir)
 
 int main(int argc, char** argv)
 {
-    const bool update = argc == 3 && std::string(argv[1]) == "--update";
-    if (argc != 2 && !update) {
-        std::fprintf(stderr, "usage: qv-sampleworld [--update] DIR\n");
+    bool update = false, onlyData = false;
+    int i = 1;
+    for (; i < argc - 1; ++i) {
+        const std::string option = argv[i];
+        if (option == "--update" && !update)
+            update = true;
+        else if (option == "--only-data" && !onlyData)
+            onlyData = true;
+        else
+            break;
+    }
+    if (argc < 2 || i != argc - 1) {
+        std::fprintf(stderr, "usage: qv-sampleworld [--update] [--only-data] DIR\n");
         return 2;
     }
     const fs::path dir = argv[argc - 1];
@@ -150,7 +172,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "qv-sampleworld: %s\n", why.c_str());
             return 1;
         }
-        const std::string stamp = Stamp();
+        std::string stamp = Stamp();
+        if (onlyData) stamp.insert(stamp.size() - 1, " data only");
         if (update && ReadText(dir / kStampName) == stamp) {
             std::printf("qv-sampleworld: %s is up to date\n", dir.string().c_str());
             return 0;
@@ -158,7 +181,10 @@ int main(int argc, char** argv)
         fs::create_directories(dir);
         fs::remove_all(staging);
         fs::create_directories(staging);
-        WriteAll(staging.string());
+        if (onlyData)
+            WriteData(staging.string());
+        else
+            WriteAll(staging.string());
         {
             std::ofstream moving(dir / kStampName, std::ios::binary | std::ios::trunc);
             if (!(moving << kStampWhileMoving) || !moving.flush())

@@ -2,8 +2,9 @@
 # photo album and the saves folder exactly as the player left them. PART=update: --update writes
 # nothing while the world's stamp is this writer's, and writes a world of another build anew.
 # PART=plain: without --update the world is always written. Each part starts from a copy of the
-# world the run wrote once (FreshSampleWorld.cmake), so that each writes the world once; the
-# fixture itself is the write into an empty folder.
+# world the run wrote once (FreshSampleWorld.cmake); the writes over it are --only-data, which go
+# through the same staging and keeping as a whole world but leave out the pictures (most of a
+# write's time and memory). The whole world is the fixture's write into an empty folder.
 include(${CMAKE_CURRENT_LIST_DIR}/FreshSampleWorld.cmake)
 set(world ${WORK}/world)
 
@@ -45,7 +46,7 @@ if(PART STREQUAL "update")
 
   # Written by another build: written anew around the player's files.
   file(WRITE ${world}/sampleworld.stamp "qv-sampleworld 0000000000000000\n")
-  write_world(--update ${world})
+  write_world(--update --only-data ${world})
   if(NOT EXISTS ${world}/item.dat)
     message(FATAL_ERROR "a world of another writer was not written again")
   endif()
@@ -57,7 +58,7 @@ if(PART STREQUAL "update")
 elseif(PART STREQUAL "plain")
   # Without --update the world is always written, even over its own stamp, still around the
   # player's files.
-  write_world(${world})
+  write_world(--only-data ${world})
   if(NOT EXISTS ${world}/item.dat)
     message(FATAL_ERROR "a plain write did not write the world")
   endif()
