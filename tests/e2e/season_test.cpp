@@ -1,9 +1,9 @@
-// The sample season through qvplay, as CI can afford it: four computer players play three seeds of
-// the sample year to the ending video. In every run each player's money moves away from the 5000 a
-// new game gives, some player ends the year with a partner, and each player's ending agrees with
-// the world the run left (the endings' own test on the summary's affections and stats). The title's
-// gallery afterwards shows exactly the endings the runs reached on its second tab. And a scripted
-// human who dates one partner reaches that partner's ending.
+// The sample season through qvplay, as CI can afford it: four computer players play the sample year
+// to the ending video, each of three seeds a case of its own. In every run each player's money moves
+// away from the 5000 a new game gives, some player ends the year with a partner, and each player's
+// ending agrees with the world the run left (the endings' own test on the summary's affections and
+// stats). The title's gallery afterwards shows exactly the endings the run reached on its second
+// tab. And a scripted human who dates one partner reaches that partner's ending.
 #include "engine/ScanCodes.h"
 #include "platform/Picture.h"
 #include "sampleworld/SampleWorldData.h"
@@ -29,7 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kStartMoney = 5000;
-constexpr int kSeeds[3] = {1, 2, 3};
 
 struct Player
 {
@@ -126,7 +125,12 @@ bool IsGrey(plat::Argb p)
 
 } // namespace
 
-TEST(SeasonTest, ComputersMoveMoneyAndReachPartnersAndTheGalleryShowsTheirEndings)
+// The seed of the run: each a case of its own, so that each stays well inside its time limit.
+class ComputerSeasonTest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(ComputerSeasonTest, ComputersMoveMoneyAndReachPartnersAndTheGalleryShowsTheirEndings)
 {
     TempDir dir;
     const std::string world = dir / "world";
@@ -136,7 +140,8 @@ TEST(SeasonTest, ComputersMoveMoneyAndReachPartnersAndTheGalleryShowsTheirEnding
     WritePresses(dir / "presses.txt");
 
     std::set<int> photos; // album entries the endings recorded
-    for (int seed : kSeeds) {
+    {
+        const int seed = GetParam();
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string trace = dir / ("trace-" + std::to_string(seed) + ".txt");
         const std::string summary = dir / ("world-" + std::to_string(seed) + ".txt");
@@ -194,6 +199,11 @@ TEST(SeasonTest, ComputersMoveMoneyAndReachPartnersAndTheGalleryShowsTheirEnding
             << "entry " << entry << " at (" << x << ", " << y << ")";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ComputerSeasonTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 // A human who takes the obvious choices (a date with one partner, a gift bought at a stall and
 // given on the date) reaches that partner's ending: the scripted run of scripts/human_partner.txt

@@ -29,12 +29,16 @@ if(TARGET quorvane AND TARGET qv-sampleworld)
 endif()
 
 # On a Wayland desktop that scales windows (HiDPI) and has no GPU: the game starts, draws at the
-# display's real pixels and takes clicks where they point.
+# display's real pixels and takes clicks where they point, each a case of its own.
 if(TARGET quorvane AND TARGET qv-sampleworld)
-  add_test(NAME quorvane.OnAScaledWaylandDesktopWithoutAGpu
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/wayland_hidpi.sh $<TARGET_FILE:quorvane>
-      $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/wayland-hidpi $<TARGET_FILE:qvplay>)
-  set_tests_properties(quorvane.OnAScaledWaylandDesktopWithoutAGpu PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  foreach(part Title Load)
+    string(TOLOWER ${part} _part)
+    add_test(NAME quorvane.OnAScaledWaylandDesktopWithoutAGpu${part}
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/checks/wayland_hidpi.sh $<TARGET_FILE:quorvane>
+        $<TARGET_FILE:qv-sampleworld> ${CMAKE_CURRENT_BINARY_DIR}/wayland-hidpi-${_part} $<TARGET_FILE:qvplay>
+        ${_part})
+    set_tests_properties(quorvane.OnAScaledWaylandDesktopWithoutAGpu${part} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  endforeach()
 endif()
 
 # On a Wayland desktop the window's app id is the menu entry's id (cmake/QvInstall.cmake writes the
