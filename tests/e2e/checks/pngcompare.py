@@ -30,7 +30,11 @@ def png(path, first_rows=None):
             line[i] = (line[i] + pred) & 0xFF
         rows.append(line)
         prev = line
-    return width, height, lambda x, y: tuple(rows[y][x * channels:x * channels + 3])
+    def pixel(x, y):
+        return tuple(rows[y][x * channels:x * channels + 3])
+    # The decoded rows too, for a caller that compares whole rows at once.
+    pixel.rows, pixel.channels = rows, channels
+    return width, height, pixel
 
 
 if __name__ == "__main__":

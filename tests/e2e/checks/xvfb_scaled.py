@@ -8,6 +8,7 @@ blend of the four nearest. A pixel left over from an earlier frame shows as a di
 import os
 import struct
 import sys
+from operator import itemgetter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pngcompare import png  # noqa: E402
@@ -50,10 +51,10 @@ smooth = scaling == "smooth"
 columns, rows = taps(800, w, smooth), taps(600, h, smooth)
 wrong = checked = 0
 first_wrong = None
-for Y in range(h):
-    r0, r1, rw = rows[Y]
-    if r1 < first_row or r0 >= last_row:
-        continue
+
+
+def check_row(Y, r0, r1, rw):
+    global wrong, checked, first_wrong
     for X in range(w):
         c0, c1, cw = columns[X]
         want = mix(mix(game(c0, r0), game(c1, r0), cw), mix(game(c0, r1), game(c1, r1), cw), rw)
@@ -63,6 +64,28 @@ for Y in range(h):
         if got != want:
             wrong += 1
             first_wrong = first_wrong or (X, Y, got, want)
+
+
+# Sharp, each shown pixel is one pixel of the screenshot: a whole row is compared at once (a screen
+# of millions of pixels costs a minute pixel by pixel), and only a row that differs is gone through
+# pixel by pixel, so that the count and the first difference are the same.
+expected = {}
+channel = [itemgetter(*[c * game.channels + k for c, _, _ in columns]) for k in (0, 1, 2)]
+for Y in range(h):
+    r0, r1, rw = rows[Y]
+    if r1 < first_row or r0 >= last_row:
+        continue
+    if smooth:
+        check_row(Y, r0, r1, rw)
+        continue
+    if r0 not in expected:
+        expected[r0] = tuple(bytes(pick(game.rows[r0])) for pick in channel)
+    start = (top + Y) * line + left * size
+    shown = bytes(pixels[start:start + w * size])
+    if (shown[2::size], shown[1::size], shown[0::size]) == expected[r0]:
+        checked += w
+    else:
+        check_row(Y, r0, r1, rw)
 bars = [(x, y) for y in range(0, xh, 9) for x in list(range(0, left, 9)) + list(range(left + w, xw, 9))]
 lit = sum(pixels[y * line + x * size:y * line + x * size + 3] != b"\0\0\0" for x, y in bars)
 print(f"{name}: {scaling}, the screen at {left},{top} {w}x{h}: {wrong} of {checked} pixels differ "
