@@ -180,8 +180,11 @@ void C_ControlsPage::Draw()
     C_UiBackend& ui = C_UiBackend::Get();
     quad->DrawEx(0.0, 0.0, 800.0, 600.0, kBackColour);
     ui.DrawString(kColumnX[0], 24.0, 0, sheet.title, kArrowColour);
-    const std::string headings[4] = {"", plat::GameWord("Keyboard"), plat::GameWord("Mouse"),
-                                     plat::GameWord("Controller")};
+    // The page's own words, looked up once, not in every frame it is drawn.
+    static const std::string headings[4] = {"", plat::GameWord("Keyboard"), plat::GameWord("Mouse"),
+                                            plat::GameWord("Controller")};
+    static const std::string kWalk = plat::GameWord("walk");
+    static const std::string kClose = plat::GameWord("F1, Esc, B, the right button or Back: close");
     for (int c = 1; c < 4; ++c) ui.DrawString(kColumnX[c], 64.0, 0, headings[c], kArrowColour);
     quad->DrawEx(kColumnX[0], 88.0, 770.0 - kColumnX[0], 2.0, kLineColour);
     double y = kTableTop;
@@ -196,13 +199,12 @@ void C_ControlsPage::Draw()
         // The town's four ways, as the d-pad walks them: an arrow on the slant and its button.
         static constexpr double kArrowAt[4][2] = {{40, -40}, {40, 40}, {-40, 40}, {-40, -40}};
         static constexpr double kLabelAt[4][2] = {{64, -52}, {64, 40}, {-150, 40}, {-150, -52}};
-        ui.DrawString(kSlantX - 30, kSlantY - 8, 0, plat::GameWord("walk"), kWhite);
+        ui.DrawString(kSlantX - 30, kSlantY - 8, 0, kWalk, kWhite);
         for (size_t d = 0; d < 4; ++d) {
             ui.DrawString(kSlantX + kArrowAt[d][0] - 8, kSlantY + kArrowAt[d][1] - 8, 0, kSlantArrows[d],
                           kArrowColour);
             ui.DrawString(kSlantX + kLabelAt[d][0], kSlantY + kLabelAt[d][1], 0, sheet.slant[d], kWhite);
         }
     }
-    ui.DrawString(kColumnX[0], 568.0, 0, plat::GameWord("F1, Esc, B, the right button or Back: close"),
-                  kWhite);
+    ui.DrawString(kColumnX[0], 568.0, 0, kClose, kWhite);
 }

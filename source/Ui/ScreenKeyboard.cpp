@@ -166,6 +166,7 @@ void C_ScreenKeyboard::Draw()
         ui.DrawString(kLeft + kCellWidth * column + (kCellWidth - textWidth) / 2,
                       kGridTop + kCellHeight * row + 14, 0, shown.cells[i], kWhite);
     }
-    ui.DrawString(kLeft + 16, kTop + kHeight - 28, 0, plat::GameWord("B delete  Start done  LB RB page"),
-                  kWhite);
+    // Looked up once, not in every frame the keyboard is drawn.
+    static const std::string kHint = plat::GameWord("B delete  Start done  LB RB page");
+    ui.DrawString(kLeft + 16, kTop + kHeight - 28, 0, kHint, kWhite);
 }

@@ -271,10 +271,10 @@ void C_Game::TickControlsPage()
     static constexpr int kCloseKeys[] = {kKeyF1, kKeyEscape};
     const auto down = [](int state) { return state == kInputPressed || state == kInputHeld; };
     if (!controlsPageClosing) {
-        controlsPageClosing = controller->GetKeyState(kKeyF1) == kInputPressed ||
-                              controller->GetKeyState(kKeyEscape) == kInputPressed ||
-                              controller->GetMouseButtonState(1) == kInputPressed ||
-                              controller->PadBackTapped() || controller->PadBackHeld();
+        bool asked = controller->GetMouseButtonState(1) == kInputPressed || controller->PadBackTapped() ||
+                     controller->PadBackHeld();
+        for (const int key : kCloseKeys) asked = asked || controller->GetKeyState(key) == kInputPressed;
+        controlsPageClosing = asked;
     } else {
         bool held = down(controller->GetMouseButtonState(1));
         for (const int key : kCloseKeys) held = held || down(controller->GetKeyState(key));

@@ -103,7 +103,9 @@ void C_StageHistory::Draw()
     if (!open) return;
     C_UiBackend& ui = C_UiBackend::Get();
     quad->DrawEx(0.0, 0.0, 800.0, 600.0, kBackColour);
-    ui.DrawString(40.0, 24.0, 0, plat::GameWord("History of the lines"), kWhite);
+    // Looked up once, not in every frame the history is drawn.
+    static const std::string kTitle = plat::GameWord("History of the lines");
+    ui.DrawString(40.0, 24.0, 0, kTitle, kWhite);
     const size_t end = std::min(lines.Size(), first + kRows);
     for (size_t i = first; i < end; ++i) {
         const C_LineHistory::Entry& entry = lines.At(i);

@@ -56,8 +56,7 @@ bool C_KeptSettings::WriteNow(std::string* why)
 {
     pending = false;
     lastWrite = frame;
-    if (file.IsHeldBack()) return file.Write(why);
-    ++writes;
+    if (!file.IsHeldBack()) ++writes;
     return file.Write(why);
 }
 
