@@ -7,10 +7,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
 file(MAKE_DIRECTORY ${WORK}/world/Saves)
 
-# The portrait of script 8551 stands on the stage at frame 6150.
+# The portrait of script 8551 stands on the stage at frame 6150. The game is played as
+# checks/claimed_size.py plays the whole world's (its fixture, in WHOLE): in the world's folder,
+# saving by a path relative to it, with a home of its own.
 function(play name)
-  run_traced(${name} ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 13500
-    --shot 6150:${WORK}/${name}-portrait.png --save ${WORK}/world/Saves/Save0001.sav)
+  set(home ${WORK}/home)
+  run_traced(${name} ${CMAKE_COMMAND} -E chdir ${WORK}/world ${CMAKE_COMMAND} -E env HOME=${home}
+    XDG_DATA_HOME=${home}/.local/share XDG_CONFIG_HOME=${home}/.config XDG_CACHE_HOME=${home}/.cache
+    XDG_PICTURES_DIR=${home}/Pictures
+    ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 13500
+    --shot 6150:${WORK}/${name}-portrait.png --save Saves/Save0001.sav)
   set(trace "${trace}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
@@ -21,7 +27,12 @@ function(course text out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-play(whole)
+# The whole world's game, its trace and its portrait shot.
+if(NOT EXISTS ${WHOLE}/whole-trace.txt OR NOT EXISTS ${WHOLE}/whole-portrait.png)
+  message(FATAL_ERROR "the whole world's game (qvplay.HumanGameOnTheWholeWorld) left nothing in ${WHOLE}")
+endif()
+file(READ ${WHOLE}/whole-trace.txt trace)
+file(COPY ${WHOLE}/whole-portrait.png DESTINATION ${WORK})
 course("${trace}" wholeCourse)
 
 # Each picture is taken out with orvcat, four bytes in its middle changed, and stored again with
