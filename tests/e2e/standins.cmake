@@ -8,6 +8,10 @@ if(TARGET qv-sampleworld)
       sh ${CMAKE_CURRENT_LIST_DIR}/checks/sampleworld_once.sh $<TARGET_FILE:qv-sampleworld>)
   set_tests_properties(qvplay.HumanGameOnTheWholeWorld PROPERTIES TIMEOUT 300 FIXTURES_SETUP qv_human_whole
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # Its folder goes once the checks that read it have run, whatever their outcome.
+  add_test(NAME qvplay.HumanGameOnTheWholeWorldRemoved
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_CURRENT_BINARY_DIR}/qvplay-human-whole)
+  set_tests_properties(qvplay.HumanGameOnTheWholeWorldRemoved PROPERTIES FIXTURES_CLEANUP qv_human_whole)
 endif()
 # Every picture of the sample world claiming 4096 x 4096 in a header that checks: the scripted human
 # game plays to its end within twice the memory and three times the time of the whole world's.
