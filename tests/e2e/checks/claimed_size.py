@@ -55,17 +55,16 @@ PORTRAIT_FRAME = 6150
 
 
 def play(name, qvplay, world, script, frames, work, most_kib=None, most_seconds=None):
-    """Runs the game; gives (seconds, peak KiB, trace). Stops it past either bound. It is run in
-    the world's folder and saves to Saves/ there by a path relative to it, as every game compared
-    with the whole world's is: the save's trace line names that path."""
+    """Runs the game; gives (seconds, peak KiB, trace). Stops it past either bound. It saves to
+    the world's Saves/, as every game compared with the whole world's does."""
     trace = os.path.join(work, name + "-trace.txt")
     log = open(os.path.join(work, name + "-stderr.txt"), "w")
     os.makedirs(os.path.join(world, "Saves"), exist_ok=True)
     start = time.monotonic()
     child = subprocess.Popen([qvplay, "--seed", "3", "--input", script, "--frames", str(frames),
                               "--shot", "%d:%s" % (PORTRAIT_FRAME, os.path.join(work, name + "-portrait.png")),
-                              "--save", "Saves/Save0001.sav", "--data", world, "--trace", trace],
-                             stdout=subprocess.DEVNULL, stderr=log, env=home(work), cwd=world)
+                              "--save", os.path.join(world, "Saves", "Save0001.sav"), "--data", world, "--trace", trace],
+                             stdout=subprocess.DEVNULL, stderr=log, env=home(work))
     stopped = None
     while True:
         pid, status, usage = os.wait4(child.pid, os.WNOHANG)
