@@ -59,13 +59,14 @@ qv_add_qvplay_check(qvplay.TwoGamesSavingOneSlotLeaveOneWholeSave SCRIPT qvplay_
 qv_add_qvplay_check(qvplay.PhotoAlbumWrittenWholeOrTold SCRIPT qvplay_photo_album.cmake WORK qvplay-photo-album
   DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DINPUTS=${CMAKE_CURRENT_LIST_DIR}/ingame
   TIMEOUT 120)
-# Damaged pictures of four folders and an empty board sound: the human game plays to its end; a cut
-# archive stops start-up naming its file.
+# Damaged pictures of four folders and an empty board sound: the human game plays to its end as on
+# the whole world (qvplay.HumanGameOnTheWholeWorld, standins.cmake); a cut archive stops start-up
+# naming its file.
 qv_add_qvplay_check(qvplay.DamagedPicturesAndSoundGoOn SCRIPT qvplay_damaged_pictures.cmake WORK qvplay-damaged-pictures
   DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DORVCAT=$<TARGET_FILE:orvcat>
     -DORVPACK=$<TARGET_FILE:orvpack> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>
-    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts
-  TIMEOUT 300)
+    -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DWHOLE=${CMAKE_CURRENT_BINARY_DIR}/qvplay-human-whole
+  TIMEOUT 300 PROPERTIES FIXTURES_REQUIRED qv_human_whole)
 # One event script alone on the stage (--script), and the IDs it refuses.
 qv_add_qvplay_check(qvplay.ScriptPlaysOneSceneAlone SCRIPT qvplay_script.cmake WORK qvplay-script
   DEFINES -DSAMPLEWORLD=$<TARGET_FILE:qv-sampleworld> -DSHOTS=$<TARGET_FILE:e2e_screen_shots>

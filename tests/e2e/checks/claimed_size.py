@@ -4,8 +4,12 @@ claiming 4096 x 4096 (a header whose checksum holds, over data that does not): t
 to its end within twice the peak memory and three times the time of the first. A stand-in for a
 picture that cannot be read costs the same whatever the picture claims.
 
-  claimed_size.py WORK QVPLAY ORVLS ORVCAT ORVPACK SCRIPT FRAMES WORLD_COMMAND...
+  claimed_size.py whole OUT QVPLAY SCRIPT FRAMES WORLD_COMMAND...
+  claimed_size.py WORK QVPLAY ORVLS ORVCAT ORVPACK SCRIPT FRAMES WHOLE WORLD_COMMAND...
 
+The first plays the game on the whole world once for the run (a ctest fixture) and leaves in OUT
+its trace, its stderr, its portrait shot and its figures; the checks that compare with the whole
+world's game read them from there (WHOLE), so that the long game is played once, not once a check.
 WORLD_COMMAND puts a new sample world in the folder given after it (the run's copy). Both games
 are timed and measured here (os.wait4); the second is stopped as soon as it passes either bound,
 so that a fault costs no more than the bound."""
@@ -46,13 +50,20 @@ def home(work):
     return env
 
 
+# The portrait of script 8551 stands on the stage at this frame (checks/qvplay_damaged_pictures.cmake).
+PORTRAIT_FRAME = 6150
+
+
 def play(name, qvplay, world, script, frames, work, most_kib=None, most_seconds=None):
-    """Runs the game; gives (seconds, peak KiB, trace). Stops it past either bound."""
+    """Runs the game; gives (seconds, peak KiB, trace). Stops it past either bound. It saves to
+    the world's Saves/, as every game compared with the whole world's does."""
     trace = os.path.join(work, name + "-trace.txt")
     log = open(os.path.join(work, name + "-stderr.txt"), "w")
+    os.makedirs(os.path.join(world, "Saves"), exist_ok=True)
     start = time.monotonic()
-    child = subprocess.Popen([qvplay, "--data", world, "--seed", "3", "--input", script, "--frames",
-                              str(frames), "--trace", trace, "--save", os.path.join(work, name + ".sav")],
+    child = subprocess.Popen([qvplay, "--seed", "3", "--input", script, "--frames", str(frames),
+                              "--shot", "%d:%s" % (PORTRAIT_FRAME, os.path.join(work, name + "-portrait.png")),
+                              "--save", os.path.join(world, "Saves", "Save0001.sav"), "--data", world, "--trace", trace],
                              stdout=subprocess.DEVNULL, stderr=log, env=home(work))
     stopped = None
     while True:
@@ -95,18 +106,42 @@ def claim(data):
     return None
 
 
-def main():
-    work, qvplay, orvls, orvcat, orvpack, script, frames = sys.argv[1:8]
-    world_command = sys.argv[8:]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    world = os.path.join(work, "world")
-    claimed_world = os.path.join(work, "claimed-world")
+def new_world(world_command, world):
     if subprocess.call(world_command + [world], stdout=subprocess.DEVNULL) != 0:
         fail("the sample world could not be made")
-    shutil.copytree(world, claimed_world, symlinks=True)
 
-    whole_seconds, whole_kib, whole_trace = play("whole", qvplay, world, script, frames, work)
+
+def whole(out, qvplay, script, frames, world_command):
+    """The fixture: the game on the whole world, its figures written after its trace."""
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    world = os.path.join(out, "world")
+    new_world(world_command, world)
+    seconds, kib, _ = play("whole", qvplay, world, script, frames, out)
+    with open(os.path.join(out, "whole-figures.txt"), "w") as figures:
+        figures.write("%f %d\n" % (seconds, kib))
+    shutil.rmtree(world, ignore_errors=True)
+
+
+def main():
+    if sys.argv[1] == "whole":
+        whole(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:])
+        return
+    work, qvplay, orvls, orvcat, orvpack, script, frames, whole_out = sys.argv[1:9]
+    world_command = sys.argv[9:]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    claimed_world = os.path.join(work, "claimed-world")
+    new_world(world_command, claimed_world)
+
+    try:
+        with open(os.path.join(whole_out, "whole-figures.txt")) as figures:
+            seconds, kib = figures.read().split()[:2]
+        whole_seconds, whole_kib = float(seconds), int(kib)
+        with open(os.path.join(whole_out, "whole-trace.txt")) as t:
+            whole_trace = t.read()
+    except (OSError, ValueError, IndexError) as error:
+        fail("the whole world's game (qvplay.HumanGameOnTheWholeWorld) left no figures: %s" % error)
 
     # Every picture out with orvcat (all at once, cut by the sizes orvls gives), its header
     # rewritten, and stored again with orvpack, which rewrites the entries of those names.

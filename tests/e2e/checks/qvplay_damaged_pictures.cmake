@@ -7,22 +7,34 @@ include(${CMAKE_CURRENT_LIST_DIR}/TraceExpect.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ShotChecks.cmake)
 file(MAKE_DIRECTORY ${WORK}/world/Saves)
 
-# The portrait of script 8551 stands on the stage at frame 6150.
+# The portrait of script 8551 stands on the stage at frame 6150. The game is played as
+# checks/claimed_size.py plays the whole world's (its fixture, in WHOLE): saving to the world's
+# Saves/, with a home of its own.
 function(play name)
-  run_traced(${name} ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 13500
+  set(home ${WORK}/home)
+  run_traced(${name} ${CMAKE_COMMAND} -E env HOME=${home} XDG_DATA_HOME=${home}/.local/share
+    XDG_CONFIG_HOME=${home}/.config XDG_CACHE_HOME=${home}/.cache XDG_PICTURES_DIR=${home}/Pictures
+    ${QVPLAY} --seed 3 --input ${SCRIPTS}/human_game.txt --frames 13500
     --shot 6150:${WORK}/${name}-portrait.png --save ${WORK}/world/Saves/Save0001.sav)
   set(trace "${trace}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-# What the play-through did: every line but the sounds, the music and the console's.
-function(course text out)
+# What the play-through did: every line but the sounds, the music and the console's. The save names
+# its game's own world (WORLD), the whole world's in WHOLE, this one's in WORK.
+function(course text world out)
+  string(REPLACE "${world}/" "WORLD/" text "${text}")
   string(REGEX MATCHALL "\n[0-9]+ (state|script|turn|day|roll|minigame|result|save) [^\n]*" lines "${text}")
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-play(whole)
-course("${trace}" wholeCourse)
+# The whole world's game, its trace and its portrait shot.
+if(NOT EXISTS ${WHOLE}/whole-trace.txt OR NOT EXISTS ${WHOLE}/whole-portrait.png)
+  message(FATAL_ERROR "the whole world's game (qvplay.HumanGameOnTheWholeWorld) left nothing in ${WHOLE}")
+endif()
+file(READ ${WHOLE}/whole-trace.txt trace)
+file(COPY ${WHOLE}/whole-portrait.png DESTINATION ${WORK})
+course("${trace}" ${WHOLE}/world wholeCourse)
 
 # Each picture is taken out with orvcat, four bytes in its middle changed, and stored again with
 # orvpack, which rewrites the entries of that name.
@@ -49,7 +61,7 @@ endif()
 file(WRITE ${WORK}/world/sounds/Sound/8009.wav "")
 
 play(damaged)
-course("${trace}" damagedCourse)
+course("${trace}" ${WORK}/world damagedCourse)
 if(NOT damagedCourse STREQUAL wholeCourse)
   message(FATAL_ERROR "the damaged world was played otherwise:\n${wholeCourse}\n---\n${damagedCourse}")
 endif()
