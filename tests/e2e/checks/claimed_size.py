@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The scripted human game on the sample world, then on the same world with every picture's header
 claiming 4096 x 4096 (a header whose checksum holds, over data that does not): the second game plays
-to its end within twice the peak memory and three times the time of the first. A stand-in for a
+to its end within twice the peak memory and three times the processor time of the first. A stand-in for a
 picture that cannot be read costs the same whatever the picture claims.
 
   claimed_size.py whole OUT QVPLAY SCRIPT FRAMES WORLD_COMMAND...
@@ -54,13 +54,24 @@ def home(work):
 PORTRAIT_FRAME = 6150
 
 
+def cpu_seconds(pid):
+    """The processor time the running game has used so far (user and system, all its threads)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return 0.0
+
+
 def play(name, qvplay, world, script, frames, work, most_kib=None, most_seconds=None):
-    """Runs the game; gives (seconds, peak KiB, trace). Stops it past either bound. It saves to
-    the world's Saves/, as every game compared with the whole world's does."""
+    """Runs the game; gives (processor seconds, peak KiB, trace). Stops it past either bound. It
+    saves to the world's Saves/, as every game compared with the whole world's does. The time is
+    the processor's, not the clock's: the whole world's game is played in a case of its own, at
+    another moment of the run, and a busy machine stretches the clock but not the work."""
     trace = os.path.join(work, name + "-trace.txt")
     log = open(os.path.join(work, name + "-stderr.txt"), "w")
     os.makedirs(os.path.join(world, "Saves"), exist_ok=True)
-    start = time.monotonic()
     child = subprocess.Popen([qvplay, "--seed", "3", "--input", script, "--frames", str(frames),
                               "--shot", "%d:%s" % (PORTRAIT_FRAME, os.path.join(work, name + "-portrait.png")),
                               "--save", os.path.join(world, "Saves", "Save0001.sav"), "--data", world, "--trace", trace],
@@ -70,18 +81,18 @@ def play(name, qvplay, world, script, frames, work, most_kib=None, most_seconds=
         pid, status, usage = os.wait4(child.pid, os.WNOHANG)
         if pid:
             break
-        seconds = time.monotonic() - start
+        seconds = cpu_seconds(child.pid)
         kib = peak_kib(child.pid)
         if most_kib and kib > most_kib:
             stopped = "held %d MiB, more than twice the whole world's" % (kib // 1024)
         elif most_seconds and seconds > most_seconds:
-            stopped = "ran %.0f s, more than three times the whole world's" % seconds
+            stopped = "used %.0f s of processor time, more than three times the whole world's" % seconds
         if stopped:
             child.kill()
             child.wait()
             fail("%s: stopped: %s" % (name, stopped))
         time.sleep(0.1)
-    seconds = time.monotonic() - start
+    seconds = usage.ru_utime + usage.ru_stime
     log.close()
     code = os.waitstatus_to_exitcode(status)
     if code != 0:
